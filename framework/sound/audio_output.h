@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace Qorlu {
+
+// Fills `frameCount` frames of interleaved signed 16-bit samples (one sample
+// per channel per frame). Runs on the output's own thread with the output's
+// lock held.
+using AudioPullCallback = std::function<void(int16_t* frames, int frameCount)>;
+
+// A sound device that pulls mixed samples from us. Whoever changes state that
+// the callback reads brackets the change with Lock()/Unlock().
+class AudioOutput {
+public:
+  virtual ~AudioOutput() = default;
+
+  // False when no device could be opened; the output then stays closed.
+  virtual bool Open(int sampleRate, int channels, AudioPullCallback callback) = 0;
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+
+  virtual void Lock() = 0;
+  virtual void Unlock() = 0;
+};
+
+// Opens successfully and never calls back: for headless runs, and for tests
+// that render the mixer by hand.
+class NullAudioOutput : public AudioOutput {
+public:
+  bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
+  void Close() override;
+  bool IsOpen() const override;
+  void Lock() override;
+  void Unlock() override;
+
+private:
+  std::recursive_mutex mutex_;
+  bool open_ = false;
+};
+
+}  // namespace Qorlu
