@@ -57,7 +57,6 @@ private:
   void MixInto(float* stereo, int frames) override;
   void DeleteInstance(int index);
   void SweepReleased();
-  double Volume() const;
 
   std::shared_ptr<AudioMixer> mixer_;
   std::string dataFolder_;
