@@ -1,0 +1,81 @@
+#include "app/xml/xml_file.h"
+
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/xml/nesting_check.h"
+#include "framework/pak/pak.h"
+#include "framework/util/atomic_file.h"
+
+namespace Qorlu {
+namespace {
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>";
+
+void CopyAttributes(const TiXmlElement& element, XmlNode& node) {
+    for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
+        node.AddAttr(attr->NameTStr(), attr->ValueStr());
+    }
+}
+
+// Recursion is bounded by the nesting check that ran before the parse.
+void CopyChildren(const TiXmlElement& element, XmlNode& node) {
+    for (const TiXmlElement* child = element.FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+        XmlNode* childNode = node.NewChild(child->ValueStr());
+        CopyAttributes(*child, *childNode);
+        CopyChildren(*child, *childNode);
+    }
+}
+
+void WriteElement(const XmlNode& node, TiXmlNode& parent) {
+    auto* element = new TiXmlElement(node.name);
+    parent.LinkEndChild(element);
+    for (int i = 0; i < node.AttrCount(); ++i) {
+        const XmlAttr* attr = node.AttrAt(i);
+        if (element->Attribute(attr->name) == nullptr) element->SetAttribute(attr->name, attr->value);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) WriteElement(*node.ChildAt(i), *element);
+}
+
+}  // namespace
+
+std::unique_ptr<XmlNode> ParseXml(std::string_view document) {
+    if (document.empty() || document.size() > kMaxXmlFileBytes) return nullptr;
+    if (!XmlNestingWithin(document, kMaxXmlDepth)) return nullptr;
+
+    // TinyXML reads up to the first NUL; the copy provides the terminator.
+    std::string text(document);
+    TiXmlDocument parsed;
+    parsed.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* rootElement = parsed.RootElement();
+    if (parsed.Error() || rootElement == nullptr) return nullptr;
+
+    auto root = std::make_unique<XmlNode>(rootElement->ValueStr());
+    CopyAttributes(*rootElement, *root);
+    CopyChildren(*rootElement, *root);
+    return root;
+}
+
+std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes, kMaxXmlFileBytes)) return nullptr;
+    return ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string FormatXml(const XmlNode& root) {
+    TiXmlDocument document;
+    document.Parse(kDeclaration, nullptr, TIXML_ENCODING_LEGACY);
+    WriteElement(root, document);
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return std::string(printer.CStr(), printer.Size());
+}
+
+bool SaveXmlFile(const std::string& path, const XmlNode& root) {
+    return WriteFileAtomically(path, FormatXml(root));
+}
+
+}  // namespace Qorlu
