@@ -51,6 +51,7 @@ public:
     void OnMouseUp(int x, int y, int button, int clicks) override;
     void OnMouseDrag(int x, int y) override;
 
+    using ButtonListener::OnButtonPress;
     void OnButtonPress(int buttonId) override;
     void OnButtonRelease(int buttonId) override;
 

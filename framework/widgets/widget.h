@@ -17,7 +17,7 @@ class Image;
 class Widget : public WidgetContainer {
 public:
     Widget() = default;
-    ~Widget() override = default;
+    ~Widget() override;
 
     virtual void OnStackOrderChanged();
     virtual void SetVisible(bool v);

@@ -109,16 +109,22 @@ protected:
     template <typename Visit>
     void ForEachChildSafely(Visit visit);
 
-    // Takes `w` out of the list and inserts it at `where`, then walks it to the
-    // place its zOrder demands.
-    void Reinsert(Widget* w, ChildList::iterator where);
     ChildList::iterator Find(Widget* w);
-    void DetachTree(Widget* w);
-    void InsertByZOrder(Widget* w);
+    bool IsRoot() const;
 
 private:
-    void StepCursorsPast(ChildList::iterator it);
+    // Takes `w` out of the list (stepping running passes past it); the list
+    // must then receive it again through Settle.
+    void Extract(ChildList::iterator it);
+    // Inserts `w` at `where`, walked forward past smaller and backward past
+    // greater zOrders so that the list stays sorted.
+    void Settle(Widget* w, ChildList::iterator where);
+    void FinishReorder(Widget* w);
+
     bool DrawnBeforeWalk(Widget* a, Widget* b, bool& decided);
+    void MarkSubtreeDirty();
+    void InvalidateAtRoot(Widget* child);
+    void InvalidateFullyAtRoot(Widget* child);
 
     PassCursor* passes = nullptr;
 };

@@ -72,6 +72,11 @@ public:
     // Replays the last mouse position so that hover follows widgets that were
     // added, moved, shown or hidden.
     void Rehover();
+    // A widget leaves the tree: modal levels it opened end, and saved
+    // references to it are dropped.
+    void ForgetModalEntries(Widget* w);
+    // Sends a move to the last mouse position, as if the mouse had moved there.
+    void ReplayMouseMove();
     // Draws the overlays waiting with a priority below `limit`.
     void FlushDeferredOverlays(int limit);
 
@@ -121,7 +126,9 @@ private:
     void Enter(Widget* w);
     void Leave(Widget* w);
     void SendPendingMouseUps(Widget* w);
-    Widget* HitTest(WidgetContainer* parent, int parentFlags, bool& belowModal, int x, int y, int* wx, int* wy);
+    Widget* HitTest(WidgetContainer* container, int flags, bool& belowModal, int x, int y, int* wx, int* wy);
+    void DrawOverlay(Widget* w, int priority);
+    void DrawLowestOverlays();
 
     int managerUpdateCount = 0;
 };
