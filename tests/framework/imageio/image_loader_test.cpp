@@ -104,11 +104,10 @@ class AlphaImageTest : public ImageLoaderTest {
 protected:
     static constexpr uint32_t kColor = 0x102030;
 
-    void MakeColor(const std::string& name, const char* prefix = "PNG24:") {
-        Make("-size 4x3 xc:'#102030'", prefix, name);
-    }
+    // ImageMagick picks the format from the extension.
+    void MakeColor(const std::string& name) { Make("-size 4x3 xc:'#102030'", "", name); }
     void MakeAlpha(const std::string& name, const char* color = "'#FF00A0'") {
-        Make(std::string("-size 4x3 xc:") + color, "PNG24:", name);
+        Make(std::string("-size 4x3 xc:") + color, "", name);
     }
 };
 
@@ -123,7 +122,7 @@ TEST_F(AlphaImageTest, UnderscoreBeforeTheFileNameGivesTheAlpha) {
 }
 
 TEST_F(AlphaImageTest, UnderscoreAfterTheNameIsTheFallback) {
-    MakeColor("pic.tga", "TGA:");
+    MakeColor("pic.tga");
     MakeAlpha("pic_.gif", "'#000011'");
     auto image = GetImage(folder / "pic", true);
     ASSERT_NE(image, nullptr);
