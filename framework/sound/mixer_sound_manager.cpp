@@ -1,27 +1,20 @@
 #include "framework/sound/mixer_sound_manager.h"
 
-#include <chrono>
-
 #include "framework/sound/mixer_sound_instance.h"
 #include "framework/sound/sound_loader.h"
 
 namespace Qorlu {
 namespace {
 
-constexpr double kSweepIntervalSeconds = 1.0;
+constexpr std::chrono::seconds kSweepInterval{1};
 
 bool ValidId(int id) { return id >= 0 && id < SoundManager::kMaxSounds; }
-
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
 MixerSoundManager::MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string dataFolder)
     : mixer_(mixer ? std::move(mixer) : std::make_shared<AudioMixer>(nullptr)),
-      dataFolder_(std::move(dataFolder)),
-      clock_(SteadySeconds) {
+      dataFolder_(std::move(dataFolder)) {
   mixer_->AddSource(this);
 }
 
@@ -100,8 +93,8 @@ bool MixerSoundManager::SetBasePan(int id, int pan) {
 
 SoundInstance* MixerSoundManager::GetSoundInstance(int id) {
   if (!ValidId(id)) return nullptr;
-  const double now = clock_();
-  if (now - lastSweep_ >= kSweepIntervalSeconds) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastSweep_ >= kSweepInterval) {
     lastSweep_ = now;
     SweepReleased();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,11 +42,6 @@ public:
   int GetFreeSoundId() override;
   int GetNumSounds() override;
 
-  // Seconds since an arbitrary start; the pool sweeps released instances at
-  // most once per second of it. Tests replace it.
-  using Clock = double (*)();
-  void SetClock(Clock clock) { clock_ = clock; }
-
 private:
   struct Slot {
     std::shared_ptr<const SoundData> sound;
@@ -65,8 +61,8 @@ private:
   std::array<Slot, kMaxSounds> slots_;
   std::array<std::unique_ptr<MixerSoundInstance>, kMaxInstances> instances_;
   double volume_ = 1.0;
-  Clock clock_;
-  double lastSweep_ = -1e9;
+  // Released instances are swept at most once a second.
+  std::chrono::steady_clock::time_point lastSweep_{};
 
   friend class MixerSoundInstance;
 };
