@@ -159,6 +159,9 @@ public:
 private:
     Color ImageColor() const { return colorizeImages ? color : Color::White; }
     bool IsScaled() const { return scaleX != 1 || scaleY != 1; }
+    int ToDestX(int x) const;
+    int ToDestY(int y) const;
+    void DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y, bool subPixel);
     int WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth,
                  bool draw);
 

@@ -1,0 +1,168 @@
+// Text layout on top of the font: colour escapes and word wrapping.
+#include <algorithm>
+
+#include "framework/fonts/font.h"
+#include "framework/graphics/graphics.h"
+
+namespace Qorlu {
+namespace {
+
+constexpr int kEscapeLength = 8;  // "^", six characters, "^"
+
+int HexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return 0;
+}
+
+// A packed colour whose alpha byte is 0 stands for an opaque one: callers
+// clear the byte of opaque colours so that opaque white is not -1.
+Color UnpackOldColor(int packed) {
+    Color c = Color::FromPacked(uint32_t(packed));
+    if (c.alpha == 0) c.alpha = 255;
+    return c;
+}
+
+}  // namespace
+
+int Graphics::WriteString(const std::wstring& text, int x, int y, int width, int justify, bool draw, int offset,
+                          int length, int oldColor) {
+    if (!font) return 0;
+    if (oldColor == -1) oldColor = int(color.ToPacked());
+    if (draw && (justify == JUSTIFY_CENTER || justify == JUSTIFY_RIGHT)) {
+        int measured = WriteString(text, x, y, width, JUSTIFY_LEFT, false, offset, length, oldColor);
+        x += justify == JUSTIFY_CENTER ? (width - measured) / 2 : width - measured;
+    }
+
+    int size = int(text.size());
+    int begin = std::clamp(offset, 0, size);
+    int end = (length < 0 || length > size - begin) ? size : begin + length;
+    std::wstring pending;
+    int pen = 0;
+    auto flush = [&]() {
+        if (pending.empty()) return;
+        if (draw) DrawString(pending, x + pen, y);
+        pen += font->StringWidth(pending);
+        pending.clear();
+    };
+
+    for (int i = begin; i < end; ++i) {
+        wchar_t ch = text[size_t(i)];
+        if (ch != L'^' || !writeColoredString) {
+            pending += ch;
+            continue;
+        }
+        if (i + 1 < end && text[size_t(i) + 1] == L'^') {
+            pending += L'^';
+            ++i;
+            continue;
+        }
+        if (i + kEscapeLength > end) break;  // a cut-off escape ends the text
+        std::wstring code = text.substr(size_t(i) + 1, 6);
+        Color next;
+        if (code == L"oldclr") {
+            next = UnpackOldColor(oldColor);
+        } else {
+            next = Color(HexDigit(code[0]) * 16 + HexDigit(code[1]), HexDigit(code[2]) * 16 + HexDigit(code[3]),
+                         HexDigit(code[4]) * 16 + HexDigit(code[5]), color.alpha);
+        }
+        flush();
+        if (draw) SetColor(next);
+        i += kEscapeLength - 1;
+    }
+    flush();
+    return pen;
+}
+
+int Graphics::WriteWordWrapped(const Rect& rect, const std::wstring& text, int lineSpacing, int justify,
+                               int* maxWidth) {
+    return WrapText(rect, text, lineSpacing, justify, maxWidth, true);
+}
+
+int Graphics::GetWordWrappedHeight(int width, const std::wstring& text, int lineSpacing) {
+    return WrapText(Rect(0, 0, width, 0), text, lineSpacing, JUSTIFY_LEFT, nullptr, false);
+}
+
+int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth,
+                       bool draw) {
+    if (!font) return 0;
+    Color original = color;
+    int oldColor = int(original.ToPacked());
+    if (original.alpha == 255) oldColor &= 0x00FFFFFF;
+    if (lineSpacing == -1) lineSpacing = font->GetLineSpacing();
+
+    int baseline = font->GetAscent() - font->GetAscentPadding();
+    auto writeLine = [&](int start, int count) {
+        int y = rect.y + baseline;
+        int lineWidth;
+        int absoluteY = ToDestY(y);
+        bool visible = absoluteY >= clipRect.y - lineSpacing && absoluteY < clipRect.y + clipRect.height + lineSpacing;
+        if (draw && visible)
+            lineWidth = WriteString(text, rect.x, y, rect.width, justify, true, start, count, oldColor);
+        else
+            lineWidth = WriteString(text, rect.x, y, rect.width, justify, false, start, count, oldColor);
+        if (maxWidth) *maxWidth = std::max(*maxWidth, lineWidth);
+        baseline += lineSpacing;
+    };
+
+    int size = int(text.size());
+    int lineStart = 0;
+    int breakAt = -1;  // last space of the line
+    int lineWidth = 0;
+    wchar_t previous = 0;
+    int pos = 0;
+    while (pos < size) {
+        int charStart = pos;
+        wchar_t ch = text[size_t(pos)];
+        if (ch == L'^' && writeColoredString) {
+            if (pos + 1 < size && text[size_t(pos) + 1] == L'^') {
+                ++pos;  // "^^" measures as one caret
+            } else {
+                pos += kEscapeLength;
+                continue;
+            }
+        }
+        if (ch == L'\n') {
+            writeLine(lineStart, charStart - lineStart);
+            lineStart = pos + 1;
+            breakAt = -1;
+            lineWidth = 0;
+            previous = 0;
+            pos = lineStart;
+            continue;
+        }
+        if (ch == L' ') breakAt = charStart;
+        lineWidth += font->CharWidthKern(ch, previous);
+        previous = ch;
+        if (lineWidth > rect.width) {
+            int next;
+            if (breakAt >= 0) {
+                writeLine(lineStart, breakAt - lineStart);
+                next = breakAt + 1;
+                while (next < size && text[size_t(next)] == L' ') ++next;
+            } else {
+                next = charStart > lineStart ? charStart : pos + 1;  // at least one character per line
+                writeLine(lineStart, next - lineStart);
+            }
+            lineStart = next;
+            pos = next;
+            breakAt = -1;
+            lineWidth = 0;
+            previous = 0;
+            continue;
+        }
+        ++pos;
+    }
+    // The rest is the last line; a text ending in a line break (or an empty
+    // text) gets an empty one.
+    if (lineStart < size)
+        writeLine(lineStart, size - lineStart);
+    else if (size == 0 || text.back() == L'\n')
+        baseline += lineSpacing;
+
+    if (draw) SetColor(original);
+    return baseline + font->GetDescent() - lineSpacing;
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,99 @@
+// Pixel-aligned copies from a source image: straight and mirrored.
+#include <algorithm>
+#include <vector>
+
+#include "framework/graphics/memory_image.h"
+#include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/source_view.h"
+
+namespace Qorlu {
+namespace {
+
+// Cuts a source rectangle placed at (x, y) to the source and destination
+// bounds, keeping pixel correspondence. mirrored: destination column i shows
+// source column srcRect.x + srcRect.width - 1 - i.
+bool ClipCopy(int& x, int& y, Rect& srcRect, int srcWidth, int srcHeight, int destWidth, int destHeight,
+              bool mirrored) {
+    Rect inSource = srcRect.Intersection(Rect(0, 0, srcWidth, srcHeight));
+    if (inSource.IsEmpty()) return false;
+    int cutLeft = inSource.x - srcRect.x;
+    int cutRight = (srcRect.x + srcRect.width) - (inSource.x + inSource.width);
+    x += mirrored ? cutRight : cutLeft;
+    y += inSource.y - srcRect.y;
+    srcRect = inSource;
+
+    Rect dest = Rect(x, y, srcRect.width, srcRect.height).Intersection(Rect(0, 0, destWidth, destHeight));
+    if (dest.IsEmpty()) return false;
+    int destCutLeft = dest.x - x;
+    int destCutRight = (x + srcRect.width) - (dest.x + dest.width);
+    srcRect.x += mirrored ? destCutRight : destCutLeft;
+    srcRect.y += dest.y - y;
+    srcRect.width = dest.width;
+    srcRect.height = dest.height;
+    x = dest.x;
+    y = dest.y;
+    return true;
+}
+
+// Normal-mode copy of a straight (uncolourised) image with partial alpha:
+// the cached alpha runs let whole transparent stretches be skipped and
+// opaque ones be copied in one go.
+void BlendRowByRuns(uint32_t* dst, const uint32_t* src, const uint8_t* runs, int n) {
+    int i = 0;
+    while (i < n) {
+        int run = std::min<int>(runs[i], n - i);
+        uint32_t a = src[i] >> 24;
+        if (a == 255) {
+            std::memcpy(dst + i, src + i, size_t(run) * sizeof(uint32_t));
+        } else if (a != 0) {
+            for (int k = i; k < i + run; ++k) dst[k] = PixelBlend::OverPartial(src[k], dst[k]);
+        }
+        i += run;
+    }
+}
+
+}  // namespace
+
+void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
+    SourceView view;
+    if (!view.Open(src, this)) return;
+    Rect from = srcRect;
+    if (!ClipCopy(x, y, from, view.width, view.height, width, height, false)) return;
+    uint32_t* destBits = GetBits();
+    if (!destBits) return;
+
+    PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
+    const uint8_t* runs = nullptr;
+    bool byRuns = !blender.additive && !blender.colorizer.active && view.hasAlpha && view.scratch.empty();
+    if (byRuns) runs = static_cast<MemoryImage*>(src)->GetRunLengthAlpha();
+
+    for (int row = 0; row < from.height; ++row) {
+        uint32_t* d = destBits + size_t(y + row) * size_t(width) + size_t(x);
+        size_t srcOffset = size_t(from.y + row) * size_t(view.width) + size_t(from.x);
+        if (runs)
+            BlendRowByRuns(d, view.pixels + srcOffset, runs + srcOffset, from.width);
+        else
+            blender.Blend(d, view.pixels + srcOffset, from.width);
+    }
+    BitsChanged();
+}
+
+void MemoryImage::BltMirror(Image* src, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
+    SourceView view;
+    if (!view.Open(src, this)) return;
+    Rect from = srcRect;
+    if (!ClipCopy(x, y, from, view.width, view.height, width, height, true)) return;
+    uint32_t* destBits = GetBits();
+    if (!destBits) return;
+
+    PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
+    std::vector<uint32_t> reversed(size_t(from.width));
+    for (int row = 0; row < from.height; ++row) {
+        const uint32_t* s = view.Row(from.y + row) + from.x;
+        std::reverse_copy(s, s + from.width, reversed.begin());
+        blender.Blend(destBits + size_t(y + row) * size_t(width) + size_t(x), reversed.data(), from.width);
+    }
+    BitsChanged();
+}
+
+}  // namespace Qorlu

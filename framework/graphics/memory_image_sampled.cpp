@@ -1,0 +1,212 @@
+// Resampled draws: sub-pixel, stretched, rotated, matrix and textured
+// triangles. Each destination pixel centre is mapped back into the source
+// (16.16 fixed point along a row) and sampled, nearest or bilinear; the
+// samples of a row are then blended like a straight copy.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/graphics/memory_image.h"
+#include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/source_view.h"
+#include "framework/graphics/texture_sampler.h"
+
+namespace Qorlu {
+namespace {
+
+// x' = a x + b y + c, y' = d x + e y + f, in double for stable inverses.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
+
+    static Affine From(const Matrix3& m) {
+        return {m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2]};
+    }
+    static Affine Translation(double tx, double ty) { return {1, 0, tx, 0, 1, ty}; }
+    static Affine Scaling(double sx, double sy) { return {sx, 0, 0, 0, sy, 0}; }
+    static Affine Rotation(double radians) {
+        double cs = std::cos(radians);
+        double sn = std::sin(radians);
+        return {cs, sn, 0, -sn, cs, 0};
+    }
+    friend Affine operator*(const Affine& p, const Affine& q) {
+        return {p.a * q.a + p.b * q.d, p.a * q.b + p.b * q.e, p.a * q.c + p.b * q.f + p.c,
+                p.d * q.a + p.e * q.d, p.d * q.b + p.e * q.e, p.d * q.c + p.e * q.f + p.f};
+    }
+    bool Invert(Affine& out) const {
+        double det = a * e - b * d;
+        if (std::fabs(det) < 1e-12) return false;
+        double inv = 1.0 / det;
+        out.a = e * inv;
+        out.b = -b * inv;
+        out.d = -d * inv;
+        out.e = a * inv;
+        out.c = -(out.a * c + out.b * f);
+        out.f = -(out.d * c + out.e * f);
+        return true;
+    }
+};
+
+using Edge = TextureEdge;
+
+// Narrows [lo, hi] (pixel offsets along a row) to where start + step * i
+// lies within [minValue, maxValue).
+void NarrowRange(double start, double step, double minValue, double maxValue, double& lo, double& hi) {
+    if (std::fabs(step) < 1e-12) {
+        if (start < minValue || start >= maxValue) hi = lo - 1;
+        return;
+    }
+    double t1 = (minValue - start) / step;
+    double t2 = (maxValue - start) / step;
+    lo = std::max(lo, std::min(t1, t2));
+    hi = std::min(hi, std::max(t1, t2));
+}
+
+int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
+
+struct AffineDraw {
+    MemoryImage& dest;
+    const Texture& texture;
+    const PixelBlend::RowBlender& blender;
+    bool bilinear;
+    Edge edge;
+
+    // forward maps source-rectangle coordinates to destination pixels;
+    // bounds is the destination area that may be touched.
+    void Run(const Affine& forward, Rect bounds) {
+        Affine back;
+        if (!forward.Invert(back)) return;
+        if (edge == Edge::Transparent) {
+            double xs[4], ys[4];
+            double cornersX[4] = {0, double(texture.width), 0, double(texture.width)};
+            double cornersY[4] = {0, 0, double(texture.height), double(texture.height)};
+            for (int i = 0; i < 4; ++i) {
+                xs[i] = forward.a * cornersX[i] + forward.b * cornersY[i] + forward.c;
+                ys[i] = forward.d * cornersX[i] + forward.e * cornersY[i] + forward.f;
+            }
+            int x0 = int(std::floor(*std::min_element(xs, xs + 4))) - 1;
+            int y0 = int(std::floor(*std::min_element(ys, ys + 4))) - 1;
+            int x1 = int(std::ceil(*std::max_element(xs, xs + 4))) + 1;
+            int y1 = int(std::ceil(*std::max_element(ys, ys + 4))) + 1;
+            bounds = bounds.Intersection(Rect(x0, y0, x1 - x0, y1 - y0));
+        }
+        bounds = bounds.Intersection(Rect(0, 0, dest.width, dest.height));
+        if (bounds.IsEmpty()) return;
+        uint32_t* destBits = dest.GetBits();
+        if (!destBits) return;
+
+        // Sampling reaches half a texel beyond the rectangle when bilinear.
+        double margin = bilinear ? 0.5 : 0.0;
+        std::vector<uint32_t> samples(size_t(bounds.width));
+        int64_t du = ToFixed(back.a);
+        int64_t dv = ToFixed(back.d);
+        for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+            double px = bounds.x + 0.5;
+            double py = y + 0.5;
+            double u0 = back.a * px + back.b * py + back.c;
+            double v0 = back.d * px + back.e * py + back.f;
+            double lo = 0;
+            double hi = bounds.width - 1;
+            if (edge == Edge::Transparent) {
+                NarrowRange(u0, back.a, -margin, texture.width + margin, lo, hi);
+                NarrowRange(v0, back.d, -margin, texture.height + margin, lo, hi);
+                lo = std::floor(lo) - 1;
+                hi = std::ceil(hi) + 1;
+            }
+            int first = int(std::max(lo, 0.0));
+            int last = int(std::min(hi, double(bounds.width - 1)));
+            if (first > last) continue;
+            int64_t u = ToFixed(u0) + du * first;
+            int64_t v = ToFixed(v0) + dv * first;
+            int count = last - first + 1;
+            for (int i = 0; i < count; ++i, u += du, v += dv)
+                samples[size_t(i)] = texture.Sample(u, v, bilinear, edge);
+            blender.Blend(destBits + size_t(y) * size_t(dest.width) + size_t(bounds.x + first), samples.data(),
+                          count);
+        }
+        dest.BitsChanged();
+    }
+};
+
+// Sampled draws can always leave pixels out, so the blender never takes the
+// plain-copy path; bilinear edges bring partial alpha.
+PixelBlend::RowBlender SampledBlender(const Color& color, int drawMode, const SourceView& view, bool bilinear) {
+    return PixelBlend::RowBlender(color, drawMode, true, view.hasAlpha || bilinear);
+}
+
+bool OpenTexture(Image* src, const MemoryImage* dest, const Rect& srcRect, SourceView& view, Texture& texture) {
+    if (!view.Open(src, dest)) return false;
+    if (srcRect.IsEmpty() || srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.width > view.width ||
+        srcRect.y + srcRect.height > view.height)
+        return false;
+    texture = Texture{view.Row(srcRect.y) + srcRect.x, view.width, srcRect.width, srcRect.height};
+    return true;
+}
+
+}  // namespace
+
+void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                       int drawMode) {
+    if (x == std::floor(x) && y == std::floor(y)) {
+        int ix = int(x);
+        int iy = int(y);
+        Rect dest = Rect(ix, iy, srcRect.width, srcRect.height).Intersection(clip);
+        if (dest.IsEmpty()) return;
+        Blt(src, dest.x, dest.y,
+            Rect(srcRect.x + dest.x - ix, srcRect.y + dest.y - iy, dest.width, dest.height), color, drawMode);
+        return;
+    }
+    SourceView view;
+    Texture texture;
+    if (!OpenTexture(src, this, srcRect, view, texture)) return;
+    auto blender = SampledBlender(color, drawMode, view, true);
+    AffineDraw{*this, texture, blender, true, Edge::Transparent}.Run(Affine::Translation(x, y), clip);
+}
+
+void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
+                             const Color& color, int drawMode, double angle, float centerX, float centerY) {
+    SourceView view;
+    Texture texture;
+    if (!OpenTexture(src, this, srcRect, view, texture)) return;
+    auto blender = SampledBlender(color, drawMode, view, true);
+    Affine forward = Affine::Translation(double(x) + centerX, double(y) + centerY) * Affine::Rotation(angle) *
+                     Affine::Translation(-double(centerX), -double(centerY));
+    AffineDraw{*this, texture, blender, true, Edge::Transparent}.Run(forward, clip);
+}
+
+void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                             const Color& color, int drawMode, bool fastStretch) {
+    SourceView view;
+    Texture texture;
+    if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
+    bool bilinear = !fastStretch;
+    auto blender = SampledBlender(color, drawMode, view, false);
+    Affine forward = Affine::Translation(destRect.x, destRect.y) *
+                     Affine::Scaling(double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
+    AffineDraw{*this, texture, blender, bilinear, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
+}
+
+void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                                   const Color& color, int drawMode, bool fastStretch) {
+    SourceView view;
+    Texture texture;
+    if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
+    bool bilinear = !fastStretch;
+    auto blender = SampledBlender(color, drawMode, view, false);
+    Affine forward =
+        Affine::Translation(destRect.x + destRect.width, destRect.y) *
+        Affine::Scaling(-double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
+    AffineDraw{*this, texture, blender, bilinear, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
+}
+
+void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip,
+                            const Color& color, int drawMode, const Rect& srcRect, bool blend) {
+    SourceView view;
+    Texture texture;
+    if (!OpenTexture(src, this, srcRect, view, texture)) return;
+    auto blender = SampledBlender(color, drawMode, view, blend);
+    Affine forward = Affine::Translation(x, y) * Affine::From(matrix) *
+                     Affine::Translation(-srcRect.width / 2.0, -srcRect.height / 2.0);
+    AffineDraw{*this, texture, blender, blend, Edge::Transparent}.Run(forward, clip);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,28 @@
+#pragma once
+// Read access to the pixels of an image being drawn from, whatever form they
+// are kept in (plain, palettised, or the destination itself).
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/graphics/image.h"
+
+namespace Qorlu {
+
+class MemoryImage;
+
+struct SourceView {
+    const uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool hasTrans = true;
+    bool hasAlpha = true;
+    std::vector<uint32_t> scratch;  // expanded palette or a copy of the destination
+
+    const uint32_t* Row(int y) const { return pixels + size_t(y) * size_t(width); }
+
+    // False when src holds no readable pixels. Marks src as drawn from.
+    bool Open(Image* src, const MemoryImage* destination);
+};
+
+}  // namespace Qorlu
