@@ -1,0 +1,389 @@
+// Construction, life cycle, settings, command line and the string table.
+
+#include "framework/app/app_base.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/app/app_paths.h"
+#include "framework/app/clock.h"
+#include "framework/app/command_line.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/imageio/image_loader.h"
+#include "framework/pak/pak.h"
+#include "framework/sound/audio_mixer.h"
+#include "framework/sound/audio_output.h"
+#include "framework/sound/mixer_sound_manager.h"
+#include "framework/sound/music_interface.h"
+#include "framework/sound/vorbis_music_interface.h"
+#include "framework/util/codepage.h"
+#include "framework/util/random.h"
+#include "framework/widgets/dialog.h"
+#include "framework/widgets/widget_manager.h"
+
+namespace Qorlu {
+
+namespace {
+
+// Written only by the constructor and destructor of the one application.
+AppBase* gApp = nullptr;
+
+}  // namespace
+
+AppBase::AppBase()
+    : sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }) {
+    gApp = this;
+    workingDir = ProgramFolder();
+    for (int i = 0; i < 512; ++i)
+        saturatingAdd[i] = uint8_t(std::min(i, 255));
+    SetString("DIALOG_BUTTON_OK", L"OK");
+    SetString("DIALOG_BUTTON_CANCEL", L"CANCEL");
+    SetString("UPDATE_CHECK_TITLE", L"Update Check");
+    SetString("UPDATE_CHECK_BODY", L"Checking if there are any updates available for this product ...");
+    SetString("UP_TO_DATE_TITLE", L"Up to Date");
+    SetString("UP_TO_DATE_BODY", L"There are no updates available for this product at this time.");
+    SetString("NEW_VERSION_TITLE", L"New Version");
+    SetString("NEW_VERSION_BODY",
+              L"There is an update available for this product.  Would you like to visit the web site to download "
+              L"it?");
+    widgetManager = std::make_unique<WidgetManager>(this);
+}
+
+AppBase::~AppBase() {
+    Shutdown();
+    if (loadingThread.joinable())
+        loadingThread.join();
+    // Dialogs still registered are the application's to free.
+    while (!dialogMap.empty())
+        CloseDialog(dialogMap.begin()->first, true, true);
+    nestDepth = 0;
+    ProcessDeferredDeletes();
+    musicInterface.reset();
+    soundManager.reset();
+    audioMixer.reset();
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+AppBase* AppBase::Get() {
+    return gApp;
+}
+
+void AppBase::SetPlatform(std::unique_ptr<PlatformBackend> backend) {
+    platform = std::move(backend);
+}
+
+Clock& AppBase::GetClock() const {
+    static SteadyClock fallback;
+    return platform ? platform->GetClock() : static_cast<Clock&>(fallback);
+}
+
+bool AppBase::IsMainThread() const {
+    return mainThreadId == std::thread::id() || std::this_thread::get_id() == mainThreadId;
+}
+
+void AppBase::ExitProcess(int code) {
+    std::exit(code);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+void AppBase::Init() {
+    mainThreadId = std::this_thread::get_id();
+    if (shutdown)
+        return;
+    if (!platform) {
+        ShowFatalError(std::string("No platform backend was set before Init."));
+        ExitProcess(1);
+    }
+    constructionTick = GetClock().NowMs();
+
+    OnBeforeSettingsLoad();
+    LoadSettings();
+
+    if (appDataFolder.empty())
+        appDataFolder = AppDataFolderPath(companyName, productName);
+    std::error_code ec;
+    std::filesystem::create_directories(appDataFolder, ec);
+
+    if (!commandLineParsed)
+        ParseCommandLine();
+    if (screensaverMode)
+        onlyOneInstance = false;
+
+    if (!ChooseWorkingDir(workingDir) && !workingDir.empty() && chdir(workingDir.c_str()) != 0)
+        std::fprintf(stderr, "Cannot change to the folder %s\n", workingDir.c_str());
+
+    AddPakFile("main.pak");  // a missing archive only means loose files
+
+    instanceLock = std::make_unique<SingleInstance>(productName);
+    if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning)
+        ExitIfAlreadyRunning();
+
+    SeedRand(uint32_t(GetClock().NowMs()));
+
+    OnBeforeWindow();
+    widgetManager->SetMouseMapping(Rect(0, 0, width, height), Rect(0, 0, width, height));
+    Rect desktop = platform->GetDesktopWorkArea();
+    if (isWindowed && (width >= desktop.width || height >= desktop.height)) {
+        isWindowed = false;
+        windowedRefused = true;
+    }
+    CreateMainWindow();
+
+    std::unique_ptr<AudioOutput> output =
+        noSound ? std::unique_ptr<AudioOutput>(std::make_unique<NullAudioOutput>()) : platform->CreateAudioOutput();
+    audioMixer = std::make_shared<AudioMixer>(std::move(output));
+    soundManager = std::make_unique<MixerSoundManager>(audioMixer, appDataFolder);
+    SetSoundVolume(soundVolume);
+    musicInterface.reset(CreateMusicPlayer());
+    SetMusicVolume(musicVolume);
+
+    if (screensaverMode)
+        SetCursorKind(11);
+    OnInitDone();
+    initialized = true;
+}
+
+void AppBase::Start() {
+    if (shutdown)
+        return;
+    if (autoStartLoadingThread)
+        StartLoadingThread();
+    platform->ShowWindow(true);
+    ResetUpdateClock();
+    RunMainLoop();
+    ProcessDeferredDeletes();
+    if (loadingThread.joinable())
+        loadingThread.join();
+    OnMainLoopDone();
+    SaveSettings();
+}
+
+void AppBase::Shutdown() {
+    if (!IsMainThread()) {
+        shutdownFromOtherThread = true;
+        return;
+    }
+    if (shutdown.exchange(true))
+        return;
+    exitToTop = true;
+    OnShutdown();
+    if (musicInterface)
+        musicInterface->StopAllMusic();
+    if (platform)
+        platform->HideWindow();
+    if (settingsLoaded)
+        SaveSettings();
+}
+
+void AppBase::StartLoadingThread() {
+    if (loadingThreadStarted.exchange(true))
+        return;
+    yieldMainThread = true;
+    loadingThread = std::thread([this] {
+        LoadResources();
+        loadingThreadCompleted = true;
+    });
+}
+
+double AppBase::GetLoadingProgress() {
+    if (loaded)
+        return 1.0;
+    if (!loadingThreadStarted)
+        return 0.0;
+    int count = loadingTaskCount;
+    if (count <= 0)
+        return 0.0;
+    return std::min(1.0, double(loadingTasksDone) / count);
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+std::string AppBase::GetSettingsPath() const {
+    return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
+}
+
+void AppBase::LoadSettings() {
+    registryKey = WideToUtf8(GetString("RegistryKey", Utf8ToWide(registryKey)));
+    std::string path = GetSettingsPath();
+    if (path.empty())
+        return;
+    settings = SettingsStore(path);
+    settings.Load();
+    settingsLoaded = true;
+
+    int value = 0;
+    // Stored numbers are bounded to what this program ever writes.
+    if (settings.ReadInt("MusicVolume", &value))
+        musicVolume = std::clamp(value, 0, 100) / 100.0;
+    if (settings.ReadInt("SfxVolume", &value))
+        soundVolume = std::clamp(value, 0, 100) / 100.0;
+    if (settings.ReadInt("Muted", &value))
+        muteCount = std::clamp(value, 0, 1);
+    if (settings.ReadInt("ScreenMode", &value))
+        isWindowed = value == 0;
+    if (settings.ReadInt("PreferredX", &value))
+        preferredX = value;
+    if (settings.ReadInt("PreferredY", &value))
+        preferredY = value;
+    if (settings.ReadInt("CustomCursors", &value))
+        EnableCustomCursors(value != 0);
+    bool flag = false;
+    if (settings.ReadBool("WaitForVSync", &flag))
+        waitForVSync = flag;
+    if (settings.ReadInt("InProgress", &value))
+        lastShutdownWasClean = value == 0;
+    if (!screensaverMode)
+        RegistryWriteInt("InProgress", 1);
+}
+
+void AppBase::SaveSettings() {
+    if (settings.Path().empty())
+        return;
+    settings.WriteInt("MusicVolume", int(musicVolume * 100));
+    settings.WriteInt("SfxVolume", int(soundVolume * 100));
+    settings.WriteInt("Muted", muteCount - autoMuteCount > 0 ? 1 : 0);
+    settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
+    settings.WriteInt("PreferredX", preferredX);
+    settings.WriteInt("PreferredY", preferredY);
+    settings.WriteInt("CustomCursors", customCursorsEnabled ? 1 : 0);
+    settings.WriteInt("InProgress", 0);
+    settings.WriteBool("WaitForVSync", waitForVSync);
+    settings.Save();
+}
+
+bool AppBase::RegistryReadInt(const std::string& name, int* value) {
+    return !settings.Path().empty() && settings.ReadInt(name, value);
+}
+
+bool AppBase::RegistryReadBool(const std::string& name, bool* value) {
+    return !settings.Path().empty() && settings.ReadBool(name, value);
+}
+
+bool AppBase::RegistryReadString(const std::string& name, std::string* value) {
+    return !settings.Path().empty() && settings.ReadString(name, value);
+}
+
+bool AppBase::RegistryWriteInt(const std::string& name, int value) {
+    return !settings.Path().empty() && settings.WriteInt(name, value) && settings.Save();
+}
+
+bool AppBase::RegistryWriteBool(const std::string& name, bool value) {
+    return !settings.Path().empty() && settings.WriteBool(name, value) && settings.Save();
+}
+
+bool AppBase::RegistryWriteString(const std::string& name, const std::string& value) {
+    return !settings.Path().empty() && settings.WriteString(name, value) && settings.Save();
+}
+
+bool AppBase::RegistryEraseValue(const std::string& name) {
+    return !settings.Path().empty() && settings.Erase(name) && settings.Save();
+}
+
+// ---------------------------------------------------------------------------
+// Command line and single instance
+
+void AppBase::ParseCommandLine() {
+    commandLineParsed = true;
+    for (const CommandLineParam& param : ParamsFromArguments(ProcessArguments()))
+        HandleCommandLineParam(param.name, param.value);
+}
+
+void AppBase::ParseCommandLine(const std::string& text) {
+    commandLineParsed = true;
+    for (const CommandLineParam& param : SplitCommandLine(text))
+        HandleCommandLineParam(param.name, param.value);
+}
+
+void AppBase::HandleCommandLineParam(const std::string& name, const std::string& value) {
+    if (name == "-play") {
+        demoPlay = true;
+    } else if (name == "-playnum") {
+        demoPlay = true;
+        demoPlayNumber = std::atoi(value.c_str());
+    } else if (name == "-record") {
+        demoRecord = true;
+    } else if (name == "-recnum") {
+        demoRecord = true;
+        demoRecordCount = value.empty() ? 5 : std::atoi(value.c_str());
+    } else if (name == "-demofile") {
+        demoFile = !value.empty() && value[0] != '/' ? appDataFolder + value : value;
+    } else if (name == "-crash") {
+        // reserved for the crash reporter
+    } else if (name == "-screensaver") {
+        screensaverMode = true;
+    } else if (name == "-changedir") {
+        workingDir = value;
+    } else {
+        ShowFatalError(GetString("INVALID_COMMANDLINE_PARAM", L"Invalid command line parameter: ") + Utf8ToWide(name));
+        ExitProcess(0);
+    }
+}
+
+void AppBase::ExitIfAlreadyRunning() {
+    if (!onlyOneInstance)
+        return;
+    instanceLock->Notify(0, 0);
+    ExitProcess(0);
+}
+
+void AppBase::OnInstanceNotify(int code, int /*data*/) {
+    if (code == 0 && platform)
+        platform->RestoreAndRaise();
+}
+
+// ---------------------------------------------------------------------------
+// String table, message boxes and fatal errors
+
+std::wstring AppBase::GetString(const std::string& id, const std::wstring& defaultText) const {
+    auto it = stringTable.find(id);
+    return it == stringTable.end() ? defaultText : it->second;
+}
+
+void AppBase::SetString(const std::string& id, const std::wstring& text) {
+    stringTable[id] = text;
+}
+
+void AppBase::BeginSystemPopup() {
+    ++systemPopupDepth;
+}
+
+void AppBase::EndSystemPopup() {
+    if (systemPopupDepth > 0)
+        --systemPopupDepth;
+}
+
+int AppBase::ShowMessageBox(const std::wstring& text, const std::wstring& caption, int flags) {
+    return ShowMessageBox(WideToUtf8(text), WideToUtf8(caption), flags);
+}
+
+int AppBase::ShowMessageBox(const std::string& text, const std::string& caption, int flags) {
+    BeginSystemPopup();
+    int result = IDOK;
+    if (platform) {
+        result = platform->ShowMessageBox(text, caption, flags);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+    EndSystemPopup();
+    return result;
+}
+
+void AppBase::ShowFatalError(const std::wstring& text) {
+    if (shutdown)
+        return;
+    ShowMessageBox(text, GetString("FATAL_ERROR", L"FATAL ERROR"), MB_OK | MB_ICONERROR);
+}
+
+void AppBase::ShowFatalError(const std::string& text) {
+    ShowFatalError(Utf8ToWide(text));
+}
+
+}  // namespace Qorlu

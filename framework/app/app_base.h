@@ -1,0 +1,357 @@
+#pragma once
+// The base of the game's application object. It owns the window (through a
+// platform backend), the widget manager, the sound manager and the music
+// player, and runs the main loop: window messages are queued and handed to
+// the widget tree one per loop step, logical updates run at a fixed rate with
+// bounded catch-up, and a frame is drawn only when something changed (and at
+// least once a second).
+//
+// Exactly one instance exists at a time; AppBase::Get() reaches it. Only the
+// main thread (the one that called Init) may touch the widget tree; the
+// loading thread runs LoadResources and nothing else.
+//
+// Life cycle: construct the derived object, SetPlatform(), Init(), Start()
+// (returns when the loop ends), destroy. Shutdown() may be called at any time
+// and from any thread.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/app/app_message.h"
+#include "framework/app/platform_backend.h"
+#include "framework/app/settings_store.h"
+#include "framework/app/shared_image_cache.h"
+#include "framework/app/single_instance.h"
+#include "framework/graphics/geometry.h"
+#include "framework/widgets/listeners.h"
+#include "framework/widgets/widget_host.h"
+
+namespace Qorlu {
+
+class AudioMixer;
+class Clock;
+class Dialog;
+class Image;
+class MemoryImage;
+class MusicInterface;
+class SoundManager;
+class Widget;
+class WidgetManager;
+
+class AppBase : public ButtonListener, public DialogListener, public WidgetHost, protected WindowEventSink {
+public:
+    static constexpr int kCursorCount = 13;
+    // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
+    static constexpr int kDialogYesOffset = 2000;
+    static constexpr int kDialogNoOffset = 3000;
+    // Real time owed to updating is never more than this.
+    static constexpr int kMaxUpdateBacklogMs = 200;
+
+    AppBase();
+    ~AppBase() override;
+    AppBase(const AppBase&) = delete;
+    AppBase& operator=(const AppBase&) = delete;
+
+    // The process-wide application object; null when none exists.
+    static AppBase* Get();
+
+    // Must be called before Init. The backend also supplies the clock.
+    void SetPlatform(std::unique_ptr<PlatformBackend> backend);
+    PlatformBackend* GetPlatform() const { return platform.get(); }
+    Clock& GetClock() const;
+
+    // --- Life cycle -------------------------------------------------------
+    virtual void Init();
+    virtual void Start();
+    // Idempotent. From another thread it only asks the main thread to do it.
+    virtual void Shutdown();
+    // Ends the process after a fatal condition; overridden by tests. Must not return.
+    [[noreturn]] virtual void ExitProcess(int code);
+
+    // --- Main loop --------------------------------------------------------
+    virtual void RunMainLoop();
+    virtual bool UpdateApp();
+    bool UpdateAppStep(bool* updated) override;
+    virtual bool RunFrameStep(bool allowSleep);
+    virtual bool TryUpdateFrame();
+    virtual void UpdateFrame();
+    virtual void UpdateFrameSmooth(float fraction);
+    virtual bool DrawFrame();
+    virtual void RepaintNow(const Rect* area);
+    // Window events enter the loop here, exactly as the backend's pump
+    // delivers them; tests and the simulator inject input the same way.
+    void OnWindowMessage(const AppMessage& message) override;
+
+    // --- Hooks for the derived class ---------------------------------------
+    virtual void OnBeforeSettingsLoad() {}
+    virtual void OnBeforeWindow() {}
+    virtual void OnBeforeDisplayInit() {}
+    virtual void OnAfterDisplayInit() {}
+    virtual void OnInitDone() {}
+    // Runs on the loading thread: must not touch the widget tree.
+    virtual void LoadResources() {}
+    // Main thread, once, after LoadResources has finished.
+    virtual void OnLoadingDone() {}
+    virtual void OnMainLoopDone() {}
+    virtual void OnShutdown() {}
+    virtual void OnModalOpened() {}
+    virtual void OnModalClosed() {}
+    virtual void OnAppFocusGained() {}
+    virtual void OnAppFocusLost() {}
+    // Code 0 restores a minimised window and brings it to the front.
+    virtual void OnInstanceNotify(int code, int data);
+    // True swallows the key before it is queued.
+    virtual bool OnRawKeyDown(int /*key*/, bool /*ctrl*/, bool /*alt*/) { return false; }
+    virtual bool OnDebugKey(int /*key*/) { return false; }
+    virtual bool ConfirmClose() { return true; }
+    // False lets the framework make `dir` the current directory itself.
+    virtual bool ChooseWorkingDir(const std::string& /*dir*/) { return false; }
+    virtual bool CanRestore() { return true; }
+    // Alt combinations kept from the widget tree: Enter and R.
+    virtual bool IsAltKeyReserved(int ch);
+    virtual void OnOpenUrlFailed(const std::string& /*url*/) {}
+    virtual void OnOpenUrlDone(const std::string& /*url*/) {}
+
+    // --- Settings -----------------------------------------------------------
+    virtual void LoadSettings();
+    virtual void SaveSettings();
+    // The settings file for the current registryKey; empty when settings are off.
+    std::string GetSettingsPath() const;
+    bool RegistryReadInt(const std::string& name, int* value);
+    bool RegistryReadBool(const std::string& name, bool* value);
+    bool RegistryReadString(const std::string& name, std::string* value);
+    // Each write is saved at once; false when settings are off or the write failed.
+    bool RegistryWriteInt(const std::string& name, int value);
+    bool RegistryWriteBool(const std::string& name, bool value);
+    bool RegistryWriteString(const std::string& name, const std::string& value);
+    bool RegistryEraseValue(const std::string& name);
+
+    // --- Command line and single instance -----------------------------------
+    // The process's own arguments.
+    virtual void ParseCommandLine();
+    virtual void ParseCommandLine(const std::string& text);
+    virtual void HandleCommandLineParam(const std::string& name, const std::string& value);
+    virtual void ExitIfAlreadyRunning();
+
+    // --- Dialogs ----------------------------------------------------------
+    virtual Dialog* CreateDialog(int id, bool modal, const std::wstring& header, const std::wstring& lines,
+                                 const std::wstring& footer, int buttonMode);
+    virtual Dialog* ShowDialog(int id, bool modal, const std::wstring& header, const std::wstring& lines,
+                               const std::wstring& footer, int buttonMode);
+    virtual void AddDialog(int id, Dialog* dialog);
+    virtual void AddDialog(Dialog* dialog);
+    virtual Dialog* FindDialog(int id);
+    virtual bool CloseDialog(int id, bool removeWidget, bool deleteWidget);
+    bool CloseDialog(int id) override;
+    virtual bool CloseDialog(Dialog* dialog);
+    virtual int GetDialogCount();
+    void OnDialogButtonPress(int dialogId, int buttonId) override;
+    void OnDialogButtonRelease(int dialogId, int buttonId) override;
+    DialogListener* GetDialogListener() override { return this; }
+
+    // --- Messages and errors -------------------------------------------------
+    virtual void BeginSystemPopup();
+    virtual void EndSystemPopup();
+    virtual int ShowMessageBox(const std::wstring& text, const std::wstring& caption, int flags);
+    virtual int ShowMessageBox(const std::string& text, const std::string& caption, int flags);
+    virtual void ShowFatalError(const std::wstring& text);
+    virtual void ShowFatalError(const std::string& text);
+
+    // --- String table -----------------------------------------------------
+    std::wstring GetString(const std::string& id, const std::wstring& defaultText) const;
+    void SetString(const std::string& id, const std::wstring& text);
+
+    // --- Sound and music ----------------------------------------------------
+    virtual MusicInterface* CreateMusicPlayer();
+    void PlaySound(int id) override;
+    virtual void PlaySound(int id, int pan);
+    virtual double GetSoundMasterVolume();
+    virtual double GetMusicVolume();
+    virtual double GetSoundVolume();
+    virtual bool IsMuted();
+    virtual void SetSoundMasterVolume(double volume);
+    virtual void SetMusicVolume(double volume);
+    virtual void SetSoundVolume(double volume);
+    virtual void Mute(bool automatic);
+    virtual void Unmute(bool automatic);
+    SoundManager* GetSoundManager() const { return soundManager.get(); }
+    MusicInterface* GetMusicInterface() const { return musicInterface.get(); }
+
+    // --- Loading thread -----------------------------------------------------
+    void StartLoadingThread();
+    virtual double GetLoadingProgress();
+
+    // --- Cursors, window, screen ---------------------------------------------
+    void SetCursorKind(int kind) override;
+    // n in 0..12; the image is not owned and must outlive its use as cursor.
+    void SetCursorImage(int n, Image* image);
+    void EnableCustomCursors(bool on);
+    virtual void ApplyCursor();
+    virtual void CreateMainWindow();
+    virtual void SwitchScreenMode(bool windowed, bool accelerated, bool force);
+    virtual void SwitchScreenMode(bool windowed);
+    virtual void SwitchScreenMode();
+    virtual void HideAndClose();
+    virtual bool OpenUrl(const std::string& url, bool shutdownAfter);
+    // The game image as last drawn (800 x 600 for the game); null before the window exists.
+    MemoryImage* GetScreenImage() const;
+
+    // --- Clipboard, widgets -------------------------------------------------
+    void CopyToClipboard(const std::string& text) override;
+    std::string GetClipboard() override;
+    void DeleteWidgetLater(Widget* w) override;
+    WidgetManager* GetWidgetManager() const { return widgetManager.get(); }
+
+    // --- Images -------------------------------------------------------------
+    // Loads a picture file (with its alpha image) named after the path.
+    virtual std::unique_ptr<MemoryImage> LoadImageFile(const std::string& path, bool keepBits);
+    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant = {},
+                                          bool* isNew = nullptr);
+    std::unique_ptr<MemoryImage> CopyImage(Image* image);
+    std::unique_ptr<MemoryImage> CopyImage(Image* image, const Rect& area);
+    void MirrorImage(MemoryImage* image);
+    SharedImageCache& GetSharedImageCache() { return sharedImages; }
+
+    const std::string& GetAppDataFolder() const { return appDataFolder; }
+    // Overrides the data folder that Init would compute (tests, simulator).
+    void SetAppDataFolder(const std::string& folder) { appDataFolder = folder; }
+
+    // Additive drawing looks channel sums up here: entry i is min(i, 255).
+    uint8_t saturatingAdd[512];
+
+    // --- Configuration, set by the derived constructor before Init ----------
+    std::string companyName;
+    std::string fullCompanyName;
+    std::string productName = "Product";
+    std::wstring title = L"App";
+    std::string registryKey;
+    std::string productVersion;
+    std::string workingDir;
+    int width = 640;
+    int height = 480;
+    int fullscreenBits = 16;
+    bool isWindowed = true;
+    int preferredX = -1;
+    int preferredY = -1;
+    int frameTime = 10;
+    double updateMultiplier = 1.0;
+    bool waitForVSync = false;
+    double musicVolume = 0.85;
+    double soundVolume = 0.85;
+    bool muteOnLostFocus = true;
+    bool customCursorsEnabled = false;
+    bool allowMaximize = false;
+    bool onlyOneInstance = true;
+    bool autoStartLoadingThread = true;
+    bool noSound = false;
+    bool lastShutdownWasClean = true;
+
+    // Options of the command line whose features live outside the framework.
+    bool demoPlay = false;
+    int demoPlayNumber = -1;
+    bool demoRecord = false;
+    int demoRecordCount = 0;
+    std::string demoFile;
+    bool screensaverMode = false;
+
+    // --- Run-time state -----------------------------------------------------
+    int updateCount = 0;
+    int drawCount = 0;
+    int sleepCount = 0;
+    int updateState = 0;
+    int updatesSinceDraw = 0;
+    double updateTimeAcc = 0;
+    bool hasPendingDraw = true;
+    bool lastDrawWasEmpty = false;
+    uint64_t lastDrawTick = 0;
+    uint64_t nextDrawTick = 0;
+    int nestDepth = 0;
+    std::atomic<bool> loadingThreadStarted{false};
+    std::atomic<bool> loadingThreadCompleted{false};
+    bool loaded = false;
+    std::atomic<bool> yieldMainThread{false};
+    // Owned by the derived class; only read here.
+    std::atomic<int> loadingTaskCount{0};
+    std::atomic<int> loadingTasksDone{0};
+    int muteCount = 0;
+    int autoMuteCount = 0;
+    int cursorNum = 0;
+    Image* cursorImages[kCursorCount] = {};
+    bool hasFocus = true;
+    bool active = true;
+    bool minimized = false;
+    bool mouseInWindow = false;
+    std::atomic<bool> shutdown{false};
+    bool exitToTop = false;
+    std::atomic<bool> shutdownFromOtherThread{false};
+    bool windowedRefused = false;
+    bool fullscreenRefused = false;
+    bool initialized = false;
+    bool userClosedWindow = false;
+    bool debugKeysEnabled = false;
+    bool closing = false;  // HideAndClose: no more cursor or painting
+    uint64_t drawTimeMs = 0;
+    uint64_t presentTimeMs = 0;
+
+protected:
+    void OnRepaintRequest() override;
+    void OnViewportChanged() override;
+
+    // Window messages are taken from the backend and the instance socket;
+    // one deferred message is handled per call.
+    void PumpSystemMessages();
+    void HandleDeferredMessage(const AppMessage& message);
+    void ProcessDeferredDeletes();
+    void UpdateFocus();
+    void ApplyMouseMapping();
+    void OnMouseInWindowChanged(bool inside);
+    bool IsMainThread() const;
+    void ResetUpdateClock();
+    void ComputeAppDataFolder();
+    void DrawCursorOnto(MemoryImage& frame);
+
+    std::unique_ptr<PlatformBackend> platform;
+    std::unique_ptr<WidgetManager> widgetManager;
+    std::shared_ptr<AudioMixer> audioMixer;
+    std::unique_ptr<SoundManager> soundManager;
+    std::unique_ptr<MusicInterface> musicInterface;
+    std::unique_ptr<SingleInstance> instanceLock;
+    std::unique_ptr<MemoryImage> cursorFrame;  // the screen with the cursor drawn in
+
+    DeferredMessageQueue messageQueue;
+    std::vector<std::pair<int, Widget*>> deferredDeletes;
+    std::map<int, Dialog*> dialogMap;
+    std::vector<Dialog*> dialogList;
+    std::map<std::string, std::wstring> stringTable;
+    SettingsStore settings;
+    SharedImageCache sharedImages;
+    std::string appDataFolder;
+
+    std::thread loadingThread;
+    std::thread::id mainThreadId;
+    uint64_t constructionTick = 0;
+    uint64_t lastUpdateTick = 0;
+    uint64_t lastTimerTick = 0;
+    bool settingsLoaded = false;
+    bool commandLineParsed = false;
+    int systemPopupDepth = 0;
+    bool ctrlDown = false;
+    bool altDown = false;
+    int mouseButtonsDown = 0;
+    Point gameMouse;           // last mouse position in game coordinates
+    bool cursorShownAsImage = false;
+    bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
+    bool framePending = false;  // drawn but not yet presented
+    std::string urlBeingOpened;
+    uint64_t urlOpenTick = 0;
+    uint64_t urlTimerRunStart = 0;
+    uint64_t urlLastTimerTick = 0;
+    bool shutdownAfterUrl = false;
+};
+
+}  // namespace Qorlu

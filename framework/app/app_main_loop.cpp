@@ -1,0 +1,245 @@
+// The main loop: queued window messages one per step, fixed-rate updates
+// with bounded catch-up, drawing only when something changed.
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/app/app_base.h"
+#include "framework/app/clock.h"
+#include "framework/app/key_codes.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/sound/music_interface.h"
+#include "framework/widgets/widget.h"
+#include "framework/widgets/widget_manager.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr uint64_t MaxPresentGapMs = 999;
+constexpr int MaxYieldSleepMs = 250;
+
+}  // namespace
+
+void AppBase::RunMainLoop() {
+    while (!shutdown) {
+        exitToTop = false;
+        UpdateApp();
+    }
+}
+
+bool AppBase::UpdateApp() {
+    for (;;) {
+        bool updated = false;
+        if (!UpdateAppStep(&updated))
+            return false;
+        if (updated)
+            return true;
+    }
+}
+
+bool AppBase::UpdateAppStep(bool* updated) {
+    if (updated)
+        *updated = false;
+    if (exitToTop)
+        return false;
+    if (updateState == 3)
+        updateState = 0;
+    ++nestDepth;
+    if (updateState == 0) {
+        PumpSystemMessages();
+        AppMessage message;
+        if (messageQueue.Pop(message))
+            HandleDeferredMessage(message);
+        if (messageQueue.Empty())
+            updateState = 1;
+    } else {
+        int before = updateCount;
+        RunFrameStep(true);
+        if (updated)
+            *updated = updateCount != before;
+    }
+    --nestDepth;
+    return true;
+}
+
+void AppBase::ResetUpdateClock() {
+    lastUpdateTick = GetClock().NowMs();
+    updateTimeAcc = 0;
+}
+
+bool AppBase::RunFrameStep(bool allowSleep) {
+    if (shutdownFromOtherThread && !shutdown)
+        Shutdown();
+    Clock& clock = GetClock();
+    if (updateMultiplier <= 0) {
+        ProcessDeferredDeletes();
+        return true;
+    }
+    double interval = frameTime / updateMultiplier;
+
+    uint64_t passStart = clock.NowMs();
+    updateTimeAcc = std::min<double>(updateTimeAcc + double(passStart - lastUpdateTick), kMaxUpdateBacklogMs);
+    lastUpdateTick = passStart;
+
+    int slept = 0;
+    bool drawOrSleep = false;
+    if (updateState == 1) {
+        ++updatesSinceDraw;
+        int maxBatch = int(std::ceil(updateMultiplier * 10));
+        bool loadingUnfinished = loadingThreadStarted && !loaded;
+        if ((updatesSinceDraw <= maxBatch || loadingUnfinished) && updateTimeAcc >= interval) {
+            if (TryUpdateFrame())
+                updateState = 2;
+            hasPendingDraw = true;
+        } else {
+            drawOrSleep = true;
+        }
+    } else if (updateState == 2) {
+        updateState = 3;
+        ProcessDeferredDeletes();
+        updateTimeAcc -= interval;
+    }
+
+    if (drawOrSleep) {
+        updateState = 3;
+        updatesSinceDraw = 0;
+        if (hasPendingDraw) {
+            DrawFrame();
+        } else {
+            int sleepMs = int(interval - updateTimeAcc);
+            if (sleepMs >= 1) {
+                if (!allowSleep)
+                    return false;
+                clock.SleepMs(sleepMs);
+                slept = sleepMs;
+                ++sleepCount;
+            }
+        }
+    }
+
+    // While loading, give the loading thread about twice our working time.
+    if (loadingThreadStarted && !loadingThreadCompleted && yieldMainThread) {
+        int worked = int(clock.NowMs() - passStart) - slept;
+        int yieldMs = std::min(2 * worked - slept, MaxYieldSleepMs);
+        if (yieldMs > 0) {
+            if (!allowSleep)
+                return false;
+            clock.SleepMs(yieldMs);
+        }
+    }
+    ProcessDeferredDeletes();
+    return true;
+}
+
+bool AppBase::TryUpdateFrame() {
+    if (loadingThreadCompleted && !loaded) {
+        loaded = true;
+        yieldMainThread = false;
+        OnLoadingDone();
+    }
+    UpdateFrame();
+    return true;
+}
+
+void AppBase::UpdateFrame() {
+    ++updateCount;
+    if (!minimized)
+        widgetManager->UpdateFrame();
+    if (musicInterface)
+        musicInterface->Update();
+    ProcessDeferredDeletes();
+}
+
+// Refresh-paced updating is never switched on in this program, so a
+// fractional update has nothing to do.
+void AppBase::UpdateFrameSmooth(float /*fraction*/) {}
+
+bool AppBase::DrawFrame() {
+    Clock& clock = GetClock();
+    uint64_t start = clock.NowMs();
+    bool drawn = false;
+    if (!minimized && platform && platform->GetScreenImage())
+        drawn = widgetManager->DrawScreen();
+    // A frame drawn while presenting was held back still has to be shown.
+    framePending = framePending || drawn;
+
+    if ((framePending || start - lastDrawTick > MaxPresentGapMs || cursorDirty) && start >= nextDrawTick) {
+        ++drawCount;
+        uint64_t drawn_at = clock.NowMs();
+        drawTimeMs += drawn_at - start;
+        if (waitForVSync && isWindowed && platform) {
+            uint64_t due = lastDrawTick + uint64_t(platform->GetRefreshIntervalMs());
+            if (due > drawn_at)
+                clock.SleepMs(int(due - drawn_at));
+        }
+        uint64_t presentStart = clock.NowMs();
+        RepaintNow(nullptr);
+        uint64_t now = clock.NowMs();
+        presentTimeMs += now - presentStart;
+        updateTimeAcc = std::min<double>(updateTimeAcc + double(now - lastUpdateTick), kMaxUpdateBacklogMs);
+        lastUpdateTick = now;
+        lastDrawTick = now;
+        if (loadingThreadStarted && !loadingThreadCompleted) {
+            nextDrawTick += std::max<uint64_t>(now - start, 15) + 35;
+            if (nextDrawTick < now)
+                nextDrawTick = now;
+        } else {
+            nextDrawTick = now;
+        }
+        framePending = false;
+        hasPendingDraw = false;
+        lastDrawWasEmpty = false;
+        return true;
+    }
+    hasPendingDraw = false;
+    lastDrawWasEmpty = true;
+    return false;
+}
+
+void AppBase::RepaintNow(const Rect* /*area*/) {
+    if (!initialized || !platform || closing)
+        return;
+    MemoryImage* screen = platform->GetScreenImage();
+    if (!screen)
+        return;
+    cursorDirty = false;
+    if (!cursorShownAsImage) {
+        platform->Present(*screen);
+        return;
+    }
+    // The cursor goes onto a copy: the screen image keeps only what the
+    // widgets drew, since they redraw nothing that is not dirty.
+    if (!cursorFrame)
+        cursorFrame = std::make_unique<MemoryImage>();
+    cursorFrame->SetBits(screen->GetBits(), screen->width, screen->height, false);
+    DrawCursorOnto(*cursorFrame);
+    platform->Present(*cursorFrame);
+}
+
+// ---------------------------------------------------------------------------
+// Deferred deletion
+
+void AppBase::DeleteWidgetLater(Widget* w) {
+    if (!w)
+        return;
+    // Queuing a widget twice must not delete it twice.
+    for (const auto& entry : deferredDeletes)
+        if (entry.second == w)
+            return;
+    deferredDeletes.emplace_back(nestDepth, w);
+}
+
+void AppBase::ProcessDeferredDeletes() {
+    std::vector<Widget*> due;
+    auto keep = std::stable_partition(deferredDeletes.begin(), deferredDeletes.end(),
+                                      [this](const auto& entry) { return entry.first < nestDepth; });
+    for (auto it = keep; it != deferredDeletes.end(); ++it)
+        due.push_back(it->second);
+    deferredDeletes.erase(keep, deferredDeletes.end());
+    // A destructor may queue further widgets; they wait for the next pass.
+    for (Widget* w : due)
+        delete w;
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,126 @@
+// Sound, music and the application's image helpers.
+
+#include <algorithm>
+
+#include "framework/app/app_base.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/imageio/image_loader.h"
+#include "framework/sound/music_interface.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/sound/vorbis_music_interface.h"
+
+namespace Qorlu {
+
+MusicInterface* AppBase::CreateMusicPlayer() {
+    if (noSound)
+        return new MusicInterface();
+    return new VorbisMusicInterface(audioMixer);
+}
+
+void AppBase::PlaySound(int id) {
+    if (!soundManager)
+        return;
+    if (SoundInstance* sound = soundManager->GetSoundInstance(id))
+        sound->Play(false, true);
+}
+
+void AppBase::PlaySound(int id, int pan) {
+    if (!soundManager)
+        return;
+    if (SoundInstance* sound = soundManager->GetSoundInstance(id)) {
+        sound->SetPan(pan);
+        sound->Play(false, true);
+    }
+}
+
+double AppBase::GetSoundMasterVolume() {
+    return soundManager ? soundManager->GetMasterVolume() : 1.0;
+}
+
+double AppBase::GetMusicVolume() {
+    return musicVolume;
+}
+
+double AppBase::GetSoundVolume() {
+    return soundVolume;
+}
+
+bool AppBase::IsMuted() {
+    return muteCount > 0;
+}
+
+void AppBase::SetSoundMasterVolume(double volume) {
+    soundVolume = volume;
+    if (soundManager)
+        soundManager->SetMasterVolume(volume);
+}
+
+void AppBase::SetMusicVolume(double volume) {
+    musicVolume = volume;
+    if (musicInterface)
+        musicInterface->SetVolume(IsMuted() ? 0.0 : volume);
+}
+
+void AppBase::SetSoundVolume(double volume) {
+    soundVolume = volume;
+    if (soundManager)
+        soundManager->SetVolume(IsMuted() ? 0.0 : volume);
+}
+
+void AppBase::Mute(bool automatic) {
+    ++muteCount;
+    if (automatic)
+        ++autoMuteCount;
+    SetSoundVolume(soundVolume);
+    if (musicInterface)
+        musicInterface->SetVolume(0.0);
+}
+
+void AppBase::Unmute(bool automatic) {
+    if (muteCount > 0) {
+        --muteCount;
+        if (automatic && autoMuteCount > 0)
+            --autoMuteCount;
+    }
+    SetSoundVolume(soundVolume);
+    SetMusicVolume(musicVolume);
+}
+
+// ---------------------------------------------------------------------------
+// Images
+
+std::unique_ptr<MemoryImage> AppBase::LoadImageFile(const std::string& path, bool /*keepBits*/) {
+    // The software renderer always keeps the pixels: there is no display copy
+    // they could be purged to.
+    return Qorlu::LoadImageFile(path);
+}
+
+SharedImageRef AppBase::GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) {
+    return sharedImages.Get(fileName, variant, isNew);
+}
+
+std::unique_ptr<MemoryImage> AppBase::CopyImage(Image* image) {
+    return CopyImage(image, Rect(0, 0, image->width, image->height));
+}
+
+std::unique_ptr<MemoryImage> AppBase::CopyImage(Image* image, const Rect& area) {
+    auto copy = std::make_unique<MemoryImage>();
+    copy->Create(area.width, area.height);
+    copy->Clear();
+    Graphics g(copy.get());
+    g.DrawImage(image, -area.x, -area.y);
+    copy->CopyAttributes(*image);
+    return copy;
+}
+
+void AppBase::MirrorImage(MemoryImage* image) {
+    uint32_t* bits = image->GetBits();
+    if (!bits)
+        return;
+    for (int y = 0; y < image->height; ++y)
+        std::reverse(bits + size_t(y) * image->width, bits + size_t(y + 1) * image->width);
+    image->BitsChanged();
+}
+
+}  // namespace Qorlu

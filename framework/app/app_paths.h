@@ -1,0 +1,28 @@
+#pragma once
+// Where the application keeps its files on this system.
+
+#include <string>
+
+#include "framework/graphics/geometry.h"
+
+namespace Qorlu {
+
+// $XDG_CONFIG_HOME/<key>/settings.ini (default ~/.config/...). A key is one
+// or more folder names separated by backslashes or slashes; empty when the
+// key is empty or could leave the config folder ("..", ".", empty parts).
+std::string SettingsFilePath(const std::string& registryKey);
+
+// $XDG_DATA_HOME/<company>/<product>/ (default ~/.local/share/...), with the
+// final slash; an empty company adds no level. Names that could leave the
+// data folder are replaced by "_".
+std::string AppDataFolderPath(const std::string& companyName, const std::string& productName);
+
+// Folder of the running program file, with no final slash.
+std::string ProgramFolder();
+
+// A windowed window of size w x h: at the preferred position kept at least
+// 4 pixels inside the work area, or (without one) centred horizontally with
+// its top at the golden-section point of the free height.
+Point PlaceWindow(const Rect& workArea, int w, int h, int preferredX, int preferredY);
+
+}  // namespace Qorlu

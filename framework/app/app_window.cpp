@@ -1,0 +1,423 @@
+// Window events, focus, screen modes and cursors.
+
+#include <cctype>
+
+#include "framework/app/app_base.h"
+#include "framework/app/app_paths.h"
+#include "framework/app/clock.h"
+#include "framework/app/key_codes.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/sound/music_interface.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/util/codepage.h"
+#include "framework/widgets/widget_manager.h"
+
+namespace Qorlu {
+
+namespace {
+
+// How long an URL hand-over may take before it is judged (see the timer).
+constexpr uint64_t UrlTimerGapMs = 500;
+constexpr uint64_t UrlSettleMs = 5000;
+constexpr uint64_t UrlDoneWhenInactiveMs = 8000;
+constexpr uint64_t UrlFailedWhenActiveMs = 12000;
+
+int ButtonBit(MouseButton b) {
+    switch (b) {
+    case MouseButton::Left: return 1;
+    case MouseButton::Right: return 2;
+    case MouseButton::Middle: return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The window procedure: what arrives is queued, never acted on directly.
+
+void AppBase::OnWindowMessage(const AppMessage& incoming) {
+    if (systemPopupDepth > 0)
+        return;
+    AppMessage message = incoming;
+    if (message.kind == AppMessageKind::KeyDown || message.kind == AppMessageKind::KeyUp) {
+        bool down = message.kind == AppMessageKind::KeyDown;
+        if (message.key == KEYCODE_CONTROL)
+            ctrlDown = down;
+        if (message.key == KEYCODE_MENU)
+            altDown = down;
+    }
+    message.ctrl = ctrlDown;
+    message.alt = altDown;
+
+    if (message.kind == AppMessageKind::KeyDown) {
+        if (OnRawKeyDown(message.key, ctrlDown, altDown))
+            return;
+        if (altDown && message.key == KEYCODE_F4) {
+            messageQueue.Push(message);
+            messageQueue.Push(AppMessage::Close());
+            return;
+        }
+    } else if (message.kind == AppMessageKind::Char) {
+        if (altDown && IsAltKeyReserved(message.key))
+            return;
+    }
+    messageQueue.Push(message);
+}
+
+bool AppBase::IsAltKeyReserved(int ch) {
+    return ch == '\r' || ch == 'r' || ch == 'R';
+}
+
+void AppBase::OnRepaintRequest() {
+    if (initialized)
+        RepaintNow(nullptr);
+}
+
+void AppBase::OnViewportChanged() {
+    ApplyMouseMapping();
+    widgetManager->InvalidateAll();
+    hasPendingDraw = true;
+}
+
+void AppBase::ApplyMouseMapping() {
+    if (platform)
+        widgetManager->SetMouseMapping(platform->GetViewport(), Rect(0, 0, width, height));
+}
+
+void AppBase::PumpSystemMessages() {
+    if (platform)
+        platform->PumpEvents(*this);
+    uint64_t now = GetClock().NowMs();
+    if (now - lastTimerTick >= uint64_t(std::max(frameTime, 1))) {
+        lastTimerTick = now;
+        OnWindowMessage(AppMessage::Timer());
+    }
+    if (instanceLock && !shutdown)
+        instanceLock->Poll([this](int code, int data) { OnInstanceNotify(code, data); });
+}
+
+// ---------------------------------------------------------------------------
+// Handling one queued message
+
+void AppBase::HandleDeferredMessage(const AppMessage& m) {
+    auto mapMouse = [this, &m] {
+        Point p = widgetManager->MapMouse(m.x, m.y);
+        if (cursorShownAsImage && !(p == gameMouse))
+            cursorDirty = true;
+        gameMouse = p;
+        widgetManager->OnMousePosition(p.x, p.y);
+        if (!mouseInWindow) {
+            mouseInWindow = true;
+            ApplyCursor();
+        }
+        return p;
+    };
+
+    switch (m.kind) {
+    case AppMessageKind::KeyDown:
+        if (m.key == KEYCODE_RETURN && m.alt && !windowedRefused && !fullscreenRefused) {
+            SwitchScreenMode(!isWindowed);
+            for (int key = 0; key < WidgetManager::kKeyCount; ++key)
+                widgetManager->keyDown[key] = false;
+            ctrlDown = altDown = false;
+        } else if (m.key == 'D' && m.ctrl && m.alt) {
+            debugKeysEnabled = !debugKeysEnabled;
+        } else if (!(debugKeysEnabled && OnDebugKey(m.key))) {
+            widgetManager->OnKeyDown(m.key);
+        }
+        break;
+    case AppMessageKind::KeyUp:
+        widgetManager->OnKeyUp(m.key);
+        break;
+    case AppMessageKind::Char:
+        widgetManager->OnChar(wchar_t(m.key));
+        break;
+    case AppMessageKind::MouseMove:
+        mapMouse();
+        break;
+    case AppMessageKind::MouseDown: {
+        Point p = mapMouse();
+        if (platform)
+            platform->CaptureMouse(true);
+        mouseButtonsDown |= ButtonBit(m.button);
+        int code = m.button == MouseButton::Middle ? 3 : (m.doubleClick ? 2 : 1);
+        if (m.button == MouseButton::Right)
+            code = -code;
+        widgetManager->OnMouseDown(p.x, p.y, code);
+        break;
+    }
+    case AppMessageKind::MouseUp: {
+        Point p = mapMouse();
+        mouseButtonsDown &= ~ButtonBit(m.button);
+        if (mouseButtonsDown == 0 && platform)
+            platform->CaptureMouse(false);
+        int code = m.button == MouseButton::Left ? 1 : m.button == MouseButton::Right ? -1 : 3;
+        widgetManager->OnMouseUp(p.x, p.y, code);
+        break;
+    }
+    case AppMessageKind::MouseWheel:
+        widgetManager->OnMouseWheel(m.wheelDelta / 120);
+        break;
+    case AppMessageKind::Timer: {
+        uint64_t now = GetClock().NowMs();
+        if (!urlBeingOpened.empty()) {
+            if (now - urlLastTimerTick > UrlTimerGapMs)
+                urlTimerRunStart = now;
+            urlLastTimerTick = now;
+            if (now - urlTimerRunStart > UrlSettleMs) {
+                uint64_t waited = now - urlOpenTick;
+                std::string url = urlBeingOpened;
+                if (!active && waited > UrlDoneWhenInactiveMs) {
+                    urlBeingOpened.clear();
+                    OnOpenUrlDone(url);
+                    if (shutdownAfterUrl)
+                        Shutdown();
+                } else if (active && waited > UrlFailedWhenActiveMs) {
+                    urlBeingOpened.clear();
+                    OnOpenUrlFailed(url);
+                }
+            }
+        }
+        int x = 0;
+        int y = 0;
+        bool inside = platform && platform->GetMouseInWindow(&x, &y);
+        if (inside != mouseInWindow) {
+            mouseInWindow = inside;
+            if (!inside)
+                widgetManager->OnMouseExit();
+            ApplyCursor();
+        }
+        break;
+    }
+    case AppMessageKind::Activate:
+        active = m.active;
+        UpdateFocus();
+        if (active && !isWindowed)
+            widgetManager->InvalidateAll();
+        if (!active && !urlBeingOpened.empty()) {
+            std::string url = urlBeingOpened;
+            urlBeingOpened.clear();
+            OnOpenUrlDone(url);
+            if (shutdownAfterUrl)
+                Shutdown();
+        }
+        break;
+    case AppMessageKind::Size: {
+        bool nowMinimized = m.size == SizeRequest::Minimize;
+        if (nowMinimized != minimized) {
+            minimized = nowMinimized;
+            if (minimized) {
+                if (muteOnLostFocus)
+                    Mute(true);
+            } else {
+                if (muteOnLostFocus)
+                    Unmute(true);
+                widgetManager->InvalidateAll();
+            }
+        }
+        UpdateFocus();
+        if (m.size == SizeRequest::Maximize && isWindowed)
+            SwitchScreenMode(false);
+        break;
+    }
+    case AppMessageKind::Move:
+        if (isWindowed && !minimized) {
+            preferredX = m.x;
+            preferredY = m.y;
+        }
+        break;
+    case AppMessageKind::DisplayChange:
+        widgetManager->SysColorsChangedTree();
+        widgetManager->InvalidateAll();
+        break;
+    case AppMessageKind::Close:
+        if (ConfirmClose()) {
+            userClosedWindow = true;
+            Shutdown();
+        }
+        break;
+    }
+}
+
+void AppBase::UpdateFocus() {
+    bool focus = active && !minimized;
+    if (focus == hasFocus)
+        return;
+    hasFocus = focus;
+    if (focus) {
+        if (muteOnLostFocus)
+            Unmute(true);
+        widgetManager->OnAppFocusGained();
+        OnAppFocusGained();
+    } else {
+        if (muteOnLostFocus)
+            Mute(true);
+        widgetManager->OnAppFocusLost();
+        OnAppFocusLost();
+        if (platform)
+            platform->CaptureMouse(false);
+        mouseButtonsDown = 0;
+        widgetManager->ReleasePressedWidget();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Window and screen mode
+
+void AppBase::CreateMainWindow() {
+    OnBeforeDisplayInit();
+    WindowParams params;
+    params.title = WideToUtf8(title);
+    params.width = width;
+    params.height = height;
+    params.allowMaximize = allowMaximize;
+    for (;;) {
+        params.windowed = isWindowed;
+        if (isWindowed) {
+            Point at = PlaceWindow(platform->GetDesktopWorkArea(), width, height, preferredX, preferredY);
+            params.x = at.x;
+            params.y = at.y;
+        }
+        std::string error;
+        WindowResult result = platform->CreateWindow(params, &error);
+        if (result == WindowResult::Ok)
+            break;
+        if (result == WindowResult::ColorDepthUnsuitable && isWindowed) {
+            if (fullscreenRefused) {
+                ShowFatalError(
+                    GetString("PLEASE_SET_COLOR_DEPTH", L"Please set your desktop color depth to 16 bit."));
+                ExitProcess(1);
+            }
+            windowedRefused = true;
+            isWindowed = false;
+            continue;
+        }
+        if (result == WindowResult::FullscreenRefused && !isWindowed && !windowedRefused) {
+            fullscreenRefused = true;
+            isWindowed = true;
+            continue;
+        }
+        ShowFatalError(GetString("FAILED_INIT_DIRECTDRAW", L"Failed to initialize DirectDraw: ") + Utf8ToWide(error));
+        ExitProcess(1);
+    }
+    OnAfterDisplayInit();
+    UpdateFocus();
+    widgetManager->SetScreenImage(platform->GetScreenImage());
+    ApplyMouseMapping();
+    widgetManager->InvalidateAll();
+    hasPendingDraw = true;
+    framePending = true;
+    lastTimerTick = GetClock().NowMs();
+}
+
+void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) {
+    // The software renderer has no accelerated mode to apply.
+    if (windowedRefused)
+        windowed = false;
+    if (windowed == isWindowed && !force)
+        return;
+    isWindowed = windowed;
+    CreateMainWindow();
+    platform->ShowWindow(urlBeingOpened.empty());
+    if (soundManager)
+        soundManager->SetCooperativeWindow(nullptr, isWindowed);
+    ResetUpdateClock();
+}
+
+void AppBase::SwitchScreenMode(bool windowed) {
+    SwitchScreenMode(windowed, false, false);
+}
+
+void AppBase::SwitchScreenMode() {
+    SwitchScreenMode(isWindowed, false, true);
+}
+
+void AppBase::HideAndClose() {
+    if (musicInterface)
+        musicInterface->SetVolume(0);
+    if (platform)
+        platform->HideWindow();
+    closing = true;
+    ApplyCursor();
+}
+
+bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
+    if (!urlBeingOpened.empty() && url == urlBeingOpened)
+        return true;
+    if (!platform || !platform->OpenUrl(url)) {
+        OnOpenUrlFailed(url);
+        return false;
+    }
+    urlBeingOpened = url;
+    urlOpenTick = GetClock().NowMs();
+    urlTimerRunStart = urlLastTimerTick = urlOpenTick;
+    shutdownAfterUrl = shutdownAfter;
+    return true;
+}
+
+MemoryImage* AppBase::GetScreenImage() const {
+    return platform ? platform->GetScreenImage() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Cursors
+
+void AppBase::SetCursorKind(int kind) {
+    cursorNum = kind;
+    ApplyCursor();
+}
+
+void AppBase::SetCursorImage(int n, Image* image) {
+    if (n < 0 || n >= kCursorCount)
+        return;
+    cursorImages[n] = image;
+    ApplyCursor();
+}
+
+void AppBase::EnableCustomCursors(bool on) {
+    customCursorsEnabled = on;
+    ApplyCursor();
+}
+
+void AppBase::ApplyCursor() {
+    bool wasImage = cursorShownAsImage;
+    int systemKind = 0;
+    cursorShownAsImage = false;
+    if (!closing && mouseInWindow) {
+        Image* image = cursorNum >= 0 && cursorNum < kCursorCount ? cursorImages[cursorNum] : nullptr;
+        if (image && (customCursorsEnabled || cursorNum == 12)) {
+            cursorShownAsImage = true;
+            systemKind = 11;
+        } else {
+            systemKind = cursorNum >= 0 && cursorNum < kCursorCount ? cursorNum : 0;
+        }
+    }
+    if (cursorShownAsImage || wasImage)
+        cursorDirty = true;
+    if (platform)
+        platform->SetSystemCursor(systemKind);
+}
+
+void AppBase::DrawCursorOnto(MemoryImage& frame) {
+    Image* image = cursorImages[cursorNum];
+    if (!image)
+        return;
+    Graphics g(&frame);
+    g.DrawImage(image, gameMouse.x, gameMouse.y);
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard: the widgets speak the Windows-1252 code page, the desktop UTF-8.
+
+void AppBase::CopyToClipboard(const std::string& text) {
+    if (platform)
+        platform->SetClipboardText(WideToUtf8(Cp1252ToWide(text)));
+}
+
+std::string AppBase::GetClipboard() {
+    return platform ? WideToCp1252(Utf8ToWide(platform->GetClipboardText())) : std::string();
+}
+
+}  // namespace Qorlu

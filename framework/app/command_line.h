@@ -1,0 +1,33 @@
+#pragma once
+// Splitting a command line into name=value parameters.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qorlu {
+
+struct CommandLineParam {
+    std::string name;
+    std::string value;
+    bool operator==(const CommandLineParam&) const = default;
+};
+
+// A double quote toggles quoting and is dropped; an unquoted blank or a
+// closing quote ends a parameter; the first "=" switches from the name to the
+// value (later ones belong to the value, so paths may hold "="). Parameters
+// with an empty name are dropped.
+std::vector<CommandLineParam> SplitCommandLine(std::string_view text);
+
+// The text after the program name: a quoted name runs to its closing quote,
+// an unquoted one to the next blank.
+std::string_view SkipProgramName(std::string_view commandLine);
+
+// One parameter per argument (the shell has already split and unquoted
+// them), each cut at its first "=".
+std::vector<CommandLineParam> ParamsFromArguments(const std::vector<std::string>& args);
+
+// This process's arguments after the program name, read from /proc/self/cmdline.
+std::vector<std::string> ProcessArguments();
+
+}  // namespace Qorlu

@@ -1,0 +1,177 @@
+#include "framework/app/single_instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace Qorlu {
+
+namespace {
+
+// A notifier that connected is given this long to send its eight bytes.
+constexpr int PeerSendTimeoutMs = 200;
+// Bounds the work one Poll does, whatever connects.
+constexpr int MaxNotifiesPerPoll = 8;
+
+std::string SafeFileName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_' || c == '.';
+        out += ok ? c : '_';
+    }
+    if (out.empty() || out[0] == '.')
+        out.insert(0, "_");
+    return out;
+}
+
+// The folder must be a real directory that only we can reach, or another
+// user could plant the socket or hold the lock in our place.
+bool IsPrivateFolder(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+bool FillAddress(const std::string& path, sockaddr_un& addr) {
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+bool PeerIsSameUser(int fd) {
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid();
+}
+
+bool ReadNotify(int fd, int& code, int& data) {
+    int32_t words[2];
+    auto* bytes = reinterpret_cast<char*>(words);
+    size_t got = 0;
+    while (got < sizeof words) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, PeerSendTimeoutMs) <= 0)
+            return false;
+        ssize_t n = recv(fd, bytes + got, sizeof words - got, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return false;
+        got += size_t(n);
+    }
+    code = words[0];
+    data = words[1];
+    return true;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(std::string name, std::string folder) {
+    if (folder.empty())
+        folder = DefaultRuntimeFolder();
+    if (folder.empty())
+        return;
+    std::string base = folder + "/" + SafeFileName(name);
+    lockPath = base + ".lock";
+    socketPath = base + ".sock";
+}
+
+SingleInstance::~SingleInstance() {
+    if (listenFd >= 0) {
+        close(listenFd);
+        unlink(socketPath.c_str());
+    }
+    if (lockFd >= 0)
+        close(lockFd);  // releases the lock; the file stays for the next holder
+}
+
+std::string SingleInstance::DefaultRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime))
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = (tmp && tmp[0] == '/') ? tmp : "/tmp";
+    folder += "/qorlu-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+SingleInstance::Result SingleInstance::Acquire() {
+    if (lockFd >= 0)
+        return Result::Acquired;
+    if (lockPath.empty())
+        return Result::Unavailable;
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Result::Unavailable;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        close(fd);
+        return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Unavailable;
+    }
+    lockFd = fd;
+
+    // Holding the lock makes any socket left at the path a stale one.
+    sockaddr_un addr;
+    if (!FillAddress(socketPath, addr))
+        return Result::Acquired;
+    unlink(socketPath.c_str());
+    int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (sock < 0)
+        return Result::Acquired;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(sock, 4) != 0) {
+        close(sock);
+        return Result::Acquired;  // still the only instance, just deaf to notifies
+    }
+    listenFd = sock;
+    return Result::Acquired;
+}
+
+bool SingleInstance::Notify(int code, int data) const {
+    sockaddr_un addr;
+    if (socketPath.empty() || !FillAddress(socketPath, addr))
+        return false;
+    int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0)
+        return false;
+    bool sent = false;
+    if (connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        int32_t words[2] = {int32_t(code), int32_t(data)};
+        sent = send(sock, words, sizeof words, MSG_NOSIGNAL) == ssize_t(sizeof words);
+    }
+    close(sock);
+    return sent;
+}
+
+void SingleInstance::Poll(const std::function<void(int code, int data)>& handler) {
+    if (listenFd < 0)
+        return;
+    for (int i = 0; i < MaxNotifiesPerPoll; ++i) {
+        int conn = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (conn < 0)
+            return;
+        int code = 0;
+        int data = 0;
+        bool ok = PeerIsSameUser(conn) && ReadNotify(conn, code, data);
+        close(conn);
+        if (ok)
+            handler(code, data);
+    }
+}
+
+}  // namespace Qorlu

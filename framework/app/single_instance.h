@@ -1,0 +1,47 @@
+#pragma once
+// One running instance per user and product: an advisory lock file, and a
+// local socket on which the holder hears from later starts.
+
+#include <functional>
+#include <string>
+
+namespace Qorlu {
+
+class SingleInstance {
+public:
+    enum class Result { Acquired, AlreadyRunning, Unavailable };
+
+    // `folder` empty means DefaultRuntimeFolder(). The lock and the socket
+    // are named after `name` (characters unsafe in a file name become '_').
+    explicit SingleInstance(std::string name, std::string folder = {});
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // Unavailable when no private folder or lock can be had; the caller then
+    // runs without the guarantee rather than refusing to start.
+    Result Acquire();
+    bool IsHeld() const { return lockFd >= 0; }
+
+    // Sends (code, data) to the instance holding the lock. False when none listens.
+    bool Notify(int code, int data) const;
+
+    // Hands every notify that arrived since the last call to `handler`.
+    // Never waits for a peer that has not connected.
+    void Poll(const std::function<void(int code, int data)>& handler);
+
+    const std::string& LockPath() const { return lockPath; }
+    const std::string& SocketPath() const { return socketPath; }
+
+    // $XDG_RUNTIME_DIR when set; otherwise a folder of our own, mode 0700,
+    // in the temp folder. Empty when neither is safe to use.
+    static std::string DefaultRuntimeFolder();
+
+private:
+    std::string lockPath;
+    std::string socketPath;
+    int lockFd = -1;
+    int listenFd = -1;
+};
+
+}  // namespace Qorlu
