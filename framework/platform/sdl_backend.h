@@ -1,0 +1,68 @@
+#pragma once
+// The desktop backend: an SDL2 window whose renderer shows the game image
+// through a streaming texture, scaled and letterboxed to the window
+// (fullscreen takes the desktop as it is, never changing its video mode).
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/app/platform_backend.h"
+#include "framework/platform/sdl_clock.h"
+
+namespace Qorlu {
+
+class SdlBackend : public PlatformBackend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Clock& GetClock() override { return clock; }
+    bool IsHeadless() const override { return false; }
+    WindowResult CreateWindow(const WindowParams& params, std::string* errorText) override;
+    void DestroyWindow() override;
+    void ShowWindow(bool activate) override;
+    void HideWindow() override;
+    void RestoreAndRaise() override;
+    Rect GetDesktopWorkArea() override;
+    Point GetWindowPosition() override;
+    Rect GetViewport() override;
+    void PumpEvents(WindowEventSink& sink) override;
+    MemoryImage* GetScreenImage() override { return screen.get(); }
+    void Present(MemoryImage& frame) override;
+    int GetRefreshIntervalMs() override;
+    void SetSystemCursor(int kind) override;
+    void CaptureMouse(bool capture) override;
+    bool GetMouseInWindow(int* x, int* y) override;
+    void SetClipboardText(const std::string& utf8) override;
+    std::string GetClipboardText() override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, int flags) override;
+    // Only web and mail addresses: anything else could make the desktop run a program.
+    bool OpenUrl(const std::string& url) override;
+    std::unique_ptr<AudioOutput> CreateAudioOutput() override;
+
+private:
+    bool EnsureVideo(std::string* errorText);
+    bool CreateTexture(std::string* errorText);
+    // The letterbox of a gameW x gameH image inside an areaW x areaH area.
+    Rect Letterbox(int areaW, int areaH) const;
+    void TranslateEvent(const SDL_Event& event, WindowEventSink& sink);
+
+    SdlClock clock;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::unique_ptr<MemoryImage> screen;
+    SDL_Cursor* cursors[13] = {};
+    int currentCursor = -1;
+    int gameWidth = 0;
+    int gameHeight = 0;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+};
+
+}  // namespace Qorlu
