@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 
 namespace Qorlu {
@@ -72,16 +74,36 @@ TEST(ParseFloat, OutOfRangeValuesSaturateToInfinityOrZero) {
     EXPECT_EQ(ParseDouble("1.5e308"), 1.5e308);
 }
 
+// Switches LC_NUMERIC to a locale with a decimal comma: an installed one,
+// or else a minimal one compiled into a temporary folder.
+bool SwitchToDecimalCommaLocale(const std::string& scratchDir) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    }
+    const std::string source = scratchDir + "/comma";
+    std::ofstream(source) << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+    const std::string command =
+        "localedef -c -i '" + source + "' -f UTF-8 '" + scratchDir + "/xx_XX.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1) return false;
+    setenv("LOCPATH", scratchDir.c_str(), 1);
+    bool switched = std::setlocale(LC_NUMERIC, "xx_XX.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return switched;
+}
+
 TEST(ParseFloat, IgnoresTheProcessLocale) {
-    // A locale with a decimal comma must not change how data files read.
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") ||
-                    std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+    std::string scratch = ::testing::TempDir() + "locale_XXXXXX";
+    ASSERT_NE(mkdtemp(scratch.data()), nullptr);
+    std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    bool switched = SwitchToDecimalCommaLocale(scratch);
     double dot = ParseDouble("2.5");
     double comma = ParseDouble("2,5");
+    double runtimeComma = std::atof("2,5");
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    std::system(("rm -rf '" + scratch + "'").c_str());
+    if (!switched) GTEST_SKIP() << "no locale with a decimal comma could be set up";
+
+    ASSERT_EQ(runtimeComma, 2.5) << "the locale switch did not take effect";
     EXPECT_EQ(dot, 2.5);
     EXPECT_EQ(comma, 2.0);
 }
