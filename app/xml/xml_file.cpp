@@ -2,6 +2,12 @@
 
 #include <tinyxml.h>
 
+// Debian builds the library with std::string members and its header turns
+// the same switch on; a header without it would not match the library.
+#ifndef TIXML_USE_STL
+#error "tinyxml.h must be used with TIXML_USE_STL, as the library was built"
+#endif
+
 #include <cstdint>
 #include <vector>
 
