@@ -115,10 +115,11 @@ void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const C
     uint32_t* p = GetBits();
     if (!p) return;
     PixelPlotter plotter{p, width, height, argb & 0xFFFFFF, argb >> 24, drawMode == DRAWMODE_ADDITIVE};
-    // Wu's algorithm on pixel centres: each step along the major axis
-    // shares the pixel between the two nearest rows (or columns).
+    // Wu's algorithm (coordinates address pixels): each step along the
+    // major axis shares the coverage between the two nearest rows (or
+    // columns).
     bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
-    double ax = x1 - 0.5, ay = y1 - 0.5, bx = x2 - 0.5, by = y2 - 0.5;
+    double ax = x1, ay = y1, bx = x2, by = y2;
     if (steep) {
         std::swap(ax, ay);
         std::swap(bx, by);
