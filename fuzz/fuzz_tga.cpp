@@ -1,0 +1,9 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/imageio/image_decoders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Qorlu::DecodeTga(data, size);
+    return 0;
+}
