@@ -1,0 +1,77 @@
+#pragma once
+// What every part of the asset generator shares: where the output goes, a
+// reproducible source of randomness, and the writers that put a file under
+// the output folder and remember that it was written.
+//
+// Generation must give the same bytes on every run and machine, so nothing
+// here reads the clock or the global game generator. Each family of assets
+// should draw from its own stream (RandomFor("bees")) so that adding draws
+// in one family never shifts the pictures of another.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qorlu {
+
+class MemoryImage;
+
+// A small, fast, fully specified generator (SplitMix64 seeding a
+// xoshiro128** state): identical sequences on every platform and compiler.
+class AssetRandom {
+public:
+    explicit AssetRandom(uint64_t seed);
+
+    uint32_t Next();
+    // Uniform in [0, 1).
+    float Unit();
+    // Uniform in [lo, hi).
+    float Range(float lo, float hi);
+    // Uniform in [lo, hi], both ends included; lo when hi < lo.
+    int Int(int lo, int hi);
+
+private:
+    uint32_t state[4];
+};
+
+class AssetContext {
+public:
+    AssetContext(std::string outputDir, uint64_t seed);
+
+    const std::string& OutputDir() const { return outputDir; }
+    uint64_t Seed() const { return seed; }
+    // Full path of a relative output path ("images/ball_red.png").
+    std::string PathFor(std::string_view relativePath) const;
+
+    // A generator of its own for one family of assets, derived from the
+    // context seed and the key only.
+    AssetRandom RandomFor(std::string_view key) const;
+
+    // The writers create missing folders, record the relative path on
+    // success and count a failure otherwise (with a message on stderr
+    // naming the file). Relative paths use '/', must not be absolute and
+    // must not climb out of the output folder.
+    bool WritePng(std::string_view relativePath, MemoryImage& image) const;
+    bool WritePng(std::string_view relativePath, const uint32_t* bits, int width, int height) const;
+    bool WriteFile(std::string_view relativePath, const void* data, size_t size) const;
+    bool WriteFile(std::string_view relativePath, std::string_view contents) const;
+
+    // Relative paths written so far, in the order they were written.
+    const std::vector<std::string>& Written() const { return written; }
+    int Failures() const { return failures; }
+
+private:
+    bool Prepare(std::string_view relativePath, std::string& fullPath) const;
+    void Record(std::string_view relativePath, bool ok) const;
+
+    std::string outputDir;
+    uint64_t seed;
+    // The family entry points receive a const context; what they write is
+    // bookkeeping of the run, not part of the context's identity.
+    mutable std::vector<std::string> written;
+    mutable int failures = 0;
+};
+
+}  // namespace Qorlu
