@@ -13,6 +13,7 @@ size_t Read(void* buffer, size_t size, size_t count, void* handle) {
   auto* source = static_cast<OggMemorySource*>(handle);
   if (size == 0) return 0;
   const size_t elements = std::min(count, (source->size - source->position) / size);
+  if (elements == 0) return 0;
   std::memcpy(buffer, source->data + source->position, elements * size);
   source->position += elements * size;
   return elements;

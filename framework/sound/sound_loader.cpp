@@ -1,5 +1,6 @@
 #include "framework/sound/sound_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -27,7 +28,7 @@ bool ClimbsOut(const std::string& name) {
   size_t start = 0;
   while (start <= name.size()) {
     const size_t end = std::min(name.find_first_of("/\\", start), name.size());
-    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+    if (name.compare(start, end - start, "..") == 0) return true;
     start = end + 1;
   }
   return false;
@@ -73,7 +74,10 @@ std::string CachedSoundPath(const std::string& name, const std::string& cacheFol
   if (cacheFolder.empty() || !IsRelative(name) || ClimbsOut(name)) return {};
   std::string path = cacheFolder;
   if (path.back() != '/' && path.back() != '\\') path += '/';
-  return path + "cached/" + name + ".wav";
+  path += "cached/" + name + ".wav";
+  // Names may use either separator; on this system only "/" makes folders.
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
 }
 
 bool LoadSoundFile(const std::string& name, const std::string& cacheFolder, SoundData& out) {

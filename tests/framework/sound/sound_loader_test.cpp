@@ -111,6 +111,7 @@ TEST_F(SoundLoaderTest, NamesThatCannotBeCachedSafelyAreNotCached) {
   };
   for (const auto& c : cases) EXPECT_EQ(!CachedSoundPath(c.name, cacheFolder).empty(), c.cached) << c.name;
   EXPECT_TRUE(CachedSoundPath("sounds/beep", "").empty());
+  EXPECT_EQ(CachedSoundPath("sounds\\beep", cacheFolder), cacheFolder + "cached/sounds/beep.wav");
 
   fs::create_directories("inner");
   WriteOgg("escape.ogg", 22050);
