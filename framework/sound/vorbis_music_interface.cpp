@@ -19,6 +19,8 @@ std::unique_ptr<MusicStream> OpenSong(std::string path) {
   return MusicStream::Open(std::move(bytes));
 }
 
+float StreamGain(double volume, double master) { return static_cast<float>(std::max(0.0, volume * master)); }
+
 }  // namespace
 
 struct VorbisMusicInterface::Song {
@@ -70,7 +72,7 @@ void VorbisMusicInterface::PlayMusic(int songId, int offset, bool noLoop) {
   AudioLock lock(mixer_.get());
   song->stream->Seek(offset);
   song->repeat = !noLoop;
-  song->gain = static_cast<float>(song->volume * master_);
+  song->gain = StreamGain(song->volume, master_);
   song->paused = false;
   song->playing = true;
 }
@@ -205,7 +207,7 @@ VorbisMusicInterface::Song* VorbisMusicInterface::Find(int songId) {
 
 void VorbisMusicInterface::ApplyVolume(Song& song) {
   AudioLock lock(mixer_.get());
-  song.gain = static_cast<float>(std::max(0.0, song.volume * master_));
+  song.gain = StreamGain(song.volume, master_);
 }
 
 void VorbisMusicInterface::Stop(Song& song) {
@@ -226,6 +228,8 @@ void VorbisMusicInterface::Resume(Song& song) {
   if (!song.paused) return;
   AudioLock lock(mixer_.get());
   song.stream->Seek(song.pausedPosition);
+  // The master volume may have changed while the song was paused.
+  song.gain = StreamGain(song.volume, master_);
   song.playing = true;
   song.paused = false;
 }

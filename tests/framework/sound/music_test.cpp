@@ -102,6 +102,19 @@ TEST_F(MusicTest, PauseKeepsThePositionAndResumeGoesOn) {
   EXPECT_FALSE(music.IsPlaying(1));
 }
 
+TEST_F(MusicTest, ResumedSongPlaysAtTheCurrentMasterVolume) {
+  music.SetSongVolume(1, 1.0);
+  music.PlayMusic(1, 0, false);
+  music.PauseMusic(1);
+  music.SetVolume(0.0);
+  music.ResumeMusic(1);
+  EXPECT_EQ(Loudness(500), 0.0);
+  music.PauseMusic(1);
+  music.SetVolume(1.0);
+  music.ResumeMusic(1);
+  EXPECT_GT(Loudness(500), 1000);
+}
+
 TEST_F(MusicTest, ResumeAllOnlyRestartsWhatWasPlaying) {
   ASSERT_TRUE(music.LoadMusic(2, "song.ogg"));
   music.PlayMusic(1, 0, false);
