@@ -26,8 +26,11 @@ public:
   virtual void Unlock() = 0;
 };
 
-// Opens successfully and never calls back: for headless runs, and for tests
-// that render the mixer by hand.
+// Opens successfully and never calls back: for tests and headless runs that
+// render the mixer by hand (AudioMixer::Render), so sounds end after their
+// length in rendered frames. A program that never renders should give the
+// mixer no output at all instead: its voices would otherwise play forever and
+// the pool would fill up with auto-release instances.
 class NullAudioOutput : public AudioOutput {
 public:
   bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
