@@ -200,7 +200,9 @@ void ImageFont::BuildScaledImage(ActiveFontLayer& active) const {
 
     active.scaled = true;
     for (const Placement& p : placements) *active.scaledRects.Obtain(p.code) = p.dst;
-    if (!IsImageSizeAllowed(totalWidth, totalHeight)) {
+    // Scaled copies are built on the fly: far smaller than any picture file.
+    constexpr int64_t kMaxScaledPixels = int64_t(1) << 24;
+    if (!IsImageSizeAllowed(totalWidth, totalHeight) || totalWidth * totalHeight > kMaxScaledPixels) {
         // Too large (or nothing to draw): the layer keeps its measures but draws nothing.
         active.scaledRects = PagedTable<Rect>();
         return;
