@@ -11,7 +11,8 @@
 namespace Qorlu {
 namespace {
 
-enum TgaKind { kColorMapped = 1, kTrueColor = 2, kGrey = 3 };
+// A fixed underlying type: a file may name any kind, known or not.
+enum TgaKind : int { kColorMapped = 1, kTrueColor = 2, kGrey = 3 };
 constexpr int kRunLengthFlag = 8;
 
 struct TgaHeader {
