@@ -63,8 +63,6 @@ private:
   double volume_ = 1.0;
   // Released instances are swept at most once a second.
   std::chrono::steady_clock::time_point lastSweep_{};
-
-  friend class MixerSoundInstance;
 };
 
 }  // namespace Qorlu
