@@ -72,14 +72,15 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     if (shutdownFromOtherThread && !shutdown)
         Shutdown();
     Clock& clock = GetClock();
-    if (updateMultiplier <= 0) {
-        ProcessDeferredDeletes();
-        return true;
-    }
-    double interval = frameTime / updateMultiplier;
+    // A paused game still takes input and draws; it waits a frame time per
+    // cycle instead of spinning, and owes no updates for the pause.
+    bool paused = updateMultiplier <= 0;
+    double interval = paused ? frameTime : frameTime / updateMultiplier;
 
     uint64_t passStart = clock.NowMs();
     updateTimeAcc = std::min<double>(updateTimeAcc + double(passStart - lastUpdateTick), kMaxUpdateBacklogMs);
+    if (paused)
+        updateTimeAcc = 0;
     lastUpdateTick = passStart;
 
     int slept = 0;
@@ -88,7 +89,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
         ++updatesSinceDraw;
         int maxBatch = int(std::ceil(updateMultiplier * 10));
         bool loadingUnfinished = loadingThreadStarted && !loaded;
-        if ((updatesSinceDraw <= maxBatch || loadingUnfinished) && updateTimeAcc >= interval) {
+        if (!paused && (updatesSinceDraw <= maxBatch || loadingUnfinished) && updateTimeAcc >= interval) {
             if (TryUpdateFrame())
                 updateState = 2;
             hasPendingDraw = true;
@@ -115,6 +116,9 @@ bool AppBase::RunFrameStep(bool allowSleep) {
                 slept = sleepMs;
                 ++sleepCount;
             }
+            // Without updates nothing else would ask for the next frame.
+            if (paused)
+                hasPendingDraw = true;
         }
     }
 

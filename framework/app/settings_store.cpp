@@ -171,7 +171,8 @@ void SettingsStore::Parse(std::string_view text) {
 void SettingsStore::ParseLine(std::string_view line, std::string& section) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line.size() > MaxNameLength + MaxValueLength + 8)
+    // Escapes may take four bytes per character of a value.
+    if (line.size() > MaxNameLength + 4 * MaxValueLength + 16)
         return;
     std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';')

@@ -1,0 +1,43 @@
+#include "framework/app/app_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Qorlu {
+namespace {
+
+TEST(AppPaths, SettingsKeyStaysInsideTheConfigFolder) {
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Qorlu", "/cfg/Qorlu/settings.ini"},
+        {"Company\\Qorlu", "/cfg/Company/Qorlu/settings.ini"},
+        {"", ""},
+        {"..", ""},
+        {"a\\..\\..\\x", ""},
+        {"a\\\\b", ""},
+        {"a/./b", ""},
+    };
+    for (const auto& [key, path] : cases)
+        EXPECT_EQ(SettingsFilePath(key), path) << key;
+}
+
+TEST(AppPaths, DataFolderHasOneLevelPerNonEmptyName) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(AppDataFolderPath("Company", "Qorlu"), "/data/Company/Qorlu/");
+    EXPECT_EQ(AppDataFolderPath("", "Qorlu"), "/data/Qorlu/");
+    EXPECT_EQ(AppDataFolderPath("..", "Qorlu"), "/data/_/Qorlu/");
+}
+
+TEST(AppPaths, WindowPlacement) {
+    Rect work(0, 30, 1920, 1050);
+    // No preference: centred, top at the golden section of the free height.
+    EXPECT_EQ(PlaceWindow(work, 800, 600, -1, -1), Point(560, 30 + int(450 * 0.382)));
+    EXPECT_EQ(PlaceWindow(work, 800, 600, 100, 200), Point(100, 200));
+    // Kept at least 4 pixels inside the work area.
+    EXPECT_EQ(PlaceWindow(work, 800, 600, -50, 5000), Point(4, 30 + 1050 - 600 - 4));
+    EXPECT_EQ(PlaceWindow(work, 800, 600, 5000, 0), Point(1920 - 800 - 4, 34));
+}
+
+}  // namespace
+}  // namespace Qorlu

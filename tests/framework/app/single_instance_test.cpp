@@ -1,0 +1,84 @@
+#include "framework/app/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace Qorlu {
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = (std::filesystem::temp_directory_path() / ("qorlu-instance-" + std::to_string(getpid()))).string();
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string folder;
+};
+
+TEST_F(SingleInstanceTest, SecondInstanceIsRefusedAndItsNotifyArrives) {
+    SingleInstance first("Qorlu Game", folder);
+    ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+
+    SingleInstance second("Qorlu Game", folder);
+    EXPECT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
+    EXPECT_FALSE(second.IsHeld());
+    EXPECT_TRUE(second.Notify(0, 42));
+    EXPECT_TRUE(second.Notify(3, -1));
+
+    std::vector<std::pair<int, int>> received;
+    first.Poll([&](int code, int data) { received.emplace_back(code, data); });
+    EXPECT_EQ(received, (std::vector<std::pair<int, int>>{{0, 42}, {3, -1}}));
+
+    received.clear();
+    first.Poll([&](int code, int data) { received.emplace_back(code, data); });
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(SingleInstanceTest, LockIsFreedWithItsHolder) {
+    {
+        SingleInstance first("Qorlu", folder);
+        ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    }
+    SingleInstance next("Qorlu", folder);
+    EXPECT_FALSE(next.Notify(0, 0));  // nobody listens any more
+    EXPECT_EQ(next.Acquire(), SingleInstance::Result::Acquired);
+}
+
+TEST_F(SingleInstanceTest, OtherProductsDoNotCollide) {
+    SingleInstance a("Alpha", folder);
+    SingleInstance b("Beta", folder);
+    EXPECT_EQ(a.Acquire(), SingleInstance::Result::Acquired);
+    EXPECT_EQ(b.Acquire(), SingleInstance::Result::Acquired);
+}
+
+TEST_F(SingleInstanceTest, NameCannotLeaveTheFolder) {
+    SingleInstance sneaky("../../etc/x", folder);
+    EXPECT_EQ(std::filesystem::path(sneaky.LockPath()).parent_path().string(), folder);
+}
+
+TEST_F(SingleInstanceTest, FolderOthersCanWriteIsNotUsedByDefault) {
+    std::string shared = folder + "/shared";
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    chmod(shared.c_str(), 0777);
+    std::string old = getenv("XDG_RUNTIME_DIR") ? getenv("XDG_RUNTIME_DIR") : "";
+    setenv("XDG_RUNTIME_DIR", shared.c_str(), 1);
+    std::string chosen = SingleInstance::DefaultRuntimeFolder();
+    if (old.empty())
+        unsetenv("XDG_RUNTIME_DIR");
+    else
+        setenv("XDG_RUNTIME_DIR", old.c_str(), 1);
+    EXPECT_NE(chosen, shared);
+    struct stat st;
+    ASSERT_EQ(lstat(chosen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+}
+
+}  // namespace
+}  // namespace Qorlu

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/app/settings_store.h"
+#include "framework/widgets/dialog.h"
+#include "framework/widgets/widget_manager.h"
+#include "tests/framework/platform/test_app.h"
+
+namespace Qorlu {
+namespace {
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { app.Init(); }
+    TestApp app;
+};
+
+TEST_F(Dialogs, UnsizedDialogIsCentredHalfWideAtAFifthOfTheHeight) {
+    Dialog* d = app.ShowDialog(7, true, L"Header", L"Some lines", L"", Dialog::BUTTONS_YES_NO);
+    ASSERT_EQ(app.FindDialog(7), d);
+    EXPECT_EQ(d->x, 200);
+    EXPECT_EQ(d->y, 120);
+    EXPECT_EQ(d->width, 400);
+    EXPECT_GT(d->height, 0);
+    EXPECT_EQ(app.GetWidgetManager()->baseModalWidget, d);
+    EXPECT_EQ(app.GetDialogCount(), 1);
+}
+
+TEST_F(Dialogs, AnswersArriveAsButtonIdsOfTheApplication) {
+    Dialog* d = app.ShowDialog(7, true, L"Header", L"Lines", L"", Dialog::BUTTONS_YES_NO);
+    d->OnButtonPress(Dialog::ID_YES);
+    d->OnButtonRelease(Dialog::ID_YES);
+    d->OnButtonRelease(Dialog::ID_NO);
+    d->OnButtonRelease(1002);  // not an answer button
+    EXPECT_EQ(app.pressed, std::vector<int>{2007});
+    EXPECT_EQ(app.released, (std::vector<int>{2007, 3007}));
+}
+
+TEST_F(Dialogs, ReusedIdClosesTheOldDialogAndUnknownIdsChangeNothing) {
+    Dialog* first = app.ShowDialog(3, false, L"One", L"", L"", Dialog::BUTTONS_NONE);
+    Dialog* second = app.ShowDialog(3, false, L"Two", L"", L"", Dialog::BUTTONS_NONE);
+    EXPECT_EQ(app.FindDialog(3), second);
+    EXPECT_EQ(app.GetDialogCount(), 1);
+    EXPECT_FALSE(app.GetWidgetManager()->HasChild(first));
+    EXPECT_EQ(first->result, 0);  // closed without an answer; deleted by the next pass
+
+    EXPECT_FALSE(app.CloseDialog(99));
+    EXPECT_EQ(app.GetDialogCount(), 1);
+    EXPECT_TRUE(app.CloseDialog(3));
+    EXPECT_EQ(app.FindDialog(3), nullptr);
+    EXPECT_FALSE(app.CloseDialog(3));
+}
+
+TEST_F(Dialogs, ClosingAModalDialogEndsItsModality) {
+    Dialog* under = app.ShowDialog(1, true, L"Under", L"", L"", Dialog::BUTTONS_NONE);
+    app.ShowDialog(2, true, L"Over", L"", L"", Dialog::BUTTONS_NONE);
+    app.CloseDialog(2);
+    EXPECT_EQ(app.GetWidgetManager()->baseModalWidget, under);
+    app.CloseDialog(1);
+    EXPECT_EQ(app.GetWidgetManager()->baseModalWidget, nullptr);
+}
+
+TEST(AppCommandLine, KnownOptionsAndTheFatalErrorForOthers) {
+    TestApp app;
+    app.ParseCommandLine("-changedir=\"/opt/my games\" -recnum -playnum=3 -crash -demofile=rec.dmo");
+    EXPECT_EQ(app.workingDir, "/opt/my games");
+    EXPECT_TRUE(app.demoRecord);
+    EXPECT_EQ(app.demoRecordCount, 5);
+    EXPECT_EQ(app.demoPlayNumber, 3);
+    EXPECT_EQ(app.demoFile, app.GetAppDataFolder() + "rec.dmo");
+
+    try {
+        app.ParseCommandLine("-play -plya");
+        FAIL() << "an unknown option must end the program";
+    } catch (const ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+    ASSERT_EQ(app.headless->GetMessageBoxes().size(), 1u);
+    EXPECT_EQ(app.headless->GetMessageBoxes()[0], "FATAL ERROR: Invalid command line parameter: -plya");
+}
+
+class AppSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("qorlu-config-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string SettingsPath() const { return (folder / "QorluTest" / "settings.ini").string(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
+    std::string whileRunning;
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.LoadSettings();
+        EXPECT_TRUE(app.lastShutdownWasClean);
+        app.musicVolume = 0.4;
+        app.soundVolume = 0.25;
+        app.isWindowed = false;
+        app.preferredX = 12;
+        app.preferredY = 34;
+        app.customCursorsEnabled = true;
+        app.waitForVSync = true;
+        app.Mute(false);  // the user's mute is kept...
+        app.Mute(true);   // ...an automatic one is not
+        app.SaveSettings();
+    }
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.LoadSettings();
+        EXPECT_DOUBLE_EQ(app.musicVolume, 0.4);
+        EXPECT_DOUBLE_EQ(app.soundVolume, 0.25);
+        EXPECT_FALSE(app.isWindowed);
+        EXPECT_EQ(app.preferredX, 12);
+        EXPECT_EQ(app.preferredY, 34);
+        EXPECT_TRUE(app.customCursorsEnabled);
+        EXPECT_TRUE(app.waitForVSync);
+        EXPECT_EQ(app.muteCount, 1);
+        EXPECT_TRUE(app.lastShutdownWasClean);
+        std::ifstream file(SettingsPath(), std::ios::binary);
+        whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    // The process dies before it can save: the file stays as it was while running.
+    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whileRunning;
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.LoadSettings();
+    EXPECT_FALSE(app.lastShutdownWasClean);
+}
+
+TEST_F(AppSettings, DamagedFileKeepsTheDefaults) {
+    const char* damaged[] = {
+        "MusicVolume=int:4",                     // cut off inside the line
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage",  // not a settings file at all
+        "MusicVolume=str:40\nSfxVolume=int:\n",  // wrong type, missing number
+    };
+    for (const char* text : damaged) {
+        std::filesystem::create_directories(folder / "QorluTest");
+        std::ofstream(SettingsPath(), std::ios::binary) << text;
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.LoadSettings();
+        EXPECT_DOUBLE_EQ(app.musicVolume, 0.85) << text;
+        EXPECT_DOUBLE_EQ(app.soundVolume, 0.85) << text;
+        EXPECT_TRUE(app.lastShutdownWasClean) << text;
+    }
+}
+
+TEST_F(AppSettings, OutOfRangeValuesAreBounded) {
+    SettingsStore store(SettingsPath());
+    store.WriteInt("MusicVolume", 100000);
+    store.WriteInt("SfxVolume", -5);
+    store.WriteInt("Muted", -3);
+    ASSERT_TRUE(store.Save());
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.LoadSettings();
+    EXPECT_DOUBLE_EQ(app.musicVolume, 1.0);
+    EXPECT_DOUBLE_EQ(app.soundVolume, 0.0);
+    EXPECT_FALSE(app.IsMuted());
+}
+
+TEST_F(AppSettings, StringTableCanRedirectOrDisableTheKey) {
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.SetString("RegistryKey", L"..");
+    app.LoadSettings();
+    EXPECT_FALSE(app.RegistryWriteInt("X", 1));  // a key leaving the config folder disables settings
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+}  // namespace
+}  // namespace Qorlu

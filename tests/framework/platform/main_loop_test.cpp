@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "framework/app/key_codes.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/widget.h"
+#include "framework/widgets/widget_manager.h"
+#include "tests/framework/platform/test_app.h"
+
+namespace Qorlu {
+namespace {
+
+// A widget that counts what reaches it and can paint itself red.
+class ProbeWidget : public Widget {
+public:
+    void OnMouseMove(int, int) override { ++moves; }
+    void OnMouseDown(int x, int y, int button, int clicks) override {
+        ++downs;
+        lastDown = Point(x, y);
+        lastButton = button;
+        lastClicks = clicks;
+    }
+    void OnKeyDown(int key) override { keys.push_back(key); }
+    bool TakesKeyboardFocus() override { return true; }
+    void Draw(Graphics* g) override {
+        g->SetColor(Color(255, 0, 0));
+        g->FillRect(0, 0, width, height);
+    }
+
+    int moves = 0;
+    int downs = 0;
+    Point lastDown;
+    int lastButton = -1;
+    int lastClicks = 0;
+    std::vector<int> keys;
+};
+
+class MainLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.Init();
+        probe.SetBounds(100, 100, 50, 50);
+        app.GetWidgetManager()->AddChild(&probe);
+        app.RunFor(100);  // settle past the start-up frame
+    }
+    void TearDown() override { app.GetWidgetManager()->RemoveChild(&probe); }
+
+    TestApp app;
+    ProbeWidget probe;
+};
+
+TEST_F(MainLoop, IdleAppPresentsOnceASecondAndSleepsBetweenUpdates) {
+    int presents = app.headless->GetPresentCount();
+    int updates = app.updateCount;
+    int sleeps = app.sleepCount;
+    app.RunFor(3000);
+    EXPECT_NEAR(app.updateCount - updates, 300, 2);
+    EXPECT_GE(app.headless->GetPresentCount() - presents, 3);
+    EXPECT_LE(app.headless->GetPresentCount() - presents, 4);
+    // Every update is followed by about one sleep of the rest of its frame.
+    EXPECT_NEAR(app.sleepCount - sleeps, 300, 10);
+}
+
+TEST_F(MainLoop, StallIsPaidInBoundedBatches) {
+    app.RunFor(50);
+    size_t drawsBefore = app.updatesAtDraw.size();
+    int updatesBefore = app.updateCount;
+    app.clock->Advance(500);
+    app.RunFor(100);
+    std::vector<int> batches = app.BatchesSince(drawsBefore - 1);
+    ASSERT_GE(batches.size(), 2u);
+    EXPECT_EQ(batches[0], 10);
+    EXPECT_EQ(batches[1], 10);
+    // 200 ms of catch-up plus the 100 ms run afterwards, never the whole stall.
+    EXPECT_NEAR(app.updateCount - updatesBefore, 20 + 10, 2);
+    EXPECT_LE(*std::max_element(batches.begin(), batches.end()), 10);
+}
+
+TEST_F(MainLoop, DoubleSpeedHalvesTheIntervalAndDoublesTheBatch) {
+    app.updateMultiplier = 2.0;
+    int updates = app.updateCount;
+    app.RunFor(1000);
+    EXPECT_NEAR(app.updateCount - updates, 200, 3);
+
+    size_t drawsBefore = app.updatesAtDraw.size();
+    app.clock->Advance(500);
+    app.UpdateApp();  // until the first update after the stall
+    while (app.updatesAtDraw.size() < drawsBefore + 3)
+        app.UpdateAppStep(nullptr);
+    std::vector<int> batches = app.BatchesSince(drawsBefore - 1);
+    EXPECT_EQ(batches[0], 20);
+    EXPECT_EQ(batches[1], 20);
+}
+
+TEST_F(MainLoop, ZeroSpeedStopsUpdatesButNotInputOrDrawing) {
+    app.updateMultiplier = 0;
+    int updates = app.updateCount;
+    int presents = app.headless->GetPresentCount();
+    uint64_t sleptBefore = app.clock->SleptMs();
+    app.headless->InjectMessage(AppMessage::MouseDown(110, 110, MouseButton::Left));
+    app.RunFor(2000);
+    EXPECT_EQ(app.updateCount, updates);
+    EXPECT_EQ(probe.downs, 1);
+    EXPECT_GE(app.headless->GetPresentCount() - presents, 2);
+    // The paused loop waits instead of spinning.
+    EXPECT_GE(app.clock->SleptMs() - sleptBefore, 1900u);
+}
+
+TEST_F(MainLoop, QueuedMessagesAreHandledOnePerStepBeforeAnyUpdate) {
+    while (app.updateState != 3)  // the end of a cycle: the next step reads messages
+        app.UpdateAppStep(nullptr);
+    for (int i = 0; i < 3; ++i)
+        app.headless->InjectMessage(AppMessage::MouseMove(101 + i, 101));
+    app.clock->Advance(30);  // updates are owed, and must wait for the queue
+    int updates = app.updateCount;
+    int movesBefore = probe.moves;
+    std::vector<int> movesAfterStep;
+    for (int i = 0; i < 3; ++i) {
+        bool updated = true;
+        ASSERT_TRUE(app.UpdateAppStep(&updated));
+        EXPECT_FALSE(updated);
+        movesAfterStep.push_back(probe.moves - movesBefore);
+    }
+    // The owed timer message may take one more step; no update meanwhile.
+    EXPECT_EQ(app.updateCount, updates);
+    EXPECT_EQ(movesAfterStep, (std::vector<int>{1, 2, 3}));
+    app.RunFor(20);
+    EXPECT_GT(app.updateCount, updates);
+}
+
+TEST_F(MainLoop, InjectedInputReachesWidgetsInGameCoordinatesAndDrawingIsPresented) {
+    app.headless->InjectMessage(AppMessage::MouseDown(120, 130, MouseButton::Right, true));
+    app.headless->InjectMessage(AppMessage::MouseUp(120, 130, MouseButton::Right));
+    app.headless->InjectMessage(AppMessage::KeyDown('A'));
+    app.RunFor(50);
+    EXPECT_EQ(probe.downs, 1);
+    EXPECT_EQ(probe.lastDown, Point(20, 30));
+    EXPECT_EQ(probe.lastButton, 1);
+    EXPECT_EQ(probe.lastClicks, 2);
+    EXPECT_EQ(probe.keys, std::vector<int>{'A'});
+
+    const MemoryImage* frame = app.headless->GetPresentedFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* image = const_cast<MemoryImage*>(frame);
+    EXPECT_EQ(image->GetPixel(120, 120), 0xFFFF0000u);
+    EXPECT_NE(image->GetPixel(10, 10), 0xFFFF0000u);
+}
+
+TEST_F(MainLoop, CloseRequestEndsTheLoop) {
+    app.headless->InjectMessage(AppMessage::Close());
+    app.RunMainLoop();
+    EXPECT_TRUE(app.shutdown);
+    EXPECT_TRUE(app.userClosedWindow);
+    EXPECT_FALSE(app.UpdateAppStep(nullptr));
+}
+
+TEST_F(MainLoop, AltEnterSwitchesTheScreenMode) {
+    ASSERT_TRUE(app.isWindowed);
+    app.headless->InjectMessage(AppMessage::KeyDown(KEYCODE_MENU));
+    app.headless->InjectMessage(AppMessage::KeyDown(KEYCODE_RETURN));
+    app.headless->InjectMessage(AppMessage::Char('\r'));
+    app.RunFor(30);
+    EXPECT_FALSE(app.isWindowed);
+    EXPECT_FALSE(app.headless->IsWindowed());
+    EXPECT_TRUE(probe.keys.empty());  // the combination stays with the application
+}
+
+TEST_F(MainLoop, MinimisingMutesAutomaticallyAndRestoringUnmutes) {
+    app.headless->InjectMessage(AppMessage::Size(SizeRequest::Minimize));
+    app.RunFor(30);
+    EXPECT_TRUE(app.minimized);
+    EXPECT_TRUE(app.IsMuted());
+    EXPECT_EQ(app.muteCount, app.autoMuteCount);  // not saved as a mute of the user's
+    int updates = app.updateCount;
+    app.RunFor(100);
+    EXPECT_GT(app.updateCount, updates);  // the game clock runs on; only the tree rests
+
+    app.headless->InjectMessage(AppMessage::Size(SizeRequest::Restore));
+    app.RunFor(30);
+    EXPECT_FALSE(app.IsMuted());
+}
+
+// A widget whose handler deletes another one and then runs a modal loop, as
+// a dialog's WaitForResult does.
+class ModalHandler : public Widget {
+public:
+    void OnMouseDown(int, int, int, int) override {
+        AppBase* app = AppBase::Get();
+        app->DeleteWidgetLater(victim);
+        for (int i = 0; i < 200; ++i)
+            app->UpdateAppStep(nullptr);
+        aliveAfterModalLoop = !*victimGone;
+    }
+    Widget* victim = nullptr;
+    bool* victimGone = nullptr;
+    bool aliveAfterModalLoop = false;
+};
+
+class Victim : public Widget {
+public:
+    explicit Victim(bool* gone) : gone(gone) {}
+    ~Victim() override { *gone = true; }
+    bool* gone;
+};
+
+TEST_F(MainLoop, WidgetQueuedForDeletionSurvivesTheNestedLoop) {
+    bool gone = false;
+    ModalHandler handler;
+    handler.SetBounds(300, 300, 20, 20);
+    handler.victim = new Victim(&gone);
+    handler.victimGone = &gone;
+    app.GetWidgetManager()->AddChild(&handler);
+    app.headless->InjectMessage(AppMessage::MouseDown(305, 305, MouseButton::Left));
+    while (handler.victim && !handler.aliveAfterModalLoop && app.clock->NowMs() < 100000)
+        app.UpdateAppStep(nullptr);
+    app.RunFor(50);
+    app.GetWidgetManager()->RemoveChild(&handler);
+    EXPECT_TRUE(handler.aliveAfterModalLoop);
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(MainLoop, NotifyFromASecondStartRestoresTheWindow) {
+    SingleInstance second(app.productName);
+    ASSERT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
+    ASSERT_TRUE(second.Notify(0, 0));
+    app.RunFor(30);
+    EXPECT_EQ(app.headless->GetRestoreCount(), 1);
+}
+
+}  // namespace
+}  // namespace Qorlu
