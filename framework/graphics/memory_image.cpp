@@ -29,10 +29,7 @@ void MemoryImage::PurgeBits() {
     bits = {};
     colorTable = {};
     colorIndices = {};
-    DeleteSoftwareBuffers();
 }
-
-void MemoryImage::DeleteSoftwareBuffers() { runLengthAlpha = {}; }
 
 void MemoryImage::DeleteExtraBuffers() {
     DeleteSoftwareBuffers();
@@ -159,7 +156,6 @@ bool MemoryImage::Palletize() {
     colorTable = std::move(table);
     colorIndices = std::move(indices);
     bits = {};
-    DeleteSoftwareBuffers();
     return true;
 }
 
@@ -169,27 +165,6 @@ uint32_t MemoryImage::GetPixel(int x, int y) {
     if (IsPalettized()) return colorTable[colorIndices[i]];
     if (bits.size() != size_t(width) * size_t(height)) return 0;
     return bits[i];
-}
-
-const uint8_t* MemoryImage::GetRunLengthAlpha() {
-    if (!runLengthAlpha.empty()) return runLengthAlpha.data();
-    const uint32_t* p = GetBits();
-    if (!p) return nullptr;
-    runLengthAlpha.resize(size_t(width) * size_t(height));
-    auto alphaClass = [](uint32_t px) {
-        uint32_t a = px >> 24;
-        return a == 0 ? 0 : (a == 255 ? 2 : 1);
-    };
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* row = p + size_t(y) * size_t(width);
-        uint8_t* run = runLengthAlpha.data() + size_t(y) * size_t(width);
-        run[width - 1] = 1;
-        for (int x = width - 2; x >= 0; --x) {
-            bool same = alphaClass(row[x]) == alphaClass(row[x + 1]);
-            run[x] = uint8_t(same && run[x + 1] < 255 ? run[x + 1] + 1 : 1);
-        }
-    }
-    return runLengthAlpha.data();
 }
 
 }  // namespace Qorlu

@@ -33,7 +33,10 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    virtual void DeleteSoftwareBuffers();  // drops cached derived data
+    // Drops data derived from the pixels. The memory image keeps none (the
+    // blending loops read the pixels directly); images that cache
+    // something override it.
+    virtual void DeleteSoftwareBuffers() {}
     virtual void DeleteDisplayBuffers() {}
     virtual void DeleteExtraBuffers();
     virtual void ReInit();
@@ -55,12 +58,6 @@ public:
 
     bool IsPalettized() const { return !colorIndices.empty(); }
     uint32_t GetPixel(int x, int y);  // 0 outside the image
-
-    // Cached run lengths of the source pixels, used to skip transparent and
-    // copy opaque stretches quickly: for each pixel the number of pixels from
-    // it to the end of its run within the row (at most 255) whose alpha
-    // class (0, 255, or in between) is the same. Built on demand.
-    const uint8_t* GetRunLengthAlpha();
 
     // Drawing into this image.
     bool PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode, int tx,
@@ -99,9 +96,6 @@ public:
     bool purgeBits = false;
     bool wantPalette = false;
     bool bitsChanged = false;
-
-private:
-    std::vector<uint8_t> runLengthAlpha;
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

@@ -35,23 +35,6 @@ bool ClipCopy(int& x, int& y, Rect& srcRect, int srcWidth, int srcHeight, int de
     return true;
 }
 
-// Normal-mode copy of a straight (uncolourised) image with partial alpha:
-// the cached alpha runs let whole transparent stretches be skipped and
-// opaque ones be copied in one go.
-void BlendRowByRuns(uint32_t* dst, const uint32_t* src, const uint8_t* runs, int n) {
-    int i = 0;
-    while (i < n) {
-        int run = std::min<int>(runs[i], n - i);
-        uint32_t a = src[i] >> 24;
-        if (a == 255) {
-            std::memcpy(dst + i, src + i, size_t(run) * sizeof(uint32_t));
-        } else if (a != 0) {
-            for (int k = i; k < i + run; ++k) dst[k] = PixelBlend::OverPartial(src[k], dst[k]);
-        }
-        i += run;
-    }
-}
-
 }  // namespace
 
 void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
@@ -63,18 +46,9 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     if (!destBits) return;
 
     PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
-    const uint8_t* runs = nullptr;
-    bool byRuns = !blender.additive && !blender.colorizer.active && view.hasAlpha && view.scratch.empty();
-    if (byRuns) runs = static_cast<MemoryImage*>(src)->GetRunLengthAlpha();
-
-    for (int row = 0; row < from.height; ++row) {
-        uint32_t* d = destBits + size_t(y + row) * size_t(width) + size_t(x);
-        size_t srcOffset = size_t(from.y + row) * size_t(view.width) + size_t(from.x);
-        if (runs)
-            BlendRowByRuns(d, view.pixels + srcOffset, runs + srcOffset, from.width);
-        else
-            blender.Blend(d, view.pixels + srcOffset, from.width);
-    }
+    for (int row = 0; row < from.height; ++row)
+        blender.Blend(destBits + size_t(y + row) * size_t(width) + size_t(x), view.Row(from.y + row) + from.x,
+                      from.width);
     BitsChanged();
 }
 

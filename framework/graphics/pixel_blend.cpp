@@ -32,36 +32,150 @@ constexpr std::array<uint8_t, 512> MakeSaturatingAdd() {
 constinit const AlphaTables alphaTables = MakeAlphaTables();
 constinit const std::array<uint8_t, 512> saturatingAdd = MakeSaturatingAdd();
 
+namespace {
+
+// Row kernels, four pixels per step in 16-bit lanes (every intermediate of
+// the formulas stays below 65536, so the results equal the scalar ones).
+// Written with the compiler's vector types and built twice, for AVX2 and
+// for the baseline instruction set; the loader picks one at start-up.
+#define QORLU_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#define QORLU_INLINE inline __attribute__((always_inline))
+// The helpers below take and return 32-byte vectors, but are always
+// inlined, so no call crosses the two builds' differing conventions.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+typedef uint8_t U8x16 __attribute__((vector_size(16)));
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+typedef uint64_t U64x2 __attribute__((vector_size(16)));
+
+QORLU_INLINE U8x16 LoadQuad(const uint32_t* p) {
+    U8x16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+QORLU_INLINE void StoreQuad(uint32_t* p, U8x16 v) { std::memcpy(p, &v, sizeof v); }
+QORLU_INLINE U16x16 Widen(U8x16 v) { return __builtin_convertvector(v, U16x16); }
+QORLU_INLINE U8x16 Narrow(U16x16 v) { return __builtin_convertvector(v, U8x16); }
+QORLU_INLINE U16x16 AlphaLanes(U16x16 v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+QORLU_INLINE bool AllClear(U8x16 v) {
+    U64x2 a = (U64x2)((U32x4)v & 0xFF000000u);
+    return (a[0] | a[1]) == 0;
+}
+QORLU_INLINE bool AllOpaque(U8x16 v) {
+    U64x2 a = (U64x2)((U32x4)v | 0x00FFFFFFu);
+    return (a[0] & a[1]) == ~uint64_t(0);
+}
+QORLU_INLINE U16x16 Saturate(U16x16 v) { return v > 255 ? U16x16{} + 255 : v; }
+
+QORLU_INLINE U8x16 Colorize(U8x16 s, U16x16 factors) {
+    U16x16 x = Widen(s) * factors;
+    return Narrow((x + 1 + (x >> 8)) >> 8);
+}
+
+// Source over an opaque destination: (s x a + d x (256 - a)) >> 8 with
+// alpha 255, and the source itself where it is opaque.
+QORLU_INLINE U8x16 OverOpaque(U8x16 s, U8x16 d) {
+    U16x16 s16 = Widen(s);
+    U16x16 a = AlphaLanes(s16);
+    U32x4 mixed = (U32x4)Narrow((s16 * a + Widen(d) * (256 - a)) >> 8) | 0xFF000000u;
+    U32x4 s32 = (U32x4)s;
+    U32x4 opaque = (U32x4)((s32 >> 24) == 255u);
+    return (U8x16)((s32 & opaque) | (mixed & ~opaque));
+}
+
+QORLU_INLINE U8x16 AddWeightedQuad(U8x16 s, U8x16 d) {
+    const U16x16 colourLanes = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0,
+                                0xFFFF, 0xFFFF, 0xFFFF, 0};
+    U16x16 s16 = Widen(s);
+    return Narrow(Saturate(Widen(d) + (((s16 * AlphaLanes(s16)) >> 8) & colourLanes)));
+}
+
+QORLU_INLINE U8x16 AddFullQuad(U8x16 s, U8x16 d) {
+    U32x4 s32 = (U32x4)s;
+    U32x4 visible = (U32x4)((s32 >> 24) != 0u) & 0x00FFFFFFu;
+    return Narrow(Saturate(Widen(d) + Widen((U8x16)(s32 & visible))));
+}
+
+QORLU_INLINE void OverQuad(uint32_t* dst, U8x16 s) {
+    if (AllClear(s)) return;
+    if (AllOpaque(s)) {
+        StoreQuad(dst, s);
+        return;
+    }
+    U8x16 d = LoadQuad(dst);
+    if (AllOpaque(d)) {
+        StoreQuad(dst, OverOpaque(s, d));
+        return;
+    }
+    uint32_t pixels[4];
+    std::memcpy(pixels, &s, sizeof pixels);
+    for (int k = 0; k < 4; ++k) dst[k] = Over(pixels[k], dst[k]);
+}
+
+// Each returns how many leading pixels it handled (a multiple of four).
+// factors: per-lane colour (blue, green, red, alpha, repeated), or null.
+QORLU_ROW_KERNEL int OverQuads(uint32_t* dst, const uint32_t* src, int n, const uint16_t* factors) {
+    U16x16 k{};
+    if (factors) std::memcpy(&k, factors, sizeof k);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U8x16 s = LoadQuad(src + i);
+        if (factors) s = Colorize(s, k);
+        OverQuad(dst + i, s);
+    }
+    return i;
+}
+
+QORLU_ROW_KERNEL int AddQuads(uint32_t* dst, const uint32_t* src, int n, const uint16_t* factors, bool weighted) {
+    U16x16 k{};
+    if (factors) std::memcpy(&k, factors, sizeof k);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U8x16 s = LoadQuad(src + i);
+        if (factors) s = Colorize(s, k);
+        U8x16 d = LoadQuad(dst + i);
+        StoreQuad(dst + i, weighted ? AddWeightedQuad(s, d) : AddFullQuad(s, d));
+    }
+    return i;
+}
+
+QORLU_ROW_KERNEL int FillQuads(uint32_t* dst, int n, uint32_t argb) {
+    U8x16 s = (U8x16)(U32x4{} + argb);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) OverQuad(dst + i, s);
+    return i;
+}
+
+}  // namespace
+
+RowBlender::RowBlender(const Color& color, int drawMode, bool hasTrans, bool hasAlpha)
+    : colorizer(color), additive(drawMode == 1), srcHasTrans(hasTrans), srcHasAlpha(hasAlpha) {
+    // A translucent colour gives every pixel partial alpha.
+    if (colorizer.a != 255) srcHasTrans = srcHasAlpha = true;
+    for (int lane = 0; lane < 16; lane += 4) {
+        factors[lane] = uint16_t(colorizer.b);
+        factors[lane + 1] = uint16_t(colorizer.g);
+        factors[lane + 2] = uint16_t(colorizer.r);
+        factors[lane + 3] = uint16_t(colorizer.a);
+    }
+}
+
 void RowBlender::Blend(uint32_t* dst, const uint32_t* src, int n) const {
+    const uint16_t* laneFactors = colorizer.active ? factors : nullptr;
     if (additive) {
-        if (colorizer.active) {
-            for (int i = 0; i < n; ++i) {
-                uint32_t s = colorizer.Apply(src[i]);
-                if (s >> 24) dst[i] = srcHasAlpha ? AddWeighted(s, dst[i]) : AddFull(s, dst[i]);
-            }
-        } else if (srcHasAlpha) {
-            for (int i = 0; i < n; ++i) {
-                uint32_t s = src[i];
-                if (s >> 24) dst[i] = AddWeighted(s, dst[i]);
-            }
-        } else {
-            // A transparent pixel of an image without partial alpha adds nothing.
-            for (int i = 0; i < n; ++i) {
-                uint32_t s = src[i];
-                if (s >> 24) dst[i] = AddFull(s, dst[i]);
-            }
+        int i = AddQuads(dst, src, n, laneFactors, srcHasAlpha);
+        for (; i < n; ++i) {
+            uint32_t s = colorizer.active ? colorizer.Apply(src[i]) : src[i];
+            if (s >> 24) dst[i] = srcHasAlpha ? AddWeighted(s, dst[i]) : AddFull(s, dst[i]);
         }
         return;
     }
     if (colorizer.active) {
-        for (int i = 0; i < n; ++i) {
-            uint32_t s = colorizer.Apply(src[i]);
-            uint32_t a = s >> 24;
-            if (a == 255)
-                dst[i] = s;
-            else if (a)
-                dst[i] = OverPartial(s, dst[i]);
-        }
+        int i = OverQuads(dst, src, n, laneFactors);
+        for (; i < n; ++i) dst[i] = Over(colorizer.Apply(src[i]), dst[i]);
         return;
     }
     if (!srcHasTrans) {
@@ -69,27 +183,24 @@ void RowBlender::Blend(uint32_t* dst, const uint32_t* src, int n) const {
         return;
     }
     if (!srcHasAlpha) {
+        // Only fully opaque pixels are copied.
         for (int i = 0; i < n; ++i)
             if ((src[i] >> 24) == 255) dst[i] = src[i];
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        uint32_t s = src[i];
-        uint32_t a = s >> 24;
-        if (a == 255)
-            dst[i] = s;
-        else if (a)
-            dst[i] = OverPartial(s, dst[i]);
-    }
+    int i = OverQuads(dst, src, n, nullptr);
+    for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
 }
 
 void FillRow(uint32_t* dst, int n, uint32_t argb) {
     uint32_t a = argb >> 24;
     if (a == 255) {
         std::fill(dst, dst + n, argb);
-    } else if (a) {
-        for (int i = 0; i < n; ++i) dst[i] = OverPartial(argb, dst[i]);
+        return;
     }
+    if (a == 0) return;
+    int i = FillQuads(dst, n, argb);
+    for (; i < n; ++i) dst[i] = OverPartial(argb, dst[i]);
 }
 
 }  // namespace PixelBlend

@@ -89,11 +89,9 @@ struct RowBlender {
     bool srcHasTrans = true;
     bool srcHasAlpha = true;
 
-    RowBlender(const Color& color, int drawMode, bool hasTrans, bool hasAlpha)
-        : colorizer(color), additive(drawMode == 1), srcHasTrans(hasTrans), srcHasAlpha(hasAlpha) {
-        // A translucent colour gives every pixel partial alpha.
-        if (colorizer.a != 255) srcHasTrans = srcHasAlpha = true;
-    }
+    uint16_t factors[16];  // the colour per 16-bit lane of four pixels (b, g, r, a)
+
+    RowBlender(const Color& color, int drawMode, bool hasTrans, bool hasAlpha);
 
     void Blend(uint32_t* dst, const uint32_t* src, int n) const;
 };

@@ -1,6 +1,8 @@
 // Exact pixel values of the blending rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/graphics/graphics.h"
 #include "image_fixtures.h"
 
@@ -154,6 +156,59 @@ TEST(ImageBlending, Colorized) {
         g.SetDrawMode(c.drawMode);
         g.DrawImage(src.get(), 0, 0);
         EXPECT_EQ(dest->GetPixel(0, 0), c.expected) << c.name;
+    }
+}
+
+// Every path of the blender (four pixels at a time and one by one, opaque
+// and translucent destinations) against the formulas written out plainly.
+uint32_t ReferenceDraw(uint32_t src, uint32_t dst, Color color, int drawMode, bool imageHasAlpha) {
+    Color s = Color::FromPacked(src);
+    if (color != Color::White)
+        s = Color(s.red * color.red / 255, s.green * color.green / 255, s.blue * color.blue / 255,
+                  s.alpha * color.alpha / 255);
+    if (s.alpha == 0) return dst;
+    if (drawMode == DRAWMODE_ADDITIVE) {
+        bool weighted = imageHasAlpha || color.alpha != 255;
+        auto add = [&](int c, int d) { return std::min(255, d + (weighted ? c * s.alpha / 256 : c)); };
+        Color d = Color::FromPacked(dst);
+        return Color(add(s.red, d.red), add(s.green, d.green), add(s.blue, d.blue), d.alpha).ToPacked();
+    }
+    if (s.alpha == 255) return s.ToPacked();
+    return ReferenceFill(dst, s);
+}
+
+TEST(ImageBlending, WideRowsMatchTheFormulas) {
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    std::vector<uint32_t> srcPixels(67 * 3);
+    for (size_t i = 0; i < srcPixels.size(); ++i) {
+        uint32_t alphas[] = {0, 255, next() >> 24};
+        srcPixels[i] = (alphas[(next() >> 8) % 3] << 24) | (next() & 0xFFFFFF);
+    }
+    std::vector<uint32_t> destPixels(67 * 3);
+    for (size_t i = 0; i < destPixels.size(); ++i)
+        destPixels[i] = i < 67 * 2 ? (0xFF000000u | (next() & 0xFFFFFF)) : next();  // last row not opaque
+
+    const Color colors[] = {Color::White, Color(255, 128, 0), Color(90, 200, 255, 128), Color(255, 255, 255, 3)};
+    for (int mode : {DRAWMODE_NORMAL, DRAWMODE_ADDITIVE}) {
+        for (const Color& color : colors) {
+            MemoryImage src;
+            src.SetBits(srcPixels.data(), 67, 3);
+            MemoryImage dest;
+            dest.SetBits(destPixels.data(), 67, 3);
+            Graphics g(&dest);
+            g.SetDrawMode(mode);
+            g.SetColor(color);
+            g.SetColorizeImages(true);
+            g.DrawImage(&src, 0, 0);
+            for (size_t i = 0; i < srcPixels.size(); ++i)
+                ASSERT_EQ(dest.bits[i], ReferenceDraw(srcPixels[i], destPixels[i], color, mode, true))
+                    << std::hex << "mode " << mode << " colour " << color.ToPacked() << " pixel " << std::dec << i
+                    << std::hex << " src " << srcPixels[i] << " dst " << destPixels[i];
+        }
     }
 }
 

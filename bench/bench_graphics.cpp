@@ -1,0 +1,139 @@
+// Speed of the software renderer's hot paths. Every benchmark also reports
+// x_memcpy: its time per operation over the time memcpy takes for the same
+// number of destination bytes, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+
+namespace {
+
+using namespace Qorlu;
+
+// Time this thread has run, so that other load on the machine does not
+// skew the comparison with memcpy.
+double ThreadNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
+}
+
+double MemcpyNanos(size_t bytes) {
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes, 0);
+    std::memcpy(to.data(), from.data(), bytes);
+    size_t reps = 0;
+    double start = ThreadNanos();
+    double elapsed = 0;
+    while (elapsed < 50e6) {
+        for (int i = 0; i < 16; ++i) {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        reps += 16;
+        elapsed = ThreadNanos() - start;
+    }
+    return elapsed / double(reps);
+}
+
+template <typename Op>
+void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op) {
+    double baseline = MemcpyNanos(bytes);
+    double start = ThreadNanos();
+    for (auto _ : state) {
+        op();
+        benchmark::ClobberMemory();
+    }
+    double nanos = (ThreadNanos() - start) / double(state.iterations());
+    state.counters["memcpy_ns"] = baseline;
+    state.counters["x_memcpy"] = nanos / baseline;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+std::unique_ptr<MemoryImage> Screen() {
+    auto img = std::make_unique<MemoryImage>();
+    std::vector<uint32_t> pixels(800 * 600, 0xFF203040);
+    img->SetBits(pixels.data(), 800, 600);
+    return img;
+}
+
+std::unique_ptr<MemoryImage> OpaquePicture(int w, int h) {
+    auto img = std::make_unique<MemoryImage>();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(0xFF000000u | uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8);
+    img->SetBits(pixels.data(), w, h);
+    return img;
+}
+
+// A round sprite: clear corners, a soft rim and an opaque middle.
+std::unique_ptr<MemoryImage> Sprite(int size) {
+    auto img = std::make_unique<MemoryImage>();
+    std::vector<uint32_t> pixels;
+    double r = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
+            uint32_t a = d >= 1 ? 0 : d <= 0.7 ? 255 : uint32_t((1 - d) / 0.3 * 255);
+            pixels.push_back(a << 24 | 0xC08040);
+        }
+    img->SetBits(pixels.data(), size, size);
+    return img;
+}
+
+void BM_OpaqueBlit800x600(benchmark::State& state) {
+    auto screen = Screen();
+    auto picture = OpaquePicture(800, 600);
+    Graphics g(screen.get());
+    RunAgainstMemcpy(state, 800 * 600 * 4, [&] { g.DrawImage(picture.get(), 0, 0); });
+}
+BENCHMARK(BM_OpaqueBlit800x600);
+
+// Arguments: additive, colourised.
+void BM_AlphaBlit64(benchmark::State& state) {
+    auto screen = Screen();
+    auto sprite = Sprite(64);
+    Graphics g(screen.get());
+    g.SetDrawMode(state.range(0) ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+    g.SetColorizeImages(state.range(1) != 0);
+    g.SetColor(Color(255, 200, 100, 255));
+    RunAgainstMemcpy(state, 64 * 64 * 4, [&] { g.DrawImage(sprite.get(), 100, 100); });
+}
+BENCHMARK(BM_AlphaBlit64)->ArgNames({"additive", "colourised"})->ArgsProduct({{0, 1}, {0, 1}});
+
+void BM_Rotated64(benchmark::State& state) {
+    auto screen = Screen();
+    auto sprite = Sprite(64);
+    Graphics g(screen.get());
+    RunAgainstMemcpy(state, 64 * 64 * 4, [&] { g.DrawImageRotated(sprite.get(), 100, 100, 0.7); });
+}
+BENCHMARK(BM_Rotated64);
+
+// 400 x 300 stretched to the whole screen; argument: fast (nearest) or smooth.
+void BM_StretchBlit(benchmark::State& state) {
+    auto screen = Screen();
+    auto picture = OpaquePicture(400, 300);
+    Graphics g(screen.get());
+    g.SetFastStretch(state.range(0) != 0);
+    RunAgainstMemcpy(state, 800 * 600 * 4, [&] { g.DrawImage(picture.get(), 0, 0, 800, 600); });
+}
+BENCHMARK(BM_StretchBlit)->ArgName("fast")->Arg(1)->Arg(0);
+
+void BM_TranslucentFill800x600(benchmark::State& state) {
+    auto screen = Screen();
+    Graphics g(screen.get());
+    g.SetColor(Color(0, 0, 0, 128));
+    RunAgainstMemcpy(state, 800 * 600 * 4, [&] { g.FillRect(0, 0, 800, 600); });
+}
+BENCHMARK(BM_TranslucentFill800x600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
