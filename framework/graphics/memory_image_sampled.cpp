@@ -63,6 +63,18 @@ void NarrowRange(double start, double step, double minValue, double maxValue, do
 
 int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 
+template <bool bilinear, Edge edge>
+void SampleRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
+    for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<bilinear, edge>(u, v);
+}
+
+using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
+
+RowSampler PickSampler(bool bilinear, Edge edge) {
+    if (edge == Edge::Clamp) return bilinear ? SampleRow<true, Edge::Clamp> : SampleRow<false, Edge::Clamp>;
+    return bilinear ? SampleRow<true, Edge::Transparent> : SampleRow<false, Edge::Transparent>;
+}
+
 struct AffineDraw {
     MemoryImage& dest;
     const Texture& texture;
@@ -97,6 +109,7 @@ struct AffineDraw {
         // Sampling reaches half a texel beyond the rectangle when bilinear.
         double margin = bilinear ? 0.5 : 0.0;
         std::vector<uint32_t> samples(size_t(bounds.width));
+        RowSampler sampleRow = PickSampler(bilinear, edge);
         int64_t du = ToFixed(back.a);
         int64_t dv = ToFixed(back.d);
         for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
@@ -115,11 +128,8 @@ struct AffineDraw {
             int first = int(std::max(lo, 0.0));
             int last = int(std::min(hi, double(bounds.width - 1)));
             if (first > last) continue;
-            int64_t u = ToFixed(u0) + du * first;
-            int64_t v = ToFixed(v0) + dv * first;
             int count = last - first + 1;
-            for (int i = 0; i < count; ++i, u += du, v += dv)
-                samples[size_t(i)] = texture.Sample(u, v, bilinear, edge);
+            sampleRow(texture, ToFixed(u0) + du * first, ToFixed(v0) + dv * first, du, dv, samples.data(), count);
             blender.Blend(destBits + size_t(y) * size_t(dest.width) + size_t(bounds.x + first), samples.data(),
                           count);
         }

@@ -93,8 +93,10 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
                 w2 /= doubleArea;
                 double u = w0 * v0.u + w1 * v1.u + w2 * v2.u;
                 double v = w0 * v0.v + w1 * v1.v + w2 * v2.v;
-                uint32_t texel =
-                    texture.Sample(std::llround(u * 65536.0), std::llround(v * 65536.0), blend, TextureEdge::Clamp);
+                int64_t fu = std::llround(u * 65536.0);
+                int64_t fv = std::llround(v * 65536.0);
+                uint32_t texel = blend ? texture.Sample<true, TextureEdge::Clamp>(fu, fv)
+                                       : texture.Sample<false, TextureEdge::Clamp>(fu, fv);
                 samples[size_t(i)] = Modulate(texel, w0 * v0.r + w1 * v1.r + w2 * v2.r, w0 * v0.g + w1 * v1.g + w2 * v2.g,
                                               w0 * v0.b + w1 * v1.b + w2 * v2.b, w0 * v0.a + w1 * v1.a + w2 * v2.a);
                 if (first < 0) first = i;

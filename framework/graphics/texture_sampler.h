@@ -3,11 +3,20 @@
 // 16.16 fixed-point coordinates (the centre of texel i is at i + 0.5).
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Qorlu {
 
 enum class TextureEdge { Transparent, Clamp };
+
+// 255 / a in 16.16 fixed point, so that undoing premultiplication needs no
+// division per channel.
+inline constexpr std::array<uint32_t, 256> unpremultiplyFactors = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t a = 1; a < 256; ++a) t[a] = (255u * 65536u + a / 2) / a;
+    return t;
+}();
 
 struct Texture {
     const uint32_t* pixels = nullptr;
@@ -25,45 +34,68 @@ struct Texture {
         return pixels[size_t(y) * size_t(stride) + size_t(x)];
     }
 
-    uint32_t Nearest(int64_t u, int64_t v, TextureEdge edge) const {
-        return At(int(u >> 16), int(v >> 16), edge);
-    }
-
-    uint32_t Bilinear(int64_t u, int64_t v, TextureEdge edge) const {
+    template <TextureEdge edge>
+    uint32_t Bilinear(int64_t u, int64_t v) const {
         u -= 32768;
         v -= 32768;
         int x0 = int(u >> 16);
         int y0 = int(v >> 16);
         uint32_t fx = uint32_t(u >> 8) & 0xFF;
         uint32_t fy = uint32_t(v >> 8) & 0xFF;
-        uint32_t p00 = At(x0, y0, edge);
-        if (fx == 0 && fy == 0) return p00;
-        uint32_t p[4] = {p00, At(x0 + 1, y0, edge), At(x0, y0 + 1, edge), At(x0 + 1, y0 + 1, edge)};
-        uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
-        uint32_t alphaSum = 0;
-        for (int i = 0; i < 4; ++i) alphaSum += w[i] * (p[i] >> 24);
-        if (alphaSum == 0) return 0;
-        uint32_t a0 = p[0] >> 24;
-        bool sameAlpha = (p[1] >> 24) == a0 && (p[2] >> 24) == a0 && (p[3] >> 24) == a0;
-        uint32_t out = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            uint64_t sum = 0;
-            if (sameAlpha) {
-                for (int i = 0; i < 4; ++i) sum += uint64_t(w[i]) * ((p[i] >> shift) & 0xFF);
-                out |= uint32_t(sum >> 16) << shift;
-            } else {
-                // Colours weighted by their alpha, so that transparent
-                // neighbours do not darken the edge.
-                for (int i = 0; i < 4; ++i) sum += uint64_t(w[i]) * (p[i] >> 24) * ((p[i] >> shift) & 0xFF);
-                out |= uint32_t(std::min<uint64_t>(sum / alphaSum, 255)) << shift;
-            }
+        uint32_t p00, p10, p01, p11;
+        if (x0 >= 0 && y0 >= 0 && x0 + 1 < width && y0 + 1 < height) {
+            const uint32_t* row = pixels + size_t(y0) * size_t(stride) + size_t(x0);
+            p00 = row[0];
+            p10 = row[1];
+            p01 = row[stride];
+            p11 = row[stride + 1];
+        } else {
+            p00 = At(x0, y0, edge);
+            p10 = At(x0 + 1, y0, edge);
+            p01 = At(x0, y0 + 1, edge);
+            p11 = At(x0 + 1, y0 + 1, edge);
         }
-        uint32_t alpha = sameAlpha ? a0 : (alphaSum + 32768) >> 16;
-        return out | (alpha << 24);
+        if ((fx | fy) == 0) return p00;
+        uint32_t a = p00 >> 24;
+        if ((p10 >> 24) == a && (p01 >> 24) == a && (p11 >> 24) == a) {
+            if (a == 0) return 0;
+            return Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
+        }
+        // Mixed alpha: interpolate premultiplied colours, so that clear
+        // neighbours do not darken the edge.
+        uint32_t mixed = Lerp(Lerp(Premultiply(p00), Premultiply(p10), fx),
+                              Lerp(Premultiply(p01), Premultiply(p11), fx), fy);
+        return Unpremultiply(mixed);
     }
 
-    uint32_t Sample(int64_t u, int64_t v, bool bilinear, TextureEdge edge) const {
-        return bilinear ? Bilinear(u, v, edge) : Nearest(u, v, edge);
+    template <bool bilinear, TextureEdge edge>
+    uint32_t Sample(int64_t u, int64_t v) const {
+        if constexpr (bilinear)
+            return Bilinear<edge>(u, v);
+        else
+            return At(int(u >> 16), int(v >> 16), edge);
+    }
+
+    // Per channel (p x (256 - f) + q x f + 128) >> 8.
+    static uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+        uint32_t g = 256 - f;
+        uint32_t rb = (((p & 0xFF00FF) * g + (q & 0xFF00FF) * f + 0x800080) >> 8) & 0xFF00FF;
+        uint32_t ag = (((p >> 8) & 0xFF00FF) * g + ((q >> 8) & 0xFF00FF) * f + 0x800080) & 0xFF00FF00;
+        return ag | rb;
+    }
+
+    static uint32_t Premultiply(uint32_t p) {
+        uint32_t a = p >> 24;
+        auto scale = [a](uint32_t c) { return (c * a + 1 + ((c * a) >> 8)) >> 8; };  // c x a / 255
+        return (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
+    }
+
+    static uint32_t Unpremultiply(uint32_t p) {
+        uint32_t a = p >> 24;
+        if (a == 0) return 0;
+        uint32_t factor = unpremultiplyFactors[a];
+        auto scale = [factor](uint32_t c) { return std::min<uint32_t>((c * factor + 32768) >> 16, 255); };
+        return (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
     }
 };
 

@@ -236,10 +236,11 @@ TEST(Graphics, SmoothStretchInterpolates) {
     auto dest = SolidImage(4, 1, 0);
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0, 4, 1);
-    // Edge pixels keep their colour; the middle ones mix by distance.
+    // Edge pixels keep their colour; the middle ones mix by distance
+    // (a quarter and three quarters of the way, rounded).
     EXPECT_EQ(dest->GetPixel(0, 0), 0xFF000000u);
     EXPECT_EQ(dest->GetPixel(3, 0), 0xFFFF0000u);
-    EXPECT_EQ(dest->GetPixel(1, 0), 0xFF3F0000u);
+    EXPECT_EQ(dest->GetPixel(1, 0), 0xFF400000u);
     EXPECT_EQ(dest->GetPixel(2, 0), 0xFFBF0000u);
 }
 
