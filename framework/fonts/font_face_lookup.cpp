@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <strings.h>
@@ -64,10 +65,15 @@ std::optional<FontFaceFile> Match(const std::string& family, bool bold, bool ita
 
 std::optional<FontFaceFile> FindFontFace(const std::string& faceName, bool bold, bool italic) {
     // fontconfig's default configuration is built once; matching itself may
-    // run on any thread, but the first FcInit must not race.
+    // run on any thread, but the first FcInit must not race. Lookups happen
+    // only while fonts are made, never during exit, so the library can be
+    // shut down then (it keeps blocks that only FcFini releases).
     static std::once_flag initOnce;
     static bool ready = false;
-    std::call_once(initOnce, [] { ready = FcInit() == FcTrue; });
+    std::call_once(initOnce, [] {
+        ready = FcInit() == FcTrue;
+        if (ready) std::atexit(FcFini);
+    });
     if (!ready) return std::nullopt;
 
     if (auto face = Match(faceName, bold, italic, true)) return face;

@@ -450,7 +450,8 @@ void ImageFont::DrawGlyphs(Graphics* g, float x, float y, const std::wstring& te
             int64_t order = int64_t(layer.baseOrder) + data->order + 128;
             queue.Push(int(std::clamp<int64_t>(order, 0, kBucketCount - 1)), command);
             if (drawnRects)
-                drawnRects->push_back(Rect(int(command.x), int(command.y), command.src.width, command.src.height));
+                drawnRects->push_back(Rect(int(std::floor(command.x)), int(std::floor(command.y)), command.src.width,
+                                           command.src.height));
 
             int advance = Trunc(r * data->width);
             int kern = hasNext ? Trunc(r * (double(layer.spacing) + layer.GetKerning(code, next))) : 0;
