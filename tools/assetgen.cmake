@@ -16,3 +16,28 @@ foreach(family audio fonts)
 endforeach()
 
 qorlu_tool(qorlu-assetgen SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/main.cpp DEPS qorlu_assetgen)
+
+# The data pack is part of the normal build and lands next to the game:
+# rebuilt only when the generator or its hand-written content changed.
+file(GLOB_RECURSE assetgen_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set(assetgen_stamp ${CMAKE_BINARY_DIR}/assetgen.stamp)
+add_custom_command(
+  OUTPUT ${assetgen_stamp}
+  COMMAND qorlu-assetgen ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPAK_TOOL=$<TARGET_FILE:qorlu-pak>
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/make_pak.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${assetgen_stamp}
+  DEPENDS qorlu-assetgen qorlu-pak ${assetgen_content} ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/make_pak.cmake
+  COMMENT "Painting the default data pack"
+  VERBATIM)
+add_custom_target(assetgen_data ALL DEPENDS ${assetgen_stamp})
+
+if(NOT QORLU_FUZZ)
+  file(GLOB assetgen_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/assetgen/*.cpp)
+  add_executable(test_assetgen ${assetgen_tests})
+  target_link_libraries(test_assetgen PRIVATE qorlu_assetgen GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_assetgen PRIVATE QORLU_ASSETGEN_TOOL="$<TARGET_FILE:qorlu-assetgen>")
+  add_dependencies(test_assetgen qorlu-assetgen)
+  set_target_properties(test_assetgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(test_assetgen WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests DISCOVERY_TIMEOUT 30)
+endif()

@@ -5,7 +5,7 @@
 
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
-#include "framework/util/atomic_file.h"
+#include <fstream>
 
 namespace Qorlu {
 
@@ -41,6 +41,14 @@ bool IsSafeRelativePath(std::string_view path) {
         start = end + 1;
     }
     return true;
+}
+
+// A plain write: the output is rebuilt whole whenever it is in doubt, so
+// syncing thousands of files to disk would only slow the build down.
+bool WriteBytes(const std::string& path, const void* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -114,7 +122,10 @@ void AssetContext::Record(std::string_view relativePath, bool ok) const {
 bool AssetContext::WritePng(std::string_view relativePath, MemoryImage& image) const {
     std::string fullPath;
     if (!Prepare(relativePath, fullPath)) return false;
-    const bool ok = Qorlu::WritePng(fullPath, image);
+    image.GetBits();
+    std::vector<uint8_t> png;
+    const bool ok = EncodePng(image.bits.data(), image.GetWidth(), image.GetHeight(), png) &&
+                    WriteBytes(fullPath, png.data(), png.size());
     Record(relativePath, ok);
     return ok;
 }
@@ -122,7 +133,8 @@ bool AssetContext::WritePng(std::string_view relativePath, MemoryImage& image) c
 bool AssetContext::WritePng(std::string_view relativePath, const uint32_t* bits, int width, int height) const {
     std::string fullPath;
     if (!Prepare(relativePath, fullPath)) return false;
-    const bool ok = Qorlu::WritePng(fullPath, bits, width, height);
+    std::vector<uint8_t> png;
+    const bool ok = EncodePng(bits, width, height, png) && WriteBytes(fullPath, png.data(), png.size());
     Record(relativePath, ok);
     return ok;
 }
@@ -130,7 +142,7 @@ bool AssetContext::WritePng(std::string_view relativePath, const uint32_t* bits,
 bool AssetContext::WriteFile(std::string_view relativePath, const void* data, size_t size) const {
     std::string fullPath;
     if (!Prepare(relativePath, fullPath)) return false;
-    const bool ok = WriteFileAtomically(fullPath, data, size);
+    const bool ok = WriteBytes(fullPath, data, size);
     Record(relativePath, ok);
     return ok;
 }

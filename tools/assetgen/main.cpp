@@ -1,1 +1,40 @@
-int main() { return 0; }
+// qorlu-assetgen: paints the game's default data pack into a folder,
+// checks a folder against the list of files the game may ask for, and
+// draws a contact sheet of the art.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/generator.h"
+#include "tools/assetgen/manifest.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 0x51F0C0DEull;
+
+int Usage() {
+    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR]\n", stderr);
+    return 2;
+}
+
+int Check(const std::string& dir) {
+    const auto missing = Qorlu::MissingEntries(dir);
+    for (const Qorlu::ManifestEntry& entry : missing)
+        std::printf("missing %.*s %s\n", static_cast<int>(Qorlu::KindName(entry.kind).size()),
+                    Qorlu::KindName(entry.kind).data(), entry.path.c_str());
+    std::fprintf(stderr, "%zu of %zu entries missing in %s\n", missing.size(), Qorlu::Manifest().size(), dir.c_str());
+    return missing.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--sheet") == 0)
+        return Qorlu::WriteContactSheet(argc == 4 ? argv[3] : ".", argv[2]) ? 0 : 1;
+    if (argc != 2 || argv[1][0] == '-') return Usage();
+    const Qorlu::AssetContext ctx(argv[1], kSeed);
+    return Qorlu::GenerateAll(ctx) ? 0 : 1;
+}

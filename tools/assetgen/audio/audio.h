@@ -1,0 +1,18 @@
+#pragma once
+// The game's sound effects and music, synthesised at build time.
+
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/asset_context.h"
+
+namespace Qorlu {
+
+// Every sound the game plays by id or by path, the menu theme, the level
+// tracks and the win and defeat melodies.
+void GenerateAudio(const AssetContext& ctx);
+
+// The level tracks, for level files to name in their "music" attribute.
+std::vector<std::string> LevelMusicTracks();
+
+}  // namespace Qorlu

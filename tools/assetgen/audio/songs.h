@@ -1,0 +1,13 @@
+#pragma once
+// The game's music: the menu theme, the level tracks and the two short
+// melodies for a won and a lost level.
+
+#include <vector>
+
+#include "tools/assetgen/audio/sequencer.h"
+
+namespace Qorlu {
+
+std::vector<SongPlan> SongPlans();
+
+}  // namespace Qorlu

@@ -1,0 +1,154 @@
+// Spell icons, slot flash, cursors, in-level dialog frames, bottles and
+// award icons.
+
+#include "tools/assetgen/families.h"
+#include "tools/assetgen/paint/art.h"
+#include "tools/assetgen/paint/effects_kit.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+void PaintIconBase(Canvas& c, const Rgba& colour) {
+    c.VerticalGradient(1, 1, 38, 38, 9, Hex(0xE8C060), Hex(0x8A5A10));
+    c.VerticalGradient(4, 4, 32, 32, 7, Lighten(colour, 0.25f), Darken(colour, 0.35f));
+    c.Glow(14, 12, 12, Rgba{1, 1, 1, 0.35f}, false);
+}
+
+void PaintSpellIcon(Canvas& c, const std::string& spell) {
+    if (spell.rfind("collect_", 0) == 0) {
+        const std::string colour = spell.substr(8);
+        const uint32_t rgb = colour == "red" ? 0xE0322B : colour == "green" ? 0x3CB043 : colour == "blue" ? 0x2F6FE0
+                             : colour == "yellow" ? 0xF2C31B : 0x9A50D0;
+        PaintIconBase(c, Hex(rgb));
+        if (colour == "all") {
+            const uint32_t four[] = {0xE0322B, 0x3CB043, 0x2F6FE0, 0xF2C31B};
+            for (int i = 0; i < 4; ++i) c.Sphere(13 + (i % 2) * 14, 13 + (i / 2) * 14, 6, Hex(four[i]));
+        } else {
+            c.Sphere(20, 17, 8, Hex(rgb));
+            c.Line(13, 29, 27, 29, 3, Hex(0xFFFFFF));  // a magnet pull line under the ball
+        }
+        return;
+    }
+    if (spell == "slowmo" || spell == "slowmoboss") {
+        PaintIconBase(c, Hex(spell == "slowmo" ? 0x3A7AC0 : 0x8A3AC0));
+        c.Ring(20, 20, 10, 2.5f, Hex(0xFFFFFF));
+        c.Line(20, 20, 20, 13, 2, Hex(0xFFFFFF));
+        c.Line(20, 20, 25, 22, 2, Hex(0xFFFFFF));
+    } else if (spell == "change_basket") {
+        PaintIconBase(c, Hex(0x3AA070));
+        c.Line(10, 15, 30, 15, 3, Hex(0xFFFFFF));
+        c.Line(30, 15, 25, 10, 3, Hex(0xFFFFFF));
+        c.Line(30, 25, 10, 25, 3, Hex(0xFFFFFF));
+        c.Line(10, 25, 15, 30, 3, Hex(0xFFFFFF));
+    } else if (spell == "revert_time") {
+        PaintIconBase(c, Hex(0xC07A20));
+        c.Ring(20, 20, 10, 2.5f, Hex(0xFFFFFF));
+        c.Line(10, 12, 10, 20, 3, Hex(0xFFFFFF));
+        c.Line(10, 20, 17, 20, 3, Hex(0xFFFFFF));
+    } else if (spell == "freeze") {
+        PaintIconBase(c, Hex(0x60B8E8));
+        for (int i = 0; i < 3; ++i) {
+            const float a = i * kTau / 6;
+            c.Line(20 - std::cos(a) * 11, 20 - std::sin(a) * 11, 20 + std::cos(a) * 11, 20 + std::sin(a) * 11, 2.5f, Hex(0xFFFFFF));
+        }
+    } else if (spell == "key") {
+        PaintIconBase(c, Hex(0x9A60D0));
+        c.Ring(14, 20, 5, 3, Hex(0xFFE070));
+        c.Line(19, 20, 31, 20, 3, Hex(0xFFE070));
+        c.Line(28, 20, 28, 26, 3, Hex(0xFFE070));
+    } else {  // the ice hammer
+        PaintIconBase(c, Hex(0x5080B0));
+        c.Line(13, 29, 25, 15, 3.5f, Hex(0x8A5A2A));
+        c.Box(18, 8, 16, 10, 2, Hex(0xD8F0FF));
+    }
+}
+
+void PaintCursor(Canvas& c, const std::string& name) {
+    const Rgba outline = Hex(0x1A1008);
+    if (name == "pointer_cursor" || name == "question_cursor" || name == "pickup_cursor") {
+        c.Fill(0, 0, 32, 32,
+               [](float px, float py) {
+                   // An arrow with its tip at the top-left corner, the hot spot.
+                   const float a = std::max({-px + 1, -py + 1, (px - py * 0.55f) - 1, (py + px * 0.55f) - 22});
+                   return a;
+               },
+               [](float, float py) { return Mix(Hex(0xFFF4C0), Hex(0xE0A030), py / 24); });
+        c.Outline(outline, 1.2f);
+        if (name == "question_cursor") c.Text(L"?", 22, 28, 12, Hex(0x2060C0), true, true, Hex(0xFFFFFF), 1);
+        if (name == "pickup_cursor") c.Circle(22, 22, 5, Hex(0x60C040));
+        return;
+    }
+    if (name == "key_cursor") {
+        c.Ring(9, 9, 5, 3, Hex(0xFFD850));
+        c.Line(13, 13, 26, 26, 3, Hex(0xFFD850));
+        c.Line(22, 22, 26, 18, 3, Hex(0xFFD850));
+    } else if (name.find("hammer") != std::string::npos) {
+        const float tilt = name.find("down") != std::string::npos ? 0.5f : 0.0f;
+        c.Line(8 + tilt * 4, 26, 20, 12 + tilt * 4, 3.5f, Hex(0x8A5A2A));
+        c.Box(14, 3 + tilt * 4, 16, 9, 2, Hex(0xD8F0FF));
+    } else {  // brick hit cursors: an open or closed hand of light
+        const bool closed = name.find("close") != std::string::npos;
+        c.Circle(16, 16, closed ? 7 : 10, Hex(0xFFF0C0));
+        c.Ring(16, 16, closed ? 7 : 10, 1.5f, Hex(0xC08020));
+    }
+    c.Outline(outline, 1.0f);
+}
+
+}  // namespace
+
+void PaintHud(const AssetContext& ctx) {
+    for (const char* spell : {"slowmo", "slowmoboss", "change_basket", "revert_time", "collect_red", "collect_green",
+                              "collect_blue", "collect_yellow", "collect_all", "freeze", "key", "ice_hammer"}) {
+        Canvas c(40, 40);
+        PaintSpellIcon(c, spell);
+        WritePicture(ctx, std::string("images/hud/buttons/") + spell, c);
+    }
+    Canvas flash(40, 60);
+    flash.Fill(0, 0, 40, 60, [](float px, float py) { return std::max(std::fabs(py - 30) - (40 - px) * 0.7f, px - 36); },
+               [](float px, float) { return Rgba{1, 0.95f, 0.5f, 0.3f + 0.6f * px / 40}; });
+    WritePicture(ctx, "images/hud/arrows/arrow_over", flash);
+
+    for (const char* name : {"pointer_cursor", "pickup_cursor", "question_cursor", "key_cursor", "hammer_cursor",
+                             "hammer_down_cursor", "hit_close_cursor", "hit_open_cursor"}) {
+        Canvas c(32, 32);
+        PaintCursor(c, name);
+        WritePicture(ctx, std::string("images/hud/cursors/") + name, c);
+    }
+    for (const char* list : {"hammer_spell_cursor", "hammer_spell_down_cursor"}) {
+        const std::string l = list;
+        WriteFrames(ctx, "images/hud/cursors/" + l + "/" + l + "_%.4d", 1, 30, 32, 32, [&](Canvas& c, float t) {
+            PaintCursor(c, l.find("down") != std::string::npos ? "hammer_down_cursor" : "hammer_cursor");
+            c.Glow(22, 8, 6 + 3 * std::sin(t * kTau), Rgba{0.7f, 0.9f, 1, 0.8f});
+        });
+    }
+    WriteDialog(ctx, "images/hud/dialogs/dialog_frame", 620, 150, L"");
+    WriteDialog(ctx, "images/hud/dialogs/dialog_frame_02", 700, 260, L"");
+    WriteDialog(ctx, "images/hud/dialogs/help_frame", 420, 110, L"");
+    WriteDialog(ctx, "images/hud/dialogs/help_frame_small", 260, 80, L"");
+    WriteDialog(ctx, "images/hud/dialogs/medals_help_frame", 260, 110, L"");
+    WriteDialog(ctx, "images/hud/dialogs/bonus_frame", 300, 120, L"");
+    for (const auto& [name, rgb] : {std::pair{"hud_bottle_green", 0x50D050u}, std::pair{"hud_bottle_health", 0xE04060u}}) {
+        Canvas c(60, 90);
+        c.VerticalGradient(22, 4, 16, 20, 4, Hex(0xC8E8F0, 0.7f), Hex(0xA0C8D8, 0.7f));
+        c.Box(20, 0, 20, 8, 3, Hex(0x8A5A2A));
+        c.Sphere(30, 56, 26, WithAlpha(Hex(rgb), 0.85f));
+        c.Glow(22, 46, 10, Rgba{1, 1, 1, 0.6f}, false);
+        WritePicture(ctx, std::string("images/hud/bottles/") + name, c);
+    }
+    const std::pair<const char*, uint32_t> grades[] = {{"gold", 0xF2C230}, {"silver", 0xC8CCD0}, {"bronze", 0xC07838}};
+    const char* awards[] = {"bees_hunter", "ice_lord", "level", "rich_man", "spell_master", "unlocker", "life_keeper"};
+    const wchar_t* letters[] = {L"B", L"I", L"\u2605", L"$", L"S", L"K", L"\u2665"};
+    for (int a = 0; a < 7; ++a)
+        for (const auto& [grade, rgb] : grades) {
+            Canvas c(80, 80);
+            c.Star(40, 40, 38, 30, 12, 0, Darken(Hex(rgb), 0.3f));
+            c.Sphere(40, 40, 28, Hex(rgb));
+            c.Text(letters[a], 40, 50, 22, Hex(0xFFFFFF), true, true, Darken(Hex(rgb), 0.6f), 2);
+            WritePicture(ctx, std::string("images/hud/awards/award_") + awards[a] + "_" + grade, c);
+        }
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,175 @@
+// The world map of seven island chapters with its markers, sea, stars and
+// arrow; the story pictures with the enchantress; the banner letters.
+
+#include <sstream>
+
+#include "tools/assetgen/families.h"
+#include "tools/assetgen/manifest.h"
+#include "tools/assetgen/paint/art.h"
+#include "tools/assetgen/paint/effects_kit.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+const std::string kMap = "images/mainmenu/worldmap_menuparts/";
+const std::string kStory = "images/mainmenu/story_menuparts/";
+
+void PaintIslands(Canvas& c) {
+    // Seven islands along a winding path, one per chapter.
+    for (int island = 0; island < GameData::kBossCount; ++island) {
+        const float x = 90 + island * 105, y = 250 + 110 * std::sin(island * 1.3f);
+        c.Fill(x - 80, y - 70, x + 80, y + 70,
+               [&](float px, float py) {
+                   return std::hypot((px - x) / 1.3f, py - y) - 55 + 10 * Fbm(px * 0.03f, py * 0.03f, 1000 + island);
+               },
+               [&](float px, float py) {
+                   const float h = Fbm(px * 0.02f, py * 0.02f, 1010 + island);
+                   return Mix(Hex(0xE8D8A0), Mix(Hex(0x4EAE3A), Hex(0x2A6A2A), h), SmoothStep(0.35f, 0.5f, h + 0.2f));
+               });
+    }
+}
+
+void PaintStar(Canvas& c, float t, uint32_t rgb) {
+    const float scale = t < 0.3f ? t / 0.3f * 1.4f : 1.4f - 0.4f * SmoothStep(0.3f, 0.6f, t);
+    c.Glow(40, 40, 38 * scale, WithAlpha(Hex(rgb), 0.6f * (1 - t * 0.5f)));
+    c.Star(40, 40, 26 * scale, 11 * scale, 5, -1.5708f + (1 - scale) * 2, Hex(rgb));
+}
+
+}  // namespace
+
+void PaintMap(const AssetContext& ctx) {
+    WriteFrames(ctx, kMap + "water_tile/water_tile_%.4i", 1, 60, 100, 100, [](Canvas& c, float t) {
+        c.FillAll([&](float x, float y) {
+            // Tiles seamlessly: whole periods across the 100-pixel tile.
+            const float w = std::sin((x / 100 + t) * kTau) * std::sin((y / 100) * kTau * 2 + t * kTau);
+            return Mix(Hex(0x1E78B8), Hex(0x4AB0E0), 0.5f + 0.25f * w);
+        });
+    });
+    Canvas gradient(800, 600), reflection(800, 600), top(800, 600), frame(800, 600);
+    gradient.FillAll([](float, float y) { return Rgba{0.0f, 0.1f, 0.3f, 0.45f * (1 - y / 600)}; });
+    reflection.FillAll([](float x, float y) { return Rgba{1, 1, 1, 0.12f * SmoothStep(0.6f, 0.9f, Fbm(x * 0.01f, y * 0.03f, 1020))}; });
+    PaintIslands(top);
+    frame.Fill(0, 0, 800, 600,
+               [](float px, float py) { return -BoxDistance(px, py, 400, 290, 385, 275, 30); },
+               [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1030, 3)); });
+    PaintPanel(frame, 540, 530, 230, 50, 12, Material::Wood, 1031);
+    frame.Text(L"Score", 584, 520, 12, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+    WritePicture(ctx, kMap + "water_gradient", gradient);
+    WritePicture(ctx, kMap + "water_reflection", reflection);
+    WritePicture(ctx, kMap + "world_map_top", top);
+    WritePicture(ctx, kMap + "worldmap_menu", frame);
+    const std::pair<const char*, uint32_t> points[] = {{"point_red", 0xE0322B}, {"point_gold", 0xF2C230},
+                                                       {"point_silver", 0xC8CCD0}, {"point_bronze", 0xC07838},
+                                                       {"point_empty", 0xF0E8D0}, {"point_active", 0x50E050}};
+    for (const auto& [name, rgb] : points)
+        for (int state = 0; state < 3; ++state) {
+            Canvas c(36, 36);
+            c.Circle(18, 20, 15, Hex(0x3A2410, 0.6f));
+            c.Sphere(18, 18 + (state == 2), 13, state == 1 ? Lighten(Hex(rgb), 0.3f) : Hex(rgb));
+            if (state == 1) c.Ring(18, 18, 15, 2, Hex(0xFFFFFF, 0.9f));
+            WritePicture(ctx, kMap + name + (state == 0 ? "" : state == 1 ? "_over" : "_down"), c);
+        }
+    Canvas closed(36, 36);
+    closed.Sphere(18, 18, 10, Hex(0x7A7A7A));
+    WritePicture(ctx, kMap + "point_closed", closed);
+    WriteFrames(ctx, kMap + "arrow/map_arrow_%.4i", 1, 20, 50, 50, [](Canvas& c, float t) {
+        const float bob = 4 * std::sin(t * kTau);
+        c.Fill(0, 0, 50, 50, [&](float px, float py) { return std::max(std::fabs(px - py) * 0.7f - 6, (px + py) - 80 - bob * 2); },
+               [](float, float) { return Hex(0xFF6A20); });
+        c.Outline(Hex(0x4A1A00), 1.5f);
+    });
+    for (const auto& [star, rgb] : {std::pair{"gold", 0xF2C230u}, std::pair{"silver", 0xD8DCE0u}, std::pair{"bronze", 0xC07838u}})
+        WriteFrames(ctx, kMap + star + "_star_animation/" + star + "_star_%.4i", 1, 50, 80, 80,
+                    [rgb = rgb](Canvas& c, float t) { PaintStar(c, t, rgb); });
+    WriteDialog(ctx, kMap + "level_statistic_menu", 320, 320, L"");
+    WriteDialog(ctx, kMap + "level_statistic_menu_monster", 300, 300, L"");
+    WriteButton(ctx, kMap + "button_map_options", 110, 40, L"Options", Material::Stone);
+    WriteButton(ctx, kMap + "button_map_awards", 110, 40, L"Awards", Material::Stone);
+    WriteButton(ctx, kMap + "button_statistic_back", 120, 34, L"Back", Material::Stone);
+    WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, L"Replay", Material::Stone);
+}
+
+void PaintStory(const AssetContext& ctx) {
+    for (int picture = 1; picture <= 5; ++picture)
+        for (int layer = 1; layer <= 3; ++layer) {
+            Canvas c(682, 300);
+            const uint32_t seed = 1100 + picture * 10 + layer;
+            if (layer == 1) {
+                c.FillAll([&](float, float y) { return Mix(Hex(picture >= 4 ? 0xF0A060 : 0x6AC8F0), Hex(0xE8F8E0), y / 300); });
+            } else {
+                const float horizon = 120 + layer * 50;
+                c.Fill(0, 0, 682, 300, [&](float px, float py) { return horizon + 30 * Fbm(px * 0.01f, 0, seed) - py; },
+                       [&](float px, float py) { return Mix(Hex(layer == 2 ? 0x4E9E4A : 0x1E5A22), Hex(0x0E3010), Fbm(px * 0.05f, py * 0.05f, seed) * 0.4f); });
+            }
+            if (layer == 3 && picture % 2 == 1) {  // the enchantress stands in the odd pictures
+                c.VerticalGradient(300, 120, 60, 150, 26, Hex(0x8A3AC0), Hex(0x4A1A70));
+                c.Circle(330, 105, 20, Hex(0xF0C8A0));
+                c.Fill(300, 80, 360, 120, [](float px, float py) { return CircleDistance(px, py, 330, 98, 24) + (py > 100 ? 100 : 0); },
+                       [](float, float) { return Hex(0x3A1A08); });
+            }
+            WritePicture(ctx, kStory + FormatFrame("stoty_pic_%.2i", picture) + FormatFrame("_layer_%.2i", layer), c);
+        }
+    Canvas curtain(300, 300);
+    curtain.FillAll([](float x, float) { return Mix(Hex(0x8A1A2A), Hex(0xC83A4A), 0.5f + 0.5f * std::sin(x * 0.15f)); });
+    WritePicture(ctx, kStory + "stoty_pic_03_curtain", curtain);
+    Canvas dialog(800, 600);
+    dialog.Fill(0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 215, 341, 150, 12); },
+                [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1200, 3)); });
+    PaintPanel(dialog, 40, 390, 720, 190, 20, Material::Parchment, 1201);
+    WritePicture(ctx, kStory + "story_dialog", dialog);
+    Canvas enchantress(800, 600);
+    enchantress.VerticalGradient(40, 220, 220, 380, 90, Hex(0x8A3AC0), Hex(0x3A0A60));
+    enchantress.Circle(150, 180, 70, Hex(0xF0C8A0));
+    enchantress.Fill(60, 90, 240, 330, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 170, 86), -CircleDistance(px, py, 150, 195, 64)); },
+                     [](float, float py) { return Mix(Hex(0x5A2A10), Hex(0x2A1008), py / 330); });
+    enchantress.Star(150, 100, 14, 6, 5, -1.57f, Hex(0xFFE060));
+    for (float ex : {126.0f, 174.0f}) {
+        enchantress.Circle(ex, 178, 9, Hex(0xFFFFFF));
+        enchantress.Circle(ex, 179, 5, Hex(0x3A8A4A));
+    }
+    enchantress.Fill(130, 205, 170, 222, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 205, 16), 205 - py); },
+                     [](float, float) { return Hex(0xC04050); });
+    WritePicture(ctx, kStory + "enchantress_01", enchantress, true);
+    // Blink: lids close over frames 1..4 and open again.
+    WriteFrames(ctx, kStory + "enchantress_eyes/enchantress_eyes_%.2i", 1, 4, 800, 600, [](Canvas& c, float t) {
+        const float closed = t < 0.5f ? t * 2 : 2 - t * 2;
+        for (float ex : {126.0f, 174.0f})
+            c.Box(ex - 11, 168, 22, 4 + 16 * std::max(closed, 0.34f), 6, Hex(0xE8B890));
+    });
+    WriteFrames(ctx, kStory + "waterfall/waterfall_%.4i", 0, 20, 60, 200, [](Canvas& c, float t) {
+        c.FillAll([&](float x, float y) {
+            const float streak = ValueNoise(x * 0.4f, (y / 200 - t) * 12, 1210);
+            return Rgba{0.75f + 0.25f * streak, 0.9f, 1, 0.55f + 0.35f * streak};
+        });
+    });
+    WriteDialog(ctx, kStory + "level_defeat_01", 264, 140, L"");
+    WriteDialog(ctx, kStory + "level_defeat_02", 264, 140, L"");
+}
+
+void PaintBanners(const AssetContext& ctx) {
+    for (const auto& [strip, word] : {std::pair{"start", GameData::kStartBannerWord}, std::pair{"win", GameData::kWinBannerWord}}) {
+        std::ostringstream xml;
+        xml << "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<banner pos_y=\"150\">\n";
+        std::vector<std::pair<std::string, int>> letters;
+        for (const char* p = word; *p; ++p) {
+            // A space widens the advance of the letter before it.
+            if (*p == ' ') {
+                if (!letters.empty()) letters.back().second += 24;
+                continue;
+            }
+            Canvas c(64, 80);
+            const wchar_t letter[2] = {static_cast<wchar_t>(*p), 0};
+            c.Text(letter, 32, 62, 44, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
+            const std::string name = FormatFrame(std::string("images/banners/") + strip + "_%.2i", int(letters.size()) + 1);
+            WritePicture(ctx, name, c);
+            letters.emplace_back(name, c.TextWidth(letter, 44) + 10);
+        }
+        for (const auto& [name, width] : letters) xml << "  <letter name=\"" << name << "\" width=\"" << width << "\"/>\n";
+        xml << "</banner>\n";
+        ctx.WriteFile(std::string("data/") + strip + "_images.xml", xml.str());
+    }
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,250 @@
+// Logos, the load screen, the main menu with its survival and profile
+// panels, and every dialog background and button of the menus.
+
+#include "tools/assetgen/families.h"
+#include "tools/assetgen/manifest.h"
+#include "tools/assetgen/paint/art.h"
+#include "tools/assetgen/paint/effects_kit.h"
+
+namespace Qorlu {
+
+namespace {
+
+const std::string kMenu = "images/mainmenu/";
+
+void WriteLogo(const AssetContext& ctx, int n) {
+    Canvas c(800, 600);
+    c.FillAll([](float, float) { return Hex(0x000000); });
+    const wchar_t* names[] = {L"Qorlu Games", L"Jungle Glass Studio", L"Made with care"};
+    c.Glow(400, 300, 200, Hex(n == 1 ? 0x3A8A4A : n == 2 ? 0x3A5A9A : 0x8A6A2A, 0.8f), false);
+    c.Text(names[n - 1], 400, 312, 30, Hex(0xFFF4D0), true, true, Hex(0x000000, 0.6f), 2);
+    WritePicture(ctx, FormatFrame("images/logo/logo_%i", n), c);
+}
+
+void PaintLoadScreen(const AssetContext& ctx) {
+    const std::string ls = kMenu + "loading_screen/";
+    Canvas title(520, 140);
+    title.Text(L"QORLU", 260, 100, 64, Hex(0xFFD850), true, true, Hex(0x5A2A00), 4);
+    title.Glow(120, 40, 30, Rgba{1, 1, 1, 0.5f}, false);
+    WritePicture(ctx, ls + "game_name", title);
+    Canvas bar(416, 40), progress(416, 40), top(416, 40), text(416, 40);
+    PaintPanel(bar, 0, 0, 416, 40, 18, Material::Wood, 61);
+    bar.Box(12, 10, 392, 20, 10, Hex(0x201008));
+    progress.VerticalGradient(12, 10, 392, 20, 10, Hex(0xA8F070), Hex(0x3A9A2A));
+    top.Glow(60, 14, 20, Rgba{1, 1, 1, 0.5f}, false);
+    text.Text(L"Loading...", 208, 27, 13, Hex(0xFFF4D0), true, true, Hex(0x201008), 1);
+    WritePicture(ctx, ls + "loading_bar", bar);
+    WritePicture(ctx, ls + "loading_bar_progress", progress);
+    WritePicture(ctx, ls + "loading_bar_top", top);
+    WritePicture(ctx, ls + "loading_bar_text", text);
+    WriteButton(ctx, ls + "loading_bar_button", 416, 44, L"Click to play", Material::Stone);
+    WriteFrames(ctx, ls + "loading_bar_button_anim/loading_bar_button_%.4i", 1, 30, 416, 44, [](Canvas& c, float t) {
+        PaintPanel(c, 1, 1, 414, 42, 12, Material::Stone, 62);
+        c.Fade(t);
+        c.Glow(416 * t, 22, 40, Rgba{1, 1, 0.8f, 0.8f});
+    });
+}
+
+void PaintMainMenu(const AssetContext& ctx) {
+    const std::string main = kMenu + "main_menuparts/";
+    const std::pair<const char*, const wchar_t*> buttons[] = {
+        {"button_adventure", L"Adventure"}, {"button_survival", L"Survival"}, {"button_hallfame", L"Hall of Fame"},
+        {"button_options", L"Options"},     {"button_credits", L"Credits"},   {"button_quit", L"Quit"}};
+    for (const auto& [name, label] : buttons) WriteButton(ctx, main + name, 200, 36, label, Material::Wood);
+    for (int layer = 1; layer <= 4; ++layer) {
+        Canvas c(800, 600);
+        const uint32_t seed = 700 + layer;
+        if (layer == 1) {
+            c.FillAll([](float, float y) { return Mix(Hex(0x5AC0F0), Hex(0xE8F8E0), y / 600); });
+            c.Fill(0, 300, 800, 600, [](float px, float py) { return 420 + 30 * std::sin(px * 0.01f) - py; },
+                   [](float, float) { return Hex(0x2A80B8); });
+        } else {
+            // Nearer layers: island hills, then jungle, then foreground leaves.
+            const float horizon = 260 + layer * 70;
+            c.Fill(0, 0, 800, 600, [&](float px, float py) { return horizon + 50 * Fbm(px * 0.006f, layer, seed) - py; },
+                   [&](float px, float py) {
+                       return Mix(Hex(layer == 2 ? 0x5E9E5A : layer == 3 ? 0x3A7A36 : 0x1E5A22),
+                                  Hex(0x0E3010), Clamp01((py - horizon) / 400) * 0.5f + Fbm(px * 0.05f, py * 0.05f, seed) * 0.2f);
+                   });
+        }
+        WritePicture(ctx, FormatFrame(main + "mainmenu_background_layer_%.2i", layer), c);
+    }
+    for (int cloud = 1; cloud <= 3; ++cloud) {
+        Canvas c(800, 200);
+        PaintCloud(c, cloud * 0.3f, Hex(0xFFFFFF), 800 + cloud, 0.85f);
+        WritePicture(ctx, FormatFrame(main + "mainmenu_background_cloud_%.2i", cloud), c);
+    }
+    const std::pair<const char*, std::pair<int, int>> elements[] = {
+        {"liana", {60, 300}}, {"liana_small", {40, 200}}, {"grass", {200, 80}}, {"leaves", {260, 120}}};
+    for (const auto& [name, size] : elements) {
+        const auto [w, h] = size;
+        Canvas c(w, h);
+        const std::string n = name;
+        if (n.rfind("liana", 0) == 0) {
+            c.Line(w / 2.0f, 0, w / 2.0f + 6, h - 4, 5, Hex(0x4A7A2A));
+            for (int y = 20; y < h; y += 28) c.Circle(w / 2.0f + (y % 56 ? 8 : -8), y, 7, Hex(0x4EAE3A));
+        } else {
+            AssetRandom random(900 + w);
+            for (int i = 0; i < w / 6; ++i) {
+                const float x = random.Range(0, w), len = random.Range(h * 0.4f, h * 0.95f), lean = random.Range(-15, 15);
+                if (n == "grass") c.Line(x, h, x + lean, h - len, 3, Hex(0x4EAE3A));
+                else c.Circle(x, random.Range(10, h - 10), random.Range(8, 16), Hex(i % 2 ? 0x3E9A34 : 0x5EBE44, 0.95f));
+            }
+        }
+        WritePicture(ctx, main + "animated_elements/" + n, c);
+    }
+}
+
+void PaintProfileAndSurvival(const AssetContext& ctx) {
+    const std::string profile = kMenu + "profile_menuparts/";
+    Canvas welcome(320, 260);
+    PaintPanel(welcome, 0, 40, 320, 190, 20, Material::Parchment, 71);
+    WritePicture(ctx, profile + "welcome_player", welcome);
+    WriteButton(ctx, profile + "welcome_player_button", 280, 32, L"Change player", Material::Parchment);
+    WriteButton(ctx, profile + "dif_left_button", 26, 26, L"<", Material::Wood);
+    WriteButton(ctx, profile + "dif_right_button", 26, 26, L">", Material::Wood);
+    WriteButton(ctx, profile + "arrow_up", 24, 24, L"\u25B2", Material::Wood);
+    WriteButton(ctx, profile + "arrow_down", 24, 24, L"\u25BC", Material::Wood);
+    WriteButton(ctx, profile + "button_ok", 110, 34, L"OK", Material::Wood, "_down", true);
+    for (const auto& [name, label] : {std::pair{"button_cancel", L"Cancel"}, std::pair{"button_new_player", L"New"},
+                                      std::pair{"button_delete_player", L"Delete"}, std::pair{"button_yes", L"Yes"},
+                                      std::pair{"button_no", L"No"}})
+        WriteButton(ctx, profile + name, 110, 34, label, Material::Wood);
+    WriteDialog(ctx, profile + "change_player", 400, 340, L"Choose a player");
+    WriteDialog(ctx, profile + "new_player", 340, 190, L"New player");
+    WriteDialog(ctx, profile + "delete_player", 360, 230, L"Delete player");
+    Canvas line(240, 22);
+    line.Box(0, 0, 240, 22, 6, Hex(0xFFD060, 0.55f));
+    WritePicture(ctx, profile + "select_line", line);
+    Canvas thumb(20, 30);
+    PaintPanel(thumb, 0, 0, 20, 30, 6, Material::Gold, 72);
+    WritePicture(ctx, profile + "slider", thumb);
+
+    const std::string survival = kMenu + "survival_menuparts/";
+    WriteButton(ctx, survival + "button_back", 240, 36, L"Back", Material::Wood);
+    WriteButton(ctx, survival + "button_start", 240, 36, L"Start", Material::Wood, "_down", true);
+    WriteButton(ctx, survival + "button_prev", 110, 36, L"< Size", Material::Wood);
+    WriteButton(ctx, survival + "button_next", 110, 36, L"Size >", Material::Wood);
+    const wchar_t* sizes[] = {L"Small", L"Medium", L"Big"};
+    for (int size = 1; size <= 3; ++size)
+        for (bool disabled : {false, true}) {
+            Canvas c(260, 200);
+            PaintPanel(c, 0, 0, 260, 200, 16, Material::Wood, 73);
+            c.Box(30, 50, 200, 120, 8, Hex(0x2F7A32));
+            for (int b = 0; b < size + 2; ++b) c.Box(48 + b * (164.0f / (size + 2)), 70 + (b % 2) * 30, 30, 8, 3, Hex(0xA9ADB0));
+            c.Text(sizes[size - 1], 130, 36, 16, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+            if (disabled) {
+                c.Box(0, 0, 260, 200, 16, Rgba{0, 0, 0, 0.5f});
+                c.Text(L"Locked", 130, 120, 20, Hex(0xFFB0A0), true, true, Hex(0x000000), 2);
+            }
+            WritePicture(ctx, FormatFrame(survival + "desk_%.2i", size) + (disabled ? "_disabled" : ""), c);
+        }
+    WriteDialog(ctx, survival + "best_results_menu", 520, 560, L"Best results");
+    Canvas result(420, 34);
+    result.Box(0, 0, 420, 34, 8, Hex(0xFFD060, 0.45f));
+    WritePicture(ctx, survival + "surv_result_line", result);
+}
+
+void PaintDialogs(const AssetContext& ctx) {
+    const std::string options = kMenu + "options_menuparts/";
+    WriteDialog(ctx, options + "options_menu", 360, 320, L"Options");
+    WriteDialog(ctx, options + "options_game_menu", 360, 400, L"Paused");
+    WriteDialog(ctx, options + "options_map_menu", 360, 360, L"Options");
+    for (const auto& [name, label] :
+         {std::pair{"button_ok", L"OK"}, std::pair{"button_back", L"Back"}, std::pair{"button_inmenu", L"Main menu"},
+          std::pair{"button_restart", L"Restart"}, std::pair{"button_inmap", L"World map"}, std::pair{"button_stop", L"End game"}})
+        WriteButton(ctx, options + name, 140, 34, label, Material::Stone);
+    Canvas on(28, 28), off(28, 28);
+    PaintPanel(off, 0, 0, 28, 28, 6, Material::Wood, 81);
+    PaintPanel(on, 0, 0, 28, 28, 6, Material::Wood, 81);
+    on.Line(7, 14, 12, 20, 3.5f, Hex(0x50E050));
+    on.Line(12, 20, 22, 7, 3.5f, Hex(0x50E050));
+    WritePicture(ctx, options + "checkbox_on", on);
+    WritePicture(ctx, options + "checkbox_off", off);
+    Canvas track(180, 20);
+    track.Box(0, 6, 180, 8, 4, Hex(0x5A3A1A));
+    WritePicture(ctx, options + "slider", track);
+    for (const auto& [name, rgb] : {std::pair{"sound_tick", 0x50A0E0u}, std::pair{"music_tick", 0xE0A050u}}) {
+        Canvas tick(20, 20);
+        tick.Sphere(10, 10, 9, Hex(rgb));
+        WritePicture(ctx, options + name, tick);
+    }
+
+    const std::string book = kMenu + "book_menuparts/";
+    Canvas pages(700, 480);
+    PaintPanel(pages, 0, 0, 700, 480, 24, Material::Wood, 82);
+    PaintPanel(pages, 20, 16, 330, 448, 10, Material::Parchment, 83);
+    PaintPanel(pages, 350, 16, 330, 448, 10, Material::Parchment, 84);
+    WritePicture(ctx, book + "book", pages);
+    Canvas spine(700, 480);
+    spine.VerticalGradient(340, 10, 20, 460, 6, Hex(0x6A4220), Hex(0x3A2410));
+    WritePicture(ctx, book + "book_top", spine);
+    WriteButton(ctx, book + "book_left_arrow", 40, 30, L"<", Material::Parchment);
+    WriteButton(ctx, book + "book_right_arrow", 40, 30, L">", Material::Parchment);
+    for (const auto& [name, label] : {std::pair{"bookmark_spells", L"Spells"}, std::pair{"bookmark_elements", L"Awards"},
+                                      std::pair{"bookmark_close", L"Close"}})
+        for (bool over : {false, true}) {
+            Canvas c(90, 34);
+            PaintPanel(c, 0, 0, 90, 34, 8, over ? Material::Gold : Material::Leaf, 85);
+            c.Text(label, 45, 22, 11, Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
+            WritePicture(ctx, book + name + (over ? "_over" : ""), c);
+        }
+
+    WriteDialog(ctx, kMenu + "credits_menuparts/credits", 440, 460, L"Credits");
+    WriteButton(ctx, kMenu + "credits_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
+    WriteDialog(ctx, kMenu + "defeat_menuparts/defeat_menu", 340, 300, L"");
+    WriteButton(ctx, kMenu + "defeat_menuparts/button_back_to_map", 130, 34, L"To map", Material::Stone);
+    WriteButton(ctx, kMenu + "defeat_menuparts/button_restart_level", 130, 34, L"Try again", Material::Stone);
+    WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu", 320, 400, L"");
+    WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu_survival", 340, 220, L"");
+    WriteButton(ctx, kMenu + "statistic_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
+    WriteDialog(ctx, kMenu + "win_menuparts/win_menu", 300, 300, L"");
+    WriteButton(ctx, kMenu + "win_menuparts/button_next_stage", 150, 34, L"Next stage", Material::Stone);
+
+    const std::string hof = kMenu + "hall_of_fame_menuparts/";
+    WriteDialog(ctx, hof + "awards_menu", 520, 420, L"Awards");
+    Canvas field(800, 600);
+    PaintPanel(field, 40, 40, 720, 520, 24, Material::Parchment, 86);
+    field.Text(L"Hall of Fame", 400, 86, 26, Hex(0x7A3A08), true, true, Hex(0xFFF6DA), 1);
+    WritePicture(ctx, hof + "hof_field", field);
+    Canvas resultLine(640, 40), awardsLine(600, 40);
+    resultLine.Box(0, 2, 640, 36, 10, Hex(0xFFD060, 0.5f));
+    awardsLine.Box(0, 6, 600, 28, 8, Hex(0x8B6B3A, 0.18f));
+    WritePicture(ctx, hof + "hof_result_line", resultLine);
+    WritePicture(ctx, hof + "hof_awards_line", awardsLine);
+    WriteButton(ctx, hof + "button_back", 140, 34, L"Back", Material::Stone);
+    WriteButton(ctx, hof + "button_in_main_menu", 140, 34, L"Main menu", Material::Stone);
+
+    // Dialog arrows pointing towards their keypad corner: 1 down-left,
+    // 3 down-right, 7 up-left, 9 up-right.
+    const std::pair<const char*, float> arrows[] = {{"arrow_1", 2.356f}, {"arrow_3", 0.785f}, {"arrow_7", -2.356f}, {"arrow_9", -0.785f}};
+    for (const auto& [name, angle] : arrows) {
+        const std::string n = name;
+        const float a = angle;
+        WriteFrames(ctx, kMenu + "arrows/" + n + "/" + n + "_%.4i", 1, 25, 64, 64, [a](Canvas& c, float t) {
+            Canvas arrow(64, 64);
+            const float push = 6 * std::sin(t * 6.2831f);
+            arrow.Fill(0, 0, 64, 64,
+                       [&](float px, float py) {
+                           const float head = std::max(std::fabs(py - 32) - (56 + push - px) * 0.8f, px - 56 - push);
+                           const float shaft = BoxDistance(px, py, 28 + push, 32, 16, 5, 2);
+                           return std::min(head, shaft);
+                       },
+                       [](float px, float) { return Mix(Hex(0xFF9A20), Hex(0xFFE070), px / 64); });
+            arrow.Outline(Hex(0x5A2A00), 1.5f);
+            c.DrawTransformed(arrow, 32, 32, a, 1.0f);
+        });
+    }
+}
+
+}  // namespace
+
+void PaintMenus(const AssetContext& ctx) {
+    for (int n = 1; n <= 3; ++n) WriteLogo(ctx, n);
+    PaintLoadScreen(ctx);
+    PaintMainMenu(ctx);
+    PaintProfileAndSurvival(ctx);
+    PaintDialogs(ctx);
+}
+
+}  // namespace Qorlu

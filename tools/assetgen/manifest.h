@@ -1,0 +1,63 @@
+#pragma once
+// Every file the game may ask for, with frame ranges expanded exactly as
+// the game formats its counters. The generator must produce all of them;
+// `qorlu-assetgen --check` compares a folder against this list.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qorlu {
+
+enum class ResourceKind {
+    Image,     // name without extension: any of the loader's picture types
+    Sound,     // name without extension, or with ".ogg" where the game names it
+    Music,     // full file name
+    Font,      // font descriptor
+    Particle,  // particle-system file
+    Mesh,      // mesh animation file
+    Data,      // XML and text data
+};
+
+struct ManifestEntry {
+    std::string path;  // relative, forward slashes, as the game requests it
+    ResourceKind kind;
+};
+
+std::string_view KindName(ResourceKind kind);
+
+// Built once; sorted by path, no duplicates.
+const std::vector<ManifestEntry>& Manifest();
+
+// The counter formatting of the game: FormatFrame("a/b_%.4i", 7) is
+// "a/b_0007". Only one integer conversion is allowed in the pattern.
+std::string FormatFrame(std::string_view pattern, int number);
+
+int BannerLetterCount(std::string_view word);
+
+// Every file name under which the game would accept the entry, relative to
+// the data folder.
+std::vector<std::string> CandidateFiles(const ManifestEntry& entry);
+
+// Entries of which no candidate file exists below dir, in manifest order.
+std::vector<ManifestEntry> MissingEntries(const std::string& dir);
+
+// Facts of the game's data shared by the manifest and the painters.
+namespace GameData {
+inline constexpr int kLevelCount = 35;
+inline constexpr int kBossCount = 7;  // one per island chapter of five levels
+inline constexpr int kBackdropCount = 8;  // background_00 .. background_07
+inline constexpr const char* kBallKinds[] = {"red", "green", "blue", "yellow", "bonus", "key", "ice", "fog"};
+inline constexpr const char* kColours[] = {"red", "green", "blue", "yellow"};
+// Frames per boss animation; the game reads lists until the first gap.
+inline constexpr int kBossWalkFrames = 16;
+inline constexpr int kBossTurnFrames = 8;
+inline constexpr int kBossHitFrames = 10;
+inline constexpr int kBossEndFrames = 16;
+inline constexpr int kBossExtraFrames = 16;
+// Banner words; each letter other than a space is one picture.
+inline constexpr const char* kStartBannerWord = "LET'S GO!";
+inline constexpr const char* kWinBannerWord = "WELL DONE!";
+}  // namespace GameData
+
+}  // namespace Qorlu

@@ -1,0 +1,146 @@
+#include "tools/assetgen/paint/art.h"
+
+#include <cstdio>
+
+#include "tools/assetgen/manifest.h"
+
+namespace Qorlu {
+
+namespace {
+
+Rgba MaterialShade(Material material, float px, float py, float y, float h, uint32_t seed) {
+    const float v = Clamp01((py - y) / std::max(h, 1.0f));
+    switch (material) {
+        case Material::Wood: {
+            // Long grain along x, broken by slow waves.
+            const float grain = Fbm(px * 0.02f, py * 0.35f + Fbm(px * 0.01f, py * 0.02f, seed) * 4, seed + 7, 3);
+            Rgba c = Mix(Hex(0x8A5A2B), Hex(0xB07A3E), grain);
+            return Darken(Lighten(c, (1 - v) * 0.15f), v * 0.25f);
+        }
+        case Material::Stone: {
+            const float n = Fbm(px * 0.08f, py * 0.08f, seed, 4);
+            Rgba c = Mix(Hex(0x6E7378), Hex(0xA9ADB0), n);
+            return Darken(Lighten(c, (1 - v) * 0.12f), v * 0.2f);
+        }
+        case Material::Parchment: {
+            const float n = Fbm(px * 0.03f, py * 0.03f, seed, 4);
+            const float fleck = ValueNoise(px * 0.5f, py * 0.5f, seed + 3) > 0.93f ? 0.08f : 0.0f;
+            return Darken(Mix(Hex(0xF3E2B8), Hex(0xDCC28C), n), fleck);
+        }
+        case Material::Gold: {
+            const float band = 0.5f + 0.5f * std::sin(v * 6.0f + px * 0.02f);
+            return Mix(Hex(0xB8860B), Hex(0xFFE58A), band * 0.8f);
+        }
+        case Material::Leaf: {
+            const float n = Fbm(px * 0.05f, py * 0.05f, seed, 3);
+            return Darken(Mix(Hex(0x2F7D32), Hex(0x6BBF4E), n), v * 0.25f);
+        }
+    }
+    return Hex(0xFF00FF);
+}
+
+Rgba EdgeColour(Material material) {
+    switch (material) {
+        case Material::Wood: return Hex(0x4A2B12);
+        case Material::Stone: return Hex(0x3A3D40);
+        case Material::Parchment: return Hex(0x8B6B3A);
+        case Material::Gold: return Hex(0x7A5200);
+        case Material::Leaf: return Hex(0x1B4D1E);
+    }
+    return Hex(0);
+}
+
+}  // namespace
+
+void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius, Material material, uint32_t seed) {
+    const Rgba edge = EdgeColour(material);
+    const float cx = x + w / 2, cy = y + h / 2;
+    // Edge band, then the face inset by the band, then a bevel light.
+    canvas.Fill(x, y, x + w, y + h, [&](float px, float py) { return BoxDistance(px, py, cx, cy, w / 2, h / 2, radius); },
+                [&](float, float) { return edge; });
+    const float band = std::clamp(std::min(w, h) * 0.06f, 2.0f, 6.0f);
+    canvas.Fill(x, y, x + w, y + h,
+                [&](float px, float py) {
+                    return BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band, std::max(0.0f, radius - band));
+                },
+                [&](float px, float py) {
+                    Rgba c = MaterialShade(material, px, py, y, h, seed);
+                    const float inner = -BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band,
+                                                     std::max(0.0f, radius - band));
+                    const float bevel = 1 - SmoothStep(0, band * 1.5f, inner);
+                    return py < cy ? Lighten(c, bevel * 0.35f) : Darken(c, bevel * 0.3f);
+                });
+}
+
+void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
+                 Material material, const char* downSuffix, bool disabledToo) {
+    const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
+    const int pointSize = std::clamp(h * 2 / 5, 7, 18);
+    auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
+        Canvas c(w, h);
+        const float inset = state == 2 ? 2.0f : 1.0f;
+        PaintPanel(c, inset, inset, w - 2 * inset, h - 2 * inset, std::min(h / 3.0f, 12.0f), material, seed);
+        if (state == 1) c.Fill(0, 0, w, h, [&](float px, float py) { return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f - 2, h / 2.0f - 2, 8); },
+                               [](float, float) { return Rgba{1, 0.95f, 0.6f, 0.22f}; }, true);
+        if (state == 2) c.Fill(0, 0, w, h, [&](float px, float py) { return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, 8); },
+                               [](float, float) { return Rgba{0, 0, 0, 0.18f}; });
+        if (!label.empty()) {
+            const bool darkText = material == Material::Parchment || material == Material::Gold;
+            Rgba fill = darkText ? Hex(0x3B2410) : Hex(0xFFF4D0);
+            Rgba outline = darkText ? Hex(0xFFF2C8, 0.6f) : Hex(0x2A1606, 0.9f);
+            if (state == 1) fill = darkText ? Hex(0x7A1E00) : Hex(0xFFFFFF);
+            if (state == 3) fill = Hex(0x8C8C8C);
+            const float shift = state == 2 ? 1.0f : 0.0f;
+            c.Text(label, w / 2.0f + shift, h / 2.0f + pointSize * 0.5f + shift, pointSize, fill, true, true, outline, 1);
+        }
+        if (state == 3) c.Fade(0.75f);
+        return c;
+    };
+    const char* suffixes[] = {"", "_over", downSuffix, "_disabled"};
+    for (int state = 0; state < (disabledToo ? 4 : 3); ++state) {
+        Canvas c = paint(state);
+        WritePicture(ctx, path + suffixes[state], c);
+    }
+}
+
+void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
+                 Material material) {
+    Canvas c(w, h);
+    PaintPanel(c, 0, 0, w, h, 18, material, static_cast<uint32_t>(ctx.RandomFor(path).Next()));
+    // Corner ornaments in gold.
+    for (float cx : {14.0f, w - 14.0f})
+        for (float cy : {14.0f, h - 14.0f}) c.Sphere(cx, cy, 6, Hex(0xE8B840));
+    if (!title.empty()) c.Text(title, w / 2.0f, 34, 16, Hex(0x5A2A08), true, true, Hex(0xFFF6DA, 0.8f), 1);
+    WritePicture(ctx, path, c);
+}
+
+void WriteFrames(const AssetContext& ctx, const std::string& pattern, int first, int last, int w, int h,
+                 const std::function<void(Canvas&, float)>& paint) {
+    for (int i = first; i <= last; ++i) {
+        Canvas c(w, h);
+        paint(c, last > first ? float(i - first) / float(last - first) : 0.0f);
+        WritePicture(ctx, FormatFrame(pattern, i), c);
+    }
+}
+
+void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canvas, bool splitAlpha) {
+    if (!splitAlpha) {
+        ctx.WritePng(path + ".png", canvas.Image());
+        return;
+    }
+    const int w = canvas.Width(), h = canvas.Height();
+    Canvas colour(w, h), alpha(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba p = canvas.Get(x, y);
+            colour.Set(x, y, WithAlpha(p, 1));
+            alpha.Set(x, y, Rgba{p.a, p.a, p.a, 1});
+        }
+    const size_t slash = path.rfind('/');
+    const std::string alphaPath =
+        slash == std::string::npos ? "_" + path : path.substr(0, slash + 1) + "_" + path.substr(slash + 1);
+    ctx.WritePng(path + ".png", colour.Image());
+    ctx.WritePng(alphaPath + ".png", alpha.Image());
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,37 @@
+#pragma once
+// Recurring pieces of the game's look, built from the canvas toolkit:
+// carved wooden and stone buttons, parchment panels, glass and gold trim,
+// and the frame sequences every animation is made of.
+
+#include <functional>
+#include <string>
+
+#include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/paint/canvas.h"
+
+namespace Qorlu {
+
+enum class Material { Wood, Stone, Parchment, Gold, Leaf };
+
+// A panel of the material filling the canvas rectangle.
+void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius, Material material, uint32_t seed);
+
+// Three pictures (normal, "_over", and downSuffix) of a labelled button.
+void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
+                 Material material, const char* downSuffix = "_down", bool disabledToo = false);
+
+// A panel picture with an optional title across its top.
+void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
+                 Material material = Material::Parchment);
+
+// Frames first..last of a sequence; paint gets the canvas and the phase
+// t in 0..1 (0 for the first frame, 1 for the last).
+void WriteFrames(const AssetContext& ctx, const std::string& pattern, int first, int last, int w, int h,
+                 const std::function<void(Canvas&, float)>& paint);
+
+// The canvas as a PNG; it also writes the picture's alpha as a separate
+// grey "_" image when splitAlpha is set (the colour file is then opaque),
+// for the loader's second alpha form.
+void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canvas, bool splitAlpha = false);
+
+}  // namespace Qorlu
