@@ -1,19 +1,19 @@
-# qorlu_module(NAME DIR DEPS ...)
+# qorlu_module(NAME DIR DEPS ... [INCLUDES dirs...])
 #
 # One library per source folder: every .cpp directly in DIR belongs to it.
 # Tests are every .cpp in tests/DIR, built into one executable test_NAME
 # and registered with ctest. A folder without sources yet becomes an
 # interface library, so that modules can be declared before they are written.
 function(qorlu_module NAME DIR)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${DIR}/*.c)
   if(sources)
     add_library(${NAME} STATIC ${sources})
-    target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
   else()
     add_library(${NAME} INTERFACE)
-    target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${NAME} INTERFACE ${ARG_DEPS})
   endif()
 
