@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/fonts/font.h"
+#include "framework/graphics/line_clip.h"
 #include "framework/graphics/memory_image.h"
 
 namespace Qorlu {
@@ -23,6 +24,12 @@ bool WithinImage(const Image* img, const Rect& r) {
 }
 
 Rect FullRect(const Image* img) { return Rect(0, 0, img->width, img->height); }
+
+// Float positions to pixels without overflowing on absurd values.
+int ToPixel(double v) {
+    if (!std::isfinite(v)) return 0;
+    return int(std::clamp(v, -1e9, 1e9));
+}
 
 }  // namespace
 
@@ -65,8 +72,8 @@ void Graphics::TranslateF(float dx, float dy) {
     transY += dy;
 }
 
-int Graphics::ToDestX(int x) const { return int(std::floor(double(x) + transX)); }
-int Graphics::ToDestY(int y) const { return int(std::floor(double(y) + transY)); }
+int Graphics::ToDestX(int x) const { return ToPixel(std::floor(double(x) + transX)); }
+int Graphics::ToDestY(int y) const { return ToPixel(std::floor(double(y) + transY)); }
 
 void Graphics::SetClipRect(int x, int y, int w, int h) {
     clipRect = Rect(ToDestX(x), ToDestY(y), w, h).Intersection(FullRect(destImage));
@@ -107,39 +114,6 @@ void Graphics::ClearRect(int x, int y, int w, int h) {
     Rect r = Rect(ToDestX(x), ToDestY(y), w, h).Intersection(clipRect);
     if (!r.IsEmpty()) destImage->ClearRect(r);
 }
-
-namespace {
-
-// Liang-Barsky against the clip's pixel box; false when nothing is left.
-bool ClipLine(double& x1, double& y1, double& x2, double& y2, const Rect& clip) {
-    if (clip.IsEmpty()) return false;
-    double minX = clip.x, minY = clip.y;
-    double maxX = clip.x + clip.width - 1, maxY = clip.y + clip.height - 1;
-    double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        double r = q / p;
-        if (p < 0) {
-            if (r > t1) return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0) return false;
-            t1 = std::min(t1, r);
-        }
-        return true;
-    };
-    if (!edge(-dx, x1 - minX) || !edge(dx, maxX - x1) || !edge(-dy, y1 - minY) || !edge(dy, maxY - y1)) return false;
-    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-    double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = std::clamp(nx1, minX, maxX);
-    y1 = std::clamp(ny1, minY, maxY);
-    x2 = std::clamp(nx2, minX, maxX);
-    y2 = std::clamp(ny2, minY, maxY);
-    return true;
-}
-
-}  // namespace
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
     if (color.alpha == 0) return;
@@ -197,9 +171,10 @@ void Graphics::DrawImage(Image* img, int x, int y, const Rect& srcRect) {
     if (!img || !WithinImage(img, srcRect) || srcRect.IsEmpty()) return;
     img->drawn = true;
     if (IsScaled()) {
-        int destX = int(std::floor((x + transX - scaleOrigX) * scaleX) + scaleOrigX);
-        int destY = int(std::floor((y + transY - scaleOrigY) * scaleY) + scaleOrigY);
-        Rect dest(destX, destY, int(std::ceil(srcRect.width * scaleX)), int(std::ceil(srcRect.height * scaleY)));
+        int destX = ToPixel(std::floor((double(x) + transX - scaleOrigX) * scaleX) + scaleOrigX);
+        int destY = ToPixel(std::floor((double(y) + transY - scaleOrigY) * scaleY) + scaleOrigY);
+        Rect dest(destX, destY, ToPixel(std::ceil(srcRect.width * double(scaleX))),
+                  ToPixel(std::ceil(srcRect.height * double(scaleY))));
         destImage->StretchBlt(img, dest, srcRect, clipRect, ImageColor(), drawMode, fastStretch);
         return;
     }
@@ -346,13 +321,13 @@ void Graphics::DrawTransformed(Image* img, const Transform& t, const Rect& srcRe
         DrawImageMatrix(img, t.GetMatrix(), srcRect, x, y);
     } else if (t.hasScale) {
         if (t.scaleX == -1.0f && t.scaleY == 1.0f) {
-            DrawImageMirror(img, int(place(x + t.transX2 - w / 2)), int(place(y + t.transY2 - h / 2)), srcRect);
+            DrawImageMirror(img, ToPixel(place(x + t.transX2 - w / 2)), ToPixel(place(y + t.transY2 - h / 2)), srcRect);
             return;
         }
         float destW = std::fabs(w * t.scaleX);
         float destH = h * t.scaleY;
-        Rect dest(int(place(x + t.transX2 - destW / 2)), int(place(y + t.transY2 - destH / 2)),
-                  int(std::lround(destW)), int(std::lround(destH)));
+        Rect dest(ToPixel(place(x + t.transX2 - destW / 2)), ToPixel(place(y + t.transY2 - destH / 2)),
+                  ToPixel(std::round(destW)), ToPixel(std::round(destH)));
         DrawImageMirror(img, dest, srcRect, t.scaleX < 0);
     } else if (t.hasRotation) {
         float centerX = w / 2 - t.transX1;
@@ -365,7 +340,7 @@ void Graphics::DrawTransformed(Image* img, const Transform& t, const Rect& srcRe
         if (subPixel)
             DrawImageF(img, destX, destY, srcRect);
         else
-            DrawImage(img, int(destX), int(destY), srcRect);
+            DrawImage(img, ToPixel(destX), ToPixel(destY), srcRect);
     }
 }
 

@@ -68,8 +68,12 @@ public:
     void CopyAttributes(const Image& from);  // rows, columns and animation
 
     // Drawing primitives, destination side.
+    // Filled polygon (even-odd rule), vertices offset by (tx, ty); false
+    // when the destination cannot fill polygons.
     virtual bool PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode,
                           int tx, int ty);
+    // Fills follow the fill rule whatever the draw mode (so do the scan
+    // lines, which are one-pixel-high fills).
     virtual void FillRect(const Rect& rect, const Color& color, int drawMode);
     // Outline covering rect.width + 1 by rect.height + 1 pixels.
     virtual void DrawRect(const Rect& rect, const Color& color, int drawMode);
@@ -97,6 +101,8 @@ public:
                            int drawMode, const Rect& srcRect, bool blend);
     virtual void BltTrianglesTex(Image* src, const TriVertexTriangle* triangles, int count, const Rect& clip,
                                  const Color& color, int drawMode, float tx, float ty, bool blend);
+    // Destination column i shows source column srcRect.x + srcRect.width - 1 - i
+    // (srcRect in the image's own, unmirrored coordinates).
     virtual void BltMirror(Image* src, int x, int y, const Rect& srcRect, const Color& color, int drawMode);
     virtual void StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                                   const Color& color, int drawMode, bool fastStretch);

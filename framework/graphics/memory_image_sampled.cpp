@@ -86,7 +86,9 @@ struct AffineDraw {
     // bounds is the destination area that may be touched.
     void Run(const Affine& forward, Rect bounds) {
         Affine back;
-        if (!forward.Invert(back)) return;
+        bool finite = std::isfinite(forward.a) && std::isfinite(forward.b) && std::isfinite(forward.c) &&
+                      std::isfinite(forward.d) && std::isfinite(forward.e) && std::isfinite(forward.f);
+        if (!finite || !forward.Invert(back)) return;
         if (edge == Edge::Transparent) {
             double xs[4], ys[4];
             double cornersX[4] = {0, double(texture.width), 0, double(texture.width)};
@@ -95,10 +97,14 @@ struct AffineDraw {
                 xs[i] = forward.a * cornersX[i] + forward.b * cornersY[i] + forward.c;
                 ys[i] = forward.d * cornersX[i] + forward.e * cornersY[i] + forward.f;
             }
-            int x0 = int(std::floor(*std::min_element(xs, xs + 4))) - 1;
-            int y0 = int(std::floor(*std::min_element(ys, ys + 4))) - 1;
-            int x1 = int(std::ceil(*std::max_element(xs, xs + 4))) + 1;
-            int y1 = int(std::ceil(*std::max_element(ys, ys + 4))) + 1;
+            // Cut to the destination first: far-off positions must not
+            // overflow the conversion to int.
+            auto toX = [&](double v) { return int(std::clamp(v, -1.0, dest.width + 1.0)); };
+            auto toY = [&](double v) { return int(std::clamp(v, -1.0, dest.height + 1.0)); };
+            int x0 = toX(std::floor(*std::min_element(xs, xs + 4)) - 1);
+            int y0 = toY(std::floor(*std::min_element(ys, ys + 4)) - 1);
+            int x1 = toX(std::ceil(*std::max_element(xs, xs + 4)) + 1);
+            int y1 = toY(std::ceil(*std::max_element(ys, ys + 4)) + 1);
             bounds = bounds.Intersection(Rect(x0, y0, x1 - x0, y1 - y0));
         }
         bounds = bounds.Intersection(Rect(0, 0, dest.width, dest.height));
@@ -129,7 +135,10 @@ struct AffineDraw {
             int last = int(std::min(hi, double(bounds.width - 1)));
             if (first > last) continue;
             int count = last - first + 1;
-            sampleRow(texture, ToFixed(u0) + du * first, ToFixed(v0) + dv * first, du, dv, samples.data(), count);
+            // Fixed point from the first sampled pixel on, where the
+            // coordinates are known to be near the source.
+            sampleRow(texture, ToFixed(u0 + back.a * first), ToFixed(v0 + back.d * first), du, dv, samples.data(),
+                      count);
             blender.Blend(destBits + size_t(y) * size_t(dest.width) + size_t(bounds.x + first), samples.data(),
                           count);
         }
@@ -156,7 +165,8 @@ bool OpenTexture(Image* src, const MemoryImage* dest, const Rect& srcRect, Sourc
 
 void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                        int drawMode) {
-    if (x == std::floor(x) && y == std::floor(y)) {
+    bool wholePixels = x == std::floor(x) && y == std::floor(y) && std::fabs(x) < 1e9f && std::fabs(y) < 1e9f;
+    if (wholePixels) {
         int ix = int(x);
         int iy = int(y);
         Rect dest = Rect(ix, iy, srcRect.width, srcRect.height).Intersection(clip);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/graphics/line_clip.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/pixel_blend.h"
 
@@ -83,7 +84,7 @@ void MemoryImage::FillScanLinesWithCoverage(const Span* spans, int count, const 
 
 void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
     uint32_t argb = PackClamped(color);
-    if ((argb >> 24) == 0) return;
+    if ((argb >> 24) == 0 || !ClipLine(x1, y1, x2, y2, Rect(0, 0, width, height))) return;
     uint32_t* p = GetBits();
     if (!p) return;
     PixelPlotter plotter{p, width, height, argb & 0xFFFFFF, argb >> 24, drawMode == DRAWMODE_ADDITIVE};
@@ -111,7 +112,7 @@ void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Col
 
 void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
     uint32_t argb = PackClamped(color);
-    if ((argb >> 24) == 0) return;
+    if ((argb >> 24) == 0 || !ClipLine(x1, y1, x2, y2, Rect(0, 0, width, height))) return;
     uint32_t* p = GetBits();
     if (!p) return;
     PixelPlotter plotter{p, width, height, argb & 0xFFFFFF, argb >> 24, drawMode == DRAWMODE_ADDITIVE};

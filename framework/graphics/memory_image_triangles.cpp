@@ -60,16 +60,20 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
         Vertex v1 = MakeVertex(triangles[t][1], tx, ty, texture);
         Vertex v2 = MakeVertex(triangles[t][2], tx, ty, texture);
         double doubleArea = Cross(v0, v1, v2.x, v2.y);
-        if (std::fabs(doubleArea) < 1e-9) continue;
+        if (!std::isfinite(doubleArea) || std::fabs(doubleArea) < 1e-9) continue;
         if (doubleArea < 0) {
             std::swap(v1, v2);
             doubleArea = -doubleArea;
         }
         bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
-        int x0 = int(std::floor(std::min({v0.x, v1.x, v2.x})));
-        int y0 = int(std::floor(std::min({v0.y, v1.y, v2.y})));
-        int x1 = int(std::ceil(std::max({v0.x, v1.x, v2.x})));
-        int y1 = int(std::ceil(std::max({v0.y, v1.y, v2.y})));
+        // Cut to the drawing area before converting, so that far-off
+        // vertices cannot overflow an int.
+        auto toX = [&](double v) { return int(std::clamp(v, area.x - 1.0, area.x + area.width + 1.0)); };
+        auto toY = [&](double v) { return int(std::clamp(v, area.y - 1.0, area.y + area.height + 1.0)); };
+        int x0 = toX(std::floor(std::min({v0.x, v1.x, v2.x})));
+        int y0 = toY(std::floor(std::min({v0.y, v1.y, v2.y})));
+        int x1 = toX(std::ceil(std::max({v0.x, v1.x, v2.x})));
+        int y1 = toY(std::ceil(std::max({v0.y, v1.y, v2.y})));
         Rect box = Rect(x0, y0, x1 - x0, y1 - y0).Intersection(area);
         if (box.IsEmpty()) continue;
         samples.assign(size_t(box.width), 0);
@@ -93,6 +97,10 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
                 w2 /= doubleArea;
                 double u = w0 * v0.u + w1 * v1.u + w2 * v2.u;
                 double v = w0 * v0.v + w1 * v1.v + w2 * v2.v;
+                // Sampling clamps to the edge anyway; this keeps wild texture
+                // coordinates within fixed-point range.
+                u = std::isfinite(u) ? std::clamp(u, -1.0, texture.width + 1.0) : 0.0;
+                v = std::isfinite(v) ? std::clamp(v, -1.0, texture.height + 1.0) : 0.0;
                 int64_t fu = std::llround(u * 65536.0);
                 int64_t fv = std::llround(v * 65536.0);
                 uint32_t texel = blend ? texture.Sample<true, TextureEdge::Clamp>(fu, fv)

@@ -1,6 +1,7 @@
 // Graphics state, clipping and the geometry of every kind of draw.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "framework/graphics/graphics.h"
@@ -444,6 +445,45 @@ TEST(Graphics, ImageBoxWithEmptySourceDrawsNothing) {
     Graphics g(dest.get());
     g.DrawImageBox(Rect(0, 0, 8, 8), Rect(0, 0, 0, 9), src.get());
     EXPECT_EQ(Pixels(*dest), std::vector<uint32_t>(64, 0));
+}
+
+}  // namespace
+}  // namespace Qorlu
+
+namespace Qorlu {
+namespace {
+
+TEST(Graphics, AbsurdCoordinatesDrawNothingAndDoNotOverflow) {
+    auto src = Testing::PatternImage(4, 4);
+    auto dest = Testing::SolidImage(10, 10, 0);
+    Graphics g(dest.get());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 3e30f;
+    g.DrawImageRotatedF(src.get(), nan, 2.0f, 0.5);
+    g.DrawImageRotatedF(src.get(), huge, -huge, 0.5);
+    g.DrawImageRotatedF(src.get(), 2.0f, 2.0f, std::numeric_limits<double>::infinity());
+    g.DrawImageF(src.get(), huge, 1.0f);
+    g.DrawImageF(src.get(), nan, nan);
+    Matrix3 broken;
+    broken.m[0][0] = nan;
+    g.DrawImageMatrix(src.get(), broken, 5.0f, 5.0f);
+    g.DrawImageMatrix(src.get(), Matrix3::Scaling(1e-20f, 1e-20f), 5.0f, 5.0f);
+    g.DrawTriangleTex(src.get(), TriVertex(huge, 0, 0, 0), TriVertex(0, huge, 1, 0), TriVertex(nan, 0, 0, 1));
+    {
+        Graphics scaled(dest.get());
+        scaled.SetScale(huge, huge, 0, 0);
+        scaled.DrawImage(src.get(), 1, 1);
+    }
+    EXPECT_EQ(Testing::Pixels(*dest), std::vector<uint32_t>(100, 0));
+
+    // Far-off line ends keep the line's direction.
+    dest->DrawLine(0, 0, 1e12, 0, Color(255, 0, 0), DRAWMODE_NORMAL);
+    dest->DrawLineAA(-1e12, 9, 1e12, 9, Color(255, 0, 0), DRAWMODE_NORMAL);
+    for (int x = 0; x < 10; ++x) {
+        EXPECT_EQ(dest->GetPixel(x, 0), 0xFFFF0000u) << x;
+        EXPECT_EQ(dest->GetPixel(x, 9), 0xFFFF0000u) << x;
+        EXPECT_EQ(dest->GetPixel(x, 5), 0u) << x;
+    }
 }
 
 }  // namespace
