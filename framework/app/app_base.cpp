@@ -136,8 +136,9 @@ void AppBase::Init() {
     }
     CreateMainWindow();
 
-    std::unique_ptr<AudioOutput> output =
-        noSound ? std::unique_ptr<AudioOutput>(std::make_unique<NullAudioOutput>()) : platform->CreateAudioOutput();
+    // Without sound the mixer gets no device at all, so that sounds finish at
+    // once instead of holding voices that nothing ever plays out.
+    std::unique_ptr<AudioOutput> output = noSound ? nullptr : platform->CreateAudioOutput();
     audioMixer = std::make_shared<AudioMixer>(std::move(output));
     soundManager = std::make_unique<MixerSoundManager>(audioMixer, appDataFolder);
     SetSoundVolume(soundVolume);

@@ -80,6 +80,7 @@ public:
     virtual bool RunFrameStep(bool allowSleep);
     virtual bool TryUpdateFrame();
     virtual void UpdateFrame();
+    void RenderAudioByHand();
     virtual void UpdateFrameSmooth(float fraction);
     virtual bool DrawFrame();
     virtual void RepaintNow(const Rect* area);

@@ -8,6 +8,7 @@
 #include "framework/app/clock.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/sound/audio_mixer.h"
 #include "framework/sound/music_interface.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
@@ -152,7 +153,19 @@ void AppBase::UpdateFrame() {
         widgetManager->UpdateFrame();
     if (musicInterface)
         musicInterface->Update();
+    RenderAudioByHand();
     ProcessDeferredDeletes();
+}
+
+// A device-less (headless) mixer is played out on game time, one update's
+// worth of frames at a time, so that sounds end and free their voices exactly
+// as they would with a real device, and runs stay deterministic.
+void AppBase::RenderAudioByHand() {
+    if (!audioMixer || !audioMixer->NeedsManualRender())
+        return;
+    constexpr int kFramesPerUpdate = AudioMixer::kSampleRate / 100;
+    int16_t frames[kFramesPerUpdate * AudioMixer::kChannels];
+    audioMixer->Render(frames, kFramesPerUpdate);
 }
 
 // Refresh-paced updating is never switched on in this program, so a

@@ -17,6 +17,8 @@ AudioMixer::~AudioMixer() {
 
 bool AudioMixer::HasDevice() const { return hasDevice_; }
 
+bool AudioMixer::NeedsManualRender() const { return hasDevice_ && output_ && output_->NeedsManualRender(); }
+
 void AudioMixer::AddSource(AudioSource* source) {
   AudioLock lock(this);
   if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);

@@ -32,6 +32,8 @@ public:
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   bool HasDevice() const;
+  // The output never pulls: Render must be called as time passes.
+  bool NeedsManualRender() const;
 
   // Sources must be removed before they are destroyed.
   void AddSource(AudioSource* source);

@@ -24,6 +24,9 @@ public:
 
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
+  // True when nothing pulls by itself and the owner must render the mix
+  // as time passes (headless runs do it once per logical update).
+  virtual bool NeedsManualRender() const { return false; }
 };
 
 // Opens successfully and never calls back: for tests and headless runs that
@@ -38,6 +41,7 @@ public:
   bool IsOpen() const override;
   void Lock() override;
   void Unlock() override;
+  bool NeedsManualRender() const override { return true; }
 
 private:
   std::recursive_mutex mutex_;
