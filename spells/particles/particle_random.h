@@ -1,0 +1,22 @@
+#pragma once
+// The one random source of all particle systems: a linear congruential
+// generator, kept apart from the game's generator so that effects never
+// shift the sequence that gameplay draws from. Seeded from the game's
+// generator when the first system is created, unless a seed was set.
+// Particle systems run on the main thread only; so does this generator.
+
+#include <cstdint>
+
+namespace Qorlu {
+
+// Sets the state and counts as seeded (tests and replays).
+void SeedParticleRandom(uint32_t seed);
+// Seeds from the game's generator the first time; later calls do nothing.
+void EnsureParticleRandomSeeded();
+// Forgets the seed, so that the next system seeds again.
+void ResetParticleRandom();
+
+// Advances the state and returns a value in [a, b].
+float ParticleRandom(float a, float b);
+
+}  // namespace Qorlu

@@ -1,0 +1,263 @@
+#include "spells/particles/particle_system.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "framework/graphics/graphics.h"
+#include "spells/particles/particle_random.h"
+
+namespace Qorlu {
+
+namespace {
+
+// The quick inverse square root the simulation was tuned with; kept rather
+// than 1/sqrt so that radial motion matches the data files' look.
+float FastInverseSqrt(float x) {
+    const float y = std::bit_cast<float>(1597463007u - (std::bit_cast<uint32_t>(x) >> 1));
+    return y * (1.5f - 0.4999f * x * y * y);
+}
+
+uint8_t ToByte(float unit) {
+    const float v = unit * 255.0f;
+    if (!(v > 0)) return 0;
+    return v >= 255.0f ? 255 : static_cast<uint8_t>(v);
+}
+
+// A particle larger than this cannot be anything but broken data; drawing
+// it would only overflow the pixel arithmetic.
+constexpr float kMaxDrawExtent = 4096.0f;
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSystemFile& file, Image* image, float updateStep)
+    : info(file.info),
+      image(image),
+      clipPolygon(file.clipPolygon),
+      pathPoints(file.pathPoints),
+      additive(file.additive),
+      updateStep(updateStep > 0 ? updateStep : 0) {
+    pathSettings[0] = file.pathSettings[0];
+    pathSettings[1] = file.pathSettings[1];
+    if (file.hasPosition) {
+        currentX = previousX = file.x;
+        currentY = previousY = file.y;
+    }
+}
+
+void ParticleSystem::FireAt(float x, float y) {
+    Stop(false);
+    MoveTo(x, y, false);
+    Fire();
+}
+
+void ParticleSystem::Fire() {
+    age = info.lifetime == kEndless ? kEndless : 0.0f;
+    stepResidue = 0;
+}
+
+void ParticleSystem::Stop(bool killParticles) {
+    age = kStopped;
+    if (killParticles) liveCount = 0;
+}
+
+void ParticleSystem::MoveTo(float x, float y, bool moveParticles) {
+    if (moveParticles) {
+        const float dx = x - currentX, dy = y - currentY;
+        for (int i = 0; i < liveCount; ++i) {
+            particles[i].x += dx;
+            particles[i].y += dy;
+        }
+        previousX += dx;
+        previousY += dy;
+    } else if (age == kStopped) {
+        previousX = x;
+        previousY = y;
+    } else {
+        previousX = currentX;
+        previousY = currentY;
+    }
+    currentX = x;
+    currentY = y;
+}
+
+void ParticleSystem::Update(float dt) {
+    if (updateStep == 0) {
+        Step(dt);
+        return;
+    }
+    stepResidue += dt;
+    if (!std::isfinite(stepResidue)) stepResidue = 0;
+    if (!(stepResidue >= updateStep)) return;
+    Step(updateStep);
+    // A late caller gets one step, not a burst of catch-up steps.
+    stepResidue = std::fmod(stepResidue, updateStep);
+}
+
+void ParticleSystem::TrackBoundingBox(bool on) {
+    trackBox = on;
+    boundingBox = Rect();
+}
+
+void ParticleSystem::GrowBox(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    const int px = static_cast<int>(std::clamp(x, -1e6f, 1e6f));
+    const int py = static_cast<int>(std::clamp(y, -1e6f, 1e6f));
+    if (boundingBox.IsEmpty()) {
+        boundingBox = Rect(px, py, 1, 1);
+        return;
+    }
+    const int x1 = std::min(boundingBox.x, px), y1 = std::min(boundingBox.y, py);
+    const int x2 = std::max(boundingBox.x + boundingBox.width, px + 1);
+    const int y2 = std::max(boundingBox.y + boundingBox.height, py + 1);
+    boundingBox = Rect(x1, y1, x2 - x1, y2 - y1);
+}
+
+void ParticleSystem::Step(float t) {
+    if (age >= 0) {
+        age += t;
+        if (age >= info.lifetime) age = kStopped;
+    }
+    if (trackBox) boundingBox = Rect();
+    UpdateParticles(t);
+
+    if (age != kStopped) {
+        int count;
+        if (info.lifetime != kEndless && age == t) {
+            // A fired burst always shows at least its first particle.
+            count = 1;
+            emissionResidue = 0;
+        } else {
+            const float needed = static_cast<float>(info.emission) * t + emissionResidue;
+            if (!(needed >= 1.0f)) {
+                count = 0;
+                emissionResidue = needed > 0 ? needed : 0;
+            } else if (needed >= static_cast<float>(kMaxParticles)) {
+                count = kMaxParticles;
+                emissionResidue = 0;
+            } else {
+                count = static_cast<int>(needed);
+                emissionResidue = needed - static_cast<float>(count);
+            }
+        }
+        Emit(count);
+    }
+    previousX = currentX;
+    previousY = currentY;
+}
+
+void ParticleSystem::UpdateParticles(float t) {
+    for (int i = 0; i < liveCount;) {
+        Particle& p = particles[i];
+        p.age += t;
+        if (p.age >= p.terminalAge) {
+            p = particles[--liveCount];
+            continue;
+        }
+        float dx = p.x - currentX, dy = p.y - currentY;
+        const float inverse = FastInverseSqrt(dx * dx + dy * dy);
+        dx *= inverse;
+        dy *= inverse;
+        p.velocityX += (dx * p.radialAccel - dy * p.tangentialAccel) * t;
+        p.velocityY += (dy * p.radialAccel + dx * p.tangentialAccel) * t;
+        p.velocityY += p.gravity * t;
+        p.x += p.velocityX;
+        p.y += p.velocityY;
+        p.spin += p.spinDelta * t;
+        p.size += p.sizeDelta * t;
+        for (int c = 0; c < 4; ++c) p.colour[c] += p.colourDelta[c] * t;
+        if (trackBox) GrowBox(p.x, p.y);
+        ++i;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
+    for (int n = 0; n < count && liveCount < kMaxParticles; ++n) {
+        Particle& p = particles[liveCount++];
+        p.age = 0;
+        p.terminalAge = ParticleRandom(info.particleLifeMin, info.particleLifeMax);
+        // A life that is not a positive number would never end and keep
+        // the system alive for ever.
+        if (!(p.terminalAge > 0)) p.terminalAge = 0;
+        const float along = ParticleRandom(0, 1);
+        p.x = previousX + (currentX - previousX) * along + ParticleRandom(-2, 2);
+        p.y = previousY + (currentY - previousY) * along + ParticleRandom(-2, 2);
+
+        float angle = info.direction - kHalfPi + ParticleRandom(0, info.spread) - info.spread / 2;
+        if (info.relative) angle += std::atan2(previousY - currentY, previousX - currentX) + kHalfPi;
+        const float speed = ParticleRandom(info.speedMin, info.speedMax);
+        p.velocityX = std::cos(angle) * speed;
+        p.velocityY = std::sin(angle) * speed;
+
+        p.gravity = ParticleRandom(info.gravityMin, info.gravityMax);
+        p.radialAccel = ParticleRandom(info.radialAccelMin, info.radialAccelMax);
+        p.tangentialAccel = ParticleRandom(info.tangentialAccelMin, info.tangentialAccelMax);
+
+        const float life = p.terminalAge;
+        auto delta = [life](float to, float from) { return life > 0 ? (to - from) / life : 0.0f; };
+        p.size = ParticleRandom(info.sizeStart, info.sizeStart + (info.sizeEnd - info.sizeStart) * info.sizeVar);
+        p.sizeDelta = delta(info.sizeEnd, p.size);
+        p.spin = ParticleRandom(info.spinStart, info.spinStart + (info.spinEnd - info.spinStart) * info.spinVar);
+        p.spinDelta = delta(info.spinEnd, p.spin);
+        for (int c = 0; c < 4; ++c) {
+            const float variance = c < 3 ? info.colourVar : info.alphaVar;
+            const float start = info.colourStart[c], end = info.colourEnd[c];
+            p.colour[c] = ParticleRandom(start, start + (end - start) * variance);
+            p.colourDelta[c] = delta(end, p.colour[c]);
+        }
+        if (trackBox) GrowBox(p.x, p.y);
+    }
+}
+
+bool ParticleSystem::InsideClip(float x, float y) const {
+    // Crossing number of a ray to the right, polygon closed by its first point.
+    bool inside = false;
+    const size_t n = clipPolygon.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const float xi = clipPolygon[i].x, yi = clipPolygon[i].y;
+        const float xj = clipPolygon[j].x, yj = clipPolygon[j].y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+void ParticleSystem::Draw(Graphics& g) {
+    if (!image || liveCount == 0) return;
+    const float imageW = static_cast<float>(image->GetWidth()), imageH = static_cast<float>(image->GetHeight());
+    const bool clip = clipPolygon.size() >= 3;
+    // Software drawing cannot afford rotated additive sprites; they are
+    // stretched instead, as a 3D device would not need to.
+    const bool stretch = additive && !g.is3D;
+    g.PushState();
+    g.SetColorizeImages(true);
+    g.SetDrawMode(additive ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+    for (int i = 0; i < liveCount; ++i) {
+        const Particle& p = particles[i];
+        const float x = p.x + drawOffsetX, y = p.y + drawOffsetY;
+        if (!std::isfinite(x) || !std::isfinite(y) || !(std::fabs(x) < 1e6f) || !(std::fabs(y) < 1e6f)) continue;
+        if (!(std::fabs(p.size) * std::max(imageW, imageH) < kMaxDrawExtent)) continue;
+        if (clip && !InsideClip(x, y)) continue;
+        const float alpha = static_cast<float>(ToByte(p.colour[3])) * alphaMultiplier;
+        const int a = !(alpha > 0) ? 0 : alpha >= 255 ? 255 : static_cast<int>(alpha);
+        if (a == 0) continue;
+        g.SetColor(Color(ToByte(p.colour[0]), ToByte(p.colour[1]), ToByte(p.colour[2]), a));
+        if (stretch) {
+            const float w = imageW * p.size, h = imageH * p.size;
+            if (w < 1 || h < 1) continue;
+            g.DrawImage(image, Rect(static_cast<int>(std::lround(x - w / 2)), static_cast<int>(std::lround(y - h / 2)),
+                                    static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))),
+                        Rect(0, 0, image->GetWidth(), image->GetHeight()));
+        } else {
+            Transform transform;
+            transform.Scale(p.size, p.size);
+            const float angle = p.spin * p.age;
+            if (std::isfinite(angle)) transform.RotateRad(angle);
+            g.DrawImageTransformF(image, transform, x, y);
+        }
+    }
+    g.PopState();
+}
+
+}  // namespace Qorlu
