@@ -55,7 +55,7 @@ protected:
     void Type(const std::wstring& chars) {
         for (wchar_t ch : chars) manager.OnChar(ch);
     }
-    void Key(int key, std::initializer_list<int> modifiers = {}) {
+    void Key(int key, const std::vector<int>& modifiers = {}) {
         for (int m : modifiers) manager.OnKeyDown(m);
         manager.OnKeyDown(key);
         manager.OnKeyUp(key);
@@ -114,7 +114,7 @@ TEST_F(EditTest, SetTextSelectsEverythingSoTheFirstLetterReplacesIt) {
 TEST_F(EditTest, ShiftWithArrowsHomeAndEndSelects) {
     struct Press {
         int key;
-        std::initializer_list<int> modifiers;
+        std::vector<int> modifiers;
     };
     struct Case {
         const char* what;
