@@ -1,0 +1,34 @@
+#pragma once
+// Every visible text of the game, addressed by an integer id and read once
+// at start-up from "data/gametexts.txt".
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Qorlu {
+
+inline constexpr const char* kGameTextsPath = "data/gametexts.txt";
+// The game's text file is some hundred kilobytes; a larger one is damaged.
+inline constexpr size_t kMaxTextFileBytes = 4u << 20;
+
+class GameTexts {
+public:
+    // Replaces the table with the file's texts (through the archive or the
+    // disk). A missing or oversized file leaves the table empty: false.
+    bool Load(const std::string& path = kGameTextsPath);
+    // Replaces the table with the texts of already decoded UTF-16 units.
+    void Parse(std::wstring_view units);
+
+    // A copy of the text, or an empty string for an id that was not read.
+    std::wstring Get(int id) const;
+    size_t Count() const { return texts_.size(); }
+
+private:
+    std::map<int, std::wstring> texts_;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,59 @@
+#pragma once
+// Small builders for test input: UTF-16 bytes written out by hand from
+// char16_t literals, and files in a fresh scratch folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Qorlu::testing_support {
+
+inline std::vector<uint8_t> Utf16LeBytes(std::u16string_view text, bool withMark = false) {
+    std::vector<uint8_t> bytes;
+    if (withMark) bytes = {0xFF, 0xFE};
+    for (char16_t unit : text) {
+        bytes.push_back(uint8_t(unit & 0xFF));
+        bytes.push_back(uint8_t(unit >> 8));
+    }
+    return bytes;
+}
+
+inline std::wstring Units(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// A folder of its own under the test temp folder, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "qorlu_" + std::string(info->test_suite_name()) + "_" + info->name();
+        // Parameterised test names carry a slash.
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        path_ = std::filesystem::path(::testing::TempDir()) / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+    std::string Write(const std::string& name, const void* data, size_t size) const {
+        std::string path = Path(name);
+        std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
+        return path;
+    }
+    std::string Write(const std::string& name, std::string_view text) const { return Write(name, text.data(), text.size()); }
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        return Write(name, bytes.data(), bytes.size());
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace Qorlu::testing_support
