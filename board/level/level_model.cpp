@@ -1,0 +1,58 @@
+#include "board/level/level_model.h"
+
+#include <climits>
+
+#include "app/xml/xml_file.h"
+#include "board/level/level_path.h"
+
+namespace Qorlu {
+
+LevelModel::LevelModel(std::string basePath, int difficulty)
+    : basePath_(std::move(basePath)),
+      variantPath_(DifficultyVariantPath(basePath_, difficulty)),
+      levelNumberText_(Qorlu::LevelNumberText(basePath_)),
+      levelNumber_(Qorlu::LevelNumber(levelNumberText_)) {}
+
+LevelModel::~LevelModel() = default;
+
+const XmlNode* LevelModel::BaseRoot() {
+    if (!baseLoaded_) {
+        base_ = LoadXmlFile(basePath_);
+        baseLoaded_ = true;
+    }
+    return base_.get();
+}
+
+void LevelModel::ReadBoardSize() {
+    if (const XmlNode* root = BaseRoot()) Qorlu::ReadBoardSize(*root, state.settings);
+}
+
+void LevelModel::ReadSurvive() {
+    if (const XmlNode* root = BaseRoot()) Qorlu::ReadSurvive(*root, state.settings);
+}
+
+MusicCues LevelModel::LoadLevelSettings(LevelTimings& timings) {
+    std::unique_ptr<XmlNode> variant = LoadXmlFile(variantPath_);
+    if (!variant) return {};
+    return ApplyLevelSettings(*variant, state, timings);
+}
+
+MusicCues LevelModel::LoadStep(bool first, LevelTimings& timings) {
+    // Past the last step the board asks again every update; the count stops
+    // at the top of its range instead of overflowing.
+    if (state.stepNumber < INT_MAX) ++state.stepNumber;
+    const XmlNode* root = BaseRoot();
+    if (!root) return {};
+    return ApplyStep(*root, first, state, timings);
+}
+
+void LevelModel::ApplySurvivalNeeds() {
+    state.settings.needBalls = {{"red", 10}, {"green", 10}, {"blue", 10}};
+    if (state.settings.boardSize == BoardSize::Big) state.settings.needBalls["yellow"] = 10;
+}
+
+void LevelModel::ComputeSpawnRates(int totalNeeded, std::optional<float> bossHitPoints) {
+    Qorlu::ComputeSpawnRates(state.counters, state.settings, totalNeeded, bossHitPoints);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,56 @@
+#pragma once
+// One level's file and the settings its board reads from it. The base file
+// carries the board size, the survival flag and the survival steps; the
+// level-wide settings of a campaign level come from the variant for the
+// player's difficulty. A missing or broken file leaves the defaults.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/xml/xml_node.h"
+#include "board/level/level_reader.h"
+#include "board/level/level_timings.h"
+
+namespace Qorlu {
+
+class LevelModel {
+public:
+    LevelModel(std::string basePath, int difficulty);
+    ~LevelModel();
+
+    const std::string& BasePath() const { return basePath_; }
+    const std::string& VariantPath() const { return variantPath_; }
+    // "12" for level 12, "big" for the big survival board.
+    const std::string& LevelNumberText() const { return levelNumberText_; }
+    int LevelNumber() const { return levelNumber_; }
+
+    void ReadBoardSize();
+    void ReadSurvive();
+    // Campaign levels only; a missing variant applies nothing.
+    MusicCues LoadLevelSettings(LevelTimings& timings = GlobalLevelTimings());
+    // Moves on to the next survival step (the number advances even when the
+    // file cannot be read, so the step is tried again next time).
+    MusicCues LoadStep(bool first, LevelTimings& timings = GlobalLevelTimings());
+    // The balls a survival level asks for: ten of each colour that has a
+    // basket on its board.
+    void ApplySurvivalNeeds();
+    // bossHitPoints is the boss's when the level has one.
+    void ComputeSpawnRates(int totalNeeded, std::optional<float> bossHitPoints = std::nullopt);
+
+    LevelState state;
+
+private:
+    // The base file is parsed once: a survival board past its last step
+    // looks for the next one every update.
+    const XmlNode* BaseRoot();
+
+    std::string basePath_;
+    std::string variantPath_;
+    std::string levelNumberText_;
+    int levelNumber_ = 0;
+    bool baseLoaded_ = false;
+    std::unique_ptr<XmlNode> base_;
+};
+
+}  // namespace Qorlu
