@@ -40,14 +40,18 @@ namespace {
 // for the baseline instruction set; the loader picks one at start-up.
 #define QORLU_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
 #define QORLU_INLINE inline __attribute__((always_inline))
-// The helpers below take and return 32-byte vectors, but are always
-// inlined, so no call crosses the two builds' differing conventions.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 typedef uint8_t U8x16 __attribute__((vector_size(16)));
 typedef uint16_t U16x16 __attribute__((vector_size(32)));
 typedef uint32_t U32x4 __attribute__((vector_size(16)));
 typedef uint64_t U64x2 __attribute__((vector_size(16)));
+
+// 32-byte vectors never cross a function boundary (the baseline build
+// passes them differently), so the widening steps are macros and the
+// helpers take and return four pixels.
+#define QORLU_WIDEN(v) __builtin_convertvector((v), U16x16)
+#define QORLU_NARROW(v) __builtin_convertvector((v), U8x16)
+#define QORLU_ALPHA_LANES(v) __builtin_shufflevector((v), (v), 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15)
 
 QORLU_INLINE U8x16 LoadQuad(const uint32_t* p) {
     U8x16 v;
@@ -55,11 +59,6 @@ QORLU_INLINE U8x16 LoadQuad(const uint32_t* p) {
     return v;
 }
 QORLU_INLINE void StoreQuad(uint32_t* p, U8x16 v) { std::memcpy(p, &v, sizeof v); }
-QORLU_INLINE U16x16 Widen(U8x16 v) { return __builtin_convertvector(v, U16x16); }
-QORLU_INLINE U8x16 Narrow(U16x16 v) { return __builtin_convertvector(v, U8x16); }
-QORLU_INLINE U16x16 AlphaLanes(U16x16 v) {
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-}
 QORLU_INLINE bool AllClear(U8x16 v) {
     U64x2 a = (U64x2)((U32x4)v & 0xFF000000u);
     return (a[0] | a[1]) == 0;
@@ -68,35 +67,42 @@ QORLU_INLINE bool AllOpaque(U8x16 v) {
     U64x2 a = (U64x2)((U32x4)v | 0x00FFFFFFu);
     return (a[0] & a[1]) == ~uint64_t(0);
 }
-QORLU_INLINE U16x16 Saturate(U16x16 v) { return v > 255 ? U16x16{} + 255 : v; }
 
-QORLU_INLINE U8x16 Colorize(U8x16 s, U16x16 factors) {
-    U16x16 x = Widen(s) * factors;
-    return Narrow((x + 1 + (x >> 8)) >> 8);
+// factors: the colour per lane (b, g, r, a) x 4.
+QORLU_INLINE U8x16 Colorize(U8x16 s, const uint16_t* factors) {
+    U16x16 k;
+    std::memcpy(&k, factors, sizeof k);
+    U16x16 x = QORLU_WIDEN(s) * k;
+    return QORLU_NARROW((x + 1 + (x >> 8)) >> 8);
 }
 
 // Source over an opaque destination: (s x a + d x (256 - a)) >> 8 with
 // alpha 255, and the source itself where it is opaque.
 QORLU_INLINE U8x16 OverOpaque(U8x16 s, U8x16 d) {
-    U16x16 s16 = Widen(s);
-    U16x16 a = AlphaLanes(s16);
-    U32x4 mixed = (U32x4)Narrow((s16 * a + Widen(d) * (256 - a)) >> 8) | 0xFF000000u;
+    U16x16 s16 = QORLU_WIDEN(s);
+    U16x16 a = QORLU_ALPHA_LANES(s16);
+    U32x4 mixed = (U32x4)QORLU_NARROW((s16 * a + QORLU_WIDEN(d) * (256 - a)) >> 8) | 0xFF000000u;
     U32x4 s32 = (U32x4)s;
     U32x4 opaque = (U32x4)((s32 >> 24) == 255u);
     return (U8x16)((s32 & opaque) | (mixed & ~opaque));
 }
 
+// Destination plus addend per byte, saturated at 255.
+QORLU_INLINE U8x16 AddSaturated(U8x16 d, U8x16 addend) {
+    U8x16 sum = d + addend;
+    return sum | (U8x16)(sum < d);
+}
+
 QORLU_INLINE U8x16 AddWeightedQuad(U8x16 s, U8x16 d) {
-    const U16x16 colourLanes = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0,
-                                0xFFFF, 0xFFFF, 0xFFFF, 0};
-    U16x16 s16 = Widen(s);
-    return Narrow(Saturate(Widen(d) + (((s16 * AlphaLanes(s16)) >> 8) & colourLanes)));
+    U16x16 s16 = QORLU_WIDEN(s);
+    U32x4 weighted = (U32x4)QORLU_NARROW((s16 * QORLU_ALPHA_LANES(s16)) >> 8);
+    return AddSaturated(d, (U8x16)(weighted & 0x00FFFFFFu));
 }
 
 QORLU_INLINE U8x16 AddFullQuad(U8x16 s, U8x16 d) {
     U32x4 s32 = (U32x4)s;
     U32x4 visible = (U32x4)((s32 >> 24) != 0u) & 0x00FFFFFFu;
-    return Narrow(Saturate(Widen(d) + Widen((U8x16)(s32 & visible))));
+    return AddSaturated(d, (U8x16)(s32 & visible));
 }
 
 QORLU_INLINE void OverQuad(uint32_t* dst, U8x16 s) {
@@ -118,24 +124,20 @@ QORLU_INLINE void OverQuad(uint32_t* dst, U8x16 s) {
 // Each returns how many leading pixels it handled (a multiple of four).
 // factors: per-lane colour (blue, green, red, alpha, repeated), or null.
 QORLU_ROW_KERNEL int OverQuads(uint32_t* dst, const uint32_t* src, int n, const uint16_t* factors) {
-    U16x16 k{};
-    if (factors) std::memcpy(&k, factors, sizeof k);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         U8x16 s = LoadQuad(src + i);
-        if (factors) s = Colorize(s, k);
+        if (factors) s = Colorize(s, factors);
         OverQuad(dst + i, s);
     }
     return i;
 }
 
 QORLU_ROW_KERNEL int AddQuads(uint32_t* dst, const uint32_t* src, int n, const uint16_t* factors, bool weighted) {
-    U16x16 k{};
-    if (factors) std::memcpy(&k, factors, sizeof k);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         U8x16 s = LoadQuad(src + i);
-        if (factors) s = Colorize(s, k);
+        if (factors) s = Colorize(s, factors);
         U8x16 d = LoadQuad(dst + i);
         StoreQuad(dst + i, weighted ? AddWeightedQuad(s, d) : AddFullQuad(s, d));
     }
