@@ -1,0 +1,15 @@
+#pragma once
+// The screen y at which a ball counts as fallen. One value for the program,
+// set by every board as it is built: level "15" has a shallower field.
+
+#include <string_view>
+
+namespace Qorlu {
+
+inline constexpr double kDeathLineY = 800.0;
+inline constexpr double kShallowDeathLineY = 440.0;
+
+double DeathLine();
+void SetDeathLineForLevel(std::string_view levelNumberText);
+
+}  // namespace Qorlu

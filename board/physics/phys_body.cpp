@@ -1,0 +1,94 @@
+#include "board/physics/phys_body.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <cmath>
+
+#include "board/physics/phys_world.h"
+
+namespace Qorlu {
+namespace {
+
+bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Material values come from the game settings file.
+double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+
+cpVect ToCp(PhysVec v) { return cpv(v.x, v.y); }
+
+// A shape's user data points at its kind, which the library does not tell.
+constexpr ShapeKind kKinds[] = {ShapeKind::Circle, ShapeKind::Segment};
+
+}  // namespace
+
+PhysBody::PhysBody(PhysWorld& world, BodyHandle body, bool isStatic, uint64_t serial)
+    : world_(world), body_(std::move(body)), isStatic_(isStatic), serial_(serial) {
+    cpBodySetUserData(body_.get(), this);
+}
+
+PhysBody::~PhysBody() = default;
+
+ShapeRef PhysBody::Attach(ShapeHandle shape, ShapeKind kind, double elasticity, double friction) {
+    cpShapeSetUserData(shape.get(), const_cast<ShapeKind*>(&kKinds[int(kind)]));
+    cpShapeSetElasticity(shape.get(), FiniteOrZero(elasticity));
+    cpShapeSetFriction(shape.get(), FiniteOrZero(friction));
+    if (!removed_) cpSpaceAddShape(world_.Space(), shape.get());
+    shapes_.push_back(std::move(shape));
+    return Shape(ShapeCount() - 1);
+}
+
+ShapeRef PhysBody::AddCircle(double radius, PhysVec offset, double elasticity, double friction) {
+    return Attach(ShapeHandle(cpCircleShapeNew(body_.get(), radius, ToCp(offset))), ShapeKind::Circle, elasticity,
+                  friction);
+}
+
+ShapeRef PhysBody::AddSegment(PhysVec a, PhysVec b, double radius, double elasticity, double friction) {
+    return Attach(ShapeHandle(cpSegmentShapeNew(body_.get(), ToCp(a), ToCp(b), radius)), ShapeKind::Segment,
+                  elasticity, friction);
+}
+
+PhysVec PhysBody::Position() const {
+    cpVect p = cpBodyGetPosition(body_.get());
+    return {p.x, p.y};
+}
+
+double PhysBody::Angle() const { return cpBodyGetAngle(body_.get()); }
+
+void PhysBody::SetPosition(PhysVec position) {
+    if (Finite(position)) cpBodySetPosition(body_.get(), ToCp(position));
+}
+
+void PhysBody::SetAngle(double angle) {
+    if (std::isfinite(angle)) cpBodySetAngle(body_.get(), angle);
+}
+
+void PhysBody::Rehash() {
+    if (!removed_) cpSpaceReindexShapesForBody(world_.Space(), body_.get());
+}
+
+void PhysBody::Integrate() {
+    cpBodyUpdatePosition(body_.get(), world_.SubStepTime());
+    Rehash();
+}
+
+void PhysBody::SetAngleAndRehash(double angle) {
+    SetAngle(angle);
+    Rehash();
+}
+
+void PhysBody::ApplyImpulse(PhysVec impulse, PhysVec offset) {
+    if (!Finite(impulse) || !Finite(offset)) return;
+    cpVect at = cpvadd(cpBodyGetPosition(body_.get()), ToCp(offset));
+    cpBodyApplyImpulseAtWorldPoint(body_.get(), ToCp(impulse), at);
+}
+
+void PhysBody::Detach() {
+    cpSpace* space = world_.Space();
+    for (ShapeHandle& shape : shapes_) {
+        if (cpShapeGetSpace(shape.get())) cpSpaceRemoveShape(space, shape.get());
+    }
+    if (cpBodyGetSpace(body_.get())) cpSpaceRemoveBody(space, body_.get());
+    removed_ = true;
+}
+
+}  // namespace Qorlu

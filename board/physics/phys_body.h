@@ -1,0 +1,69 @@
+#pragma once
+// One physical object of the field. Only balls move under the simulation;
+// walls, bricks, locks and ledges are static bodies that the board places
+// and turns by hand.
+//
+// The library aborts the process on a body with a non-finite position,
+// angle or velocity. Values here can derive from data files, so a
+// non-finite one is ignored rather than handed on.
+
+#include <cstdint>
+#include <vector>
+
+#include "board/physics/chipmunk_handles.h"
+#include "board/physics/phys_types.h"
+
+namespace Qorlu {
+
+class PhysWorld;
+
+class PhysBody {
+public:
+    ~PhysBody();
+    PhysBody(const PhysBody&) = delete;
+    PhysBody& operator=(const PhysBody&) = delete;
+
+    bool IsStatic() const { return isStatic_; }
+    PhysWorld& World() const { return world_; }
+
+    // Shapes collide with every other shape. Place a static body before
+    // adding its shapes: they enter the static index where the body is.
+    ShapeRef AddCircle(double radius, PhysVec offset, double elasticity, double friction);
+    ShapeRef AddSegment(PhysVec a, PhysVec b, double radius, double elasticity, double friction);
+    int ShapeCount() const { return int(shapes_.size()); }
+    ShapeRef Shape(int i) const { return ShapeRef(shapes_[i].get()); }
+
+    PhysVec Position() const;
+    double Angle() const;
+    // A static body's shapes keep colliding where they were until the body
+    // is rehashed (Integrate, SetAngleAndRehash): the board rehashes only
+    // the bodies that actually turned.
+    void SetPosition(PhysVec position);
+    void SetAngle(double angle);
+    // Advances position and angle by the body's velocities over one
+    // sub-step, then rehashes its shapes.
+    void Integrate();
+    void SetAngleAndRehash(double angle);
+
+    // Offset from the body's position, in world orientation.
+    void ApplyImpulse(PhysVec impulse, PhysVec offset = {});
+
+private:
+    friend class PhysWorld;
+
+    PhysBody(PhysWorld& world, BodyHandle body, bool isStatic, uint64_t serial);
+    ShapeRef Attach(ShapeHandle shape, ShapeKind kind, double elasticity, double friction);
+    void Rehash();
+    // Takes the body and its shapes out of the space; they no longer collide.
+    void Detach();
+
+    PhysWorld& world_;
+    BodyHandle body_;
+    std::vector<ShapeHandle> shapes_;
+    bool isStatic_;
+    // Creation order; decides which side of a pair of moving bodies is A.
+    uint64_t serial_;
+    bool removed_ = false;
+};
+
+}  // namespace Qorlu
