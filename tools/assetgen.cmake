@@ -4,7 +4,8 @@ file(GLOB_RECURSE assetgen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}
 list(FILTER assetgen_sources EXCLUDE REGEX "/assetgen/main\\.cpp$")
 
 add_library(qorlu_assetgen STATIC ${assetgen_sources})
-target_link_libraries(qorlu_assetgen PUBLIC qorlu_imageio qorlu_fonts qorlu_graphics qorlu_sound qorlu_util)
+target_link_libraries(qorlu_assetgen PUBLIC qorlu_imageio qorlu_fonts qorlu_graphics qorlu_sound qorlu_xml qorlu_util)
+target_compile_definitions(qorlu_assetgen PUBLIC QORLU_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
 # The sound and font families are written separately; the generator calls
 # them once their headers exist. A definition (not __has_include) so that
 # the new header's arrival recompiles the caller.

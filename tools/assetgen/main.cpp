@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/manifest.h"
 
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
         return Qorlu::WriteContactSheet(argc == 4 ? argv[3] : ".", argv[2]) ? 0 : 1;
     if (argc != 2 || argv[1][0] == '-') return Usage();
     const Qorlu::AssetContext ctx(argv[1], kSeed);
+    if (!Qorlu::WriteContent(ctx)) return 1;
     return Qorlu::GenerateAll(ctx) ? 0 : 1;
 }
