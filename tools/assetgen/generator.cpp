@@ -10,6 +10,8 @@
 #include "framework/imageio/image_loader.h"
 #include "framework/imageio/png_writer.h"
 #include "tools/assetgen/families.h"
+#include "tools/assetgen/meshes/meshes.h"
+#include "tools/assetgen/particles/particles.h"
 #include "tools/assetgen/paint/canvas.h"
 #ifdef QORLU_ASSETGEN_HAS_AUDIO
 #include "tools/assetgen/audio/audio.h"
@@ -26,6 +28,7 @@ bool GenerateAll(const AssetContext& ctx) {
         {"balls", PaintBalls},   {"bricks", PaintBricks}, {"baskets", PaintBaskets}, {"effects", PaintEffects},
         {"bees", PaintBees},     {"bosses", PaintBosses}, {"hud", PaintHud},         {"field", PaintField},
         {"menus", PaintMenus},   {"map", PaintMap},       {"story", PaintStory},     {"banners", PaintBanners},
+        {"particles", GenerateParticles}, {"meshes", GenerateMeshes},
 #ifdef QORLU_ASSETGEN_HAS_AUDIO
         {"audio", GenerateAudio},
 #endif
