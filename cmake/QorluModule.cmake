@@ -57,3 +57,48 @@ function(qorlu_fuzzer NAME SOURCE SEED_DIR)
     COMMAND ${NAME} -max_total_time=${QORLU_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${scratch} ${SEED_DIR})
   set_tests_properties(${NAME} PROPERTIES LABELS fuzz)
 endfunction()
+
+# qorlu_multi_module(NAME DIRS dir... DEPS ...)
+#
+# One library from several folders whose classes call each other both ways
+# (the game's screens, boards and application shell). Each folder's tests
+# still build into their own executable, test_NAME_<folder>.
+function(qorlu_multi_module NAME)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  if(sources)
+    add_library(${NAME} STATIC ${sources})
+    target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${NAME} INTERFACE)
+    target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${NAME} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(QORLU_FUZZ)
+    return()
+  endif()
+  foreach(dir ${ARG_DIRS})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    if(tests)
+      string(REPLACE "/" "_" suffix ${dir})
+      set(test_name test_${NAME}_${suffix})
+      add_executable(${test_name} ${tests})
+      target_link_libraries(${test_name} PRIVATE ${NAME} GTest::gtest GTest::gtest_main GTest::gmock)
+      target_compile_definitions(${test_name} PRIVATE
+        QORLU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+        QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
+      set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      gtest_discover_tests(${test_name}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+        DISCOVERY_TIMEOUT 30)
+    endif()
+  endforeach()
+endfunction()
