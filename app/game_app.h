@@ -1,0 +1,208 @@
+#pragma once
+// The game's application object. On top of the framework's window, loop,
+// sound and widget manager it keeps what every screen shares: fonts, texts,
+// profiles, numbered sounds, the two music channels, the picture caches,
+// the effect frame lists and cursors, and the one current board.
+//
+// gApp points to the one instance while it exists; game code reaches the
+// shared services through it. Main thread only, except the picture caches
+// (also filled by the loading thread).
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/base_board.h"
+#include "app/data/banners.h"
+#include "app/data/book.h"
+#include "app/game_ids.h"
+#include "app/image_cache.h"
+#include "app/music_channels.h"
+#include "app/slow_motion_fade.h"
+#include "framework/app/app_base.h"
+#include "framework/widgets/widget.h"
+#include "spells/particles/frame_list.h"
+
+namespace Qorlu {
+
+class GameTexts;
+class ImageFont;
+class MemoryImage;
+class ProfileManager;
+class SoundInstance;
+
+enum GameFont : int {
+    kFontSimple = 0,
+    kFontSimpleGreen,
+    kFontSimpleSmall,
+    kFontSimpleBig,
+    kFontSimpleMed,
+    kFontDialogs,
+    kFontTips,
+    kFontScores,
+    kFontSnow,
+    kFontFog,
+    kFontHeadline,
+    kFontCount,
+};
+// "fonts/simplefont.txt" ... in GameFont order.
+const char* GameFontPath(GameFont font);
+
+// Cursor numbers of the game's cursor images.
+enum GameCursor : int {
+    kCursorPointer = 0,
+    kCursorPickup = 1,
+    kCursorQuestion = 2,
+    kCursorKey = 3,
+    kCursorHammer = 4,
+    kCursorHammerDown = 5,
+    kCursorHammerSpell = 6,  // animated
+    kCursorHitClose = 7,
+    kCursorHitOpen = 8,
+};
+
+// Levels with a boss, found by the loading thread. Read it only after
+// loading has completed.
+struct BossLevelTable {
+    std::map<int, int> bossNumber;  // level -> boss number
+    std::set<int> levels;
+    bool IsBossLevel(int level) const { return levels.count(level) != 0; }
+};
+inline constexpr int kCampaignLevelCount = 35;
+
+// The software cursor: drawn above the screen fade at the last mouse position.
+class CMouseWidget : public Widget {
+public:
+    static constexpr int kOverlayPriority = 8;
+
+    CMouseWidget();
+    void Update() override;
+    void Draw(Graphics* g) override;
+    void DrawOverlay(Graphics* g) override;
+};
+
+class CGameApp : public AppBase {
+public:
+    CGameApp();
+    ~CGameApp() override;
+
+    void Init() override;
+    void UpdateFrame() override;
+    void LoadResources() override;
+    void OnLoadingDone() override;
+    void SetCursorKind(int kind) override;
+
+    // --- Screens -------------------------------------------------------------
+    // Replaces the current board by one of the path's kind (the old one is
+    // deleted later) and returns it. With checkStartStory, a player who has
+    // not passed level 1 gets the start story instead of the map.
+    CBaseBoard* LoadBoard(const std::string& path, bool checkStartStory);
+    CBaseBoard* CurrentBoard() const { return currentBoard; }
+    // Whether a dialog with this id is registered (open).
+    bool IsDialogOpen(int id) { return FindDialog(id) != nullptr; }
+
+    // --- Shared data -----------------------------------------------------------
+    GameTexts& Texts() { return *texts; }
+    std::wstring GetText(int id) const;
+    ProfileManager& Profiles() { return *profiles; }
+    const Book& GetBook() const { return book; }
+    const Banners& GetBanners() const { return banners; }
+    const BossLevelTable& BossLevels() const { return bossLevels; }
+    // Never null: a font whose file failed to load is an empty font.
+    ImageFont* GetFont(GameFont font) const { return fonts[font].get(); }
+    const EffectFrames& Frames() const { return frames; }
+    // The blank picture the size of the statistics panel, for the win dialog.
+    MemoryImage* SharedOffscreenImage() const { return offscreen.get(); }
+
+    // --- Pictures (any thread) -------------------------------------------------
+    MemoryImage* GetCachedImage(const std::string& path);
+    MemoryImage* GetGrayImage(const std::string& path);
+    size_t CachedImageCount() const { return imageCache.Count(); }
+
+    // --- Sounds --------------------------------------------------------------
+    using AppBase::PlaySound;
+    // Plays a sound by path once; loaded on first use.
+    void PlaySoundByName(const std::string& path);
+    void PlayIceHit();
+    void PlayIceDamage();
+    void StartPenSound();
+    void StopPenSound();
+    void StartSaluteSound();
+    void StopSaluteSound();
+    // which: 0 or 1, two independent score-counting loops.
+    void StartScoreSound(int which);
+    void StopScoreSound(int which);
+    // A new looping bee sound instance; the caller owns (releases) it.
+    SoundInstance* FlyBeesSound();
+    // Boards call this every update while slow motion runs.
+    void KeepSlowMotionSound() { slowMotion.Keep(); }
+    float SlowMotionLevel() const { return slowMotion.Level(); }
+
+    // --- Music ---------------------------------------------------------------
+    void PlayMusic(const std::string& path) { music->Play(path); }
+    void PlayMusic2(const std::string& path) { music->Play2(path); }
+    void StopMusic2() { music->Stop2(); }
+    const MusicChannels& Music() const { return *music; }
+
+    // --- Profile dialogs (defined with the dialogs in screens/) ----------------
+    // Load the background, build the dialog, centre it (create and delete
+    // 100 pixels lower), register it under its id and focus it.
+    void ShowUserManager();
+    void ShowCreateUser();
+    void ShowDeleteUser(const std::wstring& name);
+
+    // --- Diagnostics ---------------------------------------------------------
+    // Every resource (picture, sound, font) that was asked for and not found.
+    std::vector<std::string> MissingResources() const;
+    // The whole game state for the simulator: a JSON object.
+    void WriteState(JsonWriter& json);
+
+    // Last screen shown before the hall of fame: "menu" or "game".
+    static std::string lastScreen;
+
+protected:
+    // The loading thread's parts, separately callable for tests.
+    void ScanBossLevels();
+    void PreloadImageFolder(const std::string& folder);
+    void PreloadPakImages();
+
+private:
+    void LoadFonts();
+    void LoadNumberedSounds();
+    void LoadCursors();
+    void NoteMissing(const std::string& what);
+    void StartLoop(SoundInstance*& instance, int soundId);
+    void StopLoop(SoundInstance*& instance);
+    void UpdateSlowMotionSound();
+    void UpdateHammerCursor();
+
+    std::unique_ptr<ImageFont> fonts[kFontCount];
+    ImageCache imageCache;
+    CBaseBoard* currentBoard = nullptr;
+    std::unique_ptr<GameTexts> texts;
+    std::unique_ptr<ProfileManager> profiles;
+    Book book;
+    Banners banners;
+    BossLevelTable bossLevels;
+    int iceHitSound = kSoundIceHitFirst;
+    std::unique_ptr<MusicChannels> music;
+    SoundInstance* scoreSounds[2] = {};
+    SoundInstance* saluteSound = nullptr;
+    SoundInstance* penSound = nullptr;
+    SoundInstance* slowMotionSound = nullptr;
+    SlowMotionFade slowMotion;
+    EffectFrames frames;
+    HammerCursorAnimation hammerCursor;
+    std::unique_ptr<CMouseWidget> mouseWidget;
+    std::unique_ptr<MemoryImage> offscreen;
+
+    mutable std::mutex missingMutex;
+    std::set<std::string> missing;
+};
+
+extern CGameApp* gApp;
+
+}  // namespace Qorlu
