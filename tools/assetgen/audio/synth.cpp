@@ -100,10 +100,15 @@ void AddTone(Signal& signal, const Tone& tone) {
     const float rate = float(signal.rate);
     const float target = tone.to > 0.0f ? tone.to : tone.from;
     const float glide = tone.glide > 0.0f ? tone.glide : tone.length;
+    // The exponential glide as a constant factor per sample, until it arrives.
+    const float glideSamples = std::max(1.0f, glide * rate);
+    const float factor = std::pow(target / tone.from, 1.0f / glideSamples);
+    float gliding = tone.from;
     float phase = 0.0f;
     for (size_t i = first; i < last; ++i) {
         const float t = float(i - first) / rate;
-        float hz = tone.from * std::pow(target / tone.from, std::min(t / glide, 1.0f));
+        float hz = float(i - first) < glideSamples ? gliding : target;
+        gliding *= factor;
         if (tone.vibratoSemitones != 0.0f)
             hz *= std::exp2(tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoRate * t) / 12.0f);
         const float step = std::min(hz / rate, 0.5f);
