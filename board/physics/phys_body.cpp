@@ -11,8 +11,9 @@ namespace {
 
 bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Material values come from the game settings file.
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+// Material values come from the game settings file; the library aborts on
+// negative ones.
+double Material(double value) { return std::isfinite(value) && value > 0.0 ? value : 0.0; }
 
 cpVect ToCp(PhysVec v) { return cpv(v.x, v.y); }
 
@@ -30,8 +31,8 @@ PhysBody::~PhysBody() = default;
 
 ShapeRef PhysBody::Attach(ShapeHandle shape, ShapeKind kind, double elasticity, double friction) {
     cpShapeSetUserData(shape.get(), const_cast<ShapeKind*>(&kKinds[int(kind)]));
-    cpShapeSetElasticity(shape.get(), FiniteOrZero(elasticity));
-    cpShapeSetFriction(shape.get(), FiniteOrZero(friction));
+    cpShapeSetElasticity(shape.get(), Material(elasticity));
+    cpShapeSetFriction(shape.get(), Material(friction));
     if (!removed_) cpSpaceAddShape(world_.Space(), shape.get());
     shapes_.push_back(std::move(shape));
     return Shape(ShapeCount() - 1);

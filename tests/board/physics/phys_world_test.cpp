@@ -127,7 +127,7 @@ TEST(PhysWorldStep, Damping) {
 }
 
 // Values that reach the library from data files must never abort the
-// process: non-finite ones are ignored or read as 0.
+// process: non-finite ones are ignored, impossible materials read as 0.
 TEST(PhysWorldStep, NonFiniteInputsAreIgnored) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -137,6 +137,7 @@ TEST(PhysWorldStep, NonFiniteInputsAreIgnored) {
         {"position", [&](PhysBody& b) { b.SetPosition({nan, 5}); }},
         {"angle", [&](PhysBody& b) { b.SetAngleAndRehash(inf); }},
         {"material", [&](PhysBody& b) { b.AddCircle(5, {}, nan, inf); }},
+        {"negative material", [&](PhysBody& b) { b.AddCircle(5, {}, -1, -10); }},
     };
     for (const auto& [name, poke] : cases) {
         SCOPED_TRACE(name);

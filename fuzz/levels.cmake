@@ -1,0 +1,2 @@
+qorlu_fuzzer(fuzz_level ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_level.cpp ${CMAKE_CURRENT_SOURCE_DIR}/corpus/level
+  DEPS qorlu_levels qorlu_physics)
