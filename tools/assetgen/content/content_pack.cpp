@@ -28,7 +28,7 @@ bool ToCp1251(const std::string& utf8, std::string& out) {
 bool Recode(XmlNode& node, std::string& error) {
     std::string converted;
     if (!ToCp1251(node.name, converted)) {
-        error = "element <" + node.name + "> has a name Windows-1251 cannot write";
+        error = "element <" + node.name + "> has a name that is not UTF-8 or that Windows-1251 cannot write";
         return false;
     }
     node.name = converted;
@@ -36,7 +36,8 @@ bool Recode(XmlNode& node, std::string& error) {
         XmlAttr& attr = *node.AttrAt(i);
         std::string name, value;
         if (!ToCp1251(attr.name, name) || !ToCp1251(attr.value, value)) {
-            error = "attribute " + attr.name + " of <" + node.name + "> has a character Windows-1251 cannot write";
+            error = "attribute " + attr.name + " of <" + node.name +
+                    "> is not UTF-8 or has a character Windows-1251 cannot write";
             return false;
         }
         attr.name = name;
