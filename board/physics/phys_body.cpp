@@ -64,7 +64,8 @@ void PhysBody::SetAngle(double angle) {
 }
 
 void PhysBody::Rehash() {
-    if (!removed_) cpSpaceReindexShapesForBody(world_.Space(), body_.get());
+    // Moving shapes are rehashed by every step anyway.
+    if (isStatic_) world_.MarkStaticIndexStale();
 }
 
 void PhysBody::Integrate() {

@@ -35,13 +35,13 @@ public:
 
     PhysVec Position() const;
     double Angle() const;
-    // A static body's shapes keep colliding where they were until the body
-    // is rehashed (Integrate, SetAngleAndRehash): the board rehashes only
-    // the bodies that actually turned.
+    // A static body's shapes keep colliding where they were until a rehash
+    // (Integrate, SetAngleAndRehash of any static body) before the next
+    // sub-step: only bodies that actually turn cost a rehash.
     void SetPosition(PhysVec position);
     void SetAngle(double angle);
     // Advances position and angle by the body's velocities over one
-    // sub-step, then rehashes its shapes.
+    // sub-step, then rehashes.
     void Integrate();
     void SetAngleAndRehash(double angle);
 

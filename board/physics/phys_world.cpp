@@ -73,6 +73,10 @@ void PhysWorld::Step(double factor) {
     double dt = std::isnan(factor) || factor <= 0.0 ? 0.0 : std::min(factor, kMaxStepFactor) * subStepTime_;
     for (int i = 0; i < subSteps_; ++i) {
         if (listener_) listener_->BeforeStep();
+        if (staticIndexStale_) {
+            cpSpaceReindexStatic(space_.get());
+            staticIndexStale_ = false;
+        }
         // The library skips a zero step itself; it keeps the last pairs.
         cpSpaceStep(space_.get(), dt);
         if (listener_) listener_->AfterStep();

@@ -67,7 +67,14 @@ public:
     struct cpSpace* Space() const { return space_.get(); }
 
 private:
+    friend class PhysBody;
+
     PhysBody* Adopt(BodyHandle body, bool isStatic);
+    // The static index is rebuilt once before the next sub-step however many
+    // bodies turned. Rehashing shape by shape instead would leave the old
+    // entries in the library's spatial hash wherever no ball passes, and
+    // every later rehash walks them: a long level would slow down.
+    void MarkStaticIndexStale() { staticIndexStale_ = true; }
     void CollectContacts();
     void DispatchContacts();
     // While the world walks its bodies or pairs, removed bodies stay in
@@ -82,6 +89,7 @@ private:
     double subStepTime_ = kWorldStepSeconds;
     uint64_t nextSerial_ = 0;
     int walking_ = 0;
+    bool staticIndexStale_ = false;
     std::vector<ContactInfo> contacts_;
 };
 
