@@ -64,11 +64,10 @@ public:
     // Every shape of a static body, then every shape of a moving one.
     void VisitShapes(Graphics* g);
 
-    struct cpSpace* Space() const { return space_.get(); }
-
 private:
     friend class PhysBody;
 
+    cpSpace* Space() const { return space_.get(); }
     PhysBody* Adopt(BodyHandle body, bool isStatic);
     // The static index is rebuilt once before the next sub-step however many
     // bodies turned. Rehashing shape by shape instead would leave the old
