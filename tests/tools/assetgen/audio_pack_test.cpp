@@ -41,6 +41,13 @@ Synth::Levels LevelsOf(const SoundData& sound, size_t firstFrame = 0, size_t fra
     return Synth::Measure(samples.data(), samples.size());
 }
 
+// How loud a mono sound sounds at its loudest moment.
+float LoudnessOf(const SoundData& sound) {
+    std::vector<float> samples;
+    for (int16_t s : sound.samples) samples.push_back(float(s) / 32767.0f);
+    return Synth::ShortTermLoudness(samples, sound.sampleRate);
+}
+
 class AudioPack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -113,9 +120,9 @@ TEST_F(AudioPack, EffectsLoadAndSitWithinTheirLevels) {
         EXPECT_EQ(sound.channels, 1) << entry.path;
         EXPECT_GT(seconds, 0.05f) << entry.path;
         EXPECT_LE(seconds, 4.0f) << entry.path;
-        EXPECT_GE(levels.peak, 0.3f) << entry.path;
         EXPECT_LE(levels.peak, 0.95f) << entry.path;
         EXPECT_GE(levels.rms, 0.02f) << entry.path;
+        EXPECT_GE(LoudnessOf(sound), 0.05f) << entry.path;
     }
 }
 
@@ -135,7 +142,7 @@ TEST_F(AudioPack, LoudnessFollowsTheWeightOfTheEvent) {
         {"sounds/collect_right", "sounds/ice_bomb"},
     };
     for (const Pair& pair : pairs)
-        EXPECT_LT(LevelsOf(Decode(pair.quieter)).peak + 0.05f, LevelsOf(Decode(pair.louder)).peak)
+        EXPECT_LT(LoudnessOf(Decode(pair.quieter)) * 1.2f, LoudnessOf(Decode(pair.louder)))
             << pair.quieter << " against " << pair.louder;
 }
 

@@ -131,6 +131,28 @@ TEST(SynthLevels, NormalisingSetsThePeakAndKeepsSilence) {
     EXPECT_EQ(Measure(silence.data(), silence.size()).peak, 0.0f);
 }
 
+TEST(SynthLevels, SustainedSoundsAreHeldBackToTheLoudnessCap) {
+    struct Case {
+        const char* name;
+        std::vector<float> samples;
+        float expectedPeak;
+        float expectedLoudness;
+    };
+    std::vector<float> square(kRate / 2), click(kRate / 2, 0.0f);
+    for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? 0.9f : -0.9f;
+    for (size_t i = 0; i < 40; ++i) click[i] = (i % 2 ? 1.0f : -1.0f) * (1.0f - float(i) / 40.0f);
+    const Case cases[] = {
+        {"square", square, 0.3f, 0.3f},  // loud throughout: the cap decides
+        {"click", click, 0.8f, ShortTermLoudness(click, kRate) * 0.8f},  // brief: the peak decides
+    };
+    for (const Case& c : cases) {
+        std::vector<float> samples = c.samples;
+        NormalizeLevel(samples, kRate, 0.8f, 0.3f);
+        EXPECT_NEAR(Measure(samples.data(), samples.size()).peak, c.expectedPeak, 1e-3f) << c.name;
+        EXPECT_NEAR(ShortTermLoudness(samples, kRate), c.expectedLoudness, 1e-3f) << c.name;
+    }
+}
+
 TEST(AudioEncoders, VorbisKeepsLengthRateAndChannels) {
     // Left a tone, right silent: a mix-up of the interleaving shows at once.
     const std::vector<float> tone = SineWave(440.0f, 1.0f, 0.5f);

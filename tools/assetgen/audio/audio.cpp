@@ -11,6 +11,10 @@ namespace Qorlu {
 namespace {
 
 constexpr float kEffectQuality = 0.3f;
+// Sustained tones are held to this share of their class's peak in
+// short-term loudness, so that they sit with the clicks and bursts of the
+// same class instead of over them.
+constexpr float kLoudnessShare = 0.4f;
 // Music is long and sits under the effects: a lower quality keeps the
 // pack small without audible loss at the game's music volume.
 constexpr int kMusicRate = 44100;
@@ -41,7 +45,8 @@ void WriteEffect(const AssetContext& ctx, const SoundRecipe& recipe) {
         Synth::FoldIntoLoop(signal.samples, 1, kEffectRate, recipe.loopSeconds);
     else
         Synth::SoftenEdges(signal, 0.001f, 0.02f);
-    Synth::NormalizePeak(signal.samples, PeakFor(recipe.level));
+    const float peak = PeakFor(recipe.level);
+    Synth::NormalizeLevel(signal.samples, kEffectRate, peak, kLoudnessShare * peak);
     if (recipe.file == SoundFile::Wav) {
         WriteEncoded(ctx, recipe.path + ".wav", EncodeWav16(signal.samples, 1, kEffectRate));
     } else {

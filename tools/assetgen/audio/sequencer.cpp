@@ -268,7 +268,7 @@ private:
             float left;
             float right;
         };
-        const Channel channels[] = {{padLeft, 0.3f, 0.1f}, {padRight, 0.1f, 0.3f}, {bass, 0.5f, 0.5f},
+        const Channel channels[] = {{padLeft, 0.3f, 0.1f}, {padRight, 0.1f, 0.3f}, {bass, 0.4f, 0.4f},
                                     {arp, 0.18f, 0.26f},   {lead, 0.3f, 0.26f},    {kick, 0.6f, 0.6f},
                                     {snare, 0.32f, 0.28f}, {hat, 0.1f, 0.14f}};
         const size_t frames = padLeft.samples.size();

@@ -14,7 +14,7 @@ std::vector<SoundRecipe> AllSoundRecipes() {
 
 float PeakFor(SoundLevel level) {
     switch (level) {
-        case SoundLevel::Soft: return 0.35f;
+        case SoundLevel::Soft: return 0.3f;
         case SoundLevel::Medium: return 0.55f;
         case SoundLevel::Strong: return 0.7f;
         case SoundLevel::Loud: return 0.85f;

@@ -216,10 +216,27 @@ Levels Measure(const float* samples, size_t count) {
     return levels;
 }
 
+float ShortTermLoudness(const std::vector<float>& samples, int rate) {
+    const size_t window = std::max<size_t>(1, size_t(rate) / 20);
+    if (samples.size() <= window) return Measure(samples.data(), samples.size()).rms;
+    float loudest = 0.0f;
+    for (size_t start = 0; start + window <= samples.size(); start += window / 2)
+        loudest = std::max(loudest, Measure(samples.data() + start, window).rms);
+    return loudest;
+}
+
 void NormalizePeak(std::vector<float>& samples, float peak) {
     const float current = Measure(samples.data(), samples.size()).peak;
     if (current <= 0.0f) return;
     const float scale = peak / current;
+    for (float& s : samples) s *= scale;
+}
+
+void NormalizeLevel(std::vector<float>& samples, int rate, float peak, float loudness) {
+    NormalizePeak(samples, peak);
+    const float current = ShortTermLoudness(samples, rate);
+    if (current <= loudness) return;
+    const float scale = loudness / current;
     for (float& s : samples) s *= scale;
 }
 

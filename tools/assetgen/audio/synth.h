@@ -127,8 +127,15 @@ struct Levels {
 };
 Levels Measure(const float* samples, size_t count);
 
+// RMS of the loudest 50 ms of a mono signal: how loud it sounds, which the
+// peak alone does not tell (a square wave sounds far louder than a click
+// of the same peak).
+float ShortTermLoudness(const std::vector<float>& samples, int rate);
+
 // Scales so that the loudest sample is `peak` (a silent signal stays silent).
 void NormalizePeak(std::vector<float>& samples, float peak);
+// The same, but never louder than `loudness` as ShortTermLoudness measures.
+void NormalizeLevel(std::vector<float>& samples, int rate, float peak, float loudness);
 
 // Folds everything after `loopSeconds` onto the start (per channel of an
 // interleaved signal) and cuts it there, so that a repeating sound carries
