@@ -1,0 +1,31 @@
+#pragma once
+// The table of earned awards: for each of six award kinds the number of
+// levels that brought its gold, silver and bronze grade.
+
+#include <string>
+
+#include "screens/paper_dialog.h"
+
+namespace Qorlu {
+
+class CAchivmentsDialog : public CPaperDialog {
+public:
+    enum ControlId { kBackButton = 1 };
+    static constexpr const char* kBackground = "images/mainmenu/hall_of_fame_menuparts/awards_menu";
+    static constexpr int kKinds = 6;
+    static constexpr int kGrades = 3;
+
+    explicit CAchivmentsDialog(Image* background);
+    static CAchivmentsDialog* Open();
+
+    // The mark counted in a cell, e.g. "award_rich_man_silver".
+    static std::string MarkOf(int kind, int grade);
+    // The active player's count for a cell.
+    static int CountOf(int kind, int grade);
+
+protected:
+    void DrawContent(Graphics* g) override;
+    void OnPaperButton(int id) override;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,86 @@
+#include "screens/create_player_dialog.h"
+
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/fonts/image_font.h"
+#include "framework/widgets/button_widget.h"
+#include "framework/widgets/edit_widget.h"
+#include "profiles/profile_manager.h"
+#include "screens/text_draw.h"
+#include "screens/user_manager_dialog.h"
+
+namespace Qorlu {
+
+namespace {
+constexpr const char* kParts = "images/mainmenu/profile_menuparts/";
+std::string Part(const char* name) { return std::string(kParts) + name; }
+
+constexpr int kFieldY = 98;
+constexpr int kButtonsY = 130;
+constexpr int kButtonsInset = 40;
+constexpr int kPromptY = 83;
+constexpr const char* kStoneOver = "sounds/interface/010_stone_button_over";
+constexpr const char* kStoneClick = "sounds/interface/011_stone_button_click";
+}  // namespace
+
+CCreateUserDialog::CCreateUserDialog(Image* background)
+    : CPaperDialog(background, kDialogCreateUser, PaperFade::Instant()) {
+    buttonOverSound = kStoneOver;
+    buttonClickSound = kStoneClick;
+
+    field = new EditWidget(kNameField, this);
+    field->SetFont(gApp->GetFont(kFontSimple));
+    field->maxChars = kMaxPlayerNameChars;
+    field->SetColor(EditWidget::COLOR_TEXT, Color::White);
+    field->SetBounds(0, kFieldY, kFieldWidth, kFieldHeight);
+    AddControl(field);
+
+    okButton = AddImageButton(kOkButton, Part("button_ok"), kFaceDown | kFaceDisabled);
+    okButton->SetBounds(width - okButton->width - kButtonsInset, kButtonsY, okButton->width, okButton->height);
+    ButtonWidget* cancel = AddImageButton(kCancelButton, Part("button_cancel"));
+    cancel->SetBounds(kButtonsInset, kButtonsY, cancel->width, cancel->height);
+
+    // The suggested name is selected, so that typing replaces it.
+    field->SetText(gApp->GetText(kDefaultNameText));
+    TextChanged();
+}
+
+bool CCreateUserDialog::AllowChar(int, wchar_t ch) { return IsPlayerNameChar(ch); }
+
+void CCreateUserDialog::OnEditText(int, const std::wstring&) { Accept(); }
+
+void CCreateUserDialog::TextChanged() {
+    seenText = field->text;
+    const int textWidth = TextWidth(gApp->GetFont(kFontSimple), field->text);
+    field->SetBounds((width - textWidth) / 2, kFieldY, kFieldWidth, kFieldHeight);
+    check = CheckPlayerName(gApp->Profiles(), field->text);
+    okButton->SetDisabled(check != PlayerNameCheck::Acceptable);
+    Invalidate();
+}
+
+void CCreateUserDialog::OnPaperUpdate() {
+    if (field->text != seenText) TextChanged();
+}
+
+void CCreateUserDialog::DrawContent(Graphics* g) {
+    const int prompt = check == PlayerNameCheck::Taken ? kNameTakenText : kPromptText;
+    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY);
+}
+
+void CCreateUserDialog::Accept() {
+    // The field may have changed since the last update.
+    if (field->text != seenText) TextChanged();
+    if (check != PlayerNameCheck::Acceptable || !Fade().IsShown()) return;
+    gApp->Profiles().AddProfile(field->text);
+    Close();
+    if (auto* manager = dynamic_cast<CUserManagerDialog*>(gApp->FindDialog(kDialogUserManager))) manager->Refresh();
+}
+
+void CCreateUserDialog::OnPaperButton(int id) {
+    if (id == kOkButton)
+        Accept();
+    else if (id == kCancelButton)
+        Close();
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,51 @@
+#pragma once
+// Asks the name of a new player. OK stays disabled while the name cannot be
+// taken (empty, or some player's already); the prompt then says the name is
+// taken. OK creates the player, who becomes the active one.
+
+#include <string>
+
+#include "framework/widgets/listeners.h"
+#include "screens/paper_dialog.h"
+#include "screens/player_name.h"
+
+namespace Qorlu {
+
+class EditWidget;
+
+class CCreateUserDialog : public CPaperDialog, public EditListener {
+public:
+    enum ControlId { kOkButton = 1, kCancelButton, kNameField };
+    static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/new_player";
+    static constexpr int kPromptText = 52;
+    static constexpr int kDefaultNameText = 53;
+    static constexpr int kNameTakenText = 61;
+    static constexpr int kFieldWidth = 120;
+    static constexpr int kFieldHeight = 25;
+
+    explicit CCreateUserDialog(Image* background);
+
+    bool AllowChar(int id, wchar_t ch) override;
+    void OnEditText(int id, const std::wstring& text) override;
+
+    EditWidget* NameField() const { return field; }
+    ButtonWidget* OkButton() const { return okButton; }
+    PlayerNameCheck NameCheck() const { return check; }
+
+protected:
+    void DrawContent(Graphics* g) override;
+    void OnPaperButton(int id) override;
+    void OnPaperUpdate() override;
+
+private:
+    // Re-centres the field on its text and judges the name.
+    void TextChanged();
+    void Accept();
+
+    EditWidget* field = nullptr;  // children, owned by the paper dialog
+    ButtonWidget* okButton = nullptr;
+    std::wstring seenText;
+    PlayerNameCheck check = PlayerNameCheck::Empty;
+};
+
+}  // namespace Qorlu

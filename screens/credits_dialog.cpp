@@ -1,0 +1,70 @@
+#include "screens/credits_dialog.h"
+
+#include "app/data/credits.h"
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/app/key_codes.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/widgets/button_widget.h"
+#include "screens/text_draw.h"
+
+namespace Qorlu {
+
+namespace {
+const Rect kTextWindow(172, 17, 480, 505);
+constexpr float kLineCentreX = 412.0f;
+}  // namespace
+
+CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> creditLines)
+    : CPaperDialog(background, kDialogCredits),
+      lines(std::move(creditLines)),
+      scroll(int(lines.size()), height) {
+    ButtonWidget* ok = AddImageButton(kOkButton, "images/mainmenu/credits_menuparts/button_ok");
+    // Under the text window, centred on it.
+    ok->SetBounds(int(kLineCentreX) - ok->width / 2, height - ok->height - 20, ok->width, ok->height);
+}
+
+CCreditsDialog* CCreditsDialog::Open() {
+    auto* dialog = new CCreditsDialog(gApp->GetCachedImage(kBackground), LoadCredits());
+    dialog->Present();
+    return dialog;
+}
+
+void CCreditsDialog::DrawContent(Graphics* g) {
+    Font* font = gApp->GetFont(kFontDialogs);
+    g->PushState();
+    g->ClipRect(kTextWindow);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float y = scroll.LineY(int(i));
+        if (y < kTextWindow.y - CreditsScroll::kLineHeight || y > kTextWindow.y + kTextWindow.height + CreditsScroll::kLineHeight)
+            continue;
+        DrawTextCentred(*g, font, lines[i], kLineCentreX, y);
+    }
+    g->PopState();
+}
+
+void CCreditsDialog::OnPaperUpdate() {
+    if (!Fade().IsShown()) return;
+    scroll.Advance();
+    Invalidate();
+}
+
+void CCreditsDialog::OnPaperButton(int id) {
+    if (id != kOkButton) return;
+    if (CBaseBoard* board = gApp->CurrentBoard()) board->OnCreditsClosed();
+    Close();
+}
+
+void CCreditsDialog::OnKeyDown(int key) {
+    // Escape closes like OK but lets the menu bring its buttons back at
+    // once, through the options hook, without waiting for the fade.
+    if (key == KEYCODE_ESCAPE && Fade().IsShown()) {
+        if (CBaseBoard* board = gApp->CurrentBoard()) board->OnOptionsClosed();
+        Close();
+        return;
+    }
+    CPaperDialog::OnKeyDown(key);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,27 @@
+#pragma once
+// Asks whether to delete a player; yes deletes the player's progress.
+
+#include <string>
+
+#include "screens/paper_dialog.h"
+
+namespace Qorlu {
+
+class CDeleteUserDialog : public CPaperDialog {
+public:
+    enum ControlId { kYesButton = 1, kNoButton };
+    static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/delete_player";
+
+    CDeleteUserDialog(Image* background, const std::wstring& name);
+
+    const std::wstring& Name() const { return name; }
+
+protected:
+    void DrawContent(Graphics* g) override;
+    void OnPaperButton(int id) override;
+
+private:
+    std::wstring name;
+};
+
+}  // namespace Qorlu

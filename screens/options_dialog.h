@@ -1,0 +1,92 @@
+#pragma once
+// The options dialog: music and sound volume sliders that act at once (the
+// sound slider with a sample at most once a second), windowed-mode and
+// custom-cursor checkboxes, and, in a level or on the map, the ways out of
+// it. Three looks: the main menu's (OK only), a level's (to map, restart,
+// to main menu, back) and the map's (to main menu, back); a survival level
+// shows its to-map button as "stop".
+//
+// The closing button and Escape call the current board's OnOptionsClosed;
+// the ways out call the opener's OptionsDialogActions at the press, while
+// the board that owns them is certainly still current.
+
+#include "framework/widgets/listeners.h"
+#include "screens/paper_dialog.h"
+#include "screens/sample_throttle.h"
+
+namespace Qorlu {
+
+class Checkbox;
+class Slider;
+
+// The ways out of a level or the map, implemented by the board that opens
+// the dialog there.
+class OptionsDialogActions {
+public:
+    virtual ~OptionsDialogActions() = default;
+    virtual void MenuToMainMenu() {}
+    virtual void MenuRestart() {}
+    virtual void MenuToMap() {}
+};
+
+class COptionsDialog : public CPaperDialog, public SliderListener, public CheckboxListener {
+public:
+    enum ControlId {
+        kCloseButton = 1,
+        kToMainMenuButton,
+        kRestartButton,
+        kToMapButton,
+        kMusicSlider,
+        kSoundSlider,
+        kWindowedCheckbox,
+        kCursorsCheckbox,
+    };
+    static constexpr const char* kMenuBackground = "images/mainmenu/options_menuparts/options_menu";
+    static constexpr const char* kLevelBackground = "images/mainmenu/options_menuparts/options_game_menu";
+    static constexpr const char* kMapBackground = "images/mainmenu/options_menuparts/options_map_menu";
+    static constexpr int kHeaderText = 46;
+
+    // actions: the opener in a level or on the map; may be null in the menu.
+    COptionsDialog(Image* background, bool inLevel, bool onMap, OptionsDialogActions* actions = nullptr);
+
+    // Loads the background of the variant, builds, centres and registers
+    // the dialog under its id.
+    static COptionsDialog* Open(bool inLevel, bool onMap, OptionsDialogActions* actions = nullptr);
+
+    // On a survival level the to-map button stops the game instead.
+    void SetSurvivalForm();
+
+    void OnKeyDown(int key) override;
+    void OnSliderValue(int id, double value) override;
+    void OnCheckboxChanged(int id, bool checked) override;
+
+    Slider* MusicSlider() const { return musicSlider; }
+    Slider* SoundSlider() const { return soundSlider; }
+    Checkbox* WindowedCheckbox() const { return windowedBox; }
+    Checkbox* CursorsCheckbox() const { return cursorsBox; }
+    ButtonWidget* ToMapButton() const { return toMapButton; }
+
+protected:
+    void DrawContent(Graphics* g) override;
+    void OnPaperButton(int id) override;
+    void OnPaperUpdate() override;
+
+private:
+    void LayOut();
+    void LeaveByHook();
+
+    bool inLevel;
+    bool onMap;
+    OptionsDialogActions* actions;
+    Slider* musicSlider = nullptr;  // children, owned
+    Slider* soundSlider = nullptr;
+    Checkbox* windowedBox = nullptr;
+    Checkbox* cursorsBox = nullptr;
+    ButtonWidget* closeButton = nullptr;
+    ButtonWidget* toMainMenuButton = nullptr;
+    ButtonWidget* restartButton = nullptr;
+    ButtonWidget* toMapButton = nullptr;
+    SampleThrottle sample;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,20 @@
+#include "screens/player_name.h"
+
+#include "profiles/profile_manager.h"
+
+namespace Qorlu {
+
+bool IsPlayerNameChar(wchar_t ch) {
+    return (ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z') || (ch >= 0x410 && ch <= 0x44F) || ch == L'_';
+}
+
+PlayerNameCheck CheckPlayerName(const ProfileManager& profiles, const std::wstring& name) {
+    if (name.empty()) return PlayerNameCheck::Empty;
+    if (name.size() > size_t(kMaxPlayerNameChars)) return PlayerNameCheck::Invalid;
+    for (wchar_t ch : name)
+        if (!IsPlayerNameChar(ch)) return PlayerNameCheck::Invalid;
+    if (profiles.NameExists(name)) return PlayerNameCheck::Taken;
+    return PlayerNameCheck::Acceptable;
+}
+
+}  // namespace Qorlu

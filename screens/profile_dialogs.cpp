@@ -1,0 +1,35 @@
+// The application's ways to open the player dialogs.
+
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/edit_widget.h"
+#include "framework/widgets/widget_manager.h"
+#include "screens/create_player_dialog.h"
+#include "screens/delete_player_dialog.h"
+#include "screens/user_manager_dialog.h"
+
+namespace Qorlu {
+
+namespace {
+// The create and delete dialogs sit this much below the screen's centre.
+constexpr int kLowered = 100;
+}  // namespace
+
+void CGameApp::ShowUserManager() {
+    auto* dialog = new CUserManagerDialog(GetCachedImage(CUserManagerDialog::kBackground));
+    dialog->Present();
+}
+
+void CGameApp::ShowCreateUser() {
+    auto* dialog = new CCreateUserDialog(GetCachedImage(CCreateUserDialog::kBackground));
+    dialog->Present(kLowered);
+    // Typing goes straight into the name.
+    GetWidgetManager()->SetFocusWidget(dialog->NameField());
+}
+
+void CGameApp::ShowDeleteUser(const std::wstring& name) {
+    auto* dialog = new CDeleteUserDialog(GetCachedImage(CDeleteUserDialog::kBackground), name);
+    dialog->Present(kLowered);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,28 @@
+#include "screens/text_draw.h"
+
+#include "framework/fonts/font.h"
+#include "framework/graphics/graphics.h"
+
+namespace Qorlu {
+
+int TextWidth(Font* font, const std::wstring& text) { return font ? font->StringWidth(text) : 0; }
+
+void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, float y, const Color& colour) {
+    if (!font) return;
+    g.PushState();
+    g.SetFont(font);
+    g.SetColor(colour);
+    g.DrawString(text, x, y);
+    g.PopState();
+}
+
+void DrawTextCentred(Graphics& g, Font* font, const std::wstring& text, float centreX, float y,
+                     const Color& colour) {
+    DrawTextAt(g, font, text, centreX - float(TextWidth(font, text)) / 2.0f, y, colour);
+}
+
+void DrawTextRight(Graphics& g, Font* font, const std::wstring& text, float x, float y, const Color& colour) {
+    DrawTextAt(g, font, text, x - float(TextWidth(font, text)), y, colour);
+}
+
+}  // namespace Qorlu
