@@ -93,12 +93,13 @@ void PhysWorld::CollectContacts() {
         if (owner->isStatic_ || owner->removed_) continue;
         cpBodyEachArbiter(
             owner->body_.get(),
-            [](cpBody* self, cpArbiter* arbiter, void* data) {
+            [](cpBody*, cpArbiter* arbiter, void* data) {
                 auto* contacts = static_cast<std::vector<ContactInfo>*>(data);
+                // The library puts the walked body first.
                 cpBody* a;
                 cpBody* b;
                 cpArbiterGetBodies(arbiter, &a, &b);
-                PhysBody* ownerA = OwnerOf(self);
+                PhysBody* ownerA = OwnerOf(a);
                 PhysBody* ownerB = OwnerOf(b);
                 if (!ownerB || (!ownerB->IsStatic() && ownerB->serial_ < ownerA->serial_)) return;
 
