@@ -308,8 +308,10 @@ void CMenuBoard::SlideSurvivalIn() {
     }
     resultsSpeed = 0.0f;
     if (resultsOffset == 0.0f) {
-        if (resultPending) StartResultSparkle();
-        sparkle.Advance();
+        if (resultPending)
+            StartResultSparkle();
+        else
+            sparkle.Advance();
     }
 }
 
