@@ -2,6 +2,7 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/physics/phys_world.h"
@@ -17,6 +18,23 @@ double Material(double value) { return std::isfinite(value) && value > 0.0 ? val
 
 cpVect ToCp(PhysVec v) { return cpv(v.x, v.y); }
 
+// The library's spatial hash turns coordinates into int cell numbers; far
+// beyond the screen they overflow and a single rehash walks billions of
+// cells. No real level comes near these limits; absurd speeds from a level
+// file would.
+constexpr double kWorldLimit = 1e6;
+constexpr double kSpeedLimit = 1e6;
+
+cpVect Bounded(cpVect v, double limit) { return cpv(std::clamp(v.x, -limit, limit), std::clamp(v.y, -limit, limit)); }
+
+void BoundedPositionUpdate(cpBody* body, cpFloat dt) {
+    cpVect velocity = cpBodyGetVelocity(body);
+    if (!cpveql(velocity, Bounded(velocity, kSpeedLimit))) cpBodySetVelocity(body, Bounded(velocity, kSpeedLimit));
+    cpBodyUpdatePosition(body, dt);
+    cpVect position = cpBodyGetPosition(body);
+    if (!cpveql(position, Bounded(position, kWorldLimit))) cpBodySetPosition(body, Bounded(position, kWorldLimit));
+}
+
 // A shape's user data points at its kind, which the library does not tell.
 constexpr ShapeKind kKinds[] = {ShapeKind::Circle, ShapeKind::Segment};
 
@@ -25,6 +43,7 @@ constexpr ShapeKind kKinds[] = {ShapeKind::Circle, ShapeKind::Segment};
 PhysBody::PhysBody(PhysWorld& world, BodyHandle body, bool isStatic, uint64_t serial)
     : world_(world), body_(std::move(body)), isStatic_(isStatic), serial_(serial) {
     cpBodySetUserData(body_.get(), this);
+    cpBodySetPositionUpdateFunc(body_.get(), BoundedPositionUpdate);
 }
 
 PhysBody::~PhysBody() = default;
@@ -56,7 +75,7 @@ PhysVec PhysBody::Position() const {
 double PhysBody::Angle() const { return cpBodyGetAngle(body_.get()); }
 
 void PhysBody::SetPosition(PhysVec position) {
-    if (Finite(position)) cpBodySetPosition(body_.get(), ToCp(position));
+    if (Finite(position)) cpBodySetPosition(body_.get(), Bounded(ToCp(position), kWorldLimit));
 }
 
 void PhysBody::SetAngle(double angle) {
@@ -69,7 +88,7 @@ void PhysBody::Rehash() {
 }
 
 void PhysBody::Integrate() {
-    cpBodyUpdatePosition(body_.get(), world_.SubStepTime());
+    BoundedPositionUpdate(body_.get(), world_.SubStepTime());
     Rehash();
 }
 

@@ -4,8 +4,10 @@
 // and turns by hand.
 //
 // The library aborts the process on a body with a non-finite position,
-// angle or velocity. Values here can derive from data files, so a
-// non-finite one is ignored rather than handed on.
+// angle or velocity, and its spatial hash stalls on coordinates far beyond
+// the screen. Values here can derive from data files, so a non-finite one
+// is ignored rather than handed on, and bodies stay within a million pixels
+// of the screen at speeds of at most a million pixels per second.
 
 #include <cstdint>
 #include <vector>

@@ -151,6 +151,24 @@ TEST(PhysWorldStep, NonFiniteInputsAreIgnored) {
     }
 }
 
+// A level asking for an absurd speed must neither abort nor stall the
+// library's spatial hash on coordinates far off the screen.
+TEST(PhysWorldStep, HugeValuesStayWithinTheWorld) {
+    PhysWorld world;
+    world.ResizeStaticIndex(40, 1000);
+    BuildWalls(world, BoardSize::Big, 0.0, kFriction);
+    PhysBody* ball = AddBall(world, 400, 400);
+    PhysBody* bar = AddBar(world, 1e30, -1e30, 50);
+    for (int i = 0; i < 10; ++i) {
+        ball->ApplyImpulse({1e30, -1e30});
+        bar->SetAngleAndRehash(i);
+        world.Step(1e25);
+    }
+    EXPECT_LE(std::abs(ball->Position().x), 1e6);
+    EXPECT_LE(std::abs(ball->Position().y), 1e6);
+    EXPECT_LE(std::abs(bar->Position().x), 1e6);
+}
+
 using Pair = std::pair<PhysBody*, PhysBody*>;
 
 std::map<Pair, int> PairsOf(const std::vector<ContactInfo>& contacts) {
