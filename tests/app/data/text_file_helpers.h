@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Qorlu::testing_support {
 
@@ -34,7 +35,7 @@ public:
         // Parameterised test names carry a slash.
         for (char& ch : name)
             if (ch == '/') ch = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / name;
+        path_ = BaseFolder() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -53,6 +54,14 @@ public:
     }
 
 private:
+    // Memory-backed when the system has it: the player files are flushed to
+    // disk on every save, which on a real disk makes tests crawl.
+    static std::filesystem::path BaseFolder() {
+        std::error_code error;
+        if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+        return ::testing::TempDir();
+    }
+
     std::filesystem::path path_;
 };
 
