@@ -8,6 +8,7 @@
 // shared services through it. Main thread only, except the picture caches
 // (also filled by the loading thread).
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "app/data/book.h"
 #include "app/game_ids.h"
 #include "app/image_cache.h"
+#include "app/loading_pacer.h"
 #include "app/music_channels.h"
 #include "app/slow_motion_fade.h"
 #include "framework/app/app_base.h"
@@ -94,6 +96,14 @@ public:
     void LoadResources() override;
     void OnLoadingDone() override;
     void SetCursorKind(int kind) override;
+    void ApplyCursor() override;
+    void OnBeforeWindow() override;
+    void OnShutdown() override;
+
+    // Makes loading reproducible (the simulator): the loading thread then
+    // preloads `imagesPerUpdate` pictures per logical update while the main
+    // thread waits for them. Call before Start.
+    void SetLoadingLockstep(int imagesPerUpdate);
 
     // --- Screens -------------------------------------------------------------
     // Replaces the current board by one of the path's kind (the old one is
@@ -101,6 +111,8 @@ public:
     // not passed level 1 gets the start story instead of the map.
     CBaseBoard* LoadBoard(const std::string& path, bool checkStartStory);
     CBaseBoard* CurrentBoard() const { return currentBoard; }
+    // Focused and not minimised: boards do their per-update work only then.
+    bool IsActive() const { return active && !minimized; }
     // Whether a dialog with this id is registered (open).
     bool IsDialogOpen(int id) { return FindDialog(id) != nullptr; }
 
@@ -166,8 +178,9 @@ public:
 protected:
     // The loading thread's parts, separately callable for tests.
     void ScanBossLevels();
-    void PreloadImageFolder(const std::string& folder);
-    void PreloadPakImages();
+    // Both return false when loading was stopped on the way.
+    bool PreloadImageFolder(const std::string& folder);
+    bool PreloadPakImages(const std::string& pakPath);
 
 private:
     void LoadFonts();
@@ -178,6 +191,10 @@ private:
     void StopLoop(SoundInstance*& instance);
     void UpdateSlowMotionSound();
     void UpdateHammerCursor();
+    void PaceLoading();
+    // One picture of the preloading, paced when a pacer is set; false once
+    // loading should stop.
+    bool PreloadOne(const std::string& path);
 
     std::unique_ptr<ImageFont> fonts[kFontCount];
     ImageCache imageCache;
@@ -198,6 +215,10 @@ private:
     HammerCursorAnimation hammerCursor;
     std::unique_ptr<CMouseWidget> mouseWidget;
     std::unique_ptr<MemoryImage> offscreen;
+
+    std::unique_ptr<LoadingPacer> pacer;
+    int pacedImagesPerUpdate = 0;
+    std::atomic<bool> stopLoading{false};
 
     mutable std::mutex missingMutex;
     std::set<std::string> missing;

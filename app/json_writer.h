@@ -42,6 +42,8 @@ public:
 private:
     void BeforeValue();
     void Indent();
+    void WriteQuoted(std::string_view utf8);
+    JsonWriter& Close(char bracket);
 
     struct Level {
         bool isArray = false;

@@ -1,0 +1,94 @@
+// Screen changes: the one current board and the software cursor above it.
+
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "framework/widgets/widget_manager.h"
+#include "profiles/profile_manager.h"
+#include "screens/load_screen_board.h"
+
+namespace Qorlu {
+
+namespace {
+
+// The board class of each kind. Kinds still without a class (main menu,
+// world map, story, end story, hall of fame and the level board) give null;
+// their screens are being written and join this list when they exist.
+std::unique_ptr<CBaseBoard> CreateBoard(BoardKind kind, const std::string& path) {
+    switch (kind) {
+        case BoardKind::LoadScreen: return std::make_unique<CLoadScreen>(path);
+        case BoardKind::MainMenu:
+        case BoardKind::Map:
+        case BoardKind::Story:
+        case BoardKind::EndStory:
+        case BoardKind::HallOfFame:
+        case BoardKind::Level: return nullptr;
+    }
+    return nullptr;
+}
+
+bool HasBoardClass(BoardKind kind) {
+    return kind == BoardKind::LoadScreen;
+}
+
+}  // namespace
+
+CBaseBoard* CGameApp::LoadBoard(const std::string& requested, bool checkStartStory) {
+    std::string path = requested;
+    if (checkStartStory)
+        path = ApplyStartStoryRule(path, profiles ? profiles->CurrentLevelFile() : std::string(kFirstLevelPath));
+
+    // A screen not built yet leads to the main menu; with no main menu either
+    // the current screen stays, rather than leaving the player on nothing.
+    if (!HasBoardClass(BoardKindOf(path))) {
+        std::fprintf(stderr, "No screen for %s yet; showing the main menu instead\n", path.c_str());
+        path = kMainMenuPath;
+        if (!HasBoardClass(BoardKind::MainMenu))
+            return currentBoard;
+    }
+
+    if (currentBoard) {
+        widgetManager->RemoveChild(currentBoard);
+        DeleteWidgetLater(currentBoard);
+        currentBoard = nullptr;
+    }
+    currentBoard = CreateBoard(BoardKindOf(path), path).release();
+
+    if (!mouseWidget) {
+        mouseWidget = std::make_unique<CMouseWidget>();
+        widgetManager->AddChild(mouseWidget.get());
+    }
+    currentBoard->InitBoard();
+    currentBoard->SetBounds(0, 0, width, height);
+    widgetManager->AddChild(currentBoard);
+    widgetManager->SetFocusWidget(currentBoard);
+    return currentBoard;
+}
+
+CMouseWidget::CMouseWidget() {
+    // Never a target of the mouse: hits pass to what lies below.
+    mouseVisible = false;
+}
+
+void CMouseWidget::Update() {
+    Widget::Update();
+    Invalidate();
+}
+
+void CMouseWidget::Draw(Graphics* /*g*/) {
+    DeferOverlay(kOverlayPriority);
+}
+
+void CMouseWidget::DrawOverlay(Graphics* g) {
+    if (!gApp || !gApp->customCursorsEnabled || !manager)
+        return;
+    const int n = gApp->cursorNum;
+    if (n < 0 || n >= AppBase::kCursorCount || !gApp->cursorImages[n])
+        return;
+    Image* image = gApp->cursorImages[n];
+    g->DrawImage(image, manager->lastMouseX - image->GetWidth() / 2, manager->lastMouseY - image->GetHeight() / 2);
+}
+
+}  // namespace Qorlu
