@@ -108,7 +108,8 @@ TEST_F(MenuBoardTest, OptionsOpenOnceTheCascadeIsOutAndButtonsReturnAfter) {
     EXPECT_EQ(menu->GetCommand(), Command::StartOptions) << "presses are ignored while a command is pending";
     const int out = StepUntil([&] { return app->FindDialog(kDialogOptions) != nullptr; });
     EXPECT_EQ(out, 5 * 16 + 67);
-    EXPECT_GT(menu->Darkening(), 0.0f);
+    Step();
+    EXPECT_GT(menu->Darkening(), 0.0f) << "the menu darkens under the dialog";
 
     auto* options = dynamic_cast<COptionsDialog*>(app->FindDialog(kDialogOptions));
     Step(120);

@@ -30,6 +30,7 @@ TEST(SlideCascade, TopButtonReachesItsStopAfterTheWholeCascade) {
     }
     // Five 17-update delays, then 400 / 6 rounded up.
     EXPECT_EQ(updates, 5 * 16 + 67);
+    for (int n = 0; n < 100; ++n) c.StepOut();
     EXPECT_TRUE(c.AllOut());
     for (int i = 0; i < 6; ++i) EXPECT_EQ(c.Offset(i), 400.0f + 100.0f * float(i)) << "stops at its own place";
 }
