@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "app/image_cache.h"
+#include "framework/graphics/memory_image.h"
+
+namespace Qorlu {
+namespace {
+
+std::unique_ptr<MemoryImage> Picture(uint32_t pixel) {
+    auto image = std::make_unique<MemoryImage>();
+    image->Create(2, 1);
+    image->bits[0] = pixel;
+    image->bits[1] = pixel;
+    image->purgeBits = true;
+    image->BitsChanged();
+    return image;
+}
+
+TEST(ImageCacheTest, LoadsOnceAndRetriesMisses) {
+    std::map<std::string, int> loads;
+    ImageCache cache([&](const std::string& path) -> std::unique_ptr<MemoryImage> {
+        ++loads[path];
+        return path == "missing" ? nullptr : Picture(0xFF102030);
+    });
+    MemoryImage* first = cache.Get("a");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.Get("a"), first);
+    EXPECT_FALSE(first->purgeBits);
+    EXPECT_EQ(cache.Get("missing"), nullptr);
+    EXPECT_EQ(cache.Get("missing"), nullptr);
+    EXPECT_EQ(loads["a"], 1);
+    EXPECT_EQ(loads["missing"], 2);
+    EXPECT_EQ(cache.Count(), 1u);
+}
+
+TEST(ImageCacheTest, GrayCopiesAreSeparateAndUseLuminance) {
+    ImageCache cache([](const std::string&) { return Picture(0x80C86432); });  // alpha 128, R 200 G 100 B 50
+    MemoryImage* colour = cache.Get("p");
+    MemoryImage* grey = cache.GetGray("p");
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_NE(colour, grey);
+    EXPECT_EQ(colour->bits[0], 0x80C86432u);
+    // trunc(0.3 * 200 + 0.59 * 100 + 0.11 * 50) = 124
+    EXPECT_EQ(grey->bits[0], 0x807C7C7Cu);
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_EQ(cache.GrayCount(), 1u);
+}
+
+TEST(ImageCacheTest, GrayValuesOfPureColours) {
+    const struct {
+        uint32_t pixel;
+        uint32_t grey;
+    } cases[] = {
+        {0xFFFF0000, 0xFF4C4C4C},  // 76.5
+        {0xFF00FF00, 0xFF969696},  // 150.45
+        {0xFF0000FF, 0xFF1C1C1C},  // 28.05
+        {0x00000000, 0x00000000},
+    };
+    for (const auto& c : cases) {
+        auto image = Picture(c.pixel);
+        MakeGray(*image);
+        EXPECT_EQ(image->bits[0], c.grey) << std::hex << c.pixel;
+    }
+}
+
+// The loading thread and the main thread ask for overlapping pictures at
+// once: each path is loaded once and both see the same image.
+TEST(ImageCacheTest, TwoThreadsShareOneLoadPerPath) {
+    std::mutex loadsMutex;
+    std::map<std::string, int> loads;
+    ImageCache cache([&](const std::string& path) {
+        {
+            std::lock_guard<std::mutex> lock(loadsMutex);
+            ++loads[path];
+        }
+        std::this_thread::yield();
+        return Picture(0xFF000000u | uint32_t(path.size()));
+    });
+    constexpr int kPaths = 300;
+    std::vector<MemoryImage*> seen[2];
+    std::atomic<bool> go{false};
+    auto worker = [&](int which) {
+        while (!go)
+            std::this_thread::yield();
+        for (int i = 0; i < kPaths; ++i) {
+            const int n = which == 0 ? i : kPaths - 1 - i;
+            seen[which].push_back(cache.Get("images/p" + std::to_string(n)));
+            cache.GetGray("images/p" + std::to_string(n % 7));
+        }
+    };
+    std::thread a(worker, 0), b(worker, 1);
+    go = true;
+    a.join();
+    b.join();
+
+    EXPECT_EQ(cache.Count(), size_t(kPaths));
+    EXPECT_EQ(cache.GrayCount(), 7u);
+    for (int i = 0; i < kPaths; ++i) {
+        EXPECT_EQ(seen[0][i], seen[1][kPaths - 1 - i]) << i;
+        EXPECT_NE(seen[0][i], nullptr);
+    }
+    for (const auto& [path, count] : loads)
+        EXPECT_LE(count, 2) << path;  // one colour load, at most one grey load
+    EXPECT_EQ(loads["images/p100"], 1);
+}
+
+}  // namespace
+}  // namespace Qorlu

@@ -1,0 +1,16 @@
+# qorlu-sim: the real game on the headless backend and a fake clock, driven
+# by a script of timed input; writes screenshots and state for scenario tests.
+qorlu_tool(qorlu-sim
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/main.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
+  DEPS qorlu_game qorlu_platform qorlu_imageio)
+if(TARGET assetgen_data)
+  add_dependencies(qorlu-sim assetgen_data)
+endif()
+# The shell's scenario tests run the simulator binary itself.
+if(TARGET test_qorlu_game_app)
+  add_dependencies(test_qorlu_game_app qorlu-sim)
+  target_compile_definitions(test_qorlu_game_app PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
+endif()

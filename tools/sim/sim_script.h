@@ -1,0 +1,39 @@
+#pragma once
+// The simulator's input script: one timed action per line,
+//   at <ms> click <x> <y> [right]   press and release a mouse button
+//   at <ms> down <x> <y> / up <x> <y>
+//   at <ms> move <x> <y>
+//   at <ms> key <name or code>      press and release (escape, enter, space,
+//                                   tab, backspace, left, up, right, down,
+//                                   a letter or digit, or a number)
+//   at <ms> type <text>             characters, as typed
+//   at <ms> screenshot <file.png>
+//   at <ms> state <file.json>
+//   at <ms> quit
+// Times are game time in milliseconds. Blank lines and lines starting with
+// '#' are skipped.
+
+#include <string>
+#include <vector>
+
+namespace Qorlu {
+
+struct SimAction {
+    long timeMs = 0;
+    std::string verb;
+    int x = 0;
+    int y = 0;
+    bool right = false;
+    int key = 0;
+    std::string text;  // file name or typed text
+};
+
+// Actions sorted by time (stable: same-time actions keep file order). False
+// with `error` naming the line for anything malformed.
+bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, std::string& error);
+bool LoadSimScript(const std::string& path, std::vector<SimAction>& actions, std::string& error);
+
+// Virtual key code of a key name; -1 when unknown.
+int SimKeyCode(const std::string& name);
+
+}  // namespace Qorlu
