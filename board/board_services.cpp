@@ -1,0 +1,152 @@
+#include "board/board_services.h"
+
+#include "app/board_kind.h"
+#include "app/game_app.h"
+#include "app/game_ids.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/dialog.h"
+#include "framework/widgets/widget_manager.h"
+#include "profiles/profile_manager.h"
+#include "screens/book_dialog.h"
+#include "screens/menu_board.h"
+#include "screens/options_dialog.h"
+
+namespace Qorlu {
+
+FrameList BoardServices::GetFrames(const std::string& pattern, int first, int last) {
+    return LoadFrameList(pattern, first, last);
+}
+
+const EffectFrames& BoardServices::Frames() {
+    static const EffectFrames none;
+    return none;
+}
+
+namespace {
+
+// Game texts of the lost-level question.
+constexpr int kLoseHeaderText = 36;  // "Level failed"
+constexpr int kLoseLinesText = 37;   // why
+
+class AppBoardServices : public BoardServices {
+public:
+    bool IsActive() override { return !gApp || gApp->IsActive(); }
+
+    void PlaySound(int id) override {
+        if (gApp) gApp->PlaySound(id);
+    }
+    void PlaySoundByName(const std::string& path) override {
+        if (gApp) gApp->PlaySoundByName(path);
+    }
+    void PlayMusic(const std::string& path) override {
+        if (gApp) gApp->PlayMusic(path);
+    }
+    void PlayMusic2(const std::string& path) override {
+        if (gApp) gApp->PlayMusic2(path);
+    }
+    void StopMusic2() override {
+        if (gApp) gApp->StopMusic2();
+    }
+    void KeepSlowMotionSound() override {
+        if (gApp) gApp->KeepSlowMotionSound();
+    }
+    void StartSaluteSound() override {
+        if (gApp) gApp->StartSaluteSound();
+    }
+    void StopSaluteSound() override {
+        if (gApp) gApp->StopSaluteSound();
+    }
+
+    Image* GetImage(const std::string& path) override {
+        return gApp ? gApp->GetCachedImage(path) : nullptr;
+    }
+    Image* GetGrayImage(const std::string& path) override {
+        return gApp ? gApp->GetGrayImage(path) : nullptr;
+    }
+    const EffectFrames& Frames() override { return gApp ? gApp->Frames() : BoardServices::Frames(); }
+    Font* GetFont(BoardFont font) override {
+        if (!gApp) return nullptr;
+        switch (font) {
+            case BoardFont::Simple: return gApp->GetFont(kFontSimple);
+            case BoardFont::SimpleBig: return gApp->GetFont(kFontSimpleBig);
+            case BoardFont::SimpleMed: return gApp->GetFont(kFontSimpleMed);
+            case BoardFont::Snow: return gApp->GetFont(kFontSnow);
+            case BoardFont::Fog: return gApp->GetFont(kFontFog);
+        }
+        return nullptr;
+    }
+    std::wstring GetText(int id) override { return gApp ? gApp->GetText(id) : std::wstring(); }
+
+    bool IsDialogOpen(int id) override { return gApp && gApp->IsDialogOpen(id); }
+    void SetCursor(int cursor) override {
+        if (gApp) gApp->SetCursorKind(cursor);
+    }
+    int MouseX() override {
+        WidgetManager* m = gApp ? gApp->GetWidgetManager() : nullptr;
+        return m ? m->lastMouseX : -1;
+    }
+    int MouseY() override {
+        WidgetManager* m = gApp ? gApp->GetWidgetManager() : nullptr;
+        return m ? m->lastMouseY : -1;
+    }
+
+    int Difficulty() override {
+        const Profile* p = gApp ? gApp->Profiles().ActiveProfile() : nullptr;
+        return p ? p->difficulty : 1;
+    }
+    std::wstring PlayerName() override { return gApp ? gApp->Profiles().ActiveUserName() : std::wstring(); }
+    bool IsLevelDone(int level) override { return gApp && gApp->Profiles().IsLevelDone(level); }
+    void RecordLevelWon(int level, int score) override {
+        if (!gApp) return;
+        ProfileManager& profiles = gApp->Profiles();
+        profiles.LevelCompleted(level);
+        if (score > profiles.LevelScore(level)) profiles.SetLevelScore(level, score);
+    }
+    void RecordGameFinished() override {
+        if (gApp) gApp->Profiles().AddHallOfFameEntry();
+    }
+
+    void LoadBoard(const std::string& path) override {
+        if (gApp) gApp->LoadBoard(path, false);
+    }
+    void ShowLevelWon(int level, bool firstWin) override {
+        // The world map animates the new marker once it can be told which
+        // level was won (level, firstWin); until then it simply opens.
+        (void)level;
+        (void)firstWin;
+        if (gApp) gApp->LoadBoard(kMapPath, false);
+    }
+    void ShowSurvivalResult(int score, int seconds) override {
+        if (!gApp) return;
+        if (auto* menu = dynamic_cast<CMenuBoard*>(gApp->LoadBoard(kMainMenuPath, false)))
+            menu->ShowSurvivalResult(gApp->Profiles().ActiveUserName(), score, seconds);
+    }
+    bool OpenOptionsDialog(OptionsDialogActions* actions, bool survival) override {
+        if (!gApp) return false;
+        COptionsDialog* dialog = COptionsDialog::Open(true, false, actions);
+        if (dialog && survival) dialog->SetSurvivalForm();
+        return dialog != nullptr;
+    }
+    void OpenLoseDialog(DialogListener* listener) override {
+        if (!gApp) return;
+        Dialog* dialog = gApp->ShowDialog(kDialogLose, true, gApp->GetText(kLoseHeaderText),
+                                          gApp->GetText(kLoseLinesText), std::wstring(), Dialog::BUTTONS_YES_NO);
+        if (dialog) dialog->dialogListener = listener;
+    }
+    void CloseDialog(int id) override {
+        if (gApp) gApp->CloseDialog(id, true, true);
+    }
+    void OpenSpellBook(std::function<void()> onClosed) override {
+        if (gApp) CBookDialog::Open(std::move(onClosed));
+    }
+};
+
+}  // namespace
+
+BoardServices& ApplicationBoardServices() {
+    static AppBoardServices services;
+    return services;
+}
+
+}  // namespace Qorlu

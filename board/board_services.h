@@ -1,0 +1,87 @@
+#pragma once
+// What a level board needs from the application: sounds and music, pictures
+// and fonts, texts, open dialogs, the player's profile and screen changes.
+// The base class is the board without an application (tests, tools): it is
+// silent, draws nothing and keeps no progress. The application's version
+// forwards to gApp.
+
+#include <functional>
+#include <string>
+
+#include "spells/particles/frame_list.h"
+
+namespace Qorlu {
+
+class DialogListener;
+class Font;
+class Image;
+class OptionsDialogActions;
+
+// The fonts a board draws with, independent of the application's table.
+enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog };
+
+class BoardServices {
+public:
+    virtual ~BoardServices() = default;
+
+    // Boards do their per-update work only while the application is active.
+    virtual bool IsActive() { return true; }
+
+    virtual void PlaySound(int id) { (void)id; }
+    virtual void PlaySoundByName(const std::string& path) { (void)path; }
+    virtual void PlayMusic(const std::string& path) { (void)path; }
+    virtual void PlayMusic2(const std::string& path) { (void)path; }
+    virtual void StopMusic2() {}
+    virtual void KeepSlowMotionSound() {}
+    virtual void StartSaluteSound() {}
+    virtual void StopSaluteSound() {}
+
+    virtual Image* GetImage(const std::string& path) { (void)path; return nullptr; }
+    virtual Image* GetGrayImage(const std::string& path) { (void)path; return nullptr; }
+    // pattern % first .. pattern % last; missing pictures are left out.
+    virtual FrameList GetFrames(const std::string& pattern, int first, int last);
+    // The application's shared effect, bomb and health frame lists.
+    virtual const EffectFrames& Frames();
+    virtual Font* GetFont(BoardFont font) { (void)font; return nullptr; }
+    virtual std::wstring GetText(int id) { (void)id; return {}; }
+
+    virtual bool IsDialogOpen(int id) { (void)id; return false; }
+    virtual void SetCursor(int cursor) { (void)cursor; }
+    virtual int MouseX() { return -1; }
+    virtual int MouseY() { return -1; }
+
+    // The current player's difficulty (0 easy, 1 normal, 2 hard) and name.
+    virtual int Difficulty() { return 1; }
+    virtual std::wstring PlayerName() { return {}; }
+    virtual bool IsLevelDone(int level) { (void)level; return false; }
+    // Marks the level won in the player's profile (saved at once).
+    virtual void RecordLevelWon(int level, int score) { (void)level; (void)score; }
+    // After the last level: the player enters the hall of fame.
+    virtual void RecordGameFinished() {}
+
+    // Replaces the current board; the calling board is deleted later.
+    virtual void LoadBoard(const std::string& path) { (void)path; }
+    // Loads the world map after a won level; firstWin: the level had not
+    // been completed before.
+    virtual void ShowLevelWon(int level, bool firstWin) { (void)level; (void)firstWin; }
+    // Loads the main menu and shows a finished survival game in its table.
+    virtual void ShowSurvivalResult(int score, int seconds) { (void)score; (void)seconds; }
+
+    // The in-level options dialog (id 3); false when none could open.
+    virtual bool OpenOptionsDialog(OptionsDialogActions* actions, bool survival) {
+        (void)actions;
+        (void)survival;
+        return false;
+    }
+    // The lost-level question (id 1): yes restarts, no leaves to the map.
+    virtual void OpenLoseDialog(DialogListener* listener) { (void)listener; }
+    virtual void CloseDialog(int id) { (void)id; }
+    // The spell book; onClosed runs once it has gone.
+    virtual void OpenSpellBook(std::function<void()> onClosed) { (void)onClosed; }
+};
+
+// The board's view of the running application; the headless base when
+// there is none.
+BoardServices& ApplicationBoardServices();
+
+}  // namespace Qorlu

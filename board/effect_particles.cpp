@@ -1,0 +1,15 @@
+#include "board/effect_particles.h"
+
+#include "spells/particles/particle_images.h"
+#include "spells/particles/psi_file.h"
+
+namespace Qorlu {
+
+std::unique_ptr<ParticleSystem> NewOwnedParticleSystem(const std::string& name, float x, float y) {
+    const auto file = GetCachedPsiFile("particles/" + name + ".psi");
+    auto system = std::make_unique<ParticleSystem>(*file, GetParticleImage("images/particles/" + name), 0.01f);
+    system->FireAt(x, y);
+    return system;
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,395 @@
+#pragma once
+// The board on which a level is played: the level's physics world, balls,
+// baskets, score and lives, the board's modes with their update, the start
+// and end sequences, and the ways out of the level.
+//
+// Parts of the level that other classes provide (bricks and locks, the
+// banners, spells and bonus slots, hazards, in-level dialogs, the boss) are
+// reached through the "hooks" below; each names what fills it.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/base_board.h"
+#include "board/ball.h"
+#include "board/basket.h"
+#include "board/basket_row.h"
+#include "board/board_state.h"
+#include "board/field_frame.h"
+#include "board/floating_text.h"
+#include "board/in_level_dialog.h"
+#include "board/level/level_model.h"
+#include "board/physics/physics_listener.h"
+#include "board/tube.h"
+#include "framework/widgets/listeners.h"
+#include "screens/options_dialog.h"
+#include "spells/particles/effect_wave.h"
+
+namespace Qorlu {
+
+class BoardServices;
+class ButtonWidget;
+class PhysBody;
+class PhysWorld;
+
+class CGameBoard : public CBaseBoard,
+                   public PhysicsListener,
+                   public BallHost,
+                   public OptionsDialogActions,
+                   public DialogListener {
+public:
+    static constexpr int kMenuButtonId = 10;
+    static constexpr int kBookButtonId = 11;
+    static constexpr float kPanelStep = 3.0f;
+    static constexpr float kStartWait = 2.0f;
+    static constexpr float kDimStep = 2.3f;
+    static constexpr float kDimMax = 110.0f;
+    static constexpr float kSlowMotionSeconds = 10.0f;
+    static constexpr int kStartLives = 3;
+    // The brick tip of the first level.
+    static constexpr int kBrickTipText = 70;
+
+    // The board of the running application.
+    explicit CGameBoard(const std::string& path);
+    // A board with its own services (tests, tools).
+    CGameBoard(const std::string& path, BoardServices& services);
+    ~CGameBoard() override;
+
+    // --- Widget and board slots -------------------------------------------------
+    void InitBoard() override;
+    void OnOptionsClosed() override;
+    void Update() override;
+    void Draw(Graphics* g) override;
+    void DrawOverlay(Graphics* g) override;
+    void OnAttached(WidgetManager* m) override;
+    void OnDetached(WidgetManager* m) override;
+    void OnKeyDown(int key) override;
+    using Widget::OnMouseDown;
+    void OnMouseDown(int x, int y, int clickCode) override;
+    void OnButtonRelease(int id) override;
+    void OnDialogButtonRelease(int dialogId, int buttonId) override;
+    void OnKeyUp(int key) override;
+
+    // --- Physics --------------------------------------------------------------
+    void DrawShape(const BodyRef& shape, Graphics* g) override;
+    void OnContact(const ContactInfo& contact) override;
+    void AfterStep() override;
+
+    // --- Balls ----------------------------------------------------------------
+    float CollectTargetX(const std::string& colour) override;
+    void FlipBrickByMagnet(int brickIndex) override;
+    // The kind of the next spawn; empty for none.
+    std::string NextBallKind();
+    void SpawnBall();
+    void UpdateBalls(bool slowMotion);
+    Ball* FindBall(const PhysBody* body) const;
+
+    // --- Baskets, score and lives -------------------------------------------------
+    void JudgeBasketRow();
+    void OnBallCollected(Ball& ball, bool playSound, int factor);
+    void OnBallLost(Ball& ball, bool inBasket);
+    bool IsLevelComplete() const;
+    void OnBallsMeet(Ball& a, Ball& b);
+    // A live ball hit the lock of the grid brick with that index.
+    void OnBallTouchesLock(Ball& ball, int brickIndex);
+    void UpdateLives();
+    void AddFloatingText(float x, float y, const std::wstring& text, float startTime = 0.0f);
+
+    // --- Operations the spells, dialogs and result screens call -------------------
+    void ShowDialog(const std::string& file);
+    void ShowSmallDialog(int textId);
+    void SetPaused(bool on) { paused = on; }
+    void LeaveToMap();
+    void Restart();
+    void StartLevelEnd();
+    void StartWinBanner();
+    void StartSlowMotion() { slowMotionTimer = 0; }
+    void SetBoardState(int state) { boardState = state; }
+    // Starts one of the two screen shakes (bombs, bosses).
+    void StartShake(int which);
+
+    // --- Menu actions (the in-level options dialog) ----------------------------------
+    void MenuRestart() override;
+    void MenuToMap() override;
+    void MenuToMainMenu() override;
+
+    // --- State, for the other parts of the level and for tests ----------------------
+    int State() const { return boardState; }
+    bool IsPaused() const { return paused; }
+    bool IsLeaving() const { return leaving; }
+    bool IsWon() const { return result == Result::Won; }
+    bool IsLost() const { return result == Result::Lost; }
+    bool IsSurvival() const { return level.state.settings.survive; }
+    bool IsBossLevel() const { return level.state.settings.boss.HasBoss(); }
+    bool IsTutorialLevel() const { return isTutorial; }
+    BoardSize Size() const { return level.state.settings.boardSize; }
+    const LevelModel& Level() const { return level; }
+    LevelModel& Level() { return level; }
+    PhysWorld& World() { return *world; }
+    const std::vector<std::unique_ptr<Ball>>& Balls() const { return balls; }
+    Ball* AddBall(float x, float y, const std::string& kind);
+    const std::map<std::string, std::unique_ptr<Basket>>& Baskets() const { return baskets; }
+    BasketRow& Row() { return row; }
+    const std::vector<Tube>& Tubes() const { return tubes; }
+    const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
+    int Collected(const std::string& kind) const;
+    int Score() const { return score; }
+    void AddScore(int points) { score += points; }
+    int Lives() const { return lives; }
+    int CoinsInRow() const { return coinsInRow; }
+    int CoinsCollected() const { return coinsCollected; }
+    int SpawnCount() const { return spawnCount; }
+    bool SpawningStopped() const { return spawningStopped; }
+    float GetGameSpeed() const { return gameSpeed; }
+    float PlayTime() const { return playTime; }
+    float WinTimer() const { return winTimer; }
+    float Dim() const { return dim; }
+    float DecLifePhase() const { return decLifePhase; }
+    float IncLifePhase() const { return incLifePhase; }
+    float ShakeX() const { return shakeX; }
+    float ShakeY() const { return shakeY; }
+    const PanelSlide& Panels() const { return panels; }
+    const std::string& TutorialState() const { return tutorialState; }
+    void SetTutorialState(const std::string& s) { tutorialState = s; }
+    bool HasFlyingSpells() const { return false; }
+    FieldPoint LastMissPosition() const { return lastMiss; }
+
+    // The banners' stand-in until the banner class joins the board: it
+    // starts, is "showing" for the update in which it started and then
+    // reports finished, so the level flows on at once.
+    struct BannerStandIn {
+        bool started = false;
+        bool finished = false;
+        void Start() { started = true; }
+        void RequestHide() { if (started) finished = true; }
+        void Update() { if (started) finished = true; }
+        bool IsShowing() const { return started && !finished; }
+        bool IsFinished() const { return finished; }
+    };
+    const BannerStandIn& StartBanner() const { return startBanner; }
+    const BannerStandIn& WinBanner() const { return winBanner; }
+
+private:
+    enum class Result { None, Won, Lost };
+
+    // Construction.
+    void BuildWorld();
+    void BuildBaskets();
+    void LoadPictures();
+
+    // Update.
+    void UpdateDimming();
+    void UpdateMissHint();
+    void Dispatch();
+    void StartSequence();
+    void PlaceSideButtons(float offset);
+    void PlayTick();
+    void Celebrate();
+    void UpdateGameSpeed();
+    void AdvanceSpawnTimer();
+    void UpdateBeeWaves();
+    void ExplodeKilledBalls();
+    void UpdateFloatingTexts();
+    bool LossUnderway() const;
+    void ApplyMusicCues(const MusicCues& cues);
+    void OpenDialog(std::unique_ptr<InLevelDialog> dialog);
+    void ShowTutorialReminder();
+    void LoseLife(float x, float y);
+    void AddEffectWave(float x, float y, const std::string& kind);
+    void EndSequence();
+    void CarryOutMenuCommand();
+    void LevelWin();
+    void LevelLose();
+    void SurvivalEnd();
+    void FinishLevelEnd();
+    void OpenMenu();
+    bool AnyResultDialogOpen() const;
+
+    // Spawning.
+    std::string SpecialKind(std::string kind);
+    void DropAtPoints(const std::string& kind, int count, bool usesBossBalls);
+    bool SpawnBlocked() const;
+    float SpawnInterval() const;
+
+    // Drawing.
+    void DrawPlay(Graphics* g);
+    void DrawBaskets(Graphics* g);
+    void DrawSidePanelTexts(Graphics* g);
+    void DrawFrame(Graphics* g);
+    BallDrawContext MakeBallDrawContext() const;
+    FieldPoint PanelButtonPosition(int i) const;
+
+    // Helpers.
+    void PlayEffect(const std::string& name, float x, float y);
+    void DeleteBall(size_t index);
+    bool FieldIsEmpty() const { return balls.empty(); }
+
+    // --- Hooks: bricks and locks (the grid class will fill these) ----------------
+    // Builds the staggered brick grid with its locks and frozen rows.
+    void BuildBrickGrid() {}
+    // Every play tick at full speed; locks in KeyAim and HammerAim are run
+    // by the key spell instead.
+    void UpdateBricks(bool includingLocks) { (void)includingLocks; }
+    // Offers a click to the grid bricks in order; true when one took it.
+    bool ClickBricks(int x, int y) { (void)x; (void)y; return false; }
+    // Applies the turns of bricks after a physics sub-step.
+    void ApplyPendingBrickTurns() {}
+    // Index of the grid brick whose bar or lock is that body; -1 for none.
+    int BrickOfBody(const PhysBody* body, bool lockBody) const { (void)body; (void)lockBody; return -1; }
+    void FlashLock(int brickIndex) { (void)brickIndex; }
+    // Turns the brick as a click would (magnet balls).
+    void FlipBrick(int brickIndex) { (void)brickIndex; }
+    void OpenLockWithKey(int brickIndex) { (void)brickIndex; }
+    FieldPoint BrickPosition(int brickIndex) const { (void)brickIndex; return {}; }
+    void DrawBricks(Graphics* g, float offset) { (void)g; (void)offset; }
+
+    // --- Hooks: spells and bonus slots (the spell panel will fill these) -----------
+    // Builds the bonus slots and fills them from the level file.
+    void BuildBonusSlots() {}
+    // A ball touched a body that may be a bonus-slot ledge.
+    void TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo& contact) {
+        (void)ball; (void)body; (void)contact;
+    }
+    // Casts the spell of spell-panel button i (a release or keys "1".."6").
+    void CastPanelSpell(int button) { (void)button; }
+    // ChangeBasket, KeyAim and SpecialSpell: their own per-update work.
+    void UpdateSpellMode() {}
+    // The change-basket, hammer and key hint panels.
+    void SlideHintPanels() {}
+    void UpdateSpellFliers() {}
+    void FlashPanelButtons() {}
+    void CarryOutHammerStrikes() {}
+    void QueueHammerStrike(int x, int y) { (void)x; (void)y; }
+    void UpdateBonusSlots() {}
+    void DrawBonusSlots(Graphics* g, float offset) { (void)g; (void)offset; }
+    void DrawSpellOverlays(Graphics* g) { (void)g; }
+    // Clicks of the change-basket and key modes.
+    void SpellModeClick(int x, int y, int clickCode) { (void)x; (void)y; (void)clickCode; }
+
+    // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
+    void StartBees(int count) { (void)count; }
+    // A click on a flying bee; true when one took it.
+    bool ClickBee(int x, int y) { (void)x; (void)y; return false; }
+    void IceBurst(float x, float y) { (void)x; (void)y; }
+    void FogBurst(float x, float y) { (void)x; (void)y; }
+    void UpdateHazards() {}
+    void DrawHazards(Graphics* g) { (void)g; }
+
+    // --- Hooks: in-level dialogs and the tutorial ---------------------------------
+    // The paged dialog of a file and the tip box of a text; null until the
+    // dialog classes exist, which closes the dialog state at once.
+    std::unique_ptr<InLevelDialog> CreateDialog(const std::string& file) { (void)file; return nullptr; }
+    // tip: the level's start tip, whose arrow the tip box shows.
+    std::unique_ptr<InLevelDialog> CreateSmallDialog(int textId, float x, float y, const StartTip* tip) {
+        (void)textId; (void)x; (void)y; (void)tip;
+        return nullptr;
+    }
+    // The level-1 script, every play and dialog tick.
+    void RunTutorialStep() {}
+    void DrawTutorialHints(Graphics* g) { (void)g; }
+
+    // --- Hooks: the boss ------------------------------------------------------------
+    void UpdateBoss() {}
+    // The boss level's end dialogs, win and loss; true when the tick stops.
+    bool BossChecks() { return false; }
+    // Balls at the boss line instead of the basket row.
+    void BossBottomRules() {}
+    bool BossWantsDim() const { return false; }
+    // The last boss holds the spawner while it casts.
+    bool BossIsBusy() const { return false; }
+    // The developer's instant win: the boss takes hits until it dies; false
+    // without a living boss.
+    bool DefeatBossAtOnce() { return false; }
+    void BossWin() { LevelWin(); }
+    void DrawBoss(Graphics* g) { (void)g; }
+
+    BoardServices& services;
+    LevelModel level;
+    MusicCues musicCues;
+    std::unique_ptr<PhysWorld> world;
+    bool isTutorial = false;
+    bool wasCompleted = false;
+    bool levelThreeFlag = false;
+
+    int boardState = kStateStartHelp;
+    int stateBeforeDialog = kStateStartHelp;
+    int stateBeforeMenu = kStatePlay;
+    std::unique_ptr<InLevelDialog> currentDialog;
+    bool paused = false;
+    bool leaving = false;
+    bool leftBoard = false;
+    Result result = Result::None;
+    float gameSpeed = 1.0f;
+    float slowMotionTimer = 100.0f;
+    float playTime = 0;
+    float winTimer = 0;
+    float startDelay = 0;
+    PanelSlide panels{350.0f, 350.0f, -600.0f};
+    bool fieldSlideStarted = false, bonusSlideStarted = false, sideSlideStarted = false;
+    float endSpeed = 0;
+    bool endSideStarted = false, endBonusStarted = false, endFieldStarted = false, endFadeStarted = false;
+    float shakeTimers[2] = {100.0f, 100.0f};
+    float shakeX = 0, shakeY = 0;
+    float displayedScore = 0;
+    float dim = 0;
+    std::string tutorialState;
+    int tutorialCoinCalls = 0;
+    bool dialogSevenShown = false;
+    float missHintTimer = 100.0f;
+    float missHintAlpha = 0;
+    FieldPoint lastMiss{400, 80};
+    bool playStarted = false;
+    float fadeInValue = 0;
+    bool saluteRunning = false;
+    bool winMelodyStarted = false;
+    bool debugShapes = false;
+    float fireworkTimer = 0;
+    float bannerFade = 1.0f;
+
+    std::vector<std::unique_ptr<Ball>> balls;
+    std::vector<FieldPoint> dropPoints;
+    std::vector<Tube> tubes;
+    int spawnCount = 0;
+    int bossBallsLeft = 0;
+
+    BasketRow row;
+    std::map<std::string, std::unique_ptr<Basket>> baskets;
+    std::map<std::string, int> collectedCount;
+    int score = 0;
+    int lives = kStartLives;
+    int coinsInRow = 0;
+    int coinsCollected = 0;
+    float incLifePhase = 100.0f;
+    float decLifePhase = 100.0f;
+    float incCoinPhase = 100.0f;
+    float decLifeDelay = 0;
+    bool spawningStopped = false;
+    bool fieldClearedOnLastLife = false;
+    std::vector<FloatingText> floatingTexts;
+    std::vector<EffectWave> effectWaves;
+
+    std::vector<std::unique_ptr<ParticleSystem>> redSmoke;
+    std::vector<std::unique_ptr<ParticleSystem>> fires;
+
+    BannerStandIn startBanner;
+    BannerStandIn winBanner;
+
+    std::vector<std::unique_ptr<ButtonWidget>> panelButtons;
+    std::unique_ptr<ButtonWidget> menuButton;
+    std::unique_ptr<ButtonWidget> bookButton;
+
+    // Pictures, loaded with the board.
+    Image* backdrop = nullptr;
+    Image* lostLifeText = nullptr;
+    FrameList incLifeFrames, decLifeFrames, incCoinFrames;
+    std::vector<FramePart> staticFrame, slidingFrame;
+};
+
+// The process-wide countdown between the balls that vanish when the last
+// life is lost; it keeps its value from one level to the next.
+float& VanishTimer();
+
+}  // namespace Qorlu

@@ -1,0 +1,198 @@
+// Drawing of the level: backdrop, field frame, the three ball layers,
+// baskets, tubes, side-panel texts, effects, texts and the dimming.
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "board/board_services.h"
+#include "board/game_board.h"
+#include "board/physics/phys_world.h"
+#include "framework/fonts/font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+
+namespace Qorlu {
+
+namespace {
+
+// A point per board size: big, medium, small.
+struct SizedPoint {
+    int big[2];
+    int medium[2];
+    int small[2];
+
+    FieldPoint At(BoardSize size) const {
+        const int* p = size == BoardSize::Big ? big : size == BoardSize::Medium ? medium : small;
+        return {float(p[0]), float(p[1])};
+    }
+};
+
+constexpr SizedPoint kLevelNumber{{57, 576}, {97, 576}, {97, 536}};
+constexpr SizedPoint kLevelWord{{123, 577}, {163, 577}, {163, 537}};
+constexpr SizedPoint kBossGoal{{400, 555}, {400, 555}, {400, 515}};
+constexpr SizedPoint kLivesWord{{70, 112}, {110, 112}, {110, 152}};
+constexpr SizedPoint kLives{{95, 150}, {135, 150}, {135, 190}};
+constexpr SizedPoint kLifeAnimation{{24, 111}, {64, 111}, {64, 150}};
+constexpr SizedPoint kCoinAnimation{{688, 111}, {648, 111}, {648, 150}};
+constexpr SizedPoint kScore{{764, 580}, {724, 580}, {724, 540}};
+constexpr SizedPoint kScoreWord{{743, 540}, {703, 540}, {703, 500}};
+constexpr SizedPoint kCoinsWord{{733, 112}, {693, 112}, {693, 152}};
+constexpr SizedPoint kCoins{{764, 150}, {724, 150}, {724, 190}};
+constexpr SizedPoint kPlayTime{{130, 579}, {170, 579}, {170, 539}};
+
+constexpr int kLevelWordText = 40;
+constexpr int kScoreWordText = 42;
+constexpr int kBossGoalText = 43;
+constexpr int kLivesWordText = 44;
+constexpr int kCoinsWordText = 45;
+
+enum class Align { Centre, Right };
+
+void DrawText(Graphics* g, Font* font, const std::wstring& text, FieldPoint at, Align align, float shakeX,
+              float shakeY) {
+    if (!font) return;
+    const float width = float(font->StringWidth(text));
+    const float x = (align == Align::Centre ? at.x - width / 2 : at.x - width) + shakeX;
+    font->DrawString(g, x, at.y + shakeY, text, Color::White, g->GetClipRect());
+}
+
+void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint at) {
+    if (phase < 0 || phase >= float(frames.size())) return;
+    g->DrawImage(frames[size_t(phase)], int(at.x), int(at.y));
+}
+
+}  // namespace
+
+BallDrawContext CGameBoard::MakeBallDrawContext() const {
+    return {shakeX, shakeY, services.GetFont(BoardFont::Snow), services.GetFont(BoardFont::Fog)};
+}
+
+void CGameBoard::Draw(Graphics* g) {
+    CBaseBoard::Draw(g);
+    g->DrawImage(backdrop, 0, 0);
+    DrawFrame(g);
+    DrawPlay(g);
+    if (dim > 0) {
+        g->SetColor(Color(0, 0, 0, int(dim)));
+        g->FillRect(0, 0, 800, 600);
+    }
+    if (currentDialog) currentDialog->Draw(g);
+    if (debugShapes) world->VisitShapes(g);
+}
+
+void CGameBoard::DrawOverlay(Graphics* g) {
+    DrawSpellOverlays(g);
+    CBaseBoard::DrawOverlay(g);
+}
+
+void CGameBoard::DrawFrame(Graphics* g) {
+    if (boardState == kStateStartHelp || boardState == kStateLevelEnd)
+        DrawSlidingFrame(g, services, slidingFrame, panels);
+    else
+        DrawStaticFrame(g, services, staticFrame, shakeX, shakeY);
+}
+
+void CGameBoard::DrawPlay(Graphics* g) {
+    const BallDrawContext dc = MakeBallDrawContext();
+    const float slide = panels.field;
+    for (auto& ball : balls) ball->DrawInField(g, dc, 0);
+    if (!IsBossLevel()) DrawBaskets(g);
+    DrawBonusSlots(g, slide);
+    for (const Tube& tube : tubes) tube.Draw(g, slide);
+    DrawBricks(g, slide);
+    for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
+    for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
+    DrawSidePanelTexts(g);
+    if (IsBossLevel()) DrawBoss(g);
+    if ((IsBossLevel() && level.state.settings.boss.number == 4) || level.LevelNumberText() == "15") {
+        const std::string part = FramePartPath("part_07", Size());
+        for (const FramePart& p : FrameParts(Size(), true, false, false))
+            if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);
+    }
+    DrawTutorialHints(g);
+    for (const EffectWave& wave : effectWaves) wave.Draw(*g, shakeX, shakeY);
+    particles.Draw(*g);
+    DrawHazards(g);
+    Font* font = services.GetFont(BoardFont::Simple);
+    for (const FloatingText& text : floatingTexts) text.Draw(g, font, lostLifeText, shakeX, shakeY);
+}
+
+void CGameBoard::DrawBaskets(Graphics* g) {
+    const float slide = panels.field;
+    const bool stillLook = boardState == kStateChangeBasket;
+    for (size_t i = 0; i < row.order.size(); ++i) {
+        auto it = baskets.find(row.order[i]);
+        if (it == baskets.end()) continue;
+        Basket& basket = *it->second;
+        const float x = row.BasketX(row.order[i]) + shakeX;
+        const float y = row.BasketTop() + slide + shakeY;
+        const float half = float(basket.Width()) / 2;
+        if (i < redSmoke.size()) {
+            redSmoke[i]->MoveTo(x + half, y + 15);
+            redSmoke[i]->Draw(*g);
+        }
+        basket.Draw(g, int(std::floor(x)), int(std::floor(y)), stillLook);
+        for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k) {
+            ParticleSystem& fire = *fires[3 * i + k];
+            fire.MoveTo(x + half + 10.0f - 10.0f * float(k), y + 75);
+            fire.Draw(*g);
+        }
+    }
+}
+
+void CGameBoard::DrawSidePanelTexts(Graphics* g) {
+    const BoardSize size = Size();
+    Font* simple = services.GetFont(BoardFont::Simple);
+    Font* big = services.GetFont(BoardFont::SimpleBig);
+    Font* med = services.GetFont(BoardFont::SimpleMed);
+    const float sx = shakeX, sy = shakeY;
+
+    if (!IsSurvival()) {
+        const std::string number = level.LevelNumberText();
+        DrawText(g, big, std::wstring(number.begin(), number.end()), kLevelNumber.At(size), Align::Centre, sx, sy);
+        DrawText(g, simple, services.GetText(kLevelWordText), kLevelWord.At(size), Align::Centre, sx, sy);
+    }
+    if (IsBossLevel()) {
+        DrawText(g, simple, services.GetText(kBossGoalText), kBossGoal.At(size), Align::Centre, sx, sy);
+        return;
+    }
+    DrawText(g, simple, services.GetText(kLivesWordText), kLivesWord.At(size), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(std::max(0, lives)), kLives.At(size), Align::Right, sx, sy);
+    DrawFrameOf(g, incLifeFrames, incLifePhase, kLifeAnimation.At(size));
+    DrawFrameOf(g, decLifeFrames, decLifePhase, kLifeAnimation.At(size));
+    DrawFrameOf(g, incCoinFrames, incCoinPhase, kCoinAnimation.At(size));
+    DrawText(g, med, std::to_wstring(int(displayedScore)), kScore.At(size), Align::Right, sx, sy);
+    DrawText(g, simple, services.GetText(kScoreWordText), kScoreWord.At(size), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kCoinsWordText), kCoinsWord.At(size), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(coinsInRow), kCoins.At(size), Align::Right, sx, sy);
+    if (IsSurvival()) {
+        const int seconds = int(playTime);
+        wchar_t text[32];
+        std::swprintf(text, 32, L"%i:%.2i", seconds / 60, seconds % 60);
+        DrawText(g, med, text, kPlayTime.At(size), Align::Centre, sx, sy);
+    }
+}
+
+void CGameBoard::DrawShape(const BodyRef& shape, Graphics* g) {
+    g->SetColor(Color(255, 255, 0));
+    const ShapeRef& s = shape.shape;
+    if (s.Kind() == ShapeKind::Segment) {
+        const PhysVec a = s.EndA(), b = s.EndB();
+        g->DrawLine(int(a.x), int(a.y), int(b.x), int(b.y));
+        return;
+    }
+    const PhysVec c = s.Center();
+    const double r = s.Radius();
+    const double start = shape.body ? shape.body->Angle() : 0.0;
+    constexpr int kChords = 15;
+    for (int i = 0; i < kChords; ++i) {
+        const double a0 = start + 2 * std::numbers::pi * i / kChords;
+        const double a1 = start + 2 * std::numbers::pi * (i + 1) / kChords;
+        g->DrawLine(int(c.x + r * std::cos(a0)), int(c.y + r * std::sin(a0)), int(c.x + r * std::cos(a1)),
+                    int(c.y + r * std::sin(a1)));
+    }
+    g->DrawLine(int(c.x), int(c.y), int(c.x + r * std::cos(start)), int(c.y + r * std::sin(start)));
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,86 @@
+// The player's keys, clicks and button releases on a level.
+
+#include "app/game_app.h"
+#include "board/board_services.h"
+#include "board/game_board.h"
+#include "framework/app/key_codes.h"
+#include "framework/widgets/button_widget.h"
+
+namespace Qorlu {
+
+namespace {
+
+// The profile name that unlocks the instant win and the shape outlines.
+constexpr const wchar_t* kDeveloperName = L"qorlute";
+// Function keys follow one another.
+constexpr int kKeyF2 = KEYCODE_F1 + 1;
+
+}  // namespace
+
+void CGameBoard::OnKeyDown(int key) {
+    if (leaving) return;
+    if (key == KEYCODE_ESCAPE) {
+        OpenMenu();
+        return;
+    }
+    if (key >= '1' && key <= '6') {
+        const size_t i = size_t(key - '1');
+        if (boardState == kStatePlay && i < panelButtons.size() && panelButtons[i]->visible &&
+            !panelButtons[i]->disabled)
+            CastPanelSpell(int(i));
+        return;
+    }
+    if (services.PlayerName() != kDeveloperName) return;
+    if (key == KEYCODE_F1) {
+        services.PlayMusic("sounds/interface/win_melody.ogg");
+        if (!DefeatBossAtOnce()) spawningStopped = true;
+    } else if (key == kKeyF2) {
+        debugShapes = true;
+    }
+}
+
+void CGameBoard::OnKeyUp(int key) {
+    if (key == kKeyF2) debugShapes = false;
+}
+
+void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
+    if (leaving) return;
+    if (winBanner.started) winTimer = 1000;
+    if (startBanner.IsShowing()) startBanner.RequestHide();
+
+    const bool left = clickCode == 1 || clickCode == 2;
+    switch (boardState) {
+        case kStateHammerAim:
+            if (clickCode != -1) QueueHammerStrike(x, y);
+            break;
+        case kStateDialogShown:
+            if (left && currentDialog) currentDialog->OnClick(x, y);
+            break;
+        case kStatePlay:
+            if (left && !ClickBee(x, y)) ClickBricks(x, y);
+            break;
+        case kStateChangeBasket:
+        case kStateKeyAim: SpellModeClick(x, y, clickCode); break;
+        default: break;
+    }
+}
+
+void CGameBoard::OnButtonRelease(int id) {
+    if (leaving) return;
+    if (id == kBookButtonId) {
+        if (currentDialog) return;
+        services.PlaySoundByName("sounds/interface/011_stone_button_click");
+        paused = true;
+        services.OpenSpellBook([this] { paused = false; });
+        return;
+    }
+    if (id == kMenuButtonId) {
+        if (boardState == kStateMenuOpen) return;
+        services.PlaySoundByName("sounds/interface/011_stone_button_click");
+        OpenMenu();
+        return;
+    }
+    if (!currentDialog) CastPanelSpell(id);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,282 @@
+// The basket row's judgement, collected and lost balls, balls meeting balls
+// and locks, the score, and the lives with the losing sequence.
+
+#include <cmath>
+
+#include "board/ball_kind.h"
+#include "board/board_services.h"
+#include "board/game_board.h"
+#include "board/physics/board_geometry.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kDt = 0.01f;
+constexpr int kBallPoints = 100;
+constexpr int kCoinPoints = 300;
+constexpr int kCoinsForLife = 3;
+constexpr int kIceAgainstIceText = 98;
+constexpr int kCoinLostText = 99;
+constexpr const char* kBallDeathSound = "sounds/interface/037_ball_death";
+constexpr const char* kCoinDeathSound = "sounds/interface/038_coin_death";
+
+}  // namespace
+
+void CGameBoard::JudgeBasketRow() {
+    const float rowWidth = BasketRow::kBasketWidth * float(row.order.size());
+    for (size_t i = 0; i < balls.size();) {
+        Ball& ball = *balls[i];
+        if (ball.vanishing) {
+            ++i;
+            continue;
+        }
+        ball.sinceTouch += kDt;
+        if (!(ball.y > row.RowLine())) {
+            ++i;
+            continue;
+        }
+
+        float start = row.BasketX(ball.kind);
+        float width = BasketRow::kBasketWidth;
+        if (ball.isCoin) {
+            start = float(kFieldOriginX) + (Size() == BoardSize::Big ? 120.0f : 160.0f);
+            width = rowWidth;
+        } else if (ball.kind == BallKind::Key) {
+            start = float(kFieldOriginX) + 120.0f;
+            width = rowWidth;
+        }
+
+        const std::string colour = row.ColourAtX(ball.x);
+        const FieldPoint centre = row.CollectEffectAt(ball.x);
+        if (start < ball.x && ball.x < start + width) {
+            if (ball.HasCollectTarget()) {
+                OnBallCollected(ball, true, int(ball.pointsFactor));
+                if (!ball.collectText.empty()) AddFloatingText(ball.x, ball.y, ball.collectText, -0.8f);
+                if (!ball.collectSound.empty()) services.PlaySoundByName(ball.collectSound);
+            } else {
+                OnBallCollected(ball, true, 1);
+            }
+            if (IsColourBall(colour)) PlayEffect("collect_in_" + colour + "_basket", centre.x, centre.y);
+            if (auto it = baskets.find(colour); it != baskets.end()) it->second->OnBallIn();
+            if (ball.isCoin && colour.empty()) {
+                ball.StartVanish();
+                ++i;
+            } else {
+                DeleteBall(i);
+            }
+            continue;
+        }
+        if (ball.HasCollectTarget()) {
+            ++i;
+            continue;
+        }
+
+        OnBallLost(ball, !colour.empty());
+        if (colour.empty()) {
+            ball.Kill();
+            ++i;
+            continue;
+        }
+        PlayEffect("collect_in_wrong_basket", centre.x, centre.y);
+        lastMiss = centre;
+        if (auto it = baskets.find(colour); it != baskets.end()) it->second->OnBallIn();
+        if (ball.isCoin) {
+            ball.StartVanish();
+            ++i;
+        } else {
+            DeleteBall(i);
+        }
+    }
+}
+
+void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
+    if (playSound) services.PlaySound(ball.isCoin ? kSoundCoinCollect : kSoundCollectRight);
+    int& count = collectedCount[ball.kind];
+    if (!IsSurvival()) ++count;
+
+    const int points = (ball.isCoin ? kCoinPoints : kBallPoints) * factor;
+    if (factor != 0 && !IsBossLevel()) {
+        score += points;
+        AddFloatingText(ball.x, ball.y, std::to_wstring(points));
+    }
+    if (ball.isCoin) {
+        ++coinsInRow;
+        incCoinPhase = -1;
+        ++coinsCollected;
+        if (coinsInRow >= kCoinsForLife) {
+            incLifePhase = -15;
+            coinsInRow = 0;
+            services.PlaySoundByName("sounds/interface/034_inc_life");
+        }
+    }
+
+    if (IsLevelComplete()) {
+        if (!isTutorial) {
+            winTimer = 0;
+            spawningStopped = true;
+            // Balls still falling may complete it again; the melody starts once.
+            if (!winMelodyStarted) services.PlayMusic("sounds/interface/win_melody.ogg");
+            winMelodyStarted = true;
+        } else if (tutorialState == "was_brick_help") {
+            tutorialState = "need_enable_bonus_slots";
+        }
+    }
+    if (isTutorial) ShowTutorialReminder();
+}
+
+void CGameBoard::ShowTutorialReminder() {
+    if (tutorialState == "need_collect_bonus") {
+        ShowDialog("data/dialogs/dialog_5.xml");
+        coinsInRow = 0;
+        coinsCollected = 0;
+    } else if (tutorialState == "need_use_bonus" && !dialogSevenShown) {
+        dialogSevenShown = true;
+        ShowDialog("data/dialogs/dialog_7.xml");
+    }
+}
+
+bool CGameBoard::IsLevelComplete() const {
+    for (const auto& [colour, needed] : level.state.settings.needBalls)
+        if (Collected(colour) < needed) return false;
+    return true;
+}
+
+void CGameBoard::LoseLife(float x, float y) {
+    decLifePhase = 0;
+    AddFloatingText(x, y, FloatingText::kLostLife);
+}
+
+void CGameBoard::OnBallLost(Ball& ball, bool inBasket) {
+    if (ball.isCoin) {
+        AddFloatingText(ball.x, ball.y, services.GetText(kCoinLostText));
+        services.PlaySoundByName(kCoinDeathSound);
+        return;
+    }
+    if (inBasket)
+        services.PlaySound(kSoundCollectWrong);
+    else
+        services.PlaySoundByName(kBallDeathSound);
+    if (!isTutorial) {
+        const FieldPoint centre = row.CollectEffectAt(ball.x);
+        LoseLife(centre.x, centre.y);
+        return;
+    }
+    ShowTutorialReminder();
+    if (tutorialState == "need_collect_coins" || tutorialState == "coins_collected" ||
+        tutorialState == "was_brick_help")
+        missHintTimer = 0;
+}
+
+void CGameBoard::OnBallsMeet(Ball& a, Ball& b) {
+    // A ball already doomed has had its collision.
+    if (a.killed || b.killed) return;
+    const float mx = (a.x + b.x) / 2;
+    const float my = (a.y + b.y) / 2;
+    if (a.isIce && b.isIce) {
+        a.Kill();
+        b.Kill();
+        AddFloatingText(mx, my, services.GetText(kIceAgainstIceText));
+    }
+    const bool colourA = IsColourBall(a.kind), colourB = IsColourBall(b.kind);
+    const bool bombPair = (a.isBomb && (b.isBomb || b.isHealth)) || (b.isBomb && a.isHealth);
+    if ((colourA && colourB) || (colourA && b.isCoin) || (a.isCoin && colourB)) {
+        a.Kill();
+        b.Kill();
+        LoseLife(mx, my);
+        services.PlaySoundByName(kBallDeathSound);
+    } else if (bombPair) {
+        a.Kill();
+        b.Kill();
+        services.PlaySoundByName("sounds/bomb_miss");
+    } else if (a.isCoin && b.isCoin) {
+        a.Kill();
+        b.Kill();
+        services.PlaySoundByName(kBallDeathSound);
+    }
+}
+
+void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
+    if (!ball.isIce) FlashLock(brickIndex);
+    ball.Kill();
+    if (ball.isCoin) {
+        AddFloatingText(ball.x, ball.y, services.GetText(kCoinLostText));
+        services.PlaySoundByName(kCoinDeathSound);
+    } else if (ball.kind == BallKind::Key) {
+        OpenLockWithKey(brickIndex);
+    } else if (IsColourBall(ball.kind)) {
+        services.PlaySoundByName(kBallDeathSound);
+        const FieldPoint lock = BrickPosition(brickIndex);
+        LoseLife(lock.x, lock.y);
+    }
+}
+
+void CGameBoard::UpdateLives() {
+    if (incLifePhase < 30) {
+        const float old = incLifePhase;
+        incLifePhase += 25 * kDt;
+        if (old < 15 && incLifePhase >= 15) ++lives;
+    }
+    if (decLifePhase < 50 && lives > 0) {
+        --lives;
+        decLifePhase = 50;
+    }
+    if (decLifePhase >= 50) return;
+
+    const float old = decLifePhase;
+    if (decLifeDelay > 0) {
+        decLifeDelay -= kDt;
+        return;
+    }
+    if (lives != 0) {
+        decLifePhase += 25 * kDt * gameSpeed;
+    } else if (decLifePhase < 25) {
+        if (!balls.empty()) {
+            float& timer = VanishTimer();
+            timer -= gameSpeed * kDt;
+            if (timer <= 0) {
+                timer = 0.3f;
+                balls.front()->Kill();
+                services.PlaySoundByName("sounds/interface/044_ball_vanish");
+            }
+        } else if (!fieldClearedOnLastLife) {
+            fieldClearedOnLastLife = true;
+            spawningStopped = true;
+            decLifeDelay = 1.0f;
+        } else {
+            decLifePhase += 25 * kDt;
+        }
+    } else {
+        decLifePhase += 25 * kDt * gameSpeed;
+    }
+    if (old < 25 && decLifePhase >= 25) --lives;
+    if (old == 0 && decLifePhase > 0) services.PlaySoundByName("sounds/interface/035_dec_life");
+}
+
+void CGameBoard::OnContact(const ContactInfo& contact) {
+    Ball* a = FindBall(contact.bodyA.body);
+    Ball* b = FindBall(contact.bodyB.body);
+    if (a && b) OnBallsMeet(*a, *b);
+    Ball* ball = a ? a : b;
+    if (!ball) return;
+    const PhysBody* other = a ? contact.bodyB.body : contact.bodyA.body;
+
+    if (ball->sinceTouch > 1.0f) services.PlaySound(kSoundKnock);
+    ball->sinceTouch = 0;
+    if (isTutorial && tutorialState == "start_help_started") tutorialState = "was_cotact_with_brick";
+
+    const int lockBrick = BrickOfBody(other, true);
+    if (lockBrick >= 0) {
+        if (!ball->killed) OnBallTouchesLock(*ball, lockBrick);
+        return;
+    }
+    const int brick = BrickOfBody(other, false);
+    if (brick >= 0)
+        ball->TouchBrick(brick);
+    else
+        TouchLedge(*ball, other, contact);
+}
+
+void CGameBoard::AfterStep() { ApplyPendingBrickTurns(); }
+
+}  // namespace Qorlu

@@ -1,0 +1,533 @@
+// The board's update: dimming and animations, the dispatch on the board's
+// mode, the start sequence, the play tick, the end sequence and the menu.
+
+#include "app/board_kind.h"
+#include "app/game_app.h"
+#include "app/game_ids.h"
+#include "board/ball_kind.h"
+#include "board/board_services.h"
+#include "board/game_board.h"
+#include "board/physics/phys_world.h"
+#include "framework/util/math_util.h"
+#include "framework/util/random.h"
+#include "framework/widgets/button_widget.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kDt = 0.01f;
+constexpr const char* kDefeatMusic = "sounds/interface/defeat_melody.ogg";
+constexpr int kStartBannerSound = kSoundBoilingWater;
+constexpr float kFireworkInterval = 0.25f;
+constexpr float kWinBannerDelay = 1.5f;
+constexpr float kCelebrationDelay = 0.8f;
+constexpr float kEndPanelOut = 300.0f;
+constexpr float kEndFieldOut = 600.0f;
+constexpr float kEndSecondWave = 150.0f;
+const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
+
+// Dialogs over the board that dim it: results, options, book and credits.
+constexpr int kDimmingDialogs[] = {kDialogWin,     kDialogLose, kDialogLoseBoss, kDialogOptions,
+                                   kDialogWinBoss, kDialogBook, kDialogCredits,  kDialogSurviveStats};
+
+}  // namespace
+
+void CGameBoard::Update() {
+    CBaseBoard::Update();
+    if (!services.IsActive()) return;
+    if (leaving) {
+        if (!leftBoard && GetScreenFade().IsIdle()) {
+            leftBoard = true;
+            services.LoadBoard(kMapPath);
+        }
+        return;
+    }
+
+    UpdateDimming();
+    for (auto& [colour, basket] : baskets) basket->Animate();
+    shakeX = shakeY = 0;
+    if (boardState != kStateHammerAim) particles.Update(kDt);
+    UpdateMissHint();
+
+    UpdateLives();
+    if (incCoinPhase < 30) incCoinPhase += 25 * kDt;
+    displayedScore = Approach(displayedScore, float(score), 2.5f);
+
+    Dispatch();
+    SlideHintPanels();
+}
+
+void CGameBoard::UpdateDimming() {
+    bool dimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
+                  (isTutorial && tutorialState == "need_enable_bonus_slots");
+    for (int id : kDimmingDialogs) dimmed = dimmed || services.IsDialogOpen(id);
+    dim = Clamp(dim + (dimmed ? kDimStep : -kDimStep), 0.0f, kDimMax);
+}
+
+void CGameBoard::UpdateMissHint() {
+    missHintTimer += kDt;
+    const float before = missHintAlpha;
+    missHintAlpha = Clamp(missHintAlpha + (missHintTimer < 4.0f ? 0.02f : -0.02f), 0.0f, 1.0f);
+    if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
+}
+
+void CGameBoard::Dispatch() {
+    switch (boardState) {
+        case kStateStartHelp: StartSequence(); break;
+        case kStateDialogShown:
+            RunTutorialStep();
+            if (!currentDialog || currentDialog->Update()) {
+                currentDialog.reset();
+                boardState = stateBeforeDialog;
+            }
+            break;
+        case kStatePlay: PlayTick(); break;
+        case kStateChangeBasket: UpdateSpellMode(); break;
+        case kStateLevelEnd: EndSequence(); break;
+        case kStateKeyAim:
+            UpdateSpellMode();
+            PlayTick();
+            break;
+        case kStateHammerAim:
+            services.SetCursor(kCursorHammerSpell);
+            PlayTick();
+            break;
+        case kStateMenuClosed: CarryOutMenuCommand(); break;
+        case kStateSpecialSpell: UpdateSpellMode(); break;
+        default: break;
+    }
+}
+
+// --- Start ------------------------------------------------------------------------
+
+void CGameBoard::StartSequence() {
+    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, 0);
+    if (startDelay < kStartWait) {
+        startDelay += kDt;
+        return;
+    }
+    LevelSettings& settings = level.state.settings;
+    if (!settings.startDialog.empty()) {
+        const std::string file = settings.startDialog;
+        settings.startDialog.clear();
+        ShowDialog(file);
+        return;
+    }
+    if (tutorialState.empty()) {
+        if (isTutorial) {
+            ShowDialog("data/dialogs/dialog_1.xml");
+            tutorialState = "start_help_started";
+            return;
+        }
+        if (level.LevelNumberText() == "2") {
+            ShowDialog("data/dialogs/dialog_4.xml");
+            tutorialState = "step_1";
+            return;
+        }
+    }
+
+    if (panels.field < 0) {
+        if (!fieldSlideStarted) services.PlaySoundByName("sounds/interface/013_game_field_show");
+        fieldSlideStarted = true;
+        panels.field = MinF(0.0f, panels.field + kPanelStep);
+        return;
+    }
+    if (panels.bonus > 0) {
+        if (!bonusSlideStarted) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
+        bonusSlideStarted = true;
+        panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
+        return;
+    }
+    if (!sideSlideStarted) services.PlaySoundByName("sounds/interface/017_side_panels_show");
+    sideSlideStarted = true;
+    panels.side = MaxF(0.0f, panels.side - kPanelStep);
+    PlaceSideButtons(panels.side);
+    if (panels.side <= 0) {
+        const float y = IsBossLevel() ? 80.0f : 125.0f;
+        PlayEffect("show_panel", 58, y);
+        PlayEffect("show_panel", 746, y);
+        boardState = kStatePlay;
+    }
+}
+
+void CGameBoard::PlaceSideButtons(float offset) {
+    const bool big = Size() == BoardSize::Big;
+    const bool small = Size() == BoardSize::Small;
+    if (menuButton) {
+        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shakeX), int((small ? 44.0f : 4.0f) + shakeY));
+        menuButton->SetVisible(true);
+    }
+    if (bookButton) {
+        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shakeX), int((small ? 45.0f : 5.0f) + shakeY));
+        bookButton->SetVisible(true);
+    }
+}
+
+// --- Play ---------------------------------------------------------------------------
+
+bool CGameBoard::AnyResultDialogOpen() const {
+    return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogWinBoss);
+}
+
+bool CGameBoard::LossUnderway() const {
+    return !IsBossLevel() && (lives < 0 || decLifePhase < 50);
+}
+
+void CGameBoard::PlayTick() {
+    Celebrate();
+    if (paused) return;
+
+    LevelSettings& settings = level.state.settings;
+    if (IsSurvival() && score >= settings.points) ApplyMusicCues(level.LoadStep(false));
+    startBanner.Update();
+
+    if (settings.startTip) {
+        const StartTip tip = *settings.startTip;
+        settings.startTip.reset();
+        OpenDialog(CreateSmallDialog(tip.textId, 260, 185, &tip));
+    }
+
+    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, Collected(colour));
+    RunTutorialStep();
+
+    for (float& timer : shakeTimers) {
+        if (timer < 10) timer += kDt;
+        if (timer > 0.1f && timer < 0.3f) {
+            shakeX = Rand(10.0f) - 5;
+            shakeY = Rand(10.0f) - 5;
+        }
+    }
+    UpdateBoss();
+
+    if (winBanner.started) {
+        winBanner.Update();
+        bannerFade = Clamp(bannerFade - 0.03f, 0.0f, 1.0f);
+        if (!AnyResultDialogOpen() && (winBanner.IsFinished() || winTimer >= 100)) {
+            if (IsBossLevel())
+                BossWin();
+            else
+                LevelWin();
+        }
+        return;
+    }
+
+    playTime += kDt;
+    UpdateFloatingTexts();
+
+    bool anyFlying = false;
+    for (const auto& ball : balls) anyFlying = anyFlying || ball->HasCollectTarget();
+    // A loss still running on an empty field must be seen through here: the
+    // field is also empty when the last life goes, and that is no win.
+    if (!spawningStopped || anyFlying || !balls.empty() || HasFlyingSpells() || LossUnderway()) {
+        if (BossChecks()) return;
+        if (!IsBossLevel() && lives < 0) {
+            services.PlayMusic(kDefeatMusic);
+            if (IsSurvival())
+                SurvivalEnd();
+            else
+                LevelLose();
+            return;
+        }
+        if (isTutorial && tutorialState == "need_restart_level_1" && GetScreenFade().IsIdle()) {
+            tutorialState = "step_1";
+            Restart();
+            return;
+        }
+        if (!playStarted) {
+            if (!settings.dialogBeforeStartParticles.empty()) {
+                const std::string file = settings.dialogBeforeStartParticles;
+                settings.dialogBeforeStartParticles.clear();
+                ShowDialog(file);
+            } else {
+                playStarted = true;
+                startBanner.Start();
+                services.PlaySound(kStartBannerSound);
+            }
+        }
+        fadeInValue = MinF(255.0f, fadeInValue + 10);
+        UpdateGameSpeed();
+        if (gameSpeed == 0) return;
+
+        FlashPanelButtons();
+        const bool coinPhase = isTutorial && tutorialState == "coins_collected";
+        const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
+        world->Step(double(factor) * gameSpeed);
+
+        UpdateBalls(slowMotionTimer < kSlowMotionSeconds);
+        UpdateSpellFliers();
+        AdvanceSpawnTimer();
+        UpdateBeeWaves();
+
+        const bool aiming = boardState == kStateKeyAim || boardState == kStateHammerAim;
+        UpdateBricks(!aiming);
+        if (IsBossLevel())
+            BossBottomRules();
+        else
+            JudgeBasketRow();
+        if (boardState != kStateHammerAim) CarryOutHammerStrikes();
+        UpdateBonusSlots();
+        for (size_t i = 0; i < panelButtons.size(); ++i) {
+            const FieldPoint p = PanelButtonPosition(int(i));
+            panelButtons[i]->MoveTo(int(p.x), int(p.y));
+        }
+        for (Tube& tube : tubes) tube.Update(gameSpeed);
+        ExplodeKilledBalls();
+        UpdateHazards();
+        for (size_t i = 0; i < effectWaves.size();) {
+            if (effectWaves[i].Update(kDt * gameSpeed))
+                effectWaves.erase(effectWaves.begin() + long(i));
+            else
+                ++i;
+        }
+        return;
+    }
+
+    winTimer += kDt;
+    if (winTimer > kWinBannerDelay && !winBanner.started) StartWinBanner();
+}
+
+void CGameBoard::Celebrate() {
+    const bool celebrating = !AnyResultDialogOpen() &&
+                             (winBanner.started || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
+    if (!celebrating) {
+        if (saluteRunning) services.StopSaluteSound();
+        saluteRunning = false;
+        return;
+    }
+    if (!saluteRunning) services.StartSaluteSound();
+    saluteRunning = true;
+    fireworkTimer += kDt;
+    if (fireworkTimer >= kFireworkInterval) {
+        fireworkTimer = 0;
+        const char* colour = kFireworkColours[Rand(4)];
+        const float x = 220.0f + float(Rand(360));
+        const float y = 100.0f + float(Rand(200));
+        effectWaves.emplace_back(x, y, colour, services.Frames());
+    }
+}
+
+void CGameBoard::UpdateGameSpeed() {
+    const bool aiming =
+        boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
+    if (slowMotionTimer < kSlowMotionSeconds) {
+        services.KeepSlowMotionSound();
+        slowMotionTimer += kDt;
+        gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
+    } else if (isTutorial && tutorialState == "was_cotact_with_brick") {
+        gameSpeed = Approach(gameSpeed, 0.0f, 0.02f);
+        if (gameSpeed == 0) {
+            tutorialState = "was_brick_help";
+            OpenDialog(CreateSmallDialog(kBrickTipText, 260, 185, nullptr));
+        }
+    } else {
+        gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
+    }
+}
+
+float CGameBoard::SpawnInterval() const {
+    const LevelSettings& settings = level.state.settings;
+    if (isTutorial && tutorialState == "need_collect_coins") return settings.timeBetweenBallsThenCollectCoins;
+    return settings.timeBetweenBalls;
+}
+
+void CGameBoard::AdvanceSpawnTimer() {
+    float& timer = level.state.ballTimer;
+    if (startBanner.IsFinished()) timer += gameSpeed / 100.0f;
+    if (SpawnInterval() < timer) {
+        timer = 0;
+        SpawnBall();
+    }
+}
+
+void CGameBoard::UpdateBeeWaves() {
+    const LevelSettings& settings = level.state.settings;
+    float& countdown = level.state.flyBeeCountdown;
+    if (settings.flyBeeSpawnTime <= 0) return;
+    countdown -= gameSpeed * kDt;
+    if (countdown > 0 || spawningStopped) return;
+    countdown = settings.flyBeeSpawnTime;
+    StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
+}
+
+void CGameBoard::UpdateFloatingTexts() {
+    for (size_t i = 0; i < floatingTexts.size();) {
+        if (floatingTexts[i].Update())
+            ++i;
+        else
+            floatingTexts.erase(floatingTexts.begin() + long(i));
+    }
+}
+
+// --- Dialogs ------------------------------------------------------------------------
+
+void CGameBoard::OpenDialog(std::unique_ptr<InLevelDialog> dialog) {
+    // A dialog replacing another returns to the mode the first one left.
+    if (boardState != kStateDialogShown) stateBeforeDialog = boardState;
+    currentDialog = std::move(dialog);
+    boardState = kStateDialogShown;
+    services.SetCursor(kCursorPointer);
+}
+
+void CGameBoard::ShowDialog(const std::string& file) { OpenDialog(CreateDialog(file)); }
+
+void CGameBoard::ShowSmallDialog(int textId) { OpenDialog(CreateSmallDialog(textId, 260, 185, nullptr)); }
+
+// --- Results --------------------------------------------------------------------------
+
+void CGameBoard::StartWinBanner() { winBanner.Start(); }
+
+void CGameBoard::LevelWin() {
+    if (result != Result::None) return;
+    result = Result::Won;
+    paused = true;
+    services.RecordLevelWon(level.LevelNumber(), score);
+    services.PlaySound(kSoundWin);
+    // The win dialog (counting up the score, medals and awards) ends the
+    // level when it closes; until it joins, the level ends at once.
+    StartLevelEnd();
+}
+
+void CGameBoard::LevelLose() {
+    if (result != Result::None) return;
+    result = Result::Lost;
+    paused = true;
+    services.OpenLoseDialog(this);
+}
+
+void CGameBoard::SurvivalEnd() {
+    if (result != Result::None) return;
+    result = Result::Lost;
+    paused = true;
+    // The survival statistics dialog ends the game when it closes; until it
+    // joins, the game ends at once and the menu shows the result.
+    StartLevelEnd();
+}
+
+void CGameBoard::OnDialogButtonRelease(int dialogId, int buttonId) {
+    if (dialogId != kDialogLose) return;
+    services.CloseDialog(kDialogLose);
+    if (buttonId == Dialog::ID_YES)
+        Restart();
+    else
+        LeaveToMap();
+}
+
+void CGameBoard::LeaveToMap() {
+    if (leaving) return;
+    leaving = true;
+    GetScreenFade().StartFadeOut();
+}
+
+void CGameBoard::Restart() { services.LoadBoard(path); }
+
+void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
+
+void CGameBoard::EndSequence() {
+    if (!endSideStarted) {
+        endSideStarted = true;
+        services.PlaySoundByName("sounds/interface/018_side_panels_hide");
+    }
+    endSpeed = MinF(kPanelStep, endSpeed + 4 * kDt);
+    panels.side = MinF(kEndPanelOut, panels.side + endSpeed);
+    PlaceSideButtons(panels.side);
+    if (panels.side >= kEndSecondWave) {
+        if (!endBonusStarted) {
+            endBonusStarted = true;
+            services.PlaySoundByName("sounds/interface/016_bonus_panel_hide");
+            services.PlaySoundByName("sounds/interface/014_game_field_hide");
+        }
+        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSpeed);
+        panels.field = MaxF(-kEndFieldOut, panels.field - endSpeed);
+        for (size_t i = 0; i < panelButtons.size(); ++i) {
+            const FieldPoint p = PanelButtonPosition(int(i));
+            panelButtons[i]->MoveTo(int(p.x), int(p.y + panels.bonus));
+        }
+    }
+    if (panels.field <= -kEndFieldOut && !endFadeStarted) {
+        endFadeStarted = true;
+        GetScreenFade().StartFadeOut();
+        return;
+    }
+    if (endFadeStarted && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
+}
+
+void CGameBoard::FinishLevelEnd() {
+    leftBoard = true;
+    if (IsSurvival()) {
+        services.ShowSurvivalResult(score, int(playTime));
+    } else if (level.LevelNumberText() == "35") {
+        services.LoadBoard(kEndStoryPath);
+        services.RecordGameFinished();
+    } else {
+        services.ShowLevelWon(level.LevelNumber(), wasCompleted);
+    }
+}
+
+// --- Menu -----------------------------------------------------------------------------
+
+void CGameBoard::OpenMenu() {
+    if (boardState == kStateMenuOpen) return;
+    services.SetCursor(kCursorPointer);
+    services.OpenOptionsDialog(this, IsSurvival());
+    stateBeforeMenu = boardState;
+    boardState = kStateMenuOpen;
+}
+
+void CGameBoard::OnOptionsClosed() {
+    if (boardState == kStateMenuOpen) boardState = kStateMenuClosed;
+}
+
+void CGameBoard::MenuRestart() {
+    if (boardState != kStateMenuOpen) return;
+    command = Command::RestartGame;
+    GetScreenFade().StartFadeOut();
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::MenuToMap() {
+    if (boardState != kStateMenuOpen) return;
+    if (IsSurvival()) {
+        command = Command::EndSurvive;
+        startBanner.RequestHide();
+    } else {
+        command = Command::ToMap;
+        GetScreenFade().StartFadeOut();
+    }
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::MenuToMainMenu() {
+    if (boardState != kStateMenuOpen) return;
+    command = Command::ToMainMenu;
+    GetScreenFade().StartFadeOut();
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::CarryOutMenuCommand() {
+    if (services.IsDialogOpen(kDialogOptions)) return;
+    const std::string chosen = command;
+    const bool leavesBoard = chosen == Command::ToMainMenu || chosen == Command::RestartGame || chosen == Command::ToMap;
+    // The board changes once the fade-out the command started is over.
+    if (leavesBoard && !GetScreenFade().IsIdle()) return;
+    command.clear();
+    if (chosen == Command::ToMainMenu) {
+        leftBoard = true;
+        services.LoadBoard(kMainMenuPath);
+    } else if (chosen == Command::RestartGame) {
+        leftBoard = true;
+        Restart();
+    } else if (chosen == Command::ToMap) {
+        leftBoard = true;
+        services.LoadBoard(kMapPath);
+    } else {
+        boardState = stateBeforeMenu;
+        if (chosen == Command::EndSurvive) SurvivalEnd();
+    }
+}
+
+void CGameBoard::StartShake(int which) {
+    if (which >= 0 && which < 2) shakeTimers[which] = 0;
+}
+
+}  // namespace Qorlu
