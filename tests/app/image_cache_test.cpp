@@ -15,11 +15,9 @@ namespace {
 
 std::unique_ptr<MemoryImage> Picture(uint32_t pixel) {
     auto image = std::make_unique<MemoryImage>();
-    image->Create(2, 1);
-    image->bits[0] = pixel;
-    image->bits[1] = pixel;
+    const uint32_t pixels[2] = {pixel, pixel};
+    image->SetBits(pixels, 2, 1);
     image->purgeBits = true;
-    image->BitsChanged();
     return image;
 }
 
@@ -47,9 +45,9 @@ TEST(ImageCacheTest, GrayCopiesAreSeparateAndUseLuminance) {
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(grey, nullptr);
     EXPECT_NE(colour, grey);
-    EXPECT_EQ(colour->bits[0], 0x80C86432u);
+    EXPECT_EQ(colour->GetBits()[0], 0x80C86432u);
     // trunc(0.3 * 200 + 0.59 * 100 + 0.11 * 50) = 124
-    EXPECT_EQ(grey->bits[0], 0x807C7C7Cu);
+    EXPECT_EQ(grey->GetBits()[0], 0x807C7C7Cu);
     EXPECT_EQ(cache.Count(), 1u);
     EXPECT_EQ(cache.GrayCount(), 1u);
 }
@@ -67,7 +65,7 @@ TEST(ImageCacheTest, GrayValuesOfPureColours) {
     for (const auto& c : cases) {
         auto image = Picture(c.pixel);
         MakeGray(*image);
-        EXPECT_EQ(image->bits[0], c.grey) << std::hex << c.pixel;
+        EXPECT_EQ(image->GetBits()[0], c.grey) << std::hex << c.pixel;
     }
 }
 

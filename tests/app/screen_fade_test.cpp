@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/screen_fade.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
@@ -48,9 +50,8 @@ TEST(ScreenFadeTest, DrawsBlackWithItsAlpha) {
     };
     for (const auto& c : cases) {
         MemoryImage screen;
-        screen.Create(800, 600);
-        std::fill(screen.bits.begin(), screen.bits.end(), 0xFFFFFFFFu);
-        screen.BitsChanged();
+        const std::vector<uint32_t> white(800 * 600, 0xFFFFFFFFu);
+        screen.SetBits(white.data(), 800, 600);
         Graphics g(&screen);
         ScreenFade fade;
         fade.DrawWithAlpha(&g, c.alpha);
@@ -60,9 +61,8 @@ TEST(ScreenFadeTest, DrawsBlackWithItsAlpha) {
     }
 
     MemoryImage screen;
-    screen.Create(800, 600);
-    std::fill(screen.bits.begin(), screen.bits.end(), 0xFFFFFFFFu);
-    screen.BitsChanged();
+    const std::vector<uint32_t> white(800 * 600, 0xFFFFFFFFu);
+    screen.SetBits(white.data(), 800, 600);
     Graphics g(&screen);
     ScreenFade fade;
     fade.DrawWithAlpha(&g, 128.0f);
