@@ -2,6 +2,7 @@
 // cheering of good moves.
 
 #include <cstdio>
+#include <iterator>
 
 #include "tools/assetgen/audio/sound_kit.h"
 #include "tools/assetgen/audio/sound_recipes.h"
