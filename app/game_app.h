@@ -6,7 +6,9 @@
 //
 // gApp points to the one instance while it exists; game code reaches the
 // shared services through it. Main thread only, except the picture caches
-// (also filled by the loading thread).
+// (also filled by the loading thread). Cached pictures are MemoryImages, so
+// the header makes them and the fonts complete: they convert to Image* and
+// Font* wherever used.
 
 #include <atomic>
 #include <map>
@@ -25,6 +27,8 @@
 #include "app/music_channels.h"
 #include "app/slow_motion_fade.h"
 #include "framework/app/app_base.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget.h"
 #include "spells/particles/frame_list.h"
 

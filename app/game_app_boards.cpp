@@ -7,30 +7,32 @@
 #include "framework/graphics/image.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
+#include "board/game_board.h"
 #include "screens/load_screen_board.h"
+#include "screens/menu_board.h"
 
 namespace Qorlu {
 
 namespace {
 
-// The board class of each kind. Kinds still without a class (main menu,
-// world map, story, end story, hall of fame and the level board) give null;
-// their screens are being written and join this list when they exist.
+// The board class of each kind. Kinds still without a class (world map,
+// story, end story, hall of fame) give null; their screens are being
+// written and join this list when they exist.
 std::unique_ptr<CBaseBoard> CreateBoard(BoardKind kind, const std::string& path) {
     switch (kind) {
         case BoardKind::LoadScreen: return std::make_unique<CLoadScreen>(path);
-        case BoardKind::MainMenu:
+        case BoardKind::MainMenu: return std::make_unique<CMenuBoard>(path);
+        case BoardKind::Level: return std::make_unique<CGameBoard>(path);
         case BoardKind::Map:
         case BoardKind::Story:
         case BoardKind::EndStory:
-        case BoardKind::HallOfFame:
-        case BoardKind::Level: return nullptr;
+        case BoardKind::HallOfFame: return nullptr;
     }
     return nullptr;
 }
 
 bool HasBoardClass(BoardKind kind) {
-    return kind == BoardKind::LoadScreen;
+    return kind == BoardKind::LoadScreen || kind == BoardKind::MainMenu || kind == BoardKind::Level;
 }
 
 }  // namespace
