@@ -1,0 +1,88 @@
+// How a brick looks: the bar turned by its angle, lit while the mouse is
+// over it, greyed under ice; its ice growing, cracking and shattering; its
+// lock flashing when hit, lighting up for the key spell and fading out as
+// it opens.
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/brick.h"
+#include "framework/graphics/graphics.h"
+#include "framework/util/math_util.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kHoverGlow = 0.5f;   // share of full brightness added at full hover
+constexpr float kLockHitFade = 0.3f; // the hit picture fades out over this time
+constexpr float kOpeningFade = 0.6f; // an opened lock fades out over this time
+constexpr float kOpeningRise = 30.0f;
+constexpr float kBlinkOn = 0.3f;     // lit part of each blink period
+
+int Alpha(float share) { return int(Clamp(share, 0.0f, 1.0f) * 255.0f); }
+
+void DrawCentred(Graphics* g, Image* image, float px, float py, int alpha, int mode = DRAWMODE_NORMAL) {
+    if (!image || alpha <= 0) return;
+    g->SetColor(Color(255, 255, 255, alpha));
+    g->SetDrawMode(mode);
+    g->DrawImageF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f);
+}
+
+// The drawing turns counter-clockwise on the screen while a physics angle
+// turns clockwise (y points down), hence the negated angle.
+void DrawTurned(Graphics* g, Image* image, float px, float py, float angle, int alpha, int mode) {
+    if (!image || alpha <= 0) return;
+    g->SetColor(Color(255, 255, 255, alpha));
+    g->SetDrawMode(mode);
+    g->DrawImageRotatedF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f, -angle);
+}
+
+Image* FrameAt(const FrameList& list, int frame) {
+    if (list.empty()) return nullptr;
+    return list[std::clamp(frame, 0, int(list.size()) - 1)];
+}
+
+}  // namespace
+
+void Brick::Draw(Graphics* g, const BrickDrawContext& dc) const {
+    const float px = x + dc.shakeX;
+    const float py = y + dc.shakeY + dc.offsetY;
+    g->PushState();
+    g->SetColorizeImages(true);
+    if (!locked) {
+        const bool iced = IceIntact();
+        Image* image = iced && shared.grayBrick ? shared.grayBrick : shared.brick;
+        DrawTurned(g, image, px, py, angle, 255, DRAWMODE_NORMAL);
+        if (!iced) DrawTurned(g, shared.brick, px, py, angle, Alpha(hover * kHoverGlow), DRAWMODE_ADDITIVE);
+        DrawIce(g, px, py);
+    }
+    DrawLock(g, px, py, dc);
+    g->PopState();
+}
+
+// Ice that has broken is left to the shattering effect on the board.
+void Brick::DrawIce(Graphics* g, float px, float py) const {
+    if (!IceIntact()) return;
+    const bool right = angle > 0;
+    const int crack = CrackLevelFor(iceTime);
+    Image* image = crack > 0 ? FrameAt(right ? shared.damageRight : shared.damageLeft, crack - 1)
+                             : FrameAt(right ? shared.iceRight : shared.iceLeft, int(iceFrame));
+    DrawCentred(g, image, px, py, 255);
+}
+
+void Brick::DrawLock(Graphics* g, float px, float py, const BrickDrawContext& dc) const {
+    if (!locked) {
+        if (unlockTime < kOpeningFade)
+            DrawCentred(g, shared.lock, px, py - kOpeningRise * unlockTime / kOpeningFade,
+                        Alpha(1.0f - unlockTime / kOpeningFade));
+        return;
+    }
+    DrawCentred(g, shared.lock, px, py, 255);
+    if (lockFlash < kLockHitFade) DrawCentred(g, shared.lockHit, px, py, Alpha(1.0f - lockFlash / kLockHitFade));
+    const bool underMouse = dc.keyAim && std::hypot(dc.mouseX - px, dc.mouseY - py) <= kKeyReach;
+    const bool blinkLit = blink < kLockBlinkLength && blinkTime < kBlinkOn;
+    if (underMouse || blinkLit) DrawCentred(g, shared.lockOver, px, py, 255);
+}
+
+}  // namespace Qorlu
