@@ -1,0 +1,17 @@
+#include "screens/boss_lose_dialog.h"
+
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+
+namespace Qorlu {
+
+CLoseBossDialog::CLoseBossDialog(Image* backgroundImage, ResultDialogActions* openerActions)
+    : CLoseDialog(backgroundImage, kDialogLoseBoss, kPicture, openerActions) {}
+
+CLoseBossDialog* CLoseBossDialog::Open(ResultDialogActions* actions) {
+    auto* dialog = new CLoseBossDialog(gApp->GetCachedImage(kBackground), actions);
+    dialog->Present();
+    return dialog;
+}
+
+}  // namespace Qorlu

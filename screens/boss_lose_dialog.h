@@ -1,0 +1,17 @@
+#pragma once
+// The boss-level-lost dialog: the lose dialog with the boss picture, under
+// its own id.
+
+#include "screens/lose_dialog.h"
+
+namespace Qorlu {
+
+class CLoseBossDialog : public CLoseDialog {
+public:
+    static constexpr const char* kPicture = "images/mainmenu/story_menuparts/level_defeat_02";
+
+    CLoseBossDialog(Image* background, ResultDialogActions* actions);
+    static CLoseBossDialog* Open(ResultDialogActions* actions);
+};
+
+}  // namespace Qorlu

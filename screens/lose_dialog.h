@@ -1,0 +1,42 @@
+#pragma once
+// The level-lost dialog: it waits 0.8 s, plays the defeat sound and fades
+// in without the paper sound. "Back to map" and "restart" close it; after
+// the fade-out the board is unpaused and leaves to the map or restarts.
+
+#include <string>
+
+#include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
+
+namespace Qorlu {
+
+class CLoseDialog : public CPaperDialog, public DialogStateSource {
+public:
+    enum ControlId { kBackToMapButton = 1, kRestartButton };
+    static constexpr const char* kBackground = "images/mainmenu/defeat_menuparts/defeat_menu";
+    static constexpr const char* kPicture = "images/mainmenu/story_menuparts/level_defeat_01";
+    static constexpr double kWaitSeconds = 0.8;
+
+    CLoseDialog(Image* background, ResultDialogActions* actions);
+    static CLoseDialog* Open(ResultDialogActions* actions);
+
+    // "to_map", "restart_level" or empty while no button was chosen.
+    const std::string& Action() const { return action; }
+    void WriteState(JsonWriter& json) const override;
+
+protected:
+    // The boss variant: another id and picture.
+    CLoseDialog(Image* background, int id, const char* picture, ResultDialogActions* actions);
+
+    void DrawContent(Graphics* g) override;
+    void OnPaperButton(int id) override;
+    void OnWaitOver() override;
+    void OnFadedOut() override;
+
+private:
+    ResultDialogActions* actions;
+    Image* picture;
+    std::string action;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,373 @@
+#include "screens/map_board.h"
+
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+#include "app/json_writer.h"
+#include "framework/app/key_codes.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "framework/util/math_util.h"
+#include "framework/widgets/button_widget.h"
+#include "framework/widgets/widget_manager.h"
+#include "profiles/profile_manager.h"
+#include "screens/achievements_dialog.h"
+#include "screens/image_button.h"
+#include "screens/replay_dialog.h"
+#include "screens/text_draw.h"
+
+namespace Qorlu {
+
+namespace {
+constexpr const char* kMenuMusic = "music/menu_theme.ogg";
+constexpr const char* kMarkerOverSound = "sounds/interface/046_blue_button_over";
+constexpr const char* kMarkerClickSound = "sounds/interface/045_blue_button_click";
+constexpr const char* kStarSound = "sounds/interface/047_map_star";
+constexpr const char* kStoneOverSound = "sounds/interface/010_stone_button_over";
+constexpr const char* kStoneClickSound = "sounds/interface/011_stone_button_click";
+
+constexpr int kOptionsX = 675, kAwardsX = 417, kButtonsY = 520;
+constexpr int kSeaTile = 100;
+constexpr int kScreenW = 800, kScreenH = 600;
+constexpr float kScoreX = 584, kScoreY = 554;
+constexpr int kLastLevel = kCampaignLevelCount;
+
+// Dialogs the map darkens itself under.
+constexpr int kDarkeningDialogs[] = {kDialogWin,          kDialogLose,   kDialogLoseBoss,
+                                     kDialogOptions,      kDialogWinBoss, kDialogBook,
+                                     kDialogAchievements, kDialogReplayLevels, kDialogReplayBoss};
+
+std::string MapPart(const std::string& name) { return kMapParts + name; }
+
+std::vector<Image*> LoadFrames(const std::string& pattern, int count) {
+    std::vector<Image*> frames;
+    char path[192];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(path, sizeof path, pattern.c_str(), i);
+        frames.push_back(gApp->GetCachedImage(path));
+    }
+    return frames;
+}
+
+int StarIndex(MedalGrade grade) {
+    switch (grade) {
+    case MedalGrade::Gold: return 0;
+    case MedalGrade::Silver: return 1;
+    case MedalGrade::Bronze: return 2;
+    case MedalGrade::None: break;
+    }
+    return -1;
+}
+
+float Wrap(float phase, int frames) { return phase >= float(frames) ? phase - float(frames) : phase; }
+
+Image* FrameAt(const std::vector<Image*>& frames, float phase) {
+    const int i = int(phase);
+    return i >= 0 && i < int(frames.size()) ? frames[size_t(i)] : nullptr;
+}
+
+void DrawCentred(Graphics& g, Image* image, float x, float y) {
+    if (image) g.DrawImage(image, int(x) - image->GetWidth() / 2, int(y) - image->GetHeight() / 2);
+}
+}  // namespace
+
+CMapBoard::CMapBoard(const std::string& boardPath)
+    : CBaseBoard(boardPath), markers(GetGameSettings().mapSettings) {
+    ProfileManager& profiles = gApp->Profiles();
+    currentLevel = MapLevelNumber(profiles.CurrentLevelFile());
+    previousLevel = currentLevel - 1;
+
+    arrowFrames = LoadFrames(MapPart("arrow/map_arrow_%.4i"), kArrowFrames);
+    seaFrames = LoadFrames(MapPart("water_tile/water_tile_%.4i"), kSeaFrames);
+    const char* stars[3] = {"gold", "silver", "bronze"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = stars[i];
+        starFrames[i] = LoadFrames(MapPart(name + "_star_animation/" + name + "_star_%.4i"), kStarFrames);
+    }
+    const char* layerNames[3] = {"water_gradient", "water_reflection", "world_map_top"};
+    for (int i = 0; i < 3; ++i) layers[i] = gApp->GetCachedImage(MapPart(layerNames[i]));
+    frame = gApp->GetCachedImage(MapPart("worldmap_menu"));
+
+    arrow = arrowTarget = ArrowPositionFor(markers, currentLevel);
+    arrowVisible = !profiles.IsLevelDone(kLastLevel);
+
+    gApp->StopMusic2();
+    gApp->PlayMusic(kMenuMusic);
+    totalScore = profiles.TotalScore();
+
+    optionsButton = MakeImageButton(kOptionsButton, this, MapPart("button_map_options"));
+    awardsButton = MakeImageButton(kAwardsButton, this, MapPart("button_map_awards"));
+    AddChild(optionsButton);
+    AddChild(awardsButton);
+    UpdateButtons();
+}
+
+CMapBoard::~CMapBoard() {
+    CloseOwnDialogs();
+    for (ButtonWidget* button : {optionsButton, awardsButton}) {
+        RemoveChild(button);
+        delete button;
+    }
+}
+
+void CMapBoard::CloseOwnDialogs() {
+    // These dialogs call back into the map; they must not outlive it.
+    if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);
+    for (int id : {kDialogReplayLevels, kDialogReplayBoss})
+        if (replayDialog && gApp->FindDialog(id) == replayDialog) gApp->CloseDialog(id);
+    optionsDialog = replayDialog = nullptr;
+}
+
+ButtonWidget* CMapBoard::Button(int id) const {
+    return id == kOptionsButton ? optionsButton : id == kAwardsButton ? awardsButton : nullptr;
+}
+
+// ----------------------------------------------------------- arrival
+
+void CMapBoard::ShowLevelWon(int level, bool advance) {
+    const MedalGrade medal = LevelMedalOf(gApp->Profiles(), level);
+    const MapSetting* marker = FindMarker(markers, level);
+    if (!advance && (gApp->BossLevels().IsBossLevel(level) || medal == MedalGrade::None || !marker)) return;
+
+    if (marker && medal != MedalGrade::None) {
+        starGrade = medal;
+        starPhase = 0;
+        starLevel = level;
+        starCentre = {marker->x, marker->y};
+    }
+    arrival = kArrivalFadingIn;
+    if (advance) {
+        wonLevel = level;
+        previousLevel = level;
+        nextLevel = level + 1;
+        arrow = ArrowPositionFor(markers, level);
+        arrowTarget = ArrowPositionFor(markers, nextLevel);
+    } else {
+        wonLevel = level;
+        nextLevel = currentLevel;
+    }
+}
+
+MedalGrade CMapBoard::PlayingStar() const { return StarIsPlaying() ? starGrade : MedalGrade::None; }
+
+void CMapBoard::UpdateArrival() {
+    if (arrival == kArrivalFadingIn) {
+        if (!GetScreenFade().IsIdle()) return;
+        arrival = kArrivalPlaying;
+        if (StarIsPlaying()) gApp->PlaySoundByName(kStarSound);
+    }
+    if (arrival != kArrivalPlaying) return;
+    if (StarIsPlaying()) {
+        starPhase += kStarStep;
+        if (starPhase >= float(kStarFrames)) starPhase = kStarFinished;
+    }
+    const bool arrived = MoveTowards(arrow.x, arrow.y, arrowTarget.x, arrowTarget.y, kArrowSpeed);
+    if (arrived && !StarIsPlaying()) arrival = kArrivalNone;
+}
+
+// ------------------------------------------------------------ commands
+
+void CMapBoard::StartLevel(int level) { Leave(Command::ToGame, level); }
+
+void CMapBoard::BackToMenu() { Leave(Command::ToMap, 0); }
+
+void CMapBoard::Leave(const char* cmd, int level) {
+    chosenLevel = level;
+    SetCommand(cmd);
+    GetScreenFade().StartFadeOut();
+}
+
+bool CMapBoard::IsLeaving() const { return HasCommand(Command::ToGame) || HasCommand(Command::ToMap); }
+
+void CMapBoard::OnOptionsClosed() { SetCommand(Command::CloseOptions); }
+
+void CMapBoard::OpenOptions() {
+    if (!command.empty() || gApp->IsDialogOpen(kDialogOptions)) return;
+    gApp->PlaySoundByName(kStoneClickSound);
+    SetCommand(Command::StartOptions);
+    optionsDialog = COptionsDialog::Open(false, true, this);
+}
+
+void CMapBoard::OpenReplay(int level) {
+    if (gApp->BossLevels().IsBossLevel(level)) {
+        const auto& bosses = gApp->BossLevels().bossNumber;
+        const auto boss = bosses.find(level);
+        replayDialog = CReplayBossDialog::Open(level, boss == bosses.end() ? 0 : boss->second, this);
+    } else {
+        replayDialog = CReplayLevelsDialog::Open(level, this);
+    }
+}
+
+// -------------------------------------------------------------- input
+
+void CMapBoard::OnMouseDown(int, int, int, int) {
+    // A press while leaving would act on a marker of a map that is going.
+    if (hoveredLevel < 0 || pressTimer <= 0 || IsLeaving()) return;
+    pressTimer = -kPressDelay;
+    gApp->PlaySoundByName(kMarkerClickSound);
+}
+
+void CMapBoard::OnKeyDown(int key) {
+    if (key == KEYCODE_ESCAPE) {
+        OpenOptions();
+        return;
+    }
+    CBaseBoard::OnKeyDown(key);
+}
+
+void CMapBoard::OnButtonRelease(int id) {
+    if (!command.empty()) return;
+    if (id == kOptionsButton) {
+        OpenOptions();
+    } else if (id == kAwardsButton) {
+        gApp->PlaySoundByName(kStoneClickSound);
+        if (!gApp->IsDialogOpen(kDialogAchievements)) CAchivmentsDialog::Open();
+    }
+}
+
+void CMapBoard::OnButtonEnter(int) { gApp->PlaySoundByName(kStoneOverSound); }
+
+// ------------------------------------------------------------- update
+
+void CMapBoard::Update() {
+    CBaseBoard::Update();
+    if (!gApp->IsActive()) return;
+
+    UpdateDarkening();
+    UpdateHover();
+    AdvanceAnimations();
+    if (HasCommand(Command::ToMap) || HasCommand(Command::ToGame)) {
+        // Loading replaces this board; nothing of it may be touched after.
+        if (FollowCommand(chosenLevel)) return;
+    }
+    if (HasCommand(Command::CloseOptions)) {
+        ClearCommand();
+        optionsDialog = nullptr;
+    }
+    UpdateArrival();
+    UpdatePress();
+    UpdateButtons();
+}
+
+void CMapBoard::UpdateDarkening() {
+    bool dark = false;
+    for (int id : kDarkeningDialogs) dark = dark || gApp->IsDialogOpen(id);
+    darkening = Clamp(darkening + (dark ? kDarkeningStep : -kDarkeningStep), 0.0f, kDarkeningMax);
+}
+
+void CMapBoard::UpdateHover() {
+    if (pressTimer <= 0 || HasCommand(Command::ToGame) || arrival != kArrivalNone ||
+        gApp->IsDialogOpen(kDialogReplayLevels) || gApp->IsDialogOpen(kDialogReplayBoss))
+        return;
+    const WidgetManager* m = gApp->GetWidgetManager();
+    const int level = MarkerLevelAt(markers, currentLevel, float(m->lastMouseX), float(m->lastMouseY));
+    if (level >= 0 && level != hoveredLevel) gApp->PlaySoundByName(kMarkerOverSound);
+    hoveredLevel = level;
+}
+
+void CMapBoard::AdvanceAnimations() {
+    arrowPhase = Wrap(arrowPhase + kFrameStep, kArrowFrames);
+    seaPhase = Wrap(seaPhase + kFrameStep, kSeaFrames);
+    particles.Update(0.01f);
+}
+
+void CMapBoard::UpdatePress() {
+    if (pressTimer >= 0 || ++pressTimer < 0) return;
+    ActOnPress();
+}
+
+void CMapBoard::ActOnPress() {
+    if (hoveredLevel == currentLevel) {
+        Leave(Command::ToGame, hoveredLevel);
+        return;
+    }
+    pressTimer = kPressReady;
+    if (hoveredLevel >= 0) OpenReplay(hoveredLevel);
+}
+
+void CMapBoard::UpdateButtons() {
+    buttonOffset = IsLeaving() ? MinF(kButtonsHidden, buttonOffset + kButtonSlideStep)
+                               : command.empty() ? MaxF(0.0f, buttonOffset - kButtonSlideStep) : buttonOffset;
+    const int dy = int(buttonOffset);
+    optionsButton->SetBounds(kOptionsX, kButtonsY + dy, optionsButton->width, optionsButton->height);
+    awardsButton->SetBounds(kAwardsX, kButtonsY + dy, awardsButton->width, awardsButton->height);
+}
+
+// ------------------------------------------------------------- drawing
+
+std::string CMapBoard::MarkerImageOf(int level) const {
+    if (StarIsPlaying() && level == starLevel) return {};
+    MarkerLook look;
+    look.level = level;
+    look.currentLevel = currentLevel;
+    look.boss = gApp->BossLevels().IsBossLevel(level);
+    look.medal = LevelMedalOf(gApp->Profiles(), level);
+    if (level == hoveredLevel) look.state = pressTimer > 0 ? MarkerState::Hovered : MarkerState::Pressed;
+    return MarkerImage(look);
+}
+
+void CMapBoard::Draw(Graphics* g) {
+    CBaseBoard::Draw(g);
+    DrawSea(*g);
+    DrawMarkers(*g);
+    DrawStarAndArrow(*g);
+    if (frame) g->DrawImage(frame, 0, 0);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimpleMed), std::to_wstring(totalScore), kScoreX, kScoreY);
+}
+
+void CMapBoard::DrawSea(Graphics& g) {
+    if (Image* tile = FrameAt(seaFrames, seaPhase))
+        for (int y = 0; y < kScreenH; y += kSeaTile)
+            for (int x = 0; x < kScreenW; x += kSeaTile) g.DrawImage(tile, x, y);
+    for (Image* layer : layers)
+        if (layer) g.DrawImage(layer, 0, 0);
+}
+
+void CMapBoard::DrawMarkers(Graphics& g) {
+    for (const MapSetting& marker : markers) {
+        const std::string name = MarkerImageOf(marker.level);
+        if (!name.empty()) DrawCentred(g, gApp->GetCachedImage(MapPart(name)), marker.x, marker.y);
+    }
+}
+
+void CMapBoard::DrawStarAndArrow(Graphics& g) {
+    if (StarIsPlaying())
+        DrawCentred(g, FrameAt(starFrames[StarIndex(starGrade)], starPhase), starCentre.x, starCentre.y);
+    if (arrowVisible)
+        if (Image* image = FrameAt(arrowFrames, arrowPhase)) g.DrawImage(image, int(arrow.x), int(arrow.y));
+}
+
+void CMapBoard::DrawOverlay(Graphics* g) {
+    CBaseBoard::DrawOverlay(g);
+    if (darkening > 0.0f) GetScreenFade().DrawWithAlpha(g, darkening);
+}
+
+void CMapBoard::WriteState(JsonWriter& json) const {
+    CBaseBoard::WriteState(json);
+    json.Key("map").BeginObject();
+    json.Field("current_level", currentLevel);
+    json.Field("previous_level", previousLevel);
+    json.Field("hovered_level", hoveredLevel);
+    json.Field("chosen_level", chosenLevel);
+    json.Field("press_timer", double(pressTimer) / 100.0);
+    json.Field("arrival_state", arrival);
+    json.Field("won_level", wonLevel);
+    json.Field("next_level", nextLevel);
+    json.Key("arrow").BeginObject();
+    json.Field("x", double(arrow.x));
+    json.Field("y", double(arrow.y));
+    json.Field("visible", arrowVisible);
+    json.EndObject();
+    json.Field("star_level", StarIsPlaying() ? starLevel : -1);
+    json.Field("star_phase", double(starPhase));
+    json.Field("darkening", double(darkening));
+    json.Field("total_score", totalScore);
+    json.Key("won_levels").BeginArray();
+    for (const MapSetting& marker : markers)
+        if (gApp->Profiles().IsLevelDone(marker.level)) json.Int(marker.level);
+    json.EndArray();
+    json.EndObject();
+}
+
+}  // namespace Qorlu

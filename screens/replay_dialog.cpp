@@ -1,0 +1,95 @@
+#include "screens/replay_dialog.h"
+
+#include "app/game_app.h"
+#include "framework/graphics/memory_image.h"
+#include "app/json_writer.h"
+#include "framework/graphics/graphics.h"
+#include "profiles/medal_marks.h"
+#include "profiles/profile_manager.h"
+#include "screens/boss_win_dialog.h"
+#include "screens/result_parts.h"
+
+namespace Qorlu {
+
+namespace {
+constexpr const char* kParts = "images/mainmenu/worldmap_menuparts/";
+constexpr int kLevelTitleY = 50, kScoreLabelText = 64, kScoreLabelY = 80, kScoreY = 117;
+constexpr int kAwardsText = 65, kAwardsY = 160;
+constexpr int kBossTitleY = 40, kBossText = 66, kBossTextY = 60;
+constexpr int kPictureX = 38, kPictureY = 76;
+}  // namespace
+
+CReplayDialog::CReplayDialog(Image* backgroundImage, int id, int levelNumber, ReplayDialogActions* openerActions)
+    : CPaperDialog(backgroundImage, id), level(levelNumber), actions(openerActions) {
+    PlaceBottomButtons(*this, AddImageButton(kBackButton, std::string(kParts) + "button_statistic_back"),
+                       AddImageButton(kReplayButton, std::string(kParts) + "button_statistic_replay"));
+}
+
+void CReplayDialog::OnPaperButton(int id) {
+    if (id != kBackButton && id != kReplayButton) return;
+    replay = id == kReplayButton;
+    Close();
+}
+
+void CReplayDialog::OnFadedOut() {
+    if (replay && actions) actions->StartLevel(level);
+}
+
+void CReplayDialog::WriteState(JsonWriter& json) const {
+    json.Field("level", level);
+    json.Field("replay", replay);
+}
+
+// ------------------------------------------------------------- normal level
+
+CReplayLevelsDialog::CReplayLevelsDialog(Image* backgroundImage, int levelNumber, ReplayDialogActions* openerActions)
+    : CReplayDialog(backgroundImage, kDialogReplayLevels, levelNumber, openerActions),
+      score(gApp->Profiles().LevelScore(levelNumber)) {
+    for (const std::string& mark : gApp->Profiles().Medals(level))
+        if (mark != Mark::LevelComplete) marks.push_back(mark);
+}
+
+CReplayLevelsDialog* CReplayLevelsDialog::Open(int level, ReplayDialogActions* actions) {
+    auto* dialog = new CReplayLevelsDialog(gApp->GetCachedImage(kBackground), level, actions);
+    dialog->Present();
+    return dialog;
+}
+
+void CReplayLevelsDialog::DrawContent(Graphics* g) {
+    const float centre = float(width) / 2.0f;
+    DrawResultText(*g, FormatWithNumber(gApp->GetText(kTitleText), level), centre, kLevelTitleY);
+    DrawResultText(*g, gApp->GetText(kScoreLabelText), centre, kScoreLabelY);
+    DrawResultText(*g, std::to_wstring(score), centre, kScoreY);
+    DrawResultText(*g, gApp->GetText(kAwardsText), centre, kAwardsY);
+    DrawAwardIcons(*g, marks, marks.size());
+}
+
+void CReplayLevelsDialog::WriteState(JsonWriter& json) const {
+    CReplayDialog::WriteState(json);
+    json.Field("score", score);
+    json.Key("marks").BeginArray();
+    for (const std::string& mark : marks) json.String(mark);
+    json.EndArray();
+}
+
+// --------------------------------------------------------------- boss level
+
+CReplayBossDialog::CReplayBossDialog(Image* backgroundImage, int levelNumber, int bossNumber,
+                                     ReplayDialogActions* openerActions)
+    : CReplayDialog(backgroundImage, kDialogReplayBoss, levelNumber, openerActions),
+      picture(gApp->GetCachedImage(BossDefeatPicture(bossNumber))) {}
+
+CReplayBossDialog* CReplayBossDialog::Open(int level, int bossNumber, ReplayDialogActions* actions) {
+    auto* dialog = new CReplayBossDialog(gApp->GetCachedImage(kBackground), level, bossNumber, actions);
+    dialog->Present();
+    return dialog;
+}
+
+void CReplayBossDialog::DrawContent(Graphics* g) {
+    if (picture) g->DrawImage(picture, kPictureX, kPictureY);
+    const float centre = float(width) / 2.0f;
+    DrawResultText(*g, FormatWithNumber(gApp->GetText(kTitleText), level), centre, kBossTitleY);
+    DrawResultText(*g, gApp->GetText(kBossText), centre, kBossTextY);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,71 @@
+#pragma once
+// The world map's dialogs for a level already won: its last score and the
+// icons of its marks (for a boss level, the beaten boss). "Back" closes;
+// "replay" closes and then asks the map to start the level.
+
+#include <string>
+#include <vector>
+
+#include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
+
+namespace Qorlu {
+
+class CReplayDialog : public CPaperDialog, public DialogStateSource {
+public:
+    enum ControlId { kBackButton = 1, kReplayButton };
+    static constexpr int kTitleText = 63;  // "Level %i"
+
+    int Level() const { return level; }
+    bool ReplayChosen() const { return replay; }
+    void WriteState(JsonWriter& json) const override;
+
+protected:
+    CReplayDialog(Image* background, int id, int level, ReplayDialogActions* actions);
+
+    void OnPaperButton(int id) override;
+    void OnFadedOut() override;
+
+    const int level;
+
+private:
+    ReplayDialogActions* actions;
+    bool replay = false;
+};
+
+class CReplayLevelsDialog : public CReplayDialog {
+public:
+    static constexpr const char* kBackground = "images/mainmenu/worldmap_menuparts/level_statistic_menu";
+
+    // Takes the level's score and marks from the active profile.
+    CReplayLevelsDialog(Image* background, int level, ReplayDialogActions* actions);
+    static CReplayLevelsDialog* Open(int level, ReplayDialogActions* actions);
+
+    int Score() const { return score; }
+    // The level's marks with icons to show, completion flag left out.
+    const std::vector<std::string>& Marks() const { return marks; }
+    void WriteState(JsonWriter& json) const override;
+
+protected:
+    void DrawContent(Graphics* g) override;
+
+private:
+    int score;
+    std::vector<std::string> marks;
+};
+
+class CReplayBossDialog : public CReplayDialog {
+public:
+    static constexpr const char* kBackground = "images/mainmenu/worldmap_menuparts/level_statistic_menu_monster";
+
+    CReplayBossDialog(Image* background, int level, int bossNumber, ReplayDialogActions* actions);
+    static CReplayBossDialog* Open(int level, int bossNumber, ReplayDialogActions* actions);
+
+protected:
+    void DrawContent(Graphics* g) override;
+
+private:
+    Image* picture;
+};
+
+}  // namespace Qorlu
