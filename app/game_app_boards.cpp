@@ -9,21 +9,22 @@
 #include "profiles/profile_manager.h"
 #include "board/game_board.h"
 #include "screens/load_screen_board.h"
+#include "screens/map_board.h"
 #include "screens/menu_board.h"
 
 namespace Qorlu {
 
 namespace {
 
-// The board class of each kind. Kinds still without a class (world map,
-// story, end story, hall of fame) give null; their screens are being
+// The board class of each kind. Kinds still without a class (story, end
+// story, hall of fame) give null; their screens are being
 // written and join this list when they exist.
 std::unique_ptr<CBaseBoard> CreateBoard(BoardKind kind, const std::string& path) {
     switch (kind) {
         case BoardKind::LoadScreen: return std::make_unique<CLoadScreen>(path);
         case BoardKind::MainMenu: return std::make_unique<CMenuBoard>(path);
         case BoardKind::Level: return std::make_unique<CGameBoard>(path);
-        case BoardKind::Map:
+        case BoardKind::Map: return std::make_unique<CMapBoard>(path);
         case BoardKind::Story:
         case BoardKind::EndStory:
         case BoardKind::HallOfFame: return nullptr;
@@ -32,7 +33,8 @@ std::unique_ptr<CBaseBoard> CreateBoard(BoardKind kind, const std::string& path)
 }
 
 bool HasBoardClass(BoardKind kind) {
-    return kind == BoardKind::LoadScreen || kind == BoardKind::MainMenu || kind == BoardKind::Level;
+    return kind == BoardKind::LoadScreen || kind == BoardKind::MainMenu || kind == BoardKind::Level ||
+           kind == BoardKind::Map;
 }
 
 }  // namespace
