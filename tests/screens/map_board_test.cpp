@@ -284,6 +284,15 @@ TEST_F(MapBoardTest, ReplaysWithoutAStarChangeNothing) {
     }
 }
 
+TEST_F(MapBoardTest, TheApplicationBuildsTheMapForItsPath) {
+    AddPlayer(2);
+    auto* built = dynamic_cast<CMapBoard*>(app->LoadBoard(kMapPath, true));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->CurrentLevel(), 2);
+    EXPECT_NE(app->Music().Current(), -1);
+    EXPECT_EQ(app->Music().Current(), app->Music().IdOf("music/menu_theme.ogg"));
+}
+
 TEST_F(MapBoardTest, StateDumpNamesTheMapFigures) {
     AddPlayer(3);
     Build();
