@@ -48,7 +48,7 @@ void CSurviveStatsDialog::StartLoop(int which) {
 
 void CSurviveStatsDialog::StopLoop(int which) {
     if (!loopOn[which]) return;
-    gApp->StopScoreSound(which);
+    if (gApp) gApp->StopScoreSound(which);
     loopOn[which] = false;
 }
 

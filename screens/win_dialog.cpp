@@ -34,7 +34,7 @@ CWinDialog::CWinDialog(Image* backgroundImage, ResultDialogActions* openerAction
 
 CWinDialog::~CWinDialog() {
     // A dialog torn down with its board must not leave the tick looping.
-    if (scoreSoundOn) gApp->StopScoreSound(0);
+    if (scoreSoundOn && gApp) gApp->StopScoreSound(0);
 }
 
 CWinDialog* CWinDialog::Open(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) {
