@@ -112,12 +112,11 @@ TEST_F(ContentPack, EveryXmlFileLoadsAndDeclaresWindows1251) {
     EXPECT_GT(files, 0);
 }
 
-TEST_F(ContentPack, EveryDataFileTheGameAsksForIsWrittenExceptLevelsAndBanners) {
+TEST_F(ContentPack, EveryDataFileTheGameAsksForIsWrittenExceptBanners) {
     ASSERT_TRUE(ok);
     for (const ManifestEntry& entry : Manifest()) {
         if (entry.kind != ResourceKind::Data) continue;
-        const bool othersWrite = (entry.path.rfind("data/levels/", 0) == 0 && entry.path != "data/levels/mainmenu.xml") ||
-                                 entry.path == "data/start_images.xml" || entry.path == "data/win_images.xml";
+        const bool othersWrite = entry.path == "data/start_images.xml" || entry.path == "data/win_images.xml";
         EXPECT_EQ(fs::is_regular_file(*dir / entry.path), !othersWrite) << entry.path;
     }
 }
