@@ -18,6 +18,11 @@ FrameList BoardServices::GetFrames(const std::string& pattern, int first, int la
     return LoadFrameList(pattern, first, last);
 }
 
+const Banners& BoardServices::GetBanners() {
+    static const Banners none;
+    return none;
+}
+
 const EffectFrames& BoardServices::Frames() {
     static const EffectFrames none;
     return none;
@@ -76,6 +81,7 @@ public:
         }
         return nullptr;
     }
+    const Banners& GetBanners() override { return gApp ? gApp->GetBanners() : BoardServices::GetBanners(); }
     std::wstring GetText(int id) override { return gApp ? gApp->GetText(id) : std::wstring(); }
 
     bool IsDialogOpen(int id) override { return gApp && gApp->IsDialogOpen(id); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/data/banners.h"
 #include "spells/particles/frame_list.h"
 
 namespace Qorlu {
@@ -44,6 +45,8 @@ public:
     virtual const EffectFrames& Frames();
     virtual Font* GetFont(BoardFont font) { (void)font; return nullptr; }
     virtual std::wstring GetText(int id) { (void)id; return {}; }
+    // The letter strips of the start and win banners.
+    virtual const Banners& GetBanners();
 
     virtual bool IsDialogOpen(int id) { (void)id; return false; }
     virtual void SetCursor(int cursor) { (void)cursor; }

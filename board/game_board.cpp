@@ -67,8 +67,14 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);
     bossBallsLeft = settings.boss.ballsLeft;
+    grid->AddLocks(settings.lockedBricks);
+    grid->StartFrozenLines(settings.frozenLines);
     row = BasketRow(Size(), settings.needBalls);
     if (!settings.boss.HasBoss()) BuildBaskets();
+
+    const Banners& banners = services.GetBanners();
+    startBanner = std::make_unique<Banner>(BannerKind::Start, banners.start, banners.bannerY, services, particles);
+    winBanner = std::make_unique<Banner>(BannerKind::Win, banners.win, banners.bannerY, services, particles);
 
     staticFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), false);
     slidingFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), true);
@@ -76,8 +82,9 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
 }
 
 CGameBoard::~CGameBoard() {
-    // Balls release their bodies into the world, so they go first.
+    // Balls and bricks release their bodies into the world, so they go first.
     balls.clear();
+    grid.reset();
     if (manager) OnDetached(manager);
 }
 
@@ -208,6 +215,28 @@ float CGameBoard::CollectTargetX(const std::string& colour) {
     return row.BasketX(colour) + BasketRow::kBasketWidth / 2;
 }
 
-void CGameBoard::FlipBrickByMagnet(int brickIndex) { FlipBrick(brickIndex); }
+void CGameBoard::FlipBrickByMagnet(int brickIndex) { grid->Flip(brickIndex); }
+
+void CGameBoard::BuildBrickGrid() {
+    grid = std::make_unique<BrickGrid>(*world, services, *this, particles, Size(), level.LevelNumberText(),
+                                       GetGameSettings(), GlobalLevelTimings());
+}
+
+FieldPoint CGameBoard::BrickPosition(int index) const {
+    if (!HasBrick(index)) return {};
+    return {grid->At(index).X(), grid->At(index).Y()};
+}
+
+void CGameBoard::OnIceBroken(int brick) {
+    if (IsBossLevel() || !HasBrick(brick)) return;
+    score += Brick::kIceBreakPoints;
+    const FieldPoint p = BrickPosition(brick);
+    AddFloatingText(p.x, p.y, std::to_wstring(Brick::kIceBreakPoints));
+}
+
+void CGameBoard::IceBurst(float x, float y) {
+    services.PlaySound(kSoundIceBomb);
+    grid->FreezeAround(x, y);
+}
 
 }  // namespace Qorlu

@@ -16,7 +16,10 @@
 #include "app/base_board.h"
 #include "board/ball.h"
 #include "board/basket.h"
+#include "board/banner.h"
 #include "board/basket_row.h"
+#include "board/brick.h"
+#include "board/brick_grid.h"
 #include "board/board_state.h"
 #include "board/field_frame.h"
 #include "board/floating_text.h"
@@ -38,6 +41,7 @@ class PhysWorld;
 class CGameBoard : public CBaseBoard,
                    public PhysicsListener,
                    public BallHost,
+                   public BrickHost,
                    public OptionsDialogActions,
                    public DialogListener {
 public:
@@ -86,6 +90,11 @@ public:
     void SpawnBall();
     void UpdateBalls(bool slowMotion);
     Ball* FindBall(const PhysBody* body) const;
+
+    // --- Bricks -----------------------------------------------------------------
+    void OnIceBroken(int brick) override;
+    void AddEffectWave(const EffectWave& wave) override { effectWaves.push_back(wave); }
+    BrickGrid& Grid() { return *grid; }
 
     // --- Baskets, score and lives -------------------------------------------------
     void JudgeBasketRow();
@@ -157,20 +166,8 @@ public:
     bool HasFlyingSpells() const { return false; }
     FieldPoint LastMissPosition() const { return lastMiss; }
 
-    // The banners' stand-in until the banner class joins the board: it
-    // starts, is "showing" for the update in which it started and then
-    // reports finished, so the level flows on at once.
-    struct BannerStandIn {
-        bool started = false;
-        bool finished = false;
-        void Start() { started = true; }
-        void RequestHide() { if (started) finished = true; }
-        void Update() { if (started) finished = true; }
-        bool IsShowing() const { return started && !finished; }
-        bool IsFinished() const { return finished; }
-    };
-    const BannerStandIn& StartBanner() const { return startBanner; }
-    const BannerStandIn& WinBanner() const { return winBanner; }
+    const Banner& StartBanner() const { return *startBanner; }
+    const Banner& WinBanner() const { return *winBanner; }
 
 private:
     enum class Result { None, Won, Lost };
@@ -198,7 +195,7 @@ private:
     void OpenDialog(std::unique_ptr<InLevelDialog> dialog);
     void ShowTutorialReminder();
     void LoseLife(float x, float y);
-    void AddEffectWave(float x, float y, const std::string& kind);
+    void StartEffectWave(float x, float y, const std::string& kind);
     void EndSequence();
     void CarryOutMenuCommand();
     void LevelWin();
@@ -227,24 +224,11 @@ private:
     void DeleteBall(size_t index);
     bool FieldIsEmpty() const { return balls.empty(); }
 
-    // --- Hooks: bricks and locks (the grid class will fill these) ----------------
-    // Builds the staggered brick grid with its locks and frozen rows.
-    void BuildBrickGrid() {}
-    // Every play tick at full speed; locks in KeyAim and HammerAim are run
-    // by the key spell instead.
-    void UpdateBricks(bool includingLocks) { (void)includingLocks; }
-    // Offers a click to the grid bricks in order; true when one took it.
-    bool ClickBricks(int x, int y) { (void)x; (void)y; return false; }
-    // Applies the turns of bricks after a physics sub-step.
-    void ApplyPendingBrickTurns() {}
-    // Index of the grid brick whose bar or lock is that body; -1 for none.
-    int BrickOfBody(const PhysBody* body, bool lockBody) const { (void)body; (void)lockBody; return -1; }
-    void FlashLock(int brickIndex) { (void)brickIndex; }
-    // Turns the brick as a click would (magnet balls).
-    void FlipBrick(int brickIndex) { (void)brickIndex; }
-    void OpenLockWithKey(int brickIndex) { (void)brickIndex; }
-    FieldPoint BrickPosition(int brickIndex) const { (void)brickIndex; return {}; }
-    void DrawBricks(Graphics* g, float offset) { (void)g; (void)offset; }
+    // --- The brick grid ------------------------------------------------------------
+    void BuildBrickGrid();
+    bool HasBrick(int index) const { return grid && index >= 0 && index < grid->Count(); }
+    FieldPoint BrickPosition(int index) const;
+    void DrawBricks(Graphics* g, float offset);
 
     // --- Hooks: spells and bonus slots (the spell panel will fill these) -----------
     // Builds the bonus slots and fills them from the level file.
@@ -273,7 +257,9 @@ private:
     void StartBees(int count) { (void)count; }
     // A click on a flying bee; true when one took it.
     bool ClickBee(int x, int y) { (void)x; (void)y; return false; }
-    void IceBurst(float x, float y) { (void)x; (void)y; }
+    // Freezes the bricks around an ice ball's burst; the hammer's part in
+    // it (a struck ball freezes nothing and scores) is the hazards' to add.
+    void IceBurst(float x, float y);
     void FogBurst(float x, float y) { (void)x; (void)y; }
     void UpdateHazards() {}
     void DrawHazards(Graphics* g) { (void)g; }
@@ -310,6 +296,8 @@ private:
     LevelModel level;
     MusicCues musicCues;
     std::unique_ptr<PhysWorld> world;
+    // Holds bodies of the world, so it is destroyed before it.
+    std::unique_ptr<BrickGrid> grid;
     bool isTutorial = false;
     bool wasCompleted = false;
     bool levelThreeFlag = false;
@@ -374,8 +362,8 @@ private:
     std::vector<std::unique_ptr<ParticleSystem>> redSmoke;
     std::vector<std::unique_ptr<ParticleSystem>> fires;
 
-    BannerStandIn startBanner;
-    BannerStandIn winBanner;
+    std::unique_ptr<Banner> startBanner;
+    std::unique_ptr<Banner> winBanner;
 
     std::vector<std::unique_ptr<ButtonWidget>> panelButtons;
     std::unique_ptr<ButtonWidget> menuButton;

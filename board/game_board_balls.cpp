@@ -158,18 +158,18 @@ void CGameBoard::ExplodeKilledBalls() {
         if (!effect.empty()) PlayEffect(effect, x, y);
         if (kind != BallKind::Bomb) PlayEffect("color_ball_explosion", x, y);
         if (kind == BallKind::Ice) {
-            AddEffectWave(x, y, "ice_wave");
+            StartEffectWave(x, y, "ice_wave");
             IceBurst(x, y);
         } else if (kind == BallKind::Fog) {
-            AddEffectWave(x, y, "fog_wave");
+            StartEffectWave(x, y, "fog_wave");
             FogBurst(x, y);
         } else if (kind == BallKind::Bomb) {
-            AddEffectWave(x, y, "explosion_small");
+            StartEffectWave(x, y, "explosion_small");
         }
     }
 }
 
-void CGameBoard::AddEffectWave(float x, float y, const std::string& kind) {
+void CGameBoard::StartEffectWave(float x, float y, const std::string& kind) {
     effectWaves.emplace_back(x, y, kind, services.Frames(),
                              [this](const std::string& name, float px, float py) { PlayEffect(name, px, py); });
 }

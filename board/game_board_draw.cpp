@@ -116,6 +116,19 @@ void CGameBoard::DrawPlay(Graphics* g) {
     DrawHazards(g);
     Font* font = services.GetFont(BoardFont::Simple);
     for (const FloatingText& text : floatingTexts) text.Draw(g, font, lostLifeText, shakeX, shakeY);
+    startBanner->Draw(g);
+    winBanner->Draw(g);
+}
+
+void CGameBoard::DrawBricks(Graphics* g, float offset) {
+    BrickDrawContext dc;
+    dc.offsetY = offset;
+    dc.shakeX = shakeX;
+    dc.shakeY = shakeY;
+    dc.keyAim = boardState == kStateKeyAim;
+    dc.mouseX = float(services.MouseX());
+    dc.mouseY = float(services.MouseY());
+    grid->Draw(g, dc);
 }
 
 void CGameBoard::DrawBaskets(Graphics* g) {

@@ -45,8 +45,8 @@ void CGameBoard::OnKeyUp(int key) {
 
 void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
     if (leaving) return;
-    if (winBanner.started) winTimer = 1000;
-    if (startBanner.IsShowing()) startBanner.RequestHide();
+    if (winBanner->IsShowing()) winTimer = 1000;
+    if (startBanner->IsShowing()) startBanner->RequestHide();
 
     const bool left = clickCode == 1 || clickCode == 2;
     switch (boardState) {
@@ -57,7 +57,7 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
             if (left && currentDialog) currentDialog->OnClick(x, y);
             break;
         case kStatePlay:
-            if (left && !ClickBee(x, y)) ClickBricks(x, y);
+            if (left && !ClickBee(x, y)) grid->Click(float(x), float(y));
             break;
         case kStateChangeBasket:
         case kStateKeyAim: SpellModeClick(x, y, clickCode); break;

@@ -27,7 +27,9 @@ void CGameBoard::JudgeBasketRow() {
     const float rowWidth = BasketRow::kBasketWidth * float(row.order.size());
     for (size_t i = 0; i < balls.size();) {
         Ball& ball = *balls[i];
-        if (ball.vanishing) {
+        // A ball already doomed (by a lock, another ball, the last life)
+        // has been paid for; judging it again would cost a second life.
+        if (ball.vanishing || ball.killed) {
             ++i;
             continue;
         }
@@ -197,13 +199,14 @@ void CGameBoard::OnBallsMeet(Ball& a, Ball& b) {
 }
 
 void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
-    if (!ball.isIce) FlashLock(brickIndex);
+    // The lock flashes unless the ball is of ice.
+    if (HasBrick(brickIndex)) grid->At(brickIndex).OnLockHit(ball.kind);
     ball.Kill();
     if (ball.isCoin) {
         AddFloatingText(ball.x, ball.y, services.GetText(kCoinLostText));
         services.PlaySoundByName(kCoinDeathSound);
     } else if (ball.kind == BallKind::Key) {
-        OpenLockWithKey(brickIndex);
+        if (HasBrick(brickIndex)) grid->At(brickIndex).OpenWithKey();
     } else if (IsColourBall(ball.kind)) {
         services.PlaySoundByName(kBallDeathSound);
         const FieldPoint lock = BrickPosition(brickIndex);
@@ -265,18 +268,18 @@ void CGameBoard::OnContact(const ContactInfo& contact) {
     ball->sinceTouch = 0;
     if (isTutorial && tutorialState == "start_help_started") tutorialState = "was_cotact_with_brick";
 
-    const int lockBrick = BrickOfBody(other, true);
+    const int lockBrick = grid->FindByBody(other, true);
     if (lockBrick >= 0) {
         if (!ball->killed) OnBallTouchesLock(*ball, lockBrick);
         return;
     }
-    const int brick = BrickOfBody(other, false);
+    const int brick = grid->FindByBody(other, false);
     if (brick >= 0)
         ball->TouchBrick(brick);
     else
         TouchLedge(*ball, other, contact);
 }
 
-void CGameBoard::AfterStep() { ApplyPendingBrickTurns(); }
+void CGameBoard::AfterStep() { grid->ApplyPending(); }
 
 }  // namespace Qorlu

@@ -86,6 +86,7 @@ void CGameBoard::Dispatch() {
         case kStateChangeBasket: UpdateSpellMode(); break;
         case kStateLevelEnd: EndSequence(); break;
         case kStateKeyAim:
+            grid->UpdateLocks();
             UpdateSpellMode();
             PlayTick();
             break;
@@ -180,7 +181,7 @@ void CGameBoard::PlayTick() {
 
     LevelSettings& settings = level.state.settings;
     if (IsSurvival() && score >= settings.points) ApplyMusicCues(level.LoadStep(false));
-    startBanner.Update();
+    startBanner->Update();
 
     if (settings.startTip) {
         const StartTip tip = *settings.startTip;
@@ -200,10 +201,10 @@ void CGameBoard::PlayTick() {
     }
     UpdateBoss();
 
-    if (winBanner.started) {
-        winBanner.Update();
+    if (winBanner->IsStarted()) {
+        winBanner->Update();
         bannerFade = Clamp(bannerFade - 0.03f, 0.0f, 1.0f);
-        if (!AnyResultDialogOpen() && (winBanner.IsFinished() || winTimer >= 100)) {
+        if (!AnyResultDialogOpen() && (winBanner->IsFinished() || winTimer >= 100)) {
             if (IsBossLevel())
                 BossWin();
             else
@@ -241,7 +242,7 @@ void CGameBoard::PlayTick() {
                 ShowDialog(file);
             } else {
                 playStarted = true;
-                startBanner.Start();
+                startBanner->Start();
                 services.PlaySound(kStartBannerSound);
             }
         }
@@ -259,8 +260,8 @@ void CGameBoard::PlayTick() {
         AdvanceSpawnTimer();
         UpdateBeeWaves();
 
-        const bool aiming = boardState == kStateKeyAim || boardState == kStateHammerAim;
-        UpdateBricks(!aiming);
+        // While a spell is aimed only the key's locks move (its own tick).
+        if (boardState != kStateKeyAim && boardState != kStateHammerAim) grid->Update();
         if (IsBossLevel())
             BossBottomRules();
         else
@@ -284,12 +285,12 @@ void CGameBoard::PlayTick() {
     }
 
     winTimer += kDt;
-    if (winTimer > kWinBannerDelay && !winBanner.started) StartWinBanner();
+    if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
 }
 
 void CGameBoard::Celebrate() {
     const bool celebrating = !AnyResultDialogOpen() &&
-                             (winBanner.started || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
+                             (winBanner->IsStarted() || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
     if (!celebrating) {
         if (saluteRunning) services.StopSaluteSound();
         saluteRunning = false;
@@ -333,7 +334,7 @@ float CGameBoard::SpawnInterval() const {
 
 void CGameBoard::AdvanceSpawnTimer() {
     float& timer = level.state.ballTimer;
-    if (startBanner.IsFinished()) timer += gameSpeed / 100.0f;
+    if (startBanner->IsFinished()) timer += gameSpeed / 100.0f;
     if (SpawnInterval() < timer) {
         timer = 0;
         SpawnBall();
@@ -375,7 +376,7 @@ void CGameBoard::ShowSmallDialog(int textId) { OpenDialog(CreateSmallDialog(text
 
 // --- Results --------------------------------------------------------------------------
 
-void CGameBoard::StartWinBanner() { winBanner.Start(); }
+void CGameBoard::StartWinBanner() { winBanner->Start(); }
 
 void CGameBoard::LevelWin() {
     if (result != Result::None) return;
@@ -489,7 +490,7 @@ void CGameBoard::MenuToMap() {
     if (boardState != kStateMenuOpen) return;
     if (IsSurvival()) {
         command = Command::EndSurvive;
-        startBanner.RequestHide();
+        startBanner->RequestHide();
     } else {
         command = Command::ToMap;
         GetScreenFade().StartFadeOut();
