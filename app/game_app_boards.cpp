@@ -8,33 +8,35 @@
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "board/game_board.h"
+#include "screens/end_story_board.h"
+#include "screens/hall_of_fame_board.h"
 #include "screens/load_screen_board.h"
 #include "screens/map_board.h"
 #include "screens/menu_board.h"
+#include "screens/story_board.h"
 
 namespace Qorlu {
 
 namespace {
 
-// The board class of each kind. Kinds still without a class (story, end
-// story, hall of fame) give null; their screens are being
-// written and join this list when they exist.
+// The board class of each kind.
 std::unique_ptr<CBaseBoard> CreateBoard(BoardKind kind, const std::string& path) {
     switch (kind) {
         case BoardKind::LoadScreen: return std::make_unique<CLoadScreen>(path);
         case BoardKind::MainMenu: return std::make_unique<CMenuBoard>(path);
         case BoardKind::Level: return std::make_unique<CGameBoard>(path);
         case BoardKind::Map: return std::make_unique<CMapBoard>(path);
-        case BoardKind::Story:
-        case BoardKind::EndStory:
-        case BoardKind::HallOfFame: return nullptr;
+        case BoardKind::Story: return std::make_unique<CStoryBoard>(path);
+        case BoardKind::EndStory: return std::make_unique<CEndStoryBoard>(path);
+        case BoardKind::HallOfFame: return std::make_unique<CHallOfFameBoard>(path);
     }
     return nullptr;
 }
 
 bool HasBoardClass(BoardKind kind) {
     return kind == BoardKind::LoadScreen || kind == BoardKind::MainMenu || kind == BoardKind::Level ||
-           kind == BoardKind::Map;
+           kind == BoardKind::Map || kind == BoardKind::Story || kind == BoardKind::EndStory ||
+           kind == BoardKind::HallOfFame;
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// What the start and end stories share: the paragraphs written out with the
+// pen under the moving pictures, the dialog frame, the invitation to click,
+// the options on Escape, and the fade to the next screen after the last
+// paragraph. The two stories differ in their pictures only.
+
+#include <string>
+
+#include "app/base_board.h"
+#include "screens/story_pages.h"
+#include "screens/typewriter_layout.h"
+
+namespace Qorlu {
+
+class COptionsDialog;
+class Image;
+
+class CStoryScreen : public Qorlu::CBaseBoard {
+public:
+    static constexpr float kTextX = 57.0f;
+    static constexpr float kTextY = 410.0f;
+    static constexpr float kTextWidth = 682.0f;
+    static constexpr float kLineSpacing = 20.0f;
+    static constexpr int kHintText = 83;
+    static constexpr float kHintX = 400.0f;
+    static constexpr float kHintY = 580.0f;
+    static constexpr const char* kPageSound = "sounds/interface/023_spell_book_list";
+    static constexpr const char* kFramePath = "images/mainmenu/story_menuparts/story_dialog";
+
+    // Reads the story's text ids from the file at `path`.
+    explicit CStoryScreen(const std::string& path);
+    ~CStoryScreen() override;
+
+    void InitBoard() override {}
+    void OnOptionsClosed() override;
+    void Update() override;
+    void Draw(Graphics* g) override;
+    using Widget::OnMouseDown;
+    void OnMouseDown(int x, int y, int button, int clicks) override;
+    void OnKeyDown(int key) override;
+    void WriteState(JsonWriter& json) const override;
+
+    const StoryPages& Pages() const { return pages; }
+    bool IsPenRunning() const { return penRunning; }
+    // The layout of the paragraph on show (made when it is first drawn).
+    const TypewriterLayout& Layout();
+    float ScrollPhase(int i) const { return scroll[i]; }
+
+protected:
+    // One update of the pictures; runs while the application is active.
+    virtual void UpdatePictures() = 0;
+    virtual void DrawPictures(Graphics& g) = 0;
+    virtual void WritePictureState(JsonWriter& json) const = 0;
+
+    float scroll[2] = {};
+
+private:
+    void UpdatePen();
+    void UpdateCommand();
+    void DrawText(Graphics& g);
+
+    StoryPages pages;
+    TypewriterLayout layout;
+    int layoutIndex = -1;
+    bool penRunning = false;
+    Image* frame = nullptr;
+    // The options dialog this story opened; registered with (and owned by)
+    // the application.
+    COptionsDialog* optionsDialog = nullptr;
+};
+
+}  // namespace Qorlu
