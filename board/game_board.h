@@ -76,6 +76,7 @@ public:
     void OnButtonRelease(int id) override;
     void OnDialogButtonRelease(int dialogId, int buttonId) override;
     void OnKeyUp(int key) override;
+    void WriteState(JsonWriter& json) const override;
 
     // --- Physics --------------------------------------------------------------
     void DrawShape(const BodyRef& shape, Graphics* g) override;

@@ -48,6 +48,8 @@ void CGameBoard::Update() {
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
     if (boardState != kStateHammerAim) particles.Update(kDt);
+    for (auto& system : redSmoke) system->Update(kDt);
+    for (auto& system : fires) system->Update(kDt);
     UpdateMissHint();
 
     UpdateLives();
