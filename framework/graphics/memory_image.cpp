@@ -41,9 +41,15 @@ void MemoryImage::ReInit() {
     if (purgeBits) PurgeBits();
 }
 
+void MemoryImage::DeleteSoftwareBuffers() { alphaRuns.reset(); }
+
 void MemoryImage::BitsChanged() {
     ++bitsChangedCount;
     bitsChanged = true;
+    // Dropped here as well as in DeleteSoftwareBuffers: an override of that
+    // must not leave runs of the old pixels behind.
+    alphaRuns.reset();
+    blitsWithoutRuns = 0;
     DeleteSoftwareBuffers();
 }
 

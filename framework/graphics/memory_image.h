@@ -8,11 +8,14 @@
 // here; a backend image overrides them.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/graphics/image.h"
 
 namespace Qorlu {
+
+class AlphaRuns;
 
 class MemoryImage : public Image {
 public:
@@ -33,10 +36,9 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    // Drops data derived from the pixels. The memory image keeps none (the
-    // blending loops read the pixels directly); images that cache
-    // something override it.
-    virtual void DeleteSoftwareBuffers() {}
+    // Drops data derived from the pixels (the blits' alpha runs); images
+    // that cache more override it.
+    virtual void DeleteSoftwareBuffers();
     virtual void DeleteDisplayBuffers() {}
     virtual void DeleteExtraBuffers();
     virtual void ReInit();
@@ -96,6 +98,12 @@ public:
     bool purgeBits = false;
     bool wantPalette = false;
     bool bitsChanged = false;
+
+    // Each row's clear, opaque and partly transparent runs, derived from the
+    // pixels for straight blits; dropped by BitsChanged. A picture drawn only
+    // once (a text stencil) is blitted without them.
+    std::shared_ptr<const AlphaRuns> alphaRuns;
+    int blitsWithoutRuns = 0;
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

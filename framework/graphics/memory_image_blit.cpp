@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/source_view.h"
@@ -46,9 +47,15 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     if (!destBits) return;
 
     PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
-    for (int row = 0; row < from.height; ++row)
-        blender.Blend(destBits + size_t(y + row) * size_t(width) + size_t(x), view.Row(from.y + row) + from.x,
-                      from.width);
+    std::shared_ptr<const AlphaRuns> runs = blender.UsesRuns() ? view.Runs() : nullptr;
+    for (int row = 0; row < from.height; ++row) {
+        uint32_t* dest = destBits + size_t(y + row) * size_t(width) + size_t(x);
+        const uint32_t* source = view.Row(from.y + row);
+        if (runs)
+            blender.BlendRuns(dest, source, from.x, from.width, runs->Row(from.y + row));
+        else
+            blender.Blend(dest, source + from.x, from.width);
+    }
     BitsChanged();
 }
 

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
+#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/geometry.h"
+#include "framework/graphics/row_kernels.h"
 
 namespace Qorlu::PixelBlend {
 
@@ -67,33 +70,25 @@ inline uint32_t AddFull(uint32_t s, uint32_t d) {
     return (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
-// Multiplies pixels by a colour (c x colour / 255 per channel, alpha too).
-struct Colorizer {
-    uint32_t r = 255, g = 255, b = 255, a = 255;
-    bool active = false;
-
-    explicit Colorizer(const Color& c)
-        : r(uint32_t(c.red) & 0xFF), g(uint32_t(c.green) & 0xFF), b(uint32_t(c.blue) & 0xFF),
-          a(uint32_t(c.alpha) & 0xFF), active(c != Color::White) {}
-
-    uint32_t Apply(uint32_t p) const {
-        return (Div255((p >> 24) * a) << 24) | (Div255(((p >> 16) & 0xFF) * r) << 16) |
-               (Div255(((p >> 8) & 0xFF) * g) << 8) | Div255((p & 0xFF) * b);
-    }
-};
-
 // How a row of source pixels lands on a row of destination pixels.
 struct RowBlender {
-    Colorizer colorizer;
+    RowKernels::Tint tint;  // the colour the source is multiplied by
+    bool tinted = false;    // colourising with anything but opaque white
     bool additive = false;
     bool srcHasTrans = true;
     bool srcHasAlpha = true;
 
-    uint16_t factors[16];  // the colour per 16-bit lane of four pixels (b, g, r, a)
-
     RowBlender(const Color& color, int drawMode, bool hasTrans, bool hasAlpha);
 
     void Blend(uint32_t* dst, const uint32_t* src, int n) const;
+    // The same for the source pixels [x, x + n) of a row whose runs are
+    // known; dst is where pixel x lands.
+    void BlendRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs) const;
+    // False when every pixel is copied as it is, where runs gain nothing.
+    bool UsesRuns() const { return additive || tinted || srcHasTrans; }
+
+private:
+    const RowKernels::Tint* TintOrNull() const { return tinted ? &tint : nullptr; }
 };
 
 // Fills n pixels with one colour by the fill rule (opaque overwrites).

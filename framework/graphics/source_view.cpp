@@ -1,11 +1,12 @@
 #include "framework/graphics/source_view.h"
 
+#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/memory_image.h"
 
 namespace Qorlu {
 
 bool SourceView::Open(Image* src, const MemoryImage* destination) {
-    auto* image = dynamic_cast<MemoryImage*>(src);
+    image = dynamic_cast<MemoryImage*>(src);
     if (!image || image->width <= 0 || image->height <= 0) return false;
     image->drawn = true;
     width = image->width;
@@ -28,6 +29,21 @@ bool SourceView::Open(Image* src, const MemoryImage* destination) {
         }
     }
     return pixels != nullptr;
+}
+
+}  // namespace Qorlu
+
+namespace Qorlu {
+
+std::shared_ptr<const AlphaRuns> SourceView::Runs() {
+    if (!image || !pixels) return nullptr;
+    const auto& cached = image->alphaRuns;
+    // Sizes are checked as well, so that pixels replaced without
+    // BitsChanged can never send a blit outside the rows it was given.
+    if (cached && cached->Width() == width && cached->Height() == height) return cached;
+    if (image->blitsWithoutRuns++ == 0) return nullptr;
+    image->alphaRuns = std::make_shared<const AlphaRuns>(pixels, width, height);
+    return image->alphaRuns;
 }
 
 }  // namespace Qorlu

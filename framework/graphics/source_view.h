@@ -3,12 +3,14 @@
 // are kept in (plain, palettised, or the destination itself).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/graphics/image.h"
 
 namespace Qorlu {
 
+class AlphaRuns;
 class MemoryImage;
 
 struct SourceView {
@@ -23,6 +25,13 @@ struct SourceView {
 
     // False when src holds no readable pixels. Marks src as drawn from.
     bool Open(Image* src, const MemoryImage* destination);
+
+    // The source's alpha runs, made on its second straight blit since its
+    // pixels last changed and kept with it; null before that.
+    std::shared_ptr<const AlphaRuns> Runs();
+
+private:
+    MemoryImage* image = nullptr;
 };
 
 }  // namespace Qorlu

@@ -4,27 +4,16 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
+#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
 namespace {
 
 using Testing::ImageFromRows;
+using Testing::ReferenceDraw;
+using Testing::ReferenceFill;
 using Testing::SolidImage;
-
-// The fill rule written out plainly, with its divisions.
-uint32_t ReferenceFill(uint32_t dst, Color c) {
-    if (c.alpha == 255) return c.ToPacked();
-    int da = int(dst >> 24);
-    int sa = c.alpha;
-    if (da == 0) return c.ToPacked();
-    int outA = da + (255 - da) * sa / 255;
-    int w = sa * 255 / outA;
-    auto mix = [&](int s, int d) { return (s * w + d * (256 - w)) >> 8; };
-    return Color(mix(c.red, int(dst >> 16) & 0xFF), mix(c.green, int(dst >> 8) & 0xFF), mix(c.blue, int(dst) & 0xFF),
-                 outA)
-        .ToPacked();
-}
 
 struct FillCase {
     uint32_t dst;
@@ -159,24 +148,8 @@ TEST(ImageBlending, Colorized) {
     }
 }
 
-// Every path of the blender (four pixels at a time and one by one, opaque
+// Every path of the blender (eight pixels at a time and one by one, opaque
 // and translucent destinations) against the formulas written out plainly.
-uint32_t ReferenceDraw(uint32_t src, uint32_t dst, Color color, int drawMode, bool imageHasAlpha) {
-    Color s = Color::FromPacked(src);
-    if (color != Color::White)
-        s = Color(s.red * color.red / 255, s.green * color.green / 255, s.blue * color.blue / 255,
-                  s.alpha * color.alpha / 255);
-    if (s.alpha == 0) return dst;
-    if (drawMode == DRAWMODE_ADDITIVE) {
-        bool weighted = imageHasAlpha || color.alpha != 255;
-        auto add = [&](int c, int d) { return std::min(255, d + (weighted ? c * s.alpha / 256 : c)); };
-        Color d = Color::FromPacked(dst);
-        return Color(add(s.red, d.red), add(s.green, d.green), add(s.blue, d.blue), d.alpha).ToPacked();
-    }
-    if (s.alpha == 255) return s.ToPacked();
-    return ReferenceFill(dst, s);
-}
-
 TEST(ImageBlending, WideRowsMatchTheFormulas) {
     uint32_t seed = 12345;
     auto next = [&] {
@@ -242,21 +215,26 @@ TEST(ImageBlending, ImageModeDecidesHowPixelsAreCopied) {
 }
 
 TEST(ImageBlending, ChangedBitsAreDrawnAfterBitsChanged) {
-    // The first draw caches alpha runs; changing the pixels must not leave
+    // A second draw caches alpha runs; changing the pixels must not leave
     // that cache behind.
     auto src = ImageFromRows({{0x00000000, 0x00000000, 0x80FFFFFF, 0xFFFF0000}});
     auto dest = SolidImage(4, 1, 0xFF000000);
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0);
+    g.DrawImage(src.get(), 0, 0);
+    ASSERT_NE(src->alphaRuns, nullptr);
     int before = src->bitsChangedCount;
     src->GetBits()[0] = 0xFF00FF00;
     src->GetBits()[3] = 0x00000000;
     src->BitsChanged();
     EXPECT_EQ(src->bitsChangedCount, before + 1);
     EXPECT_TRUE(src->bitsChanged);
-    g.DrawImage(src.get(), 0, 0);
-    EXPECT_EQ(dest->GetPixel(0, 0), 0xFF00FF00u);
-    EXPECT_EQ(dest->GetPixel(3, 0), 0xFFFF0000u);  // transparent now: the earlier draw stays
+    EXPECT_EQ(src->alphaRuns, nullptr);
+    for (int draw = 0; draw < 2; ++draw) {  // without runs, then with new ones
+        g.DrawImage(src.get(), 0, 0);
+        EXPECT_EQ(dest->GetPixel(0, 0), 0xFF00FF00u);
+        EXPECT_EQ(dest->GetPixel(3, 0), 0xFFFF0000u);  // transparent now: the earlier draw stays
+    }
 }
 
 TEST(ImageBlending, DrawingIntoItselfReadsTheOriginalPixels) {

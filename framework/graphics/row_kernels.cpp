@@ -1,0 +1,329 @@
+#include "framework/graphics/row_kernels.h"
+
+#include <cstring>
+
+#include "framework/graphics/pixel_blend.h"
+
+namespace Qorlu::RowKernels {
+namespace {
+
+// Written with the compiler's vector types so that one text serves every
+// build; the wide vectors only cross inlined helpers, by reference, since
+// narrower builds would pass them differently.
+#define QORLU_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#define QORLU_INLINE inline __attribute__((always_inline))
+
+// Eight pixels a step: one AVX2 register.
+constexpr int kStep = 8;
+typedef uint32_t Pixels __attribute__((vector_size(kStep * 4)));
+typedef uint16_t Lanes16 __attribute__((vector_size(kStep * 4)));
+typedef uint8_t Bytes __attribute__((vector_size(kStep * 4)));
+typedef uint64_t Words64 __attribute__((vector_size(kStep * 4)));
+
+QORLU_INLINE void Load(Pixels& v, const uint32_t* p) { std::memcpy(&v, p, sizeof v); }
+QORLU_INLINE void Store(uint32_t* p, const Pixels& v) { std::memcpy(p, &v, sizeof v); }
+
+QORLU_INLINE bool AllOpaque(const Pixels& v) {
+    Words64 a = (Words64)(v | 0x00FFFFFFu);
+    uint64_t all = ~uint64_t(0);
+    for (int k = 0; k < kStep / 2; ++k) all &= a[k];
+    return all == ~uint64_t(0);
+}
+
+// Two channels to a 16-bit lane: blue and red, green and alpha. Every
+// intermediate below stays within 16 bits, so the lanes never spill.
+#define QORLU_BLUE_RED(p) ((Lanes16)((p) & 0x00FF00FFu))
+#define QORLU_GREEN_ALPHA(p) ((Lanes16)(((p) >> 8) & 0x00FF00FFu))
+// x / 255 for 0 <= x <= 255 * 255, as PixelBlend::Div255.
+#define QORLU_DIV255(x) (((x) + 1 + ((x) >> 8)) >> 8)
+
+struct TintLanes {
+    Pixels blueRed;
+    Pixels greenAlpha;
+    Tint scalar;
+};
+
+QORLU_INLINE TintLanes LanesOf(const Tint& tint) {
+    return {Pixels{} + tint.blueRed, Pixels{} + tint.greenAlpha, tint};
+}
+
+QORLU_INLINE void Tinted(Pixels& s, const TintLanes& tint) {
+    Lanes16 blueRed = QORLU_BLUE_RED(s) * (Lanes16)tint.blueRed;
+    Lanes16 greenAlpha = QORLU_GREEN_ALPHA(s) * (Lanes16)tint.greenAlpha;
+    s = (Pixels)QORLU_DIV255(blueRed) | ((Pixels)QORLU_DIV255(greenAlpha) << 8);
+}
+
+QORLU_INLINE uint32_t TintedPixel(uint32_t p, const Tint& tint) {
+    using PixelBlend::Div255;
+    return Div255((p >> 24) * (tint.greenAlpha >> 16)) << 24 | Div255(((p >> 16) & 0xFF) * (tint.blueRed >> 16)) << 16 |
+           Div255(((p >> 8) & 0xFF) * (tint.greenAlpha & 0xFFFF)) << 8 | Div255((p & 0xFF) * (tint.blueRed & 0xFFFF));
+}
+
+// Source over an opaque destination: (s x a + d x (256 - a)) >> 8 per
+// channel, alpha 255; an opaque source pixel weighs 256 so that it comes
+// through whole. The sum fits 16 bits, so d x 256 + (s - d) x a in
+// wrapping lanes gives it exactly with one multiply per lane.
+QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
+    Pixels a = s >> 24;
+    a += (a + 1) >> 8;
+    Lanes16 weight = (Lanes16)(a | (a << 16));
+    Lanes16 destBlueRed = QORLU_BLUE_RED(d);
+    Lanes16 blueRed = ((destBlueRed << 8) + (QORLU_BLUE_RED(s) - destBlueRed) * weight) >> 8;
+    Lanes16 greenAlpha = (Lanes16)(d & 0xFF00FF00u) + (QORLU_GREEN_ALPHA(s) - QORLU_GREEN_ALPHA(d)) * weight;
+    out = (Pixels)blueRed | ((Pixels)greenAlpha & 0x0000FF00u) | 0xFF000000u;
+}
+
+QORLU_INLINE void AddSaturated(const Pixels& d, const Pixels& addend, Pixels& out) {
+    Bytes sum = (Bytes)d + (Bytes)addend;
+    out = (Pixels)(sum | (Bytes)(sum < (Bytes)d));
+}
+
+// ---------------------------------------------------------------- rules
+// Each rule gives a step of results at once and one at a time; some can do
+// a step only over an opaque destination.
+
+template <bool tinted>
+struct OverRule {
+    TintLanes tint;
+    static constexpr bool kNeedsOpaqueDest = true;
+    QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
+        Pixels s = source;
+        if constexpr (tinted) Tinted(s, tint);
+        OverOpaque(s, d, out);
+    }
+    QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const {
+        return PixelBlend::Over(tinted ? TintedPixel(s, tint.scalar) : s, d);
+    }
+};
+
+struct TintCopyRule {
+    TintLanes tint;
+    static constexpr bool kNeedsOpaqueDest = false;
+    QORLU_INLINE void Step(const Pixels& s, const Pixels&, Pixels& out) const {
+        out = s;
+        Tinted(out, tint);
+    }
+    QORLU_INLINE uint32_t One(uint32_t s, uint32_t) const { return TintedPixel(s, tint.scalar); }
+};
+
+struct CopyOpaqueRule {
+    static constexpr bool kNeedsOpaqueDest = false;
+    QORLU_INLINE void Step(const Pixels& s, const Pixels& d, Pixels& out) const {
+        Pixels opaque = (Pixels)((s >> 24) == 255u);
+        out = (s & opaque) | (d & ~opaque);
+    }
+    QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const { return (s >> 24) == 255 ? s : d; }
+};
+
+template <bool tinted, bool weighted>
+struct AddRule {
+    TintLanes tint;
+    static constexpr bool kNeedsOpaqueDest = false;
+    QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
+        Pixels s = source;
+        if constexpr (tinted) Tinted(s, tint);
+        Pixels addend;
+        if constexpr (weighted) {
+            Pixels a = s >> 24;
+            Lanes16 weight = (Lanes16)(a | (a << 16));
+            Lanes16 blueRed = (QORLU_BLUE_RED(s) * weight) >> 8;
+            Lanes16 green = (Lanes16)((s >> 8) & 0xFFu) * weight;
+            addend = (Pixels)blueRed | ((Pixels)green & 0x0000FF00u);
+        } else {
+            addend = s & (Pixels)((s >> 24) != 0u) & 0x00FFFFFFu;
+        }
+        AddSaturated(d, addend, out);
+    }
+    QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const {
+        if constexpr (tinted) s = TintedPixel(s, tint.scalar);
+        if ((s >> 24) == 0) return d;
+        return weighted ? PixelBlend::AddWeighted(s, d) : PixelBlend::AddFull(s, d);
+    }
+};
+
+// ---------------------------------------------------------------- driver
+
+struct RowSource {
+    const uint32_t* pixels;
+    QORLU_INLINE void Step(int i, Pixels& v) const { Load(v, pixels + i); }
+    QORLU_INLINE uint32_t One(int i) const { return pixels[i]; }
+};
+
+struct ColorSource {
+    uint32_t argb;
+    QORLU_INLINE void Step(int, Pixels& v) const { v = Pixels{} + argb; }
+    QORLU_INLINE uint32_t One(int) const { return argb; }
+};
+
+// Lands n source pixels a step at a time. A ragged end is done as one more
+// step over the last pixels, from destination pixels read before anything
+// was written: the pixels it covers twice get the same result both times.
+// Rows shorter than a step go through a padded copy; the pad is clear
+// source over opaque destination, which no rule turns away.
+// checked: the rule needs an opaque destination, and that is to be seen
+// step by step.
+template <bool checked, typename Source, typename Rule>
+QORLU_INLINE void LandSteps(uint32_t* dst, const Source& src, int n, const Rule& rule) {
+    Pixels s{};
+    Pixels d{};
+    Pixels out{};
+    if (n < kStep) {
+        uint32_t padSource[kStep];
+        uint32_t padDest[kStep];
+        for (int k = 0; k < kStep; ++k) {
+            padSource[k] = k < n ? src.One(k) : 0;
+            padDest[k] = k < n ? dst[k] : 0xFF000000u;
+        }
+        Load(s, padSource);
+        Load(d, padDest);
+        if (checked && !AllOpaque(d)) {
+            for (int k = 0; k < n; ++k) dst[k] = rule.One(padSource[k], dst[k]);
+            return;
+        }
+        rule.Step(s, d, out);
+        Store(padDest, out);
+        for (int k = 0; k < n; ++k) dst[k] = padDest[k];
+        return;
+    }
+    int whole = n - n % kStep;
+    Pixels lastSource{};
+    Pixels lastDest{};
+    if (whole != n) {
+        src.Step(n - kStep, lastSource);
+        Load(lastDest, dst + n - kStep);
+    }
+    for (int i = 0; i < whole; i += kStep) {
+        src.Step(i, s);
+        Load(d, dst + i);
+        if (checked && !AllOpaque(d)) {
+            for (int k = i; k < i + kStep; ++k) dst[k] = rule.One(src.One(k), dst[k]);
+            continue;
+        }
+        rule.Step(s, d, out);
+        Store(dst + i, out);
+    }
+    if (whole == n) return;
+    if (checked && !AllOpaque(lastDest)) {
+        for (int k = whole; k < n; ++k) dst[k] = rule.One(src.One(k), dst[k]);
+        return;
+    }
+    rule.Step(lastSource, lastDest, out);
+    Store(dst + n - kStep, out);
+}
+
+QORLU_INLINE bool OpaqueSpan(const uint32_t* p, int n) {
+    uint32_t all = 0xFF000000u;
+    int i = 0;
+    if (n >= kStep) {
+        Pixels v;
+        Pixels acc = Pixels{} + 0xFF000000u;
+        for (; i + kStep <= n; i += kStep) {
+            Load(v, p + i);
+            acc &= v;
+        }
+        for (int k = 0; k < kStep; ++k) all &= acc[k];
+    }
+    for (; i < n; ++i) all &= p[i];
+    return all == 0xFF000000u;
+}
+
+template <typename Source, typename Rule>
+QORLU_INLINE void LandSpan(uint32_t* dst, const Source& src, int n, const Rule& rule) {
+    // A destination that is opaque throughout (the screen, as a rule)
+    // spares the look at every step.
+    if (Rule::kNeedsOpaqueDest && !OpaqueSpan(dst, n))
+        LandSteps<true>(dst, src, n, rule);
+    else
+        LandSteps<false>(dst, src, n, rule);
+}
+
+struct CopyRule {};
+
+QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const CopyRule&) {
+    Pixels v;
+    if (n < kStep) {
+        for (int k = 0; k < n; ++k) dst[k] = src.pixels[k];
+        return;
+    }
+    for (int i = 0; i + kStep <= n; i += kStep) {
+        Load(v, src.pixels + i);
+        Store(dst + i, v);
+    }
+    Load(v, src.pixels + n - kStep);
+    Store(dst + n - kStep, v);
+}
+
+// The source row's pixels [x, x + n) land on dst run by run: the mixed
+// runs by rule, the opaque ones by opaqueRule.
+template <typename Rule, typename OpaqueRule>
+QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
+                           const Rule& rule, const OpaqueRule& opaqueRule) {
+    int end = x + n;
+    for (const AlphaRun& run : runs) {
+        if (run.begin >= end) break;
+        int from = run.begin > x ? run.begin : x;
+        int to = run.end < end ? run.end : end;
+        if (from >= to) continue;
+        if (run.opaque)
+            LandSpan(dst + (from - x), RowSource{srcRow + from}, to - from, opaqueRule);
+        else
+            LandSpan(dst + (from - x), RowSource{srcRow + from}, to - from, rule);
+    }
+}
+
+QORLU_ROW_KERNEL void OverRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
+                               const Tint* tint) {
+    if (!tint)
+        LandRuns(dst, srcRow, x, n, runs, OverRule<false>{}, CopyRule{});
+    else if ((tint->greenAlpha >> 16) == 255)
+        LandRuns(dst, srcRow, x, n, runs, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
+    else
+        LandRuns(dst, srcRow, x, n, runs, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
+}
+
+QORLU_ROW_KERNEL void CopyOpaqueRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n,
+                                     std::span<const AlphaRun> runs) {
+    LandRuns(dst, srcRow, x, n, runs, CopyOpaqueRule{}, CopyRule{});
+}
+
+template <bool tinted, bool weighted>
+QORLU_INLINE void AddRunsBy(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
+                            const Tint* tint) {
+    AddRule<tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
+    LandRuns(dst, srcRow, x, n, runs, rule, rule);
+}
+
+QORLU_ROW_KERNEL void AddRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
+                              const Tint* tint, bool weighted) {
+    if (tint) {
+        if (weighted)
+            AddRunsBy<true, true>(dst, srcRow, x, n, runs, tint);
+        else
+            AddRunsBy<true, false>(dst, srcRow, x, n, runs, tint);
+    } else {
+        if (weighted)
+            AddRunsBy<false, true>(dst, srcRow, x, n, runs, tint);
+        else
+            AddRunsBy<false, false>(dst, srcRow, x, n, runs, tint);
+    }
+}
+
+QORLU_ROW_KERNEL void FillRow(uint32_t* dst, int n, uint32_t argb) {
+    LandSpan(dst, ColorSource{argb}, n, OverRule<false>{});
+}
+
+}  // namespace
+
+void Over(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint) {
+    OverRuns(dst, srcRow, x, n, runs, tint);
+}
+void CopyOpaque(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs) {
+    CopyOpaqueRuns(dst, srcRow, x, n, runs);
+}
+void Add(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint,
+         bool weighted) {
+    AddRuns(dst, srcRow, x, n, runs, tint, weighted);
+}
+void Fill(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
+
+}  // namespace Qorlu::RowKernels

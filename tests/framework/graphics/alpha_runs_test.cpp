@@ -1,0 +1,186 @@
+// Straight blits that skip clear pixels and copy opaque ones by the alpha
+// runs cached with a picture: the same pixels as blending every one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/graphics/alpha_runs.h"
+#include "framework/graphics/graphics.h"
+#include "blend_reference.h"
+#include "image_fixtures.h"
+
+namespace Qorlu {
+namespace {
+
+using Testing::ReferenceDraw;
+
+// '.' clear, '#' opaque, '+' partly transparent.
+std::vector<uint32_t> RowOf(const std::string& pattern) {
+    std::vector<uint32_t> row;
+    for (char c : pattern) row.push_back(c == '.' ? 0x00FFFFFFu : c == '#' ? 0xFF102030u : 0x80102030u);
+    return row;
+}
+
+struct RunsCase {
+    const char* pattern;
+    std::vector<AlphaRun> expected;
+};
+
+TEST(AlphaRuns, LongStretchesKeepTheirKindAndShortOnesAreBlended) {
+    const RunsCase cases[] = {
+        {"..........####################+++##.........", {{10, 30, true}, {30, 35, false}}},
+        {"########........########", {{0, 8, true}, {16, 24, true}}},
+        {"...#####.....", {{0, 13, false}}},  // all short: one run of anything
+        {"++++++++++++++++", {{0, 16, false}}},
+        {"..........", {}},
+        {"++.........", {{0, 2, false}}},
+        {"#", {{0, 1, false}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> row = RowOf(c.pattern);
+        AlphaRuns runs(row.data(), int(row.size()), 1);
+        std::span<const AlphaRun> got = runs.Row(0);
+        EXPECT_EQ(std::vector<AlphaRun>(got.begin(), got.end()), c.expected) << c.pattern;
+    }
+}
+
+// A picture of rows cut into stretches of random length and kind, so that
+// runs start and end everywhere against the eight-pixel steps.
+std::unique_ptr<MemoryImage> RaggedSprite(int w, int h, uint32_t& seed) {
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y) {
+        int x = 0;
+        while (x < w) {
+            int length = 1 + int(next() % 20);
+            uint32_t kind = next() % 3;
+            for (int k = 0; k < length && x < w; ++k, ++x) {
+                uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + next() % 254;
+                pixels.push_back(alpha << 24 | (next() & 0xFFFFFF));
+            }
+        }
+    }
+    auto img = std::make_unique<MemoryImage>();
+    img->SetBits(pixels.data(), w, h);
+    return img;
+}
+
+std::unique_ptr<MemoryImage> Destination(int w, int h, bool opaque, uint32_t& seed) {
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Not opaque: a translucent pixel now and then, among opaque ones.
+        bool translucent = !opaque && (seed >> 28) < 3;
+        pixels[i] = (translucent ? (seed & 0xFF000000u) : 0xFF000000u) | (seed >> 8);
+    }
+    auto img = std::make_unique<MemoryImage>();
+    img->SetBits(pixels.data(), w, h);
+    return img;
+}
+
+uint32_t Expected(uint32_t s, uint32_t d, const Color& color, int mode, bool hasTrans, bool hasAlpha) {
+    if (mode == DRAWMODE_NORMAL && color == Color::White) {
+        if (!hasTrans) return s;  // copied as it is, alpha and all
+        if (!hasAlpha) return (s >> 24) == 255 ? s : d;
+    }
+    return ReferenceDraw(s, d, color, mode, hasAlpha);
+}
+
+struct Placement {
+    int x;
+    int y;
+    Rect from;
+};
+
+TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
+    constexpr int kWidth = 71;
+    constexpr int kHeight = 9;
+    const Placement placements[] = {
+        {0, 0, Rect(0, 0, kWidth, kHeight)},
+        {5, 2, Rect(3, 1, 50, 6)},               // runs cut in the middle
+        {-9, -2, Rect(0, 0, kWidth, kHeight)},   // clipped by the destination's top left
+        {60, 3, Rect(0, 0, kWidth, kHeight)},    // and by its right
+        {7, 1, Rect(10, 0, 5, kHeight)},         // rows shorter than a step
+    };
+    const Color colors[] = {Color::White, Color(255, 128, 0), Color(90, 200, 255, 128), Color(255, 255, 255, 3)};
+    struct Mode {
+        bool hasTrans;
+        bool hasAlpha;
+    };
+    const Mode imageModes[] = {{true, true}, {true, false}, {false, false}};
+
+    uint32_t seed = 2024;
+    for (int drawMode : {DRAWMODE_NORMAL, DRAWMODE_ADDITIVE})
+        for (const Color& color : colors)
+            for (const Mode& imageMode : imageModes)
+                for (bool opaqueDest : {true, false})
+                    for (const Placement& at : placements) {
+                        auto src = RaggedSprite(kWidth, kHeight, seed);
+                        if (!imageMode.hasAlpha) src->SetImageMode(imageMode.hasTrans, false);
+                        auto dest = Destination(80, 12, opaqueDest, seed);
+                        Graphics g(dest.get());
+                        g.SetDrawMode(drawMode);
+                        g.SetColor(color);
+                        g.SetColorizeImages(true);
+                        // The first draw blends every pixel; later ones go by runs.
+                        for (int draw = 0; draw < 3; ++draw) {
+                            std::vector<uint32_t> before = Testing::Pixels(*dest);
+                            g.DrawImage(src.get(), at.x, at.y, at.from);
+                            for (int y = 0; y < dest->height; ++y)
+                                for (int x = 0; x < dest->width; ++x) {
+                                    int sx = x - at.x + at.from.x;
+                                    int sy = y - at.y + at.from.y;
+                                    bool inside = sx >= at.from.x && sx < at.from.x + at.from.width &&
+                                                  sy >= at.from.y && sy < at.from.y + at.from.height;
+                                    uint32_t d = before[size_t(y * dest->width + x)];
+                                    uint32_t expected =
+                                        inside ? Expected(src->GetPixel(sx, sy), d, color, drawMode,
+                                                          imageMode.hasTrans, imageMode.hasAlpha)
+                                               : d;
+                                    ASSERT_EQ(dest->GetPixel(x, y), expected)
+                                        << std::hex << "mode " << drawMode << " colour " << color.ToPacked()
+                                        << " image mode " << imageMode.hasTrans << imageMode.hasAlpha
+                                        << " opaque dest " << opaqueDest << std::dec << " draw " << draw
+                                        << " at " << at.x << "," << at.y << " pixel " << x << "," << y;
+                                }
+                        }
+                    }
+}
+
+TEST(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
+    auto plain = Testing::ImageFromRows({{0x00000000, 0x80FF0000, 0xFF00FF00, 0xFF00FF00, 0x400000FF, 0x00000000},
+                                         {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0x80FF0000}});
+    MemoryImage palettised(*plain);
+    ASSERT_TRUE(palettised.Palletize());
+    auto a = Testing::SolidImage(6, 2, 0xFF336699);
+    auto b = Testing::SolidImage(6, 2, 0xFF336699);
+    Graphics ga(a.get());
+    Graphics gb(b.get());
+    for (int draw = 0; draw < 3; ++draw) {
+        ga.DrawImage(plain.get(), 0, 0);
+        gb.DrawImage(&palettised, 0, 0);
+        EXPECT_EQ(Testing::Pixels(*a), Testing::Pixels(*b)) << "draw " << draw;
+    }
+    EXPECT_TRUE(palettised.IsPalettized());
+}
+
+TEST(AlphaRunBlits, PixelsResizedWithoutBitsChangedAreNotReadByOldRuns) {
+    auto src = Testing::ImageFromRows({{0xFF0000FF, 0x00000000, 0x00000000, 0x00000000}});
+    auto dest = Testing::SolidImage(8, 1, 0xFF000000);
+    Graphics g(dest.get());
+    g.DrawImage(src.get(), 0, 0);
+    g.DrawImage(src.get(), 0, 0);
+    ASSERT_NE(src->alphaRuns, nullptr);
+    // Replaced behind the image's back: the runs no longer fit its size.
+    src->bits.assign(8, 0xFF00FF00u);
+    src->width = 8;
+    g.DrawImage(src.get(), 0, 0);
+    EXPECT_EQ(Testing::Pixels(*dest), std::vector<uint32_t>(8, 0xFF00FF00u));
+}
+
+}  // namespace
+}  // namespace Qorlu
