@@ -251,6 +251,37 @@ TEST_F(BrickTest, ClickReachAndOrder) {
     EXPECT_FALSE(grid->Click(700, 500));
 }
 
+// A magnet ball turns only a brick that is free to turn, with the click's
+// sound but without its particles.
+TEST_F(BrickTest, MagnetFlipsOnlyFreeBricks) {
+    struct Case {
+        const char* name;
+        std::function<void(Brick&)> prepare;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"free", [](Brick&) {}, true},
+        {"locked", [](Brick& b) { b.AddLock(); }, false},
+        {"about to freeze", [](Brick& b) { b.StartFreeze(50); }, false},
+        {"frozen", [&](Brick& b) { b.StartFreeze(1); Tick(3); }, false},
+        {"frozen line", [](Brick& b) { b.StartAutoFreeze(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        Brick& b = grid->At(7);
+        c.prepare(b);
+        const float target = b.Target();
+        services.sounds.clear();
+        const int systems = particles.Count();
+        grid->Flip(b.Index());
+        EXPECT_EQ(b.Target() != target, c.turns);
+        EXPECT_EQ(services.Played(kSoundSwitch), c.turns ? 1 : 0);
+        EXPECT_EQ(particles.Count(), systems);
+        grid.reset();
+    }
+}
+
 // The bar takes the brick's angle only after a physics sub-step, and a
 // ball dropped on it rolls off the way the brick now slopes.
 TEST_F(BrickTest, BallFollowsTheTurnedBar) {
