@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <map>
+#include <optional>
 #include <set>
 
 #include "app/data/game_texts.h"
