@@ -41,15 +41,14 @@ void MemoryImage::ReInit() {
     if (purgeBits) PurgeBits();
 }
 
-void MemoryImage::DeleteSoftwareBuffers() { alphaRuns.reset(); }
+void MemoryImage::DeleteSoftwareBuffers() { blitCache.reset(); }
 
 void MemoryImage::BitsChanged() {
     ++bitsChangedCount;
     bitsChanged = true;
     // Dropped here as well as in DeleteSoftwareBuffers: an override of that
-    // must not leave runs of the old pixels behind.
-    alphaRuns.reset();
-    blitsWithoutRuns = 0;
+    // must not leave data of the old pixels behind.
+    blitCache.reset();
     DeleteSoftwareBuffers();
 }
 

@@ -15,7 +15,7 @@
 
 namespace Qorlu {
 
-class AlphaRuns;
+struct BlitCache;
 
 class MemoryImage : public Image {
 public:
@@ -36,8 +36,8 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    // Drops data derived from the pixels (the blits' alpha runs); images
-    // that cache more override it.
+    // Drops data derived from the pixels (the blit cache); images that
+    // cache more override it.
     virtual void DeleteSoftwareBuffers();
     virtual void DeleteDisplayBuffers() {}
     virtual void DeleteExtraBuffers();
@@ -99,11 +99,9 @@ public:
     bool wantPalette = false;
     bool bitsChanged = false;
 
-    // Each row's clear, opaque and partly transparent runs, derived from the
-    // pixels for straight blits; dropped by BitsChanged. A picture drawn only
-    // once (a text stencil) is blitted without them.
-    std::shared_ptr<const AlphaRuns> alphaRuns;
-    int blitsWithoutRuns = 0;
+    // Derived from the pixels for straight blits (alpha runs, a colourised
+    // copy); dropped by BitsChanged.
+    std::shared_ptr<BlitCache> blitCache;
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

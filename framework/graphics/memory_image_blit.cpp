@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/graphics/alpha_runs.h"
+#include "framework/graphics/blit_cache.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/source_view.h"
@@ -47,10 +47,22 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     if (!destBits) return;
 
     PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
-    std::shared_ptr<const AlphaRuns> runs = blender.UsesRuns() ? view.Runs() : nullptr;
+    const uint32_t* sourceBits = view.pixels;
+    std::shared_ptr<const TintedCopy> tinted;
+    if (blender.tinted) tinted = view.TintedBy(blender.tint, int64_t(from.width) * int64_t(from.height));
+    std::shared_ptr<const AlphaRuns> sourceRuns;
+    const AlphaRuns* runs = nullptr;
+    if (tinted) {
+        blender = blender.ForTintedPixels();
+        sourceBits = tinted->pixels.data();
+        runs = &tinted->runs;
+    } else if (blender.UsesRuns()) {
+        sourceRuns = view.Runs();
+        runs = sourceRuns.get();
+    }
     for (int row = 0; row < from.height; ++row) {
         uint32_t* dest = destBits + size_t(y + row) * size_t(width) + size_t(x);
-        const uint32_t* source = view.Row(from.y + row);
+        const uint32_t* source = sourceBits + size_t(from.y + row) * size_t(view.width);
         if (runs)
             blender.BlendRuns(dest, source, from.x, from.width, runs->Row(from.y + row));
         else

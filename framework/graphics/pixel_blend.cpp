@@ -41,6 +41,11 @@ RowBlender::RowBlender(const Color& color, int drawMode, bool hasTrans, bool has
     if (alpha != 255) srcHasTrans = srcHasAlpha = true;
 }
 
+RowBlender RowBlender::ForTintedPixels() const {
+    // Colourised, a normal blit blends every pixel; additive keeps its weighing.
+    return RowBlender(Color::White, additive ? 1 : 0, true, additive ? srcHasAlpha : true);
+}
+
 void RowBlender::Blend(uint32_t* dst, const uint32_t* src, int n) const {
     if (n <= 0) return;
     const AlphaRun anything[] = {{0, n, false}};

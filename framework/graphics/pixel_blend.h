@@ -86,6 +86,9 @@ struct RowBlender {
     void BlendRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs) const;
     // False when every pixel is copied as it is, where runs gain nothing.
     bool UsesRuns() const { return additive || tinted || srcHasTrans; }
+    // Lands source pixels already multiplied by the colour as this one
+    // lands them unmultiplied.
+    RowBlender ForTintedPixels() const;
 
 private:
     const RowKernels::Tint* TintOrNull() const { return tinted ? &tint : nullptr; }

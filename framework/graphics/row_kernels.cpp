@@ -308,6 +308,10 @@ QORLU_ROW_KERNEL void AddRuns(uint32_t* dst, const uint32_t* srcRow, int x, int 
     }
 }
 
+QORLU_ROW_KERNEL void ColorizeRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
+    LandSpan(dst, RowSource{src}, n, TintCopyRule{LanesOf(tint)});
+}
+
 QORLU_ROW_KERNEL void FillRow(uint32_t* dst, int n, uint32_t argb) {
     LandSpan(dst, ColorSource{argb}, n, OverRule<false>{});
 }
@@ -324,6 +328,7 @@ void Add(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const Al
          bool weighted) {
     AddRuns(dst, srcRow, x, n, runs, tint, weighted);
 }
+void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
 void Fill(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
 }  // namespace Qorlu::RowKernels

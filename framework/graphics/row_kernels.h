@@ -31,6 +31,8 @@ void CopyOpaque(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<c
 // adds source x alpha / 256, otherwise every visible source pixel whole.
 void Add(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint,
          bool weighted);
+// n pixels multiplied by tint, whatever their alpha.
+void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint);
 // One partly transparent colour over n pixels.
 void Fill(uint32_t* dst, int n, uint32_t argb);
 

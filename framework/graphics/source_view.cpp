@@ -1,6 +1,6 @@
 #include "framework/graphics/source_view.h"
 
-#include "framework/graphics/alpha_runs.h"
+#include "framework/graphics/blit_cache.h"
 #include "framework/graphics/memory_image.h"
 
 namespace Qorlu {
@@ -35,15 +35,38 @@ bool SourceView::Open(Image* src, const MemoryImage* destination) {
 
 namespace Qorlu {
 
+BlitCache& SourceView::Cache() {
+    if (!image->blitCache) image->blitCache = std::make_shared<BlitCache>();
+    return *image->blitCache;
+}
+
+// Sizes are checked as well as presence, so that pixels replaced without
+// BitsChanged can never send a blit outside the rows it was given.
+
 std::shared_ptr<const AlphaRuns> SourceView::Runs() {
     if (!image || !pixels) return nullptr;
-    const auto& cached = image->alphaRuns;
-    // Sizes are checked as well, so that pixels replaced without
-    // BitsChanged can never send a blit outside the rows it was given.
-    if (cached && cached->Width() == width && cached->Height() == height) return cached;
-    if (image->blitsWithoutRuns++ == 0) return nullptr;
-    image->alphaRuns = std::make_shared<const AlphaRuns>(pixels, width, height);
-    return image->alphaRuns;
+    BlitCache& cache = Cache();
+    if (cache.runs && cache.runs->Width() == width && cache.runs->Height() == height) return cache.runs;
+    if (cache.draws++ == 0) return nullptr;
+    cache.runs = std::make_shared<const AlphaRuns>(pixels, width, height);
+    return cache.runs;
+}
+
+std::shared_ptr<const TintedCopy> SourceView::TintedBy(const RowKernels::Tint& tint, int64_t drawnPixels) {
+    if (!image || !pixels) return nullptr;
+    BlitCache& cache = Cache();
+    uint32_t color = (tint.greenAlpha >> 16) << 24 | (tint.blueRed >> 16) << 16 | (tint.greenAlpha & 0xFF) << 8 |
+                     (tint.blueRed & 0xFF);
+    const auto& copy = cache.tintedCopy;
+    if (copy && copy->color == color && copy->runs.Width() == width && copy->runs.Height() == height) return copy;
+    bool again = cache.tinted && cache.lastTint == color;
+    cache.tinted = true;
+    cache.lastTint = color;
+    if (!again || drawnPixels * 2 < int64_t(width) * int64_t(height)) return nullptr;
+    std::vector<uint32_t> tinted(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
+    cache.tintedCopy = std::make_shared<const TintedCopy>(color, std::move(tinted), width, height);
+    return cache.tintedCopy;
 }
 
 }  // namespace Qorlu

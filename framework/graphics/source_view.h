@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "framework/graphics/image.h"
+#include "framework/graphics/row_kernels.h"
 
 namespace Qorlu {
 
 class AlphaRuns;
 class MemoryImage;
+struct BlitCache;
+struct TintedCopy;
 
 struct SourceView {
     const uint32_t* pixels = nullptr;
@@ -29,8 +32,15 @@ struct SourceView {
     // The source's alpha runs, made on its second straight blit since its
     // pixels last changed and kept with it; null before that.
     std::shared_ptr<const AlphaRuns> Runs();
+    // The source's pixels multiplied by tint, made when a straight blit in
+    // that colour follows another and draws at least half the picture
+    // (colourising a whole font sheet for one glyph would not pay); kept
+    // with the source, null otherwise.
+    std::shared_ptr<const TintedCopy> TintedBy(const RowKernels::Tint& tint, int64_t drawnPixels);
 
 private:
+    BlitCache& Cache();
+
     MemoryImage* image = nullptr;
 };
 

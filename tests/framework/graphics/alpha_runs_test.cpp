@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/graphics/alpha_runs.h"
+#include "framework/graphics/blit_cache.h"
 #include "framework/graphics/graphics.h"
 #include "blend_reference.h"
 #include "image_fixtures.h"
@@ -151,6 +152,36 @@ TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
                     }
 }
 
+// Every pixel of dest after drawing src at (0, 0) in color, against the
+// formulas applied to the pixels dest had before.
+void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& color, const char* step) {
+    std::vector<uint32_t> before = Testing::Pixels(dest);
+    Graphics g(&dest);
+    g.SetColor(color);
+    g.SetColorizeImages(true);
+    g.DrawImage(&src, 0, 0);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x)
+            ASSERT_EQ(dest.GetPixel(x, y), ReferenceDraw(src.GetPixel(x, y), before[size_t(y * dest.width + x)], color,
+                                                         DRAWMODE_NORMAL, true))
+                << step << " pixel " << x << "," << y;
+}
+
+TEST(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
+    uint32_t seed = 77;
+    auto src = RaggedSprite(40, 6, seed);
+    auto dest = Destination(40, 6, true, seed);
+    const Color red(255, 60, 60);
+    const Color fading(100, 255, 100, 90);
+    const Color sequence[] = {red, red, red, fading, red, fading, fading, fading};
+    for (const Color& color : sequence) ExpectColourisedDraw(*src, *dest, color, "sequence");
+    ASSERT_TRUE(src->blitCache && src->blitCache->tintedCopy);
+
+    auto changed = RaggedSprite(40, 6, seed);
+    src->SetBits(changed->bits.data(), 40, 6);
+    for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, fading, "after the pixels changed");
+}
+
 TEST(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
     auto plain = Testing::ImageFromRows({{0x00000000, 0x80FF0000, 0xFF00FF00, 0xFF00FF00, 0x400000FF, 0x00000000},
                                          {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0x80FF0000}});
@@ -174,7 +205,7 @@ TEST(AlphaRunBlits, PixelsResizedWithoutBitsChangedAreNotReadByOldRuns) {
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0);
     g.DrawImage(src.get(), 0, 0);
-    ASSERT_NE(src->alphaRuns, nullptr);
+    ASSERT_TRUE(src->blitCache && src->blitCache->runs);
     // Replaced behind the image's back: the runs no longer fit its size.
     src->bits.assign(8, 0xFF00FF00u);
     src->width = 8;

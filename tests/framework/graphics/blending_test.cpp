@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/blit_cache.h"
 #include "framework/graphics/graphics.h"
 #include "blend_reference.h"
 #include "image_fixtures.h"
@@ -222,14 +223,14 @@ TEST(ImageBlending, ChangedBitsAreDrawnAfterBitsChanged) {
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0);
     g.DrawImage(src.get(), 0, 0);
-    ASSERT_NE(src->alphaRuns, nullptr);
+    ASSERT_TRUE(src->blitCache && src->blitCache->runs);
     int before = src->bitsChangedCount;
     src->GetBits()[0] = 0xFF00FF00;
     src->GetBits()[3] = 0x00000000;
     src->BitsChanged();
     EXPECT_EQ(src->bitsChangedCount, before + 1);
     EXPECT_TRUE(src->bitsChanged);
-    EXPECT_EQ(src->alphaRuns, nullptr);
+    EXPECT_EQ(src->blitCache, nullptr);
     for (int draw = 0; draw < 2; ++draw) {  // without runs, then with new ones
         g.DrawImage(src.get(), 0, 0);
         EXPECT_EQ(dest->GetPixel(0, 0), 0xFF00FF00u);

@@ -1,0 +1,34 @@
+#pragma once
+// What straight blits keep with a source picture between draws, derived
+// from its pixels and dropped with them (MemoryImage::BitsChanged). Each
+// part is made only once a draw shows it would be used again, so that a
+// picture drawn once (a text stencil) never pays for it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/graphics/alpha_runs.h"
+
+namespace Qorlu {
+
+// The pixels multiplied by one colour, with their own runs: a sprite drawn
+// again and again in one colour is colourised once.
+struct TintedCopy {
+    TintedCopy(uint32_t colorKey, std::vector<uint32_t> tintedPixels, int width, int height)
+        : color(colorKey), pixels(std::move(tintedPixels)), runs(pixels.data(), width, height) {}
+
+    uint32_t color;  // 0xAARRGGBB
+    std::vector<uint32_t> pixels;
+    AlphaRuns runs;
+};
+
+struct BlitCache {
+    int draws = 0;  // straight blits since the pixels last changed
+    std::shared_ptr<const AlphaRuns> runs;
+    bool tinted = false;  // the last straight blit was colourised, by lastTint
+    uint32_t lastTint = 0;
+    std::shared_ptr<const TintedCopy> tintedCopy;
+};
+
+}  // namespace Qorlu
