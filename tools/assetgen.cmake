@@ -31,7 +31,11 @@ add_custom_command(
   DEPENDS qorlu-assetgen qorlu-pak ${assetgen_content} ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/make_pak.cmake
   COMMENT "Painting the default data pack"
   VERBATIM)
-add_custom_target(assetgen_data ALL DEPENDS ${assetgen_stamp})
+if(QORLU_DATA_PACK)
+  add_custom_target(assetgen_data ALL DEPENDS ${assetgen_stamp})
+else()
+  add_custom_target(assetgen_data DEPENDS ${assetgen_stamp})
+endif()
 
 if(NOT QORLU_FUZZ)
   file(GLOB assetgen_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/assetgen/*.cpp)

@@ -6,7 +6,7 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
   DEPS qorlu_game qorlu_platform qorlu_imageio)
-if(TARGET assetgen_data)
+if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
 # The shell's scenario tests run the simulator binary itself.
