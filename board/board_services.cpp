@@ -5,18 +5,24 @@
 #include "app/game_ids.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
-#include "framework/widgets/dialog.h"
+#include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "screens/book_dialog.h"
+#include "screens/lose_dialog.h"
+#include "screens/map_board.h"
 #include "screens/menu_board.h"
 #include "screens/options_dialog.h"
+#include "screens/survival_stats_dialog.h"
+#include "screens/win_dialog.h"
 
 namespace Qorlu {
 
 FrameList BoardServices::GetFrames(const std::string& pattern, int first, int last) {
     return LoadFrameList(pattern, first, last);
 }
+
+void BoardServices::DiscardWidget(Widget* widget) { delete widget; }
 
 const Banners& BoardServices::GetBanners() {
     static const Banners none;
@@ -29,10 +35,6 @@ const EffectFrames& BoardServices::Frames() {
 }
 
 namespace {
-
-// Game texts of the lost-level question.
-constexpr int kLoseHeaderText = 36;  // "Level failed"
-constexpr int kLoseLinesText = 37;   // why
 
 class AppBoardServices : public BoardServices {
 public:
@@ -103,11 +105,13 @@ public:
     }
     std::wstring PlayerName() override { return gApp ? gApp->Profiles().ActiveUserName() : std::wstring(); }
     bool IsLevelDone(int level) override { return gApp && gApp->Profiles().IsLevelDone(level); }
-    void RecordLevelWon(int level, int score) override {
-        if (!gApp) return;
-        ProfileManager& profiles = gApp->Profiles();
-        profiles.LevelCompleted(level);
-        if (score > profiles.LevelScore(level)) profiles.SetLevelScore(level, score);
+    bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) override {
+        return gApp && CWinDialog::Open(level, score, counters, actions);
+    }
+    bool OpenLoseDialog(ResultDialogActions* actions) override { return gApp && CLoseDialog::Open(actions); }
+    bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds,
+                           ResultDialogActions* actions) override {
+        return gApp && CSurviveStatsDialog::Open(boardSize, score, seconds, actions);
     }
     void RecordGameFinished() override {
         if (gApp) gApp->Profiles().AddHallOfFameEntry();
@@ -117,11 +121,8 @@ public:
         if (gApp) gApp->LoadBoard(path, false);
     }
     void ShowLevelWon(int level, bool firstWin) override {
-        // The world map animates the new marker once it can be told which
-        // level was won (level, firstWin); until then it simply opens.
-        (void)level;
-        (void)firstWin;
-        if (gApp) gApp->LoadBoard(kMapPath, false);
+        if (!gApp) return;
+        if (auto* map = dynamic_cast<CMapBoard*>(gApp->LoadBoard(kMapPath, false))) map->ShowLevelWon(level, firstWin);
     }
     void ShowSurvivalResult(int score, int seconds) override {
         if (!gApp) return;
@@ -134,14 +135,11 @@ public:
         if (dialog && survival) dialog->SetSurvivalForm();
         return dialog != nullptr;
     }
-    void OpenLoseDialog(DialogListener* listener) override {
-        if (!gApp) return;
-        Dialog* dialog = gApp->ShowDialog(kDialogLose, true, gApp->GetText(kLoseHeaderText),
-                                          gApp->GetText(kLoseLinesText), std::wstring(), Dialog::BUTTONS_YES_NO);
-        if (dialog) dialog->dialogListener = listener;
-    }
-    void CloseDialog(int id) override {
-        if (gApp) gApp->CloseDialog(id, true, true);
+    void DiscardWidget(Widget* widget) override {
+        if (gApp)
+            gApp->DeleteWidgetLater(widget);
+        else
+            delete widget;
     }
     void OpenSpellBook(std::function<void()> onClosed) override {
         if (gApp) CBookDialog::Open(std::move(onClosed));

@@ -13,10 +13,12 @@
 
 namespace Qorlu {
 
-class DialogListener;
 class Font;
 class Image;
 class OptionsDialogActions;
+class ResultDialogActions;
+struct PlayCounters;
+class Widget;
 
 // The fonts a board draws with, independent of the application's table.
 enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog };
@@ -57,8 +59,20 @@ public:
     virtual int Difficulty() { return 1; }
     virtual std::wstring PlayerName() { return {}; }
     virtual bool IsLevelDone(int level) { (void)level; return false; }
-    // Marks the level won in the player's profile (saved at once).
-    virtual void RecordLevelWon(int level, int score) { (void)level; (void)score; }
+    // The result dialogs. Each records the result in the player's profile
+    // and hands control back through the actions when it closes; false
+    // when none could open (the board then carries on by itself).
+    virtual bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) {
+        (void)level; (void)score; (void)counters; (void)actions;
+        return false;
+    }
+    virtual bool OpenLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
+    // boardSize: "small", "medium" or "big".
+    virtual bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds,
+                                   ResultDialogActions* actions) {
+        (void)boardSize; (void)score; (void)seconds; (void)actions;
+        return false;
+    }
     // After the last level: the player enters the hall of fame.
     virtual void RecordGameFinished() {}
 
@@ -76,11 +90,11 @@ public:
         (void)survival;
         return false;
     }
-    // The lost-level question (id 1): yes restarts, no leaves to the map.
-    virtual void OpenLoseDialog(DialogListener* listener) { (void)listener; }
-    virtual void CloseDialog(int id) { (void)id; }
     // The spell book; onClosed runs once it has gone.
     virtual void OpenSpellBook(std::function<void()> onClosed) { (void)onClosed; }
+    // Takes a widget the board no longer uses; the application deletes it
+    // once no event handler can still be running on it.
+    virtual void DiscardWidget(Widget* widget);
 };
 
 // The board's view of the running application; the headless base when

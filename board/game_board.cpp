@@ -162,13 +162,15 @@ void CGameBoard::OnAttached(WidgetManager* m) {
 }
 
 void CGameBoard::OnDetached(WidgetManager* m) {
-    for (auto& b : panelButtons)
-        if (b->manager) m->RemoveChild(b.get());
-    for (ButtonWidget* b : {menuButton.get(), bookButton.get()})
-        if (b && b->manager) m->RemoveChild(b);
+    auto discard = [&](std::unique_ptr<ButtonWidget>& button) {
+        if (!button) return;
+        if (button->manager) m->RemoveChild(button.get());
+        services.DiscardWidget(button.release());
+    };
+    for (auto& button : panelButtons) discard(button);
     panelButtons.clear();
-    menuButton.reset();
-    bookButton.reset();
+    discard(menuButton);
+    discard(bookButton);
     CBaseBoard::OnDetached(m);
 }
 

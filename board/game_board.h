@@ -28,7 +28,9 @@
 #include "board/physics/physics_listener.h"
 #include "board/tube.h"
 #include "framework/widgets/listeners.h"
+#include "profiles/awards.h"
 #include "screens/options_dialog.h"
+#include "screens/result_actions.h"
 #include "spells/particles/effect_wave.h"
 
 namespace Qorlu {
@@ -43,7 +45,7 @@ class CGameBoard : public CBaseBoard,
                    public BallHost,
                    public BrickHost,
                    public OptionsDialogActions,
-                   public DialogListener {
+                   public ResultDialogActions {
 public:
     static constexpr int kMenuButtonId = 10;
     static constexpr int kBookButtonId = 11;
@@ -74,7 +76,6 @@ public:
     using Widget::OnMouseDown;
     void OnMouseDown(int x, int y, int clickCode) override;
     void OnButtonRelease(int id) override;
-    void OnDialogButtonRelease(int dialogId, int buttonId) override;
     void OnKeyUp(int key) override;
     void WriteState(JsonWriter& json) const override;
 
@@ -111,10 +112,12 @@ public:
     // --- Operations the spells, dialogs and result screens call -------------------
     void ShowDialog(const std::string& file);
     void ShowSmallDialog(int textId);
-    void SetPaused(bool on) { paused = on; }
-    void LeaveToMap();
-    void Restart();
-    void StartLevelEnd();
+    void SetPaused(bool on) override { paused = on; }
+    void LeaveToMap() override;
+    void Restart() override;
+    void StartLevelEnd() override;
+    // What the win dialog grades the play by.
+    PlayCounters Counters() const;
     void StartWinBanner();
     void StartSlowMotion() { slowMotionTimer = 0; }
     void SetBoardState(int state) { boardState = state; }

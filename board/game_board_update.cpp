@@ -384,36 +384,37 @@ void CGameBoard::LevelWin() {
     if (result != Result::None) return;
     result = Result::Won;
     paused = true;
-    services.RecordLevelWon(level.LevelNumber(), score);
     services.PlaySound(kSoundWin);
-    // The win dialog (counting up the score, medals and awards) ends the
-    // level when it closes; until it joins, the level ends at once.
-    StartLevelEnd();
+    // The win dialog records the win and ends the level when it closes.
+    if (!services.OpenWinDialog(level.LevelNumber(), score, Counters(), this)) StartLevelEnd();
+}
+
+PlayCounters CGameBoard::Counters() const {
+    PlayCounters counters;
+    counters.lives = lives;
+    counters.iceBroken = grid->IceBroken();
+    counters.coinsCollected = coinsCollected;
+    counters.locksClosed = grid->CountLocked();
+    counters.locksTotal = grid->LockTotal();
+    // Bees destroyed and spells cast join the counters with the hazards and
+    // the spell panel.
+    return counters;
 }
 
 void CGameBoard::LevelLose() {
     if (result != Result::None) return;
     result = Result::Lost;
     paused = true;
-    services.OpenLoseDialog(this);
+    if (!services.OpenLoseDialog(this)) Restart();
 }
 
 void CGameBoard::SurvivalEnd() {
     if (result != Result::None) return;
     result = Result::Lost;
     paused = true;
-    // The survival statistics dialog ends the game when it closes; until it
-    // joins, the game ends at once and the menu shows the result.
-    StartLevelEnd();
-}
-
-void CGameBoard::OnDialogButtonRelease(int dialogId, int buttonId) {
-    if (dialogId != kDialogLose) return;
-    services.CloseDialog(kDialogLose);
-    if (buttonId == Dialog::ID_YES)
-        Restart();
-    else
-        LeaveToMap();
+    static const char* const kSizeNames[] = {"big", "medium", "small"};
+    const std::string size = kSizeNames[int(Size())];
+    if (!services.OpenSurvivalStats(size, score, int(playTime), this)) StartLevelEnd();
 }
 
 void CGameBoard::LeaveToMap() {

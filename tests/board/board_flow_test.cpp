@@ -119,6 +119,8 @@ TEST(WholeLevel, OneBallDroppedIntoItsBasketWinsAndLeavesForTheMap) {
     EXPECT_GT(f.board->WinTimer(), 1.5f);
     EXPECT_EQ(f.services.wonLevel, 91);
     EXPECT_EQ(f.services.wonScore, 100);
+    EXPECT_EQ(f.services.wonCounters.lives, 3);
+    EXPECT_EQ(f.services.wonCounters.locksTotal, 0);
     EXPECT_TRUE(f.services.Played(kSoundWin));
     EXPECT_EQ(f.board->State(), kStateLevelEnd);
 
@@ -150,8 +152,9 @@ TEST(WholeLevel, LosingABallWithNoLifeLeftLosesTheLevelNotWinsIt) {
     EXPECT_EQ(f.services.music.back(), "sounds/interface/defeat_melody.ogg");
     EXPECT_TRUE(f.services.Played(std::string("sounds/interface/035_dec_life")));
 
-    f.board->OnDialogButtonRelease(kDialogLose, Dialog::ID_YES);
-    EXPECT_FALSE(f.services.IsDialogOpen(kDialogLose));
+    // The lose dialog's restart.
+    f.board->SetPaused(false);
+    f.board->Restart();
     EXPECT_EQ(f.services.loadedBoards, (std::vector<std::string>{LevelFile("level_92.xml")}));
 }
 
@@ -201,6 +204,7 @@ TEST(Survival, StepsFollowTheScoreAndTheEndShowsTheResult) {
 
     ASSERT_TRUE(LoseBalls(f, 8000));
     EXPECT_FALSE(f.board->WinBanner().IsStarted());
+    EXPECT_EQ(f.services.statsBoardSize, "big");
     ASSERT_TRUE(f.RunUntil([&] { return f.services.survivalScore != -1; }, 1500));
     EXPECT_EQ(f.services.survivalScore, f.board->Score());
 }

@@ -24,9 +24,22 @@ public:
     std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
     bool IsDialogOpen(int id) override { return openDialogs.count(id) != 0; }
     std::wstring PlayerName() override { return playerName; }
-    void RecordLevelWon(int level, int score) override {
+    // The result dialogs: the win and survival ones "close" at once, the
+    // lose one stays open until the test answers it through the board.
+    bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions*) override {
         wonLevel = level;
         wonScore = score;
+        wonCounters = counters;
+        return false;
+    }
+    bool OpenLoseDialog(ResultDialogActions*) override {
+        openDialogs.insert({kDialogLose, true});
+        return true;
+    }
+    bool OpenSurvivalStats(const std::string& size, int score, int, ResultDialogActions*) override {
+        statsBoardSize = size;
+        statsScore = score;
+        return false;
     }
     void LoadBoard(const std::string& path) override { loadedBoards.push_back(path); }
     void ShowLevelWon(int level, bool firstWin) override {
@@ -42,8 +55,6 @@ public:
         optionsSurvivalForm = survival;
         return true;
     }
-    void OpenLoseDialog(DialogListener*) override { openDialogs.insert({kDialogLose, true}); }
-    void CloseDialog(int id) override { openDialogs.erase(id); }
 
     bool Played(int id) const {
         for (int s : sounds)
@@ -64,6 +75,9 @@ public:
     std::wstring playerName;
     std::vector<std::string> loadedBoards;
     int wonLevel = -1, wonScore = -1;
+    PlayCounters wonCounters;
+    std::string statsBoardSize;
+    int statsScore = -1;
     int mapLevel = -1;
     bool mapFirstWin = false;
     int survivalScore = -1, survivalSeconds = -1;

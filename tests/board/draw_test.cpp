@@ -1,0 +1,66 @@
+// Drawing a level with stand-in pictures: every layer runs, balls land
+// where they are, and the dimming darkens the field.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "tests/board/board_test_support.h"
+
+namespace Qorlu::test {
+namespace {
+
+// Every picture a plain white square; every frame list three of them.
+class PictureServices : public RecordingServices {
+public:
+    PictureServices() {
+        const std::vector<uint32_t> white(24 * 24, 0xFFFFFFFFu);
+        square.SetBits(white.data(), 24, 24);
+    }
+    Image* GetImage(const std::string&) override { return &square; }
+    FrameList GetFrames(const std::string&, int, int) override { return {&square, &square, &square}; }
+
+    MemoryImage square;
+};
+
+uint32_t PixelAt(MemoryImage& image, int x, int y) { return image.GetBits()[y * image.GetWidth() + x]; }
+
+TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
+    SeedRand(1);
+    PictureServices services;
+    CGameBoard board(LevelFile("level_93.xml"), services);
+    MemoryImage screen;
+    screen.Create(800, 600);
+    Graphics g(&screen);
+
+    board.Draw(&g);  // the sliding frame of the start
+    for (int i = 0; i < 2000 && board.State() != kStatePlay; ++i) board.Update();
+    ASSERT_EQ(board.State(), kStatePlay);
+    for (const char* kind : {"red", "bonus", "ice", "fog", "bomb", "key"}) board.AddBall(300, 300, kind);
+    board.Balls().back()->isMagnet = true;
+    board.Balls()[0]->SetCollectTarget("red", 1.0f);
+    board.AddFloatingText(400, 300, FloatingText::kLostLife, 0.5f);
+
+    screen.Clear();
+    board.Draw(&g);
+    EXPECT_EQ(PixelAt(screen, 300, 300) >> 24, 0xFFu) << "a ball's picture covers its centre";
+    // Medium board: the blue basket first, its top left at (280, 440).
+    EXPECT_EQ(PixelAt(screen, 285, 445), 0xFFFFFFFFu) << "the basket layer";
+
+    board.SetBoardState(kStateLevelEnd);
+    board.Draw(&g);
+    board.SetBoardState(kStatePlay);
+    services.openDialogs[kDialogOptions] = true;
+    for (int i = 0; i < 60; ++i) board.Update();
+    EXPECT_FLOAT_EQ(board.Dim(), CGameBoard::kDimMax);
+    screen.Clear();
+    board.Draw(&g);
+    const uint32_t dimmed = PixelAt(screen, 285, 445);
+    EXPECT_LT(dimmed & 0xFFu, 0xFFu) << "white under the dimming turns grey";
+    EXPECT_GT(dimmed & 0xFFu, 0x80u);
+}
+
+}  // namespace
+}  // namespace Qorlu::test
