@@ -14,6 +14,13 @@ Kind KindOf(uint32_t pixel) {
     return alpha == 0 ? Kind::Clear : alpha == 255 ? Kind::Opaque : Kind::Mixed;
 }
 
+uint64_t WeighedPixel(uint32_t pixel) {
+    uint64_t alpha = pixel >> 24;
+    uint64_t weight = alpha == 255 ? 256 : alpha;
+    return (pixel & 0xFF) * weight | ((pixel >> 8) & 0xFF) * weight << 16 | ((pixel >> 16) & 0xFF) * weight << 32 |
+           (256 - weight) << 48;
+}
+
 }  // namespace
 
 AlphaRuns::AlphaRuns(const uint32_t* pixels, int w, int h) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
@@ -31,7 +38,11 @@ void AlphaRuns::AddRow(const uint32_t* row) {
     auto settle = [&](Kind kind, int32_t begin, int32_t end) {
         if (end - begin < kShortestKept) kind = Kind::Mixed;
         if (kind == pendingKind) return;
-        if (pendingKind != Kind::Clear) runs.push_back({pendingBegin, begin, pendingKind == Kind::Opaque});
+        if (pendingKind == Kind::Opaque) runs.push_back({pendingBegin, begin, true, 0});
+        if (pendingKind == Kind::Mixed) {
+            runs.push_back({pendingBegin, begin, false, uint32_t(weighed.size())});
+            for (int32_t i = pendingBegin; i < begin; ++i) weighed.push_back(WeighedPixel(row[i]));
+        }
         pendingKind = kind;
         pendingBegin = begin;
     };

@@ -17,6 +17,7 @@ struct AlphaRun {
     int32_t begin = 0;
     int32_t end = 0;
     bool opaque = false;
+    uint32_t weighed = 0;  // where pixel begin of a run not opaque is in Weighed()
 
     bool operator==(const AlphaRun&) const = default;
 };
@@ -31,6 +32,11 @@ public:
     std::span<const AlphaRun> Row(int y) const {
         return {runs.data() + rowStarts[size_t(y)], runs.data() + rowStarts[size_t(y) + 1]};
     }
+    // Each pixel of the runs that are not opaque, ready to go over an
+    // opaque destination: in four 16-bit lanes, its blue, green and red
+    // times its weight w, then 256 - w (w: alpha, or 256 where opaque), so
+    // that a channel lands as (lane + destination x (256 - w)) >> 8.
+    const uint64_t* Weighed() const { return weighed.data(); }
 
 private:
     void AddRow(const uint32_t* row);
@@ -39,6 +45,7 @@ private:
     int height = 0;
     std::vector<AlphaRun> runs;
     std::vector<uint32_t> rowStarts;  // height + 1 offsets into runs
+    std::vector<uint64_t> weighed;
 };
 
 }  // namespace Qorlu

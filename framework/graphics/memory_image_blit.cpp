@@ -47,27 +47,27 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     if (!destBits) return;
 
     PixelBlend::RowBlender blender(color, drawMode, view.hasTrans, view.hasAlpha);
-    const uint32_t* sourceBits = view.pixels;
+    RowKernels::Block block;
+    block.dst = destBits + size_t(y) * size_t(width) + size_t(x);
+    block.dstStride = size_t(width);
+    block.src = view.Row(from.y);
+    block.srcStride = size_t(view.width);
+    block.x = from.x;
+    block.width = from.width;
+    block.rows = from.height;
+    block.firstRow = from.y;
     std::shared_ptr<const TintedCopy> tinted;
     if (blender.tinted) tinted = view.TintedBy(blender.tint, int64_t(from.width) * int64_t(from.height));
     std::shared_ptr<const AlphaRuns> sourceRuns;
-    const AlphaRuns* runs = nullptr;
     if (tinted) {
         blender = blender.ForTintedPixels();
-        sourceBits = tinted->pixels.data();
-        runs = &tinted->runs;
+        block.src = tinted->pixels.data() + size_t(from.y) * size_t(view.width);
+        block.runs = &tinted->runs;
     } else if (blender.UsesRuns()) {
         sourceRuns = view.Runs();
-        runs = sourceRuns.get();
+        block.runs = sourceRuns.get();
     }
-    for (int row = 0; row < from.height; ++row) {
-        uint32_t* dest = destBits + size_t(y + row) * size_t(width) + size_t(x);
-        const uint32_t* source = sourceBits + size_t(from.y + row) * size_t(view.width);
-        if (runs)
-            blender.BlendRuns(dest, source, from.x, from.width, runs->Row(from.y + row));
-        else
-            blender.Blend(dest, source + from.x, from.width);
-    }
+    blender.Blend(block);
     BitsChanged();
 }
 

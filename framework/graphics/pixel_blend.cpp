@@ -48,22 +48,28 @@ RowBlender RowBlender::ForTintedPixels() const {
 
 void RowBlender::Blend(uint32_t* dst, const uint32_t* src, int n) const {
     if (n <= 0) return;
-    const AlphaRun anything[] = {{0, n, false}};
-    BlendRuns(dst, src, 0, n, anything);
+    RowKernels::Block row;
+    row.dst = dst;
+    row.src = src;
+    row.width = n;
+    row.rows = 1;
+    Blend(row);
 }
 
-void RowBlender::BlendRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n,
-                           std::span<const AlphaRun> runs) const {
-    if (additive)
-        RowKernels::Add(dst, srcRow, x, n, runs, TintOrNull(), srcHasAlpha);
-    else if (tinted)
-        RowKernels::Over(dst, srcRow, x, n, runs, &tint);
-    else if (!srcHasTrans)
-        std::memcpy(dst, srcRow + x, size_t(n) * sizeof(uint32_t));
-    else if (!srcHasAlpha)
-        RowKernels::CopyOpaque(dst, srcRow, x, n, runs);  // only fully opaque pixels are copied
-    else
-        RowKernels::Over(dst, srcRow, x, n, runs, nullptr);
+void RowBlender::Blend(const RowKernels::Block& block) const {
+    if (additive) {
+        RowKernels::Add(block, TintOrNull(), srcHasAlpha);
+    } else if (tinted) {
+        RowKernels::Over(block, &tint);
+    } else if (!srcHasTrans) {
+        for (int row = 0; row < block.rows; ++row)
+            std::memcpy(block.dst + size_t(row) * block.dstStride, block.src + size_t(row) * block.srcStride + block.x,
+                        size_t(block.width) * sizeof(uint32_t));
+    } else if (!srcHasAlpha) {
+        RowKernels::CopyOpaque(block);  // only fully opaque pixels are copied
+    } else {
+        RowKernels::Over(block, nullptr);
+    }
 }
 
 void FillRow(uint32_t* dst, int n, uint32_t argb) {

@@ -6,9 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <span>
 
-#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/geometry.h"
 #include "framework/graphics/row_kernels.h"
 
@@ -81,9 +79,7 @@ struct RowBlender {
     RowBlender(const Color& color, int drawMode, bool hasTrans, bool hasAlpha);
 
     void Blend(uint32_t* dst, const uint32_t* src, int n) const;
-    // The same for the source pixels [x, x + n) of a row whose runs are
-    // known; dst is where pixel x lands.
-    void BlendRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs) const;
+    void Blend(const RowKernels::Block& block) const;
     // False when every pixel is copied as it is, where runs gain nothing.
     bool UsesRuns() const { return additive || tinted || srcHasTrans; }
     // Lands source pixels already multiplied by the colour as this one

@@ -212,19 +212,19 @@ QORLU_INLINE void LandSteps(uint32_t* dst, const Source& src, int n, const Rule&
 }
 
 QORLU_INLINE bool OpaqueSpan(const uint32_t* p, int n) {
-    uint32_t all = 0xFF000000u;
-    int i = 0;
-    if (n >= kStep) {
-        Pixels v;
-        Pixels acc = Pixels{} + 0xFF000000u;
-        for (; i + kStep <= n; i += kStep) {
-            Load(v, p + i);
-            acc &= v;
-        }
-        for (int k = 0; k < kStep; ++k) all &= acc[k];
+    if (n < kStep) {
+        uint32_t all = 0xFF000000u;
+        for (int i = 0; i < n; ++i) all &= p[i];
+        return all == 0xFF000000u;
     }
-    for (; i < n; ++i) all &= p[i];
-    return all == 0xFF000000u;
+    Pixels all;
+    Load(all, p + n - kStep);
+    Pixels v;
+    for (int i = 0; i + kStep <= n; i += kStep) {
+        Load(v, p + i);
+        all &= v;
+    }
+    return AllOpaque(all);
 }
 
 template <typename Source, typename Rule>
@@ -253,58 +253,122 @@ QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const Cop
     Store(dst + n - kStep, v);
 }
 
+// Source over an opaque destination from weighed pixels (AlphaRuns::
+// Weighed): each channel (lane + d x (256 - w)) >> 8, alpha 255. The
+// destination widens to 16-bit lanes in the order the instruction set
+// interleaves within 128-bit halves (pixels 0, 1, 4, 5 and 2, 3, 6, 7), the
+// weighed pixels are paired up to match, and the high bytes of the sums
+// come back in pixel order.
+QORLU_INLINE void WeighedStep(const uint64_t* weighed, const uint32_t* dest, uint32_t* out) {
+    static_assert(kStep == 8, "the lane pattern below is for eight pixels");
+    Bytes d;
+    std::memcpy(&d, dest, sizeof d);
+    Lanes16 w0;
+    Lanes16 w1;
+    std::memcpy(&w0, weighed, sizeof w0);
+    std::memcpy(&w1, weighed + 4, sizeof w1);
+    Bytes zero{};
+    Lanes16 destLow = (Lanes16)__builtin_shufflevector(d, zero, 0, 32, 1, 32, 2, 32, 3, 32, 4, 32, 5, 32, 6, 32, 7, 32,
+                                                       16, 32, 17, 32, 18, 32, 19, 32, 20, 32, 21, 32, 22, 32, 23, 32);
+    Lanes16 destHigh = (Lanes16)__builtin_shufflevector(d, zero, 8, 32, 9, 32, 10, 32, 11, 32, 12, 32, 13, 32, 14, 32,
+                                                        15, 32, 24, 32, 25, 32, 26, 32, 27, 32, 28, 32, 29, 32, 30, 32,
+                                                        31, 32);
+    Lanes16 weighedLow = __builtin_shufflevector(w0, w1, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    Lanes16 weighedHigh = __builtin_shufflevector(w0, w1, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+#define QORLU_INVERSE(w) __builtin_shufflevector(w, w, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15)
+    Bytes low = (Bytes)(weighedLow + destLow * QORLU_INVERSE(weighedLow));
+    Bytes high = (Bytes)(weighedHigh + destHigh * QORLU_INVERSE(weighedHigh));
+#undef QORLU_INVERSE
+    Bytes landed = __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15, 33, 35, 37, 39, 41, 43, 45, 47, 17, 19,
+                                           21, 23, 25, 27, 29, 31, 49, 51, 53, 55, 57, 59, 61, 63);
+    Pixels result = (Pixels)landed | 0xFF000000u;
+    Store(out, result);
+}
+
+// n weighed pixels over an opaque destination, with the ragged end and
+// short spans done as LandSteps does them.
+QORLU_INLINE void LandWeighed(uint32_t* dst, const uint64_t* weighed, int n) {
+    if (n < kStep) {
+        uint64_t padWeighed[kStep];
+        uint32_t padDest[kStep];
+        for (int k = 0; k < kStep; ++k) {
+            padWeighed[k] = k < n ? weighed[k] : uint64_t(256) << 48;  // weight 0: the destination stays
+            padDest[k] = k < n ? dst[k] : 0xFF000000u;
+        }
+        WeighedStep(padWeighed, padDest, padDest);
+        for (int k = 0; k < n; ++k) dst[k] = padDest[k];
+        return;
+    }
+    uint32_t lastDest[kStep];
+    int whole = n - n % kStep;
+    if (whole != n) std::memcpy(lastDest, dst + n - kStep, sizeof lastDest);
+    for (int i = 0; i < whole; i += kStep) WeighedStep(weighed + i, dst + i, dst + i);
+    if (whole != n) WeighedStep(weighed + n - kStep, lastDest, dst + n - kStep);
+}
+
 // The source row's pixels [x, x + n) land on dst run by run: the mixed
 // runs by rule, the opaque ones by opaqueRule.
+// weighed: the runs' weighed pixels, for a rule that can use them, or null.
 template <typename Rule, typename OpaqueRule>
 QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
-                           const Rule& rule, const OpaqueRule& opaqueRule) {
+                           const Rule& rule, const OpaqueRule& opaqueRule, const uint64_t* weighed = nullptr) {
     int end = x + n;
     for (const AlphaRun& run : runs) {
         if (run.begin >= end) break;
         int from = run.begin > x ? run.begin : x;
         int to = run.end < end ? run.end : end;
         if (from >= to) continue;
+        uint32_t* out = dst + (from - x);
         if (run.opaque)
-            LandSpan(dst + (from - x), RowSource{srcRow + from}, to - from, opaqueRule);
+            LandSpan(out, RowSource{srcRow + from}, to - from, opaqueRule);
+        else if (weighed && OpaqueSpan(out, to - from))
+            LandWeighed(out, weighed + run.weighed + (from - run.begin), to - from);
         else
-            LandSpan(dst + (from - x), RowSource{srcRow + from}, to - from, rule);
+            LandSpan(out, RowSource{srcRow + from}, to - from, rule);
     }
 }
 
-QORLU_ROW_KERNEL void OverRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
-                               const Tint* tint) {
-    if (!tint)
-        LandRuns(dst, srcRow, x, n, runs, OverRule<false>{}, CopyRule{});
-    else if ((tint->greenAlpha >> 16) == 255)
-        LandRuns(dst, srcRow, x, n, runs, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
-    else
-        LandRuns(dst, srcRow, x, n, runs, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
+// Every row of a block, run by run.
+template <typename Rule, typename OpaqueRule>
+QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRule& opaqueRule,
+                            const uint64_t* weighed = nullptr) {
+    const AlphaRun anything[] = {{block.x, block.x + block.width, false, 0}};
+    uint32_t* dst = block.dst;
+    const uint32_t* src = block.src;
+    for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
+        std::span<const AlphaRun> runs = block.runs ? block.runs->Row(block.firstRow + row) : anything;
+        LandRuns(dst, src, block.x, block.width, runs, rule, opaqueRule, weighed);
+    }
 }
 
-QORLU_ROW_KERNEL void CopyOpaqueRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n,
-                                     std::span<const AlphaRun> runs) {
-    LandRuns(dst, srcRow, x, n, runs, CopyOpaqueRule{}, CopyRule{});
+QORLU_ROW_KERNEL void OverBlock(const Block& block, const Tint* tint) {
+    if (!tint)
+        LandBlock(block, OverRule<false>{}, CopyRule{}, block.runs ? block.runs->Weighed() : nullptr);
+    else if ((tint->greenAlpha >> 16) == 255)
+        LandBlock(block, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
+    else
+        LandBlock(block, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
 }
+
+QORLU_ROW_KERNEL void CopyOpaqueBlock(const Block& block) { LandBlock(block, CopyOpaqueRule{}, CopyRule{}); }
 
 template <bool tinted, bool weighted>
-QORLU_INLINE void AddRunsBy(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
-                            const Tint* tint) {
+QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
     AddRule<tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
-    LandRuns(dst, srcRow, x, n, runs, rule, rule);
+    LandBlock(block, rule, rule);
 }
 
-QORLU_ROW_KERNEL void AddRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
-                              const Tint* tint, bool weighted) {
+QORLU_ROW_KERNEL void AddBlock(const Block& block, const Tint* tint, bool weighted) {
     if (tint) {
         if (weighted)
-            AddRunsBy<true, true>(dst, srcRow, x, n, runs, tint);
+            AddBlockBy<true, true>(block, tint);
         else
-            AddRunsBy<true, false>(dst, srcRow, x, n, runs, tint);
+            AddBlockBy<true, false>(block, tint);
     } else {
         if (weighted)
-            AddRunsBy<false, true>(dst, srcRow, x, n, runs, tint);
+            AddBlockBy<false, true>(block, tint);
         else
-            AddRunsBy<false, false>(dst, srcRow, x, n, runs, tint);
+            AddBlockBy<false, false>(block, tint);
     }
 }
 
@@ -318,16 +382,9 @@ QORLU_ROW_KERNEL void FillRow(uint32_t* dst, int n, uint32_t argb) {
 
 }  // namespace
 
-void Over(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint) {
-    OverRuns(dst, srcRow, x, n, runs, tint);
-}
-void CopyOpaque(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs) {
-    CopyOpaqueRuns(dst, srcRow, x, n, runs);
-}
-void Add(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint,
-         bool weighted) {
-    AddRuns(dst, srcRow, x, n, runs, tint, weighted);
-}
+void Over(const Block& block, const Tint* tint) { OverBlock(block, tint); }
+void CopyOpaque(const Block& block) { CopyOpaqueBlock(block); }
+void Add(const Block& block, const Tint* tint, bool weighted) { AddBlock(block, tint, weighted); }
 void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
 void Fill(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 

@@ -1,36 +1,50 @@
 #pragma once
-// The vector loops under the row blender: each lands a row of source pixels
+// The vector loops under the row blender: each lands rows of source pixels
 // by one rule, eight pixels a step where it can and pixel by pixel where it
 // cannot, with results equal to the scalar formulas of pixel_blend.h bit
-// for bit. Built for AVX2 and for the baseline
-// instruction set; the loader picks one at start-up.
+// for bit. Built for AVX2 and for the baseline instruction set; the loader
+// picks one at start-up. A whole block goes in one call, since a sprite's
+// rows are short and a call per row would cost as much as its pixels.
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "framework/graphics/alpha_runs.h"
 
 namespace Qorlu::RowKernels {
 
 // A colour the source is multiplied by before it lands (channel x colour /
-// 255, alpha too), packed two channels to a word as the loops use it.
+// 255, alpha too), packed two channels to a word as the loops use it. Where
+// a function takes a pointer to one, null means none.
 struct Tint {
     uint32_t blueRed = 0;     // blue | red << 16
     uint32_t greenAlpha = 0;  // green | alpha << 16
 };
 
-// Each lands the pixels [x, x + n) of a source row on dst (where pixel x
-// goes), run by run: clear pixels are left out, and opaque runs are copied
-// where the rule gives the same. tint may be null.
+// Rows of source pixels [x, x + width) landing on rows of destination
+// pixels, one below the other.
+struct Block {
+    uint32_t* dst = nullptr;  // where pixel x of the first source row lands
+    size_t dstStride = 0;     // pixels from one destination row to the next
+    const uint32_t* src = nullptr;  // pixel 0 of the first source row
+    size_t srcStride = 0;
+    int x = 0;
+    int width = 0;
+    int rows = 0;
+    // The source rows' runs from row firstRow on: clear pixels are left
+    // out, opaque runs copied where the rule gives the same. Null: any
+    // pixel anywhere.
+    const AlphaRuns* runs = nullptr;
+    int firstRow = 0;
+};
 
 // Source over destination.
-void Over(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint);
+void Over(const Block& block, const Tint* tint);
 // Only fully opaque source pixels land.
-void CopyOpaque(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs);
+void CopyOpaque(const Block& block);
 // Additive: each colour channel saturated, destination alpha kept; weighted
 // adds source x alpha / 256, otherwise every visible source pixel whole.
-void Add(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs, const Tint* tint,
-         bool weighted);
+void Add(const Block& block, const Tint* tint, bool weighted);
 // n pixels multiplied by tint, whatever their alpha.
 void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint);
 // One partly transparent colour over n pixels.

@@ -41,8 +41,9 @@ TEST(AlphaRuns, LongStretchesKeepTheirKindAndShortOnesAreBlended) {
     for (const auto& c : cases) {
         std::vector<uint32_t> row = RowOf(c.pattern);
         AlphaRuns runs(row.data(), int(row.size()), 1);
-        std::span<const AlphaRun> got = runs.Row(0);
-        EXPECT_EQ(std::vector<AlphaRun>(got.begin(), got.end()), c.expected) << c.pattern;
+        std::vector<AlphaRun> got;
+        for (AlphaRun run : runs.Row(0)) got.push_back({run.begin, run.end, run.opaque, 0});
+        EXPECT_EQ(got, c.expected) << c.pattern;
     }
 }
 
