@@ -108,6 +108,22 @@ void BM_AlphaBlit64(benchmark::State& state) {
 }
 BENCHMARK(BM_AlphaBlit64)->ArgNames({"additive", "colourised"})->ArgsProduct({{0, 1}, {0, 1}});
 
+// Colourised with a colour that changes every draw, as a fading sprite is:
+// nothing colourised can be kept from one draw to the next.
+void BM_AlphaBlit64Fading(benchmark::State& state) {
+    auto screen = Screen();
+    auto sprite = Sprite(64);
+    Graphics g(screen.get());
+    g.SetColorizeImages(true);
+    int alpha = 0;
+    RunAgainstMemcpy(state, 64 * 64 * 4, [&] {
+        alpha = alpha == 255 ? 1 : alpha + 1;
+        g.SetColor(Color(255, 200, 100, alpha));
+        g.DrawImage(sprite.get(), 100, 100);
+    });
+}
+BENCHMARK(BM_AlphaBlit64Fading);
+
 void BM_Rotated64(benchmark::State& state) {
     auto screen = Screen();
     auto sprite = Sprite(64);

@@ -185,7 +185,7 @@ QORLU_INLINE void LandSteps(uint32_t* dst, const Source& src, int n, const Rule&
         for (int k = 0; k < n; ++k) dst[k] = padDest[k];
         return;
     }
-    int whole = n - n % kStep;
+    int whole = n & -kStep;
     Pixels lastSource{};
     Pixels lastDest{};
     if (whole != n) {
@@ -259,10 +259,8 @@ QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const Cop
 // interleaves within 128-bit halves (pixels 0, 1, 4, 5 and 2, 3, 6, 7), the
 // weighed pixels are paired up to match, and the high bytes of the sums
 // come back in pixel order.
-QORLU_INLINE void WeighedStep(const uint64_t* weighed, const uint32_t* dest, uint32_t* out) {
+QORLU_INLINE void WeighedStep(const uint64_t* weighed, const Bytes& d, uint32_t* out) {
     static_assert(kStep == 8, "the lane pattern below is for eight pixels");
-    Bytes d;
-    std::memcpy(&d, dest, sizeof d);
     Lanes16 w0;
     Lanes16 w1;
     std::memcpy(&w0, weighed, sizeof w0);
@@ -295,14 +293,20 @@ QORLU_INLINE void LandWeighed(uint32_t* dst, const uint64_t* weighed, int n) {
             padWeighed[k] = k < n ? weighed[k] : uint64_t(256) << 48;  // weight 0: the destination stays
             padDest[k] = k < n ? dst[k] : 0xFF000000u;
         }
-        WeighedStep(padWeighed, padDest, padDest);
+        Bytes d;
+        std::memcpy(&d, padDest, sizeof d);
+        WeighedStep(padWeighed, d, padDest);
         for (int k = 0; k < n; ++k) dst[k] = padDest[k];
         return;
     }
-    uint32_t lastDest[kStep];
-    int whole = n - n % kStep;
-    if (whole != n) std::memcpy(lastDest, dst + n - kStep, sizeof lastDest);
-    for (int i = 0; i < whole; i += kStep) WeighedStep(weighed + i, dst + i, dst + i);
+    Bytes d;
+    Bytes lastDest{};
+    int whole = n & -kStep;
+    if (whole != n) std::memcpy(&lastDest, dst + n - kStep, sizeof lastDest);
+    for (int i = 0; i < whole; i += kStep) {
+        std::memcpy(&d, dst + i, sizeof d);
+        WeighedStep(weighed + i, d, dst + i);
+    }
     if (whole != n) WeighedStep(weighed + n - kStep, lastDest, dst + n - kStep);
 }
 
