@@ -167,8 +167,15 @@ public:
     const PanelSlide& Panels() const { return panels; }
     const std::string& TutorialState() const { return tutorialState; }
     void SetTutorialState(const std::string& s) { tutorialState = s; }
+    // Spells on their way to the panel (the spell panel will fill this).
     bool HasFlyingSpells() const { return false; }
+    // The tutorial's miss hint: where the last ball went into a wrong
+    // basket, and the hint's opacity 0..1.
     FieldPoint LastMissPosition() const { return lastMiss; }
+    float MissHint() const { return missHintAlpha; }
+    // Level 3's bee hint shows until a bee is clicked.
+    bool LevelThreeFlag() const { return levelThreeFlag; }
+    void ClearLevelThreeFlag() { levelThreeFlag = false; }
 
     const Banner& StartBanner() const { return *startBanner; }
     const Banner& WinBanner() const { return *winBanner; }
@@ -334,12 +341,10 @@ private:
     float missHintAlpha = 0;
     FieldPoint lastMiss{400, 80};
     bool playStarted = false;
-    float fadeInValue = 0;
     bool saluteRunning = false;
     bool winMelodyStarted = false;
     bool debugShapes = false;
     float fireworkTimer = 0;
-    float bannerFade = 1.0f;
 
     std::vector<std::unique_ptr<Ball>> balls;
     std::vector<FieldPoint> dropPoints;

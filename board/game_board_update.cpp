@@ -205,7 +205,6 @@ void CGameBoard::PlayTick() {
 
     if (winBanner->IsStarted()) {
         winBanner->Update();
-        bannerFade = Clamp(bannerFade - 0.03f, 0.0f, 1.0f);
         if (!AnyResultDialogOpen() && (winBanner->IsFinished() || winTimer >= 100)) {
             if (IsBossLevel())
                 BossWin();
@@ -248,7 +247,6 @@ void CGameBoard::PlayTick() {
                 services.PlaySound(kStartBannerSound);
             }
         }
-        fadeInValue = MinF(255.0f, fadeInValue + 10);
         UpdateGameSpeed();
         if (gameSpeed == 0) return;
 
@@ -464,7 +462,7 @@ void CGameBoard::FinishLevelEnd() {
         services.LoadBoard(kEndStoryPath);
         services.RecordGameFinished();
     } else {
-        services.ShowLevelWon(level.LevelNumber(), wasCompleted);
+        services.ShowLevelWon(level.LevelNumber(), !wasCompleted);  // advance only on a first win
     }
 }
 
