@@ -126,7 +126,7 @@ TEST(WholeLevel, OneBallDroppedIntoItsBasketWinsAndLeavesForTheMap) {
 
     ASSERT_TRUE(f.RunUntil([&] { return f.services.mapLevel != -1; }, 1500));
     EXPECT_EQ(f.services.mapLevel, 91);
-    EXPECT_FALSE(f.services.mapFirstWin);
+    EXPECT_TRUE(f.services.mapFirstWin) << "the level had not been won before";
     EXPECT_FLOAT_EQ(f.board->Panels().side, 300.0f);
     EXPECT_FLOAT_EQ(f.board->Panels().field, -600.0f);
 }
