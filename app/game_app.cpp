@@ -14,6 +14,7 @@
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
+#include "screens/result_actions.h"
 #include "spells/particles/particle_images.h"
 
 namespace Qorlu {
@@ -240,6 +241,18 @@ void CGameApp::WriteState(JsonWriter& json) {
     for (const auto& [id, dialog] : dialogMap)
         json.Int(id);
     json.EndArray();
+
+    // Result and replay dialogs report their own figures (shown score,
+    // revealed awards...), keyed by dialog id.
+    json.Key("dialog_states").BeginObject();
+    for (const auto& [id, dialog] : dialogMap) {
+        if (const auto* source = dynamic_cast<const DialogStateSource*>(dialog)) {
+            json.Key(std::to_string(id)).BeginObject();
+            source->WriteState(json);
+            json.EndObject();
+        }
+    }
+    json.EndObject();
 
     json.Key("profile").BeginObject();
     json.Field("active", profiles ? profiles->ActiveUserName() : std::wstring());
