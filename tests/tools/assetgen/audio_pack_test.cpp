@@ -15,16 +15,12 @@
 #include "tools/assetgen/audio/audio.h"
 #include "tools/assetgen/audio/synth.h"
 #include "tools/assetgen/manifest.h"
+#include "tests/tools/assetgen/generation_check.h"
 
 namespace Qorlu {
 namespace {
 
 constexpr uint64_t kSeed = 0x5EED;
-
-std::string MakeTempFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -203,18 +199,7 @@ TEST_F(AudioPack, RepeatingSoundsHaveNoGapAtTheSeam) {
 }
 
 TEST_F(AudioPack, TwoGenerationsGiveTheSameBytes) {
-    const std::string again = MakeTempFolder("qorlu-audio-again-");
-    ASSERT_FALSE(again.empty());
-    const AssetContext second(again, kSeed);
-    GenerateAudio(second);
-    ASSERT_EQ(second.Written(), context->Written());
-    for (const std::string& path : context->Written()) {
-        std::vector<uint8_t> first, repeat;
-        ASSERT_TRUE(ReadWholeFile(folder + "/" + path, first)) << path;
-        ASSERT_TRUE(ReadWholeFile(again + "/" + path, repeat)) << path;
-        EXPECT_TRUE(first == repeat) << path;
-    }
-    std::filesystem::remove_all(again);
+    ExpectSameBytesOnSecondGeneration(*context, folder, kSeed, [](const AssetContext& c) { GenerateAudio(c); });
 }
 
 }  // namespace

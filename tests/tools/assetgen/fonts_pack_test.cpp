@@ -13,16 +13,12 @@
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/fonts/fonts.h"
 #include "tools/assetgen/manifest.h"
+#include "tests/tools/assetgen/generation_check.h"
 
 namespace Qorlu {
 namespace {
 
 constexpr uint64_t kSeed = 0x5EED;
-
-std::string MakeTempFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 enum class Tint { Neutral, Green, Blue, Gold, Violet };
 
@@ -183,18 +179,7 @@ TEST_F(FontPack, FlatTagDropsTheShadowAndPointSizeScales) {
 }
 
 TEST_F(FontPack, TwoGenerationsGiveTheSameBytes) {
-    const std::string again = MakeTempFolder("qorlu-fonts-again-");
-    ASSERT_FALSE(again.empty());
-    const AssetContext second(again, kSeed);
-    GenerateFonts(second);
-    ASSERT_EQ(second.Written(), context->Written());
-    for (const std::string& path : context->Written()) {
-        std::vector<uint8_t> first, repeat;
-        ASSERT_TRUE(ReadWholeFile(folder + "/" + path, first)) << path;
-        ASSERT_TRUE(ReadWholeFile(again + "/" + path, repeat)) << path;
-        EXPECT_TRUE(first == repeat) << path;
-    }
-    std::filesystem::remove_all(again);
+    ExpectSameBytesOnSecondGeneration(*context, folder, kSeed, [](const AssetContext& c) { GenerateFonts(c); });
 }
 
 }  // namespace
