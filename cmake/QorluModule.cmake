@@ -30,7 +30,7 @@ function(qorlu_module NAME DIR)
     set_target_properties(test_${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_${NAME}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS unit
+      PROPERTIES LABELS unit
       DISCOVERY_TIMEOUT 30)
   endif()
 endfunction()
@@ -97,7 +97,7 @@ function(qorlu_multi_module NAME)
       set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       gtest_discover_tests(${test_name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS game
+        PROPERTIES LABELS game
         DISCOVERY_TIMEOUT 30)
     endif()
   endforeach()
