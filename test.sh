@@ -15,13 +15,13 @@ cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The framework and the game's leaf modules (files, drawing, text, audio,
-# data readers, profiles, levels, physics, effects) run under the sanitizers.
-echo "== unit tests under ASan + UBSan (build-asan/)"
+# Unit and game tests run under the sanitizers; the simulator scenarios and
+# the data-pack tests need the painted pack, which this build skips.
+echo "== tests under ASan + UBSan (build-asan/)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQORLU_SANITIZE=ON -DQORLU_BENCH=OFF -DQORLU_DATA_PACK=OFF > /dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|game' -E '^SimScenarioTest\.'
 
 echo "== fuzzers, briefly (build-fuzz/)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORLU_FUZZ=ON > /dev/null
