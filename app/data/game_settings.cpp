@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/xml/xml_attr_read.h"
 #include "app/xml/xml_file.h"
 #include "app/xml/xml_node.h"
 #include "framework/util/number_parse.h"
 
 namespace Qorlu {
 namespace {
-
-void ReadFloat(const XmlNode& node, const char* name, float& value) {
-    if (const XmlAttr* attr = node.Attr(name)) value = ParseFloat(attr->value);
-}
 
 MapSetting ReadMapSetting(const XmlNode& node) {
     MapSetting marker;
@@ -38,15 +35,15 @@ int MapLevelNumber(std::string_view xml) {
 
 GameSettings ReadGameSettings(const XmlNode& root) {
     GameSettings settings;
-    ReadFloat(root, "damping", settings.damping);
-    ReadFloat(root, "friction", settings.friction);
-    ReadFloat(root, "elasticity", settings.elasticity);
-    ReadFloat(root, "brick_rot_speed", settings.brickRotSpeed);
-    ReadFloat(root, "skeleton_shield_time_min", settings.skeletonShieldTimeMin);
-    ReadFloat(root, "skeleton_shield_time_max", settings.skeletonShieldTimeMax);
-    ReadFloat(root, "fog_change_spell_fly_speed", settings.fogChangeSpellFlySpeed);
-    ReadFloat(root, "fly_bee_min_speed_mult", settings.flyBeeMinSpeedMult);
-    ReadFloat(root, "fly_bee_max_speed_mult", settings.flyBeeMaxSpeedMult);
+    ReadAttr(root, "damping", settings.damping);
+    ReadAttr(root, "friction", settings.friction);
+    ReadAttr(root, "elasticity", settings.elasticity);
+    ReadAttr(root, "brick_rot_speed", settings.brickRotSpeed);
+    ReadAttr(root, "skeleton_shield_time_min", settings.skeletonShieldTimeMin);
+    ReadAttr(root, "skeleton_shield_time_max", settings.skeletonShieldTimeMax);
+    ReadAttr(root, "fog_change_spell_fly_speed", settings.fogChangeSpellFlySpeed);
+    ReadAttr(root, "fly_bee_min_speed_mult", settings.flyBeeMinSpeedMult);
+    ReadAttr(root, "fly_bee_max_speed_mult", settings.flyBeeMaxSpeedMult);
 
     if (const XmlNode* map = root.Child("map_setting")) {
         int count = std::min(map->ChildCount(), int(kMaxMapSettings));

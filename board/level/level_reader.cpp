@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/xml/xml_attr_read.h"
 #include "board/level/level_path.h"
 #include "framework/util/number_parse.h"
 
@@ -10,28 +11,9 @@ namespace Qorlu {
 namespace {
 
 // Each reader leaves its target alone when the attribute is absent.
-bool Read(const XmlNode& node, const char* name, std::string& out) {
-    const XmlAttr* attr = node.Attr(name);
-    if (attr) out = attr->value;
-    return attr != nullptr;
-}
-
-bool Read(const XmlNode& node, const char* name, int& out) {
-    const XmlAttr* attr = node.Attr(name);
-    if (attr) out = ParseInt(attr->value);
-    return attr != nullptr;
-}
-
-bool Read(const XmlNode& node, const char* name, float& out) {
-    const XmlAttr* attr = node.Attr(name);
-    if (attr) out = ParseFloat(attr->value);
-    return attr != nullptr;
-}
-
-bool Read(const XmlNode& node, const char* name, bool& out) {
-    const XmlAttr* attr = node.Attr(name);
-    if (attr) out = ParseInt(attr->value) != 0;
-    return attr != nullptr;
+template <typename T>
+bool Read(const XmlNode& node, const char* name, T& out) {
+    return ReadAttr(node, name, out);
 }
 
 template <typename T>
