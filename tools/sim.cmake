@@ -9,8 +9,10 @@ qorlu_tool(qorlu-sim
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
-# The shell's scenario tests run the simulator binary itself.
-if(TARGET test_qorlu_game_app)
-  add_dependencies(test_qorlu_game_app qorlu-sim)
-  target_compile_definitions(test_qorlu_game_app PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
-endif()
+# Scenario tests of every game folder run the simulator binary itself.
+foreach(folder app board screens)
+  if(TARGET test_qorlu_game_${folder})
+    add_dependencies(test_qorlu_game_${folder} qorlu-sim)
+    target_compile_definitions(test_qorlu_game_${folder} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
+  endif()
+endforeach()

@@ -1,0 +1,78 @@
+#pragma once
+// Scenario tests run the simulator binary on the build folder's data pack:
+// each run gets its own home folder (settings and profiles) in a scratch
+// folder that the fixture removes again.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/json_value.h"
+
+namespace Qorlu::Testing {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadTextFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Replaces every "{dir}" with the scratch folder and "{name}" with the run's name.
+inline std::string FillScript(std::string text, const fs::path& dir, const std::string& name) {
+    for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
+        text.replace(at, 5, dir.string());
+    for (size_t at; (at = text.find("{name}")) != std::string::npos;)
+        text.replace(at, 6, name);
+    return text;
+}
+
+class SimSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(QORLU_BUILD_DIR) / "main.pak"))
+            GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("qorlu-sim-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+               std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty() && !::testing::Test::HasFailure())
+            fs::remove_all(dir);
+    }
+
+    // Runs the simulator with `script` (placeholders filled) in the home
+    // folder `home` (default: one per run name); returns its exit status.
+    // Output goes to Output(name).
+    int Run(const std::string& name, const std::string& script, const std::string& extra = {},
+            const std::string& home = {}) {
+        const fs::path scriptPath = dir / (name + ".txt");
+        std::ofstream(scriptPath) << FillScript(script, dir, name);
+        const fs::path homePath = dir / ((home.empty() ? name : home) + "-home");
+        const std::string command = std::string(QORLU_SIM_TOOL) + " --seed " + std::to_string(seed) +
+                                    " --data " + QORLU_BUILD_DIR + " --home " + homePath.string() +
+                                    " --script " + scriptPath.string() + " " + extra + " > " +
+                                    (dir / (name + ".out")).string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+
+    std::string Output(const std::string& name) const { return ReadTextFile(dir / (name + ".out")); }
+    // A state file the script wrote as "{dir}/<file>".
+    JsonValue State(const std::string& file) const { return JsonValue::Parse(ReadTextFile(dir / file)); }
+    fs::path Home(const std::string& name) const { return dir / (name + "-home"); }
+
+    fs::path dir;
+    unsigned seed = 7;
+};
+
+}  // namespace Qorlu::Testing
