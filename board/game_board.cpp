@@ -1,7 +1,6 @@
 #include "board/game_board.h"
 
 #include "app/board_kind.h"
-#include "app/json_writer.h"
 #include "app/data/game_settings.h"
 #include "board/ball_kind.h"
 #include "board/board_services.h"
@@ -240,33 +239,6 @@ void CGameBoard::OnIceBroken(int brick) {
 void CGameBoard::IceBurst(float x, float y) {
     services.PlaySound(kSoundIceBomb);
     grid->FreezeAround(x, y);
-}
-
-void CGameBoard::WriteState(JsonWriter& json) const {
-    CBaseBoard::WriteState(json);
-    json.Field("board_state", boardState);
-    json.Field("score", score);
-    json.Field("lives", lives);
-    json.Field("coins_in_row", coinsInRow);
-    json.Field("spawn_count", spawnCount);
-    json.Field("spawning_stopped", spawningStopped);
-    json.Field("game_speed", double(gameSpeed));
-    json.Field("play_time", double(playTime));
-    json.Field("paused", paused);
-    json.Field("won", IsWon());
-    json.Field("lost", IsLost());
-    json.Key("collected").BeginObject();
-    for (const auto& [kind, count] : collectedCount) json.Field(kind, count);
-    json.EndObject();
-    json.Key("balls").BeginArray();
-    for (const auto& ball : balls) {
-        json.BeginObject();
-        json.Field("kind", ball->kind);
-        json.Field("x", double(ball->x));
-        json.Field("y", double(ball->y));
-        json.EndObject();
-    }
-    json.EndArray();
 }
 
 }  // namespace Qorlu

@@ -167,8 +167,11 @@ public:
     const PanelSlide& Panels() const { return panels; }
     const std::string& TutorialState() const { return tutorialState; }
     void SetTutorialState(const std::string& s) { tutorialState = s; }
-    // Spells on their way to the panel (the spell panel will fill this).
-    bool HasFlyingSpells() const { return false; }
+    // Spells on their way to the panel.
+    bool HasFlyingSpells() const { return !FlyingSpellNames().empty(); }
+    // The spell of every bonus slot in slot order ("empty" for none).
+    std::vector<std::string> SlotSpellNames() const { return {}; }
+    std::vector<std::string> FlyingSpellNames() const { return {}; }
     // The tutorial's miss hint: where the last ball went into a wrong
     // basket, and the hint's opacity 0..1.
     FieldPoint LastMissPosition() const { return lastMiss; }
