@@ -1,29 +1,48 @@
 #include "framework/graphics/alpha_runs.h"
 
+#include <algorithm>
+
 namespace Qorlu {
 namespace {
 
+// The kernels' step, in pixels.
+constexpr int32_t kStep = 8;
+
 enum class Kind : uint8_t { Clear, Opaque, Mixed };
 
-// Stretches shorter than this are blended with whatever lies around them:
-// the blending kernels take eight pixels a step, and a run costs a switch.
-constexpr int32_t kShortestKept = 8;
-
-Kind KindOf(uint32_t pixel) {
+uint32_t Weight(uint32_t pixel) {
     uint32_t alpha = pixel >> 24;
-    return alpha == 0 ? Kind::Clear : alpha == 255 ? Kind::Opaque : Kind::Mixed;
+    return alpha == 255 ? 256 : alpha;
 }
 
-uint64_t WeighedPixel(uint32_t pixel) {
-    uint64_t alpha = pixel >> 24;
-    uint64_t weight = alpha == 255 ? 256 : alpha;
-    return (pixel & 0xFF) * weight | ((pixel >> 8) & 0xFF) * weight << 16 | ((pixel >> 16) & 0xFF) * weight << 32 |
-           (256 - weight) << 48;
+uint32_t Addend(uint32_t pixel, bool weighted) {
+    uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return 0;
+    if (!weighted) return pixel & 0x00FFFFFFu;
+    return (((pixel >> 16) & 0xFF) * alpha >> 8) << 16 | (((pixel >> 8) & 0xFF) * alpha >> 8) << 8 |
+           (pixel & 0xFF) * alpha >> 8;
+}
+
+Kind KindOf(const uint32_t* pixels, int32_t n, AlphaRuns::Use use) {
+    if (use != AlphaRuns::Use::Over) {
+        bool weighted = use == AlphaRuns::Use::AddWeighted;
+        bool adds = std::any_of(pixels, pixels + n, [&](uint32_t p) { return Addend(p, weighted) != 0; });
+        return adds ? Kind::Mixed : Kind::Clear;
+    }
+    uint32_t all = 0xFF000000u;
+    uint32_t any = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        all &= pixels[i];
+        any |= pixels[i];
+    }
+    if ((any >> 24) == 0) return Kind::Clear;
+    return (all >> 24) == 255 ? Kind::Opaque : Kind::Mixed;
 }
 
 }  // namespace
 
-AlphaRuns::AlphaRuns(const uint32_t* pixels, int w, int h) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
+AlphaRuns::AlphaRuns(const uint32_t* pixels, int w, int h, Use runUse)
+    : width(w > 0 ? w : 0), height(h > 0 ? h : 0), use(runUse) {
     rowStarts.reserve(size_t(height) + 1);
     rowStarts.push_back(0);
     for (int y = 0; y < height; ++y) {
@@ -33,28 +52,36 @@ AlphaRuns::AlphaRuns(const uint32_t* pixels, int w, int h) : width(w > 0 ? w : 0
 }
 
 void AlphaRuns::AddRow(const uint32_t* row) {
-    Kind pendingKind = Kind::Clear;
+    Kind pending = Kind::Clear;
     int32_t pendingBegin = 0;
-    auto settle = [&](Kind kind, int32_t begin, int32_t end) {
-        if (end - begin < kShortestKept) kind = Kind::Mixed;
-        if (kind == pendingKind) return;
-        if (pendingKind == Kind::Opaque) runs.push_back({pendingBegin, begin, true, 0});
-        if (pendingKind == Kind::Mixed) {
-            runs.push_back({pendingBegin, begin, false, uint32_t(weighed.size())});
-            for (int32_t i = pendingBegin; i < begin; ++i) weighed.push_back(WeighedPixel(row[i]));
-        }
-        pendingKind = kind;
-        pendingBegin = begin;
-    };
-    int32_t x = 0;
-    while (x < width) {
-        Kind kind = KindOf(row[x]);
-        int32_t begin = x;
-        while (++x < width && KindOf(row[x]) == kind) {
-        }
-        settle(kind, begin, x);
+    for (int32_t x = 0; x < width + kStep; x += kStep) {
+        int32_t n = std::min(kStep, width - x);
+        Kind kind = n > 0 ? KindOf(row + x, n, use) : Kind::Clear;  // past the end: closes the last run
+        if (kind == pending) continue;
+        if (pending != Kind::Clear) AddRun(row, pendingBegin, x, pending == Kind::Opaque);
+        pending = kind;
+        pendingBegin = x;
     }
-    settle(Kind::Clear, width, width + kShortestKept);  // closes the last run
+}
+
+void AlphaRuns::AddRun(const uint32_t* row, int32_t begin, int32_t end, bool opaque) {
+    end = std::min(end, int32_t(width));
+    runs.push_back({begin, end, opaque, uint32_t(data.size())});
+    if (opaque) return;
+    if (use == Use::Over) {
+        for (int32_t i = begin; i < end; ++i) {
+            uint32_t p = row[i];
+            uint32_t w = Weight(p);
+            data.push_back((p & 0xFF) * w | ((p >> 16) & 0xFF) * w << 16);
+        }
+        for (int32_t i = begin; i < end; ++i) {
+            uint32_t p = row[i];
+            uint32_t w = Weight(p);
+            data.push_back(((p >> 8) & 0xFF) * w | (256 - w) << 16);
+        }
+    } else {
+        for (int32_t i = begin; i < end; ++i) data.push_back(Addend(row[i], use == Use::AddWeighted));
+    }
 }
 
 }  // namespace Qorlu

@@ -1,8 +1,10 @@
 #pragma once
-// Where each row of a picture is clear, opaque or in between, so that a
-// straight blit skips the clear pixels, copies the opaque ones and blends
-// only the rest. Sprites are mostly long stretches of one kind, so the
-// table is small and walking it costs far less than looking at every pixel.
+// Where each row of a picture needs work from a straight blit and where it
+// does not, so that the blit skips the clear pixels, copies the opaque ones
+// and blends only the rest from pixels prepared once per picture. Rows are
+// judged eight pixels at a time, as the blending kernels take them: runs
+// then start on a kernel step, hold whole steps but for a row's last one,
+// and a sprite's row comes to a handful of runs.
 
 #include <cstdint>
 #include <span>
@@ -10,42 +12,58 @@
 
 namespace Qorlu {
 
-// Pixels [begin, end) of a row. Clear pixels have no run at all; a run that
-// is not opaque may hold pixels of any alpha (short stretches are folded
-// into their neighbours, since blending them costs less than a switch).
+// Pixels [begin, end) of a row; pixels in no run leave the destination as
+// it is. A run that is not opaque may hold pixels of any alpha.
 struct AlphaRun {
     int32_t begin = 0;
     int32_t end = 0;
     bool opaque = false;
-    uint32_t weighed = 0;  // where pixel begin of a run not opaque is in Weighed()
+    uint32_t data = 0;  // where the run's prepared pixels start in Data()
 
     bool operator==(const AlphaRun&) const = default;
 };
 
 class AlphaRuns {
 public:
+    // The rule the runs are laid out for, and what Data() holds.
+    enum class Use : uint8_t {
+        // Source over destination. Runs: clear pixels left out, whole
+        // opaque steps marked opaque. Data of a run of n pixels: n words
+        // blue x w | red x w << 16, then n words green x w | (256 - w) << 16,
+        // with w the pixel's weight (alpha, 256 where opaque), so that over
+        // an opaque destination a channel lands as
+        // (prepared + destination x (256 - w)) >> 8.
+        Over,
+        // Additive, the source weighed by its alpha (channel x alpha / 256),
+        // or added whole. Runs: pixels that add nothing left out. Data: per
+        // pixel the packed amount each channel grows by (alpha byte 0), for
+        // a saturating add.
+        AddWeighted,
+        AddWhole,
+    };
+    static constexpr int kUses = 3;
+
     // pixels: width x height, rows from the top.
-    AlphaRuns(const uint32_t* pixels, int width, int height);
+    AlphaRuns(const uint32_t* pixels, int width, int height, Use use);
 
     int Width() const { return width; }
     int Height() const { return height; }
+    Use GetUse() const { return use; }
     std::span<const AlphaRun> Row(int y) const {
         return {runs.data() + rowStarts[size_t(y)], runs.data() + rowStarts[size_t(y) + 1]};
     }
-    // Each pixel of the runs that are not opaque, ready to go over an
-    // opaque destination: in four 16-bit lanes, its blue, green and red
-    // times its weight w, then 256 - w (w: alpha, or 256 where opaque), so
-    // that a channel lands as (lane + destination x (256 - w)) >> 8.
-    const uint64_t* Weighed() const { return weighed.data(); }
+    const uint32_t* Data() const { return data.data(); }
 
 private:
     void AddRow(const uint32_t* row);
+    void AddRun(const uint32_t* row, int32_t begin, int32_t end, bool opaque);
 
     int width = 0;
     int height = 0;
+    Use use = Use::Over;
     std::vector<AlphaRun> runs;
     std::vector<uint32_t> rowStarts;  // height + 1 offsets into runs
-    std::vector<uint64_t> weighed;
+    std::vector<uint32_t> data;
 };
 
 }  // namespace Qorlu

@@ -15,8 +15,8 @@ namespace Qorlu {
 // The pixels multiplied by one colour, with their own runs: a sprite drawn
 // again and again in one colour is colourised once.
 struct TintedCopy {
-    TintedCopy(uint32_t colorKey, std::vector<uint32_t> tintedPixels, int width, int height)
-        : color(colorKey), pixels(std::move(tintedPixels)), runs(pixels.data(), width, height) {}
+    TintedCopy(uint32_t colorKey, std::vector<uint32_t> tintedPixels, int width, int height, AlphaRuns::Use use)
+        : color(colorKey), pixels(std::move(tintedPixels)), runs(pixels.data(), width, height, use) {}
 
     uint32_t color;  // 0xAARRGGBB
     std::vector<uint32_t> pixels;
@@ -25,9 +25,12 @@ struct TintedCopy {
 
 struct BlitCache {
     int draws = 0;  // straight blits since the pixels last changed
-    std::shared_ptr<const AlphaRuns> runs;
-    bool tinted = false;  // the last straight blit was colourised, by lastTint
+    // By AlphaRuns::Use: a picture is mostly drawn by one rule, but one that
+    // alternates keeps both.
+    std::shared_ptr<const AlphaRuns> runs[AlphaRuns::kUses];
+    bool tinted = false;  // the last straight blit was colourised, by lastTint for lastUse
     uint32_t lastTint = 0;
+    AlphaRuns::Use lastUse = AlphaRuns::Use::Over;
     std::shared_ptr<const TintedCopy> tintedCopy;
 };
 

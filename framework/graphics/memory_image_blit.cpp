@@ -57,14 +57,17 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     block.rows = from.height;
     block.firstRow = from.y;
     std::shared_ptr<const TintedCopy> tinted;
-    if (blender.tinted) tinted = view.TintedBy(blender.tint, int64_t(from.width) * int64_t(from.height));
+    if (blender.tinted) {
+        PixelBlend::RowBlender forCopy = blender.ForTintedPixels();
+        tinted = view.TintedBy(blender.tint, forCopy.RunsUse(), int64_t(from.width) * int64_t(from.height));
+        if (tinted) blender = forCopy;
+    }
     std::shared_ptr<const AlphaRuns> sourceRuns;
     if (tinted) {
-        blender = blender.ForTintedPixels();
         block.src = tinted->pixels.data() + size_t(from.y) * size_t(view.width);
         block.runs = &tinted->runs;
     } else if (blender.UsesRuns()) {
-        sourceRuns = view.Runs();
+        sourceRuns = view.Runs(blender.RunsUse());
         block.runs = sourceRuns.get();
     }
     blender.Blend(block);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/geometry.h"
 #include "framework/graphics/row_kernels.h"
 
@@ -82,6 +83,11 @@ struct RowBlender {
     void Blend(const RowKernels::Block& block) const;
     // False when every pixel is copied as it is, where runs gain nothing.
     bool UsesRuns() const { return additive || tinted || srcHasTrans; }
+    // The layout of runs this blender lands by.
+    AlphaRuns::Use RunsUse() const {
+        if (!additive) return AlphaRuns::Use::Over;
+        return srcHasAlpha ? AlphaRuns::Use::AddWeighted : AlphaRuns::Use::AddWhole;
+    }
     // Lands source pixels already multiplied by the colour as this one
     // lands them unmultiplied.
     RowBlender ForTintedPixels() const;

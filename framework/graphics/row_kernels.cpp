@@ -1,6 +1,7 @@
 #include "framework/graphics/row_kernels.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "framework/graphics/pixel_blend.h"
 
@@ -227,19 +228,50 @@ QORLU_INLINE bool OpaqueSpan(const uint32_t* p, int n) {
     return AllOpaque(all);
 }
 
+// Whether every destination pixel of a block is opaque, looked at once for
+// the whole block: a sprite's rows break into runs too short to be worth a
+// look each.
+QORLU_INLINE bool OpaqueDestination(const Block& block) {
+    Pixels all = Pixels{} + 0xFFFFFFFFu;
+    uint32_t allNarrow = 0xFFFFFFFFu;
+    Pixels v;
+    const uint32_t* row = block.dst;
+    for (int r = 0; r < block.rows; ++r, row += block.dstStride) {
+        if (block.width < kStep) {
+            for (int i = 0; i < block.width; ++i) allNarrow &= row[i];
+            continue;
+        }
+        for (int i = 0; i + kStep <= block.width; i += kStep) {
+            Load(v, row + i);
+            all &= v;
+        }
+        Load(v, row + block.width - kStep);
+        all &= v;
+    }
+    return (allNarrow >> 24) == 255 && AllOpaque(all);
+}
+
+// opaqueDest: the destination pixels are known to be opaque.
 template <typename Source, typename Rule>
-QORLU_INLINE void LandSpan(uint32_t* dst, const Source& src, int n, const Rule& rule) {
-    // A destination that is opaque throughout (the screen, as a rule)
-    // spares the look at every step.
-    if (Rule::kNeedsOpaqueDest && !OpaqueSpan(dst, n))
+QORLU_INLINE void LandSpan(uint32_t* dst, const Source& src, int n, const Rule& rule, bool opaqueDest) {
+    if (Rule::kNeedsOpaqueDest && !opaqueDest)
         LandSteps<true>(dst, src, n, rule);
     else
         LandSteps<false>(dst, src, n, rule);
 }
 
-struct CopyRule {};
+template <typename Source, typename Rule>
+QORLU_INLINE void LandSpan(uint32_t* dst, const Source& src, int n, const Rule& rule) {
+    // A destination that is opaque throughout (the screen, as a rule)
+    // spares the look at every step.
+    LandSpan(dst, src, n, rule, Rule::kNeedsOpaqueDest && OpaqueSpan(dst, n));
+}
 
-QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const CopyRule&) {
+struct CopyRule {
+    static constexpr bool kNeedsOpaqueDest = false;
+};
+
+QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const CopyRule&, bool) {
     Pixels v;
     if (n < kStep) {
         for (int k = 0; k < n; ++k) dst[k] = src.pixels[k];
@@ -253,69 +285,106 @@ QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const Cop
     Store(dst + n - kStep, v);
 }
 
-// Source over an opaque destination from weighed pixels (AlphaRuns::
-// Weighed): each channel (lane + d x (256 - w)) >> 8, alpha 255. The
-// destination widens to 16-bit lanes in the order the instruction set
-// interleaves within 128-bit halves (pixels 0, 1, 4, 5 and 2, 3, 6, 7), the
-// weighed pixels are paired up to match, and the high bytes of the sums
-// come back in pixel order.
-QORLU_INLINE void WeighedStep(const uint64_t* weighed, const Bytes& d, uint32_t* out) {
-    static_assert(kStep == 8, "the lane pattern below is for eight pixels");
-    Lanes16 w0;
-    Lanes16 w1;
-    std::memcpy(&w0, weighed, sizeof w0);
-    std::memcpy(&w1, weighed + 4, sizeof w1);
-    Bytes zero{};
-    Lanes16 destLow = (Lanes16)__builtin_shufflevector(d, zero, 0, 32, 1, 32, 2, 32, 3, 32, 4, 32, 5, 32, 6, 32, 7, 32,
-                                                       16, 32, 17, 32, 18, 32, 19, 32, 20, 32, 21, 32, 22, 32, 23, 32);
-    Lanes16 destHigh = (Lanes16)__builtin_shufflevector(d, zero, 8, 32, 9, 32, 10, 32, 11, 32, 12, 32, 13, 32, 14, 32,
-                                                        15, 32, 24, 32, 25, 32, 26, 32, 27, 32, 28, 32, 29, 32, 30, 32,
-                                                        31, 32);
-    Lanes16 weighedLow = __builtin_shufflevector(w0, w1, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
-    Lanes16 weighedHigh = __builtin_shufflevector(w0, w1, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
-#define QORLU_INVERSE(w) __builtin_shufflevector(w, w, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15)
-    Bytes low = (Bytes)(weighedLow + destLow * QORLU_INVERSE(weighedLow));
-    Bytes high = (Bytes)(weighedHigh + destHigh * QORLU_INVERSE(weighedHigh));
-#undef QORLU_INVERSE
-    Bytes landed = __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15, 33, 35, 37, 39, 41, 43, 45, 47, 17, 19,
-                                           21, 23, 25, 27, 29, 31, 49, 51, 53, 55, 57, 59, 61, 63);
-    Pixels result = (Pixels)landed | 0xFF000000u;
-    Store(out, result);
-}
+// ------------------------------------------------ prepared pixels
+// Pixels a picture's runs keep ready for one rule (AlphaRuns::Use), so that
+// a step costs a few operations and no look at the source's alpha.
 
-// n weighed pixels over an opaque destination, with the ragged end and
-// short spans done as LandSteps does them.
-QORLU_INLINE void LandWeighed(uint32_t* dst, const uint64_t* weighed, int n) {
-    if (n < kStep) {
-        uint64_t padWeighed[kStep];
-        uint32_t padDest[kStep];
-        for (int k = 0; k < kStep; ++k) {
-            padWeighed[k] = k < n ? weighed[k] : uint64_t(256) << 48;  // weight 0: the destination stays
-            padDest[k] = k < n ? dst[k] : 0xFF000000u;
+// Source over an opaque destination: blue and red in the 16-bit lanes of one
+// word, green in the low lane of the other and 256 - w in its high lane,
+// copied to both lanes; each channel (prepared + d x (256 - w)) >> 8 fits
+// 16 bits. The destination's green and alpha pair up by a shift, its alpha
+// lane is thrown away, and the result is opaque.
+struct PreparedOver {
+    const uint32_t* blueRed;
+    const uint32_t* green;
+    static constexpr bool kNeedsOpaqueDest = true;
+
+    QORLU_INLINE void Step(int i, const Pixels& d, Pixels& out) const {
+        Pixels br;
+        Pixels g;
+        Load(br, blueRed + i);
+        Load(g, green + i);
+        Lanes16 inverse =
+            __builtin_shufflevector((Lanes16)g, (Lanes16)g, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+        Lanes16 blueRedSum = ((Lanes16)(d & 0x00FF00FFu) * inverse + (Lanes16)br) >> 8;
+        Lanes16 greenSum = ((Lanes16)d >> 8) * inverse + (Lanes16)g;
+        out = (Pixels)blueRedSum | ((Pixels)greenSum & 0x0000FF00u) | 0xFF000000u;
+    }
+    QORLU_INLINE uint32_t One(int i, uint32_t d) const {
+        uint32_t inverse = green[i] >> 16;
+        uint32_t b = ((blueRed[i] & 0xFFFF) + (d & 0xFF) * inverse) >> 8;
+        uint32_t r = ((blueRed[i] >> 16) + ((d >> 16) & 0xFF) * inverse) >> 8;
+        uint32_t g = ((green[i] & 0xFFFF) + ((d >> 8) & 0xFF) * inverse) >> 8;
+        return 0xFF000000u | r << 16 | g << 8 | b;
+    }
+};
+
+// Additive: what each channel grows by, alpha byte 0, added with saturation.
+struct PreparedAdd {
+    const uint32_t* addends;
+    static constexpr bool kNeedsOpaqueDest = false;
+
+    QORLU_INLINE void Step(int i, const Pixels& d, Pixels& out) const {
+        Pixels addend;
+        Load(addend, addends + i);
+        AddSaturated(d, addend, out);
+    }
+    QORLU_INLINE uint32_t One(int i, uint32_t d) const {
+        uint32_t out = d & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            uint32_t sum = ((d >> shift) & 0xFF) + ((addends[i] >> shift) & 0xFF);
+            out |= (sum > 255 ? 255 : sum) << shift;
         }
-        Bytes d;
-        std::memcpy(&d, padDest, sizeof d);
-        WeighedStep(padWeighed, d, padDest);
-        for (int k = 0; k < n; ++k) dst[k] = padDest[k];
+        return out;
+    }
+};
+
+// n prepared pixels onto dst, the ragged end done as LandSteps does it.
+template <typename Prepared>
+QORLU_INLINE void LandPrepared(uint32_t* dst, const Prepared& prepared, int n) {
+    if (n < kStep) {
+        for (int k = 0; k < n; ++k) dst[k] = prepared.One(k, dst[k]);
         return;
     }
-    Bytes d;
-    Bytes lastDest{};
+    Pixels d;
+    Pixels out;
+    Pixels lastDest{};
     int whole = n & -kStep;
-    if (whole != n) std::memcpy(&lastDest, dst + n - kStep, sizeof lastDest);
+    if (whole != n) Load(lastDest, dst + n - kStep);
     for (int i = 0; i < whole; i += kStep) {
-        std::memcpy(&d, dst + i, sizeof d);
-        WeighedStep(weighed + i, d, dst + i);
+        Load(d, dst + i);
+        prepared.Step(i, d, out);
+        Store(dst + i, out);
     }
-    if (whole != n) WeighedStep(weighed + n - kStep, lastDest, dst + n - kStep);
+    if (whole == n) return;
+    prepared.Step(n - kStep, lastDest, out);
+    Store(dst + n - kStep, out);
 }
 
-// The source row's pixels [x, x + n) land on dst run by run: the mixed
-// runs by rule, the opaque ones by opaqueRule.
-// weighed: the runs' weighed pixels, for a rule that can use them, or null.
-template <typename Rule, typename OpaqueRule>
+// Where a run's prepared pixels are, from pixel `from` of it on.
+struct OverData {
+    const uint32_t* data;
+    QORLU_INLINE PreparedOver At(const AlphaRun& run, int from) const {
+        const uint32_t* blueRed = data + run.data + (from - run.begin);
+        return {blueRed, blueRed + (run.end - run.begin)};
+    }
+};
+
+struct AddData {
+    const uint32_t* data;
+    QORLU_INLINE PreparedAdd At(const AlphaRun& run, int from) const {
+        return {data + run.data + (from - run.begin)};
+    }
+};
+
+struct NoData {};
+
+// The source row's pixels [x, x + n) land on dst run by run: the opaque runs
+// by opaqueRule, the others from prepared pixels where there are some and
+// the destination allows, else by rule.
+template <typename Rule, typename OpaqueRule, typename Data>
 QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, std::span<const AlphaRun> runs,
-                           const Rule& rule, const OpaqueRule& opaqueRule, const uint64_t* weighed = nullptr) {
+                           const Rule& rule, const OpaqueRule& opaqueRule, const Data& data, bool opaqueDest) {
     int end = x + n;
     for (const AlphaRun& run : runs) {
         if (run.begin >= end) break;
@@ -323,35 +392,53 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
         int to = run.end < end ? run.end : end;
         if (from >= to) continue;
         uint32_t* out = dst + (from - x);
-        if (run.opaque)
-            LandSpan(out, RowSource{srcRow + from}, to - from, opaqueRule);
-        else if (weighed && OpaqueSpan(out, to - from))
-            LandWeighed(out, weighed + run.weighed + (from - run.begin), to - from);
-        else
-            LandSpan(out, RowSource{srcRow + from}, to - from, rule);
+        if (run.opaque) {
+            LandSpan(out, RowSource{srcRow + from}, to - from, opaqueRule, opaqueDest);
+            continue;
+        }
+        if constexpr (!std::is_same_v<Data, NoData>) {
+            using Prepared = decltype(data.At(run, from));
+            if (opaqueDest || !Prepared::kNeedsOpaqueDest) {
+                LandPrepared(out, data.At(run, from), to - from);
+                continue;
+            }
+        }
+        LandSpan(out, RowSource{srcRow + from}, to - from, rule, opaqueDest);
     }
 }
 
-// Every row of a block, run by run.
-template <typename Rule, typename OpaqueRule>
+// Every row of a block, run by run. data: the block's runs' prepared pixels
+// for this rule, or NoData.
+template <typename Rule, typename OpaqueRule, typename Data = NoData>
 QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRule& opaqueRule,
-                            const uint64_t* weighed = nullptr) {
+                            const Data& data = {}) {
     const AlphaRun anything[] = {{block.x, block.x + block.width, false, 0}};
+    constexpr bool kNeedsOpaqueDest = Rule::kNeedsOpaqueDest || OpaqueRule::kNeedsOpaqueDest;
+    bool opaqueDest = kNeedsOpaqueDest && OpaqueDestination(block);
     uint32_t* dst = block.dst;
     const uint32_t* src = block.src;
     for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
         std::span<const AlphaRun> runs = block.runs ? block.runs->Row(block.firstRow + row) : anything;
-        LandRuns(dst, src, block.x, block.width, runs, rule, opaqueRule, weighed);
+        LandRuns(dst, src, block.x, block.width, runs, rule, opaqueRule, data, opaqueDest);
     }
 }
 
+// The block's runs, when they were laid out for use.
+QORLU_INLINE const AlphaRuns* RunsFor(const Block& block, AlphaRuns::Use use) {
+    return block.runs && block.runs->GetUse() == use ? block.runs : nullptr;
+}
+
 QORLU_ROW_KERNEL void OverBlock(const Block& block, const Tint* tint) {
-    if (!tint)
-        LandBlock(block, OverRule<false>{}, CopyRule{}, block.runs ? block.runs->Weighed() : nullptr);
-    else if ((tint->greenAlpha >> 16) == 255)
+    if (!tint) {
+        if (const AlphaRuns* runs = RunsFor(block, AlphaRuns::Use::Over))
+            LandBlock(block, OverRule<false>{}, CopyRule{}, OverData{runs->Data()});
+        else
+            LandBlock(block, OverRule<false>{}, CopyRule{});
+    } else if ((tint->greenAlpha >> 16) == 255) {
         LandBlock(block, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
-    else
+    } else {
         LandBlock(block, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
+    }
 }
 
 QORLU_ROW_KERNEL void CopyOpaqueBlock(const Block& block) { LandBlock(block, CopyOpaqueRule{}, CopyRule{}); }
@@ -359,7 +446,12 @@ QORLU_ROW_KERNEL void CopyOpaqueBlock(const Block& block) { LandBlock(block, Cop
 template <bool tinted, bool weighted>
 QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
     AddRule<tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
-    LandBlock(block, rule, rule);
+    const AlphaRuns* runs =
+        tinted ? nullptr : RunsFor(block, weighted ? AlphaRuns::Use::AddWeighted : AlphaRuns::Use::AddWhole);
+    if (runs)
+        LandBlock(block, rule, rule, AddData{runs->Data()});
+    else
+        LandBlock(block, rule, rule);
 }
 
 QORLU_ROW_KERNEL void AddBlock(const Block& block, const Tint* tint, bool weighted) {

@@ -31,9 +31,10 @@ struct Block {
     int x = 0;
     int width = 0;
     int rows = 0;
-    // The source rows' runs from row firstRow on: clear pixels are left
-    // out, opaque runs copied where the rule gives the same. Null: any
-    // pixel anywhere.
+    // The source rows' runs from row firstRow on: pixels outside them are
+    // left out, opaque runs copied where the rule gives the same, and the
+    // runs' prepared pixels used when they were laid out for the rule the
+    // block lands by. Null: any pixel anywhere.
     const AlphaRuns* runs = nullptr;
     int firstRow = 0;
 };

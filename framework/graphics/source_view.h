@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/row_kernels.h"
 
 namespace Qorlu {
 
-class AlphaRuns;
 class MemoryImage;
 struct BlitCache;
 struct TintedCopy;
@@ -29,14 +29,15 @@ struct SourceView {
     // False when src holds no readable pixels. Marks src as drawn from.
     bool Open(Image* src, const MemoryImage* destination);
 
-    // The source's alpha runs, made on its second straight blit since its
-    // pixels last changed and kept with it; null before that.
-    std::shared_ptr<const AlphaRuns> Runs();
-    // The source's pixels multiplied by tint, made when a straight blit in
-    // that colour follows another and draws at least half the picture
-    // (colourising a whole font sheet for one glyph would not pay); kept
-    // with the source, null otherwise.
-    std::shared_ptr<const TintedCopy> TintedBy(const RowKernels::Tint& tint, int64_t drawnPixels);
+    // The source's alpha runs laid out for use, made on its second
+    // straight blit since its pixels last changed and kept with it; null
+    // before that.
+    std::shared_ptr<const AlphaRuns> Runs(AlphaRuns::Use use);
+    // The source's pixels multiplied by tint, with runs for use, made when a
+    // straight blit in that colour and by that rule follows another and
+    // draws at least half the picture (colourising a whole font sheet for
+    // one glyph would not pay); kept with the source, null otherwise.
+    std::shared_ptr<const TintedCopy> TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels);
 
 private:
     BlitCache& Cache();

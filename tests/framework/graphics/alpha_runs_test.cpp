@@ -16,34 +16,47 @@ namespace {
 
 using Testing::ReferenceDraw;
 
-// '.' clear, '#' opaque, '+' partly transparent.
+// '.' clear, '#' opaque, '+' partly transparent, 'k' opaque black, 'f'
+// faint: alpha 1, which adds nothing when weighed.
 std::vector<uint32_t> RowOf(const std::string& pattern) {
     std::vector<uint32_t> row;
-    for (char c : pattern) row.push_back(c == '.' ? 0x00FFFFFFu : c == '#' ? 0xFF102030u : 0x80102030u);
+    for (char c : pattern) {
+        uint32_t pixel = c == '.' ? 0x00FFFFFFu : c == '#' ? 0xFF102030u : c == 'k' ? 0xFF000000u
+                         : c == 'f' ? 0x01FFFFFFu : 0x80102030u;
+        row.push_back(pixel);
+    }
     return row;
 }
 
 struct RunsCase {
     const char* pattern;
+    AlphaRuns::Use use;
     std::vector<AlphaRun> expected;
 };
 
-TEST(AlphaRuns, LongStretchesKeepTheirKindAndShortOnesAreBlended) {
+TEST(AlphaRuns, RowsAreJudgedEightPixelsAtATime) {
+    using Use = AlphaRuns::Use;
     const RunsCase cases[] = {
-        {"..........####################+++##.........", {{10, 30, true}, {30, 35, false}}},
-        {"########........########", {{0, 8, true}, {16, 24, true}}},
-        {"...#####.....", {{0, 13, false}}},  // all short: one run of anything
-        {"++++++++++++++++", {{0, 16, false}}},
-        {"..........", {}},
-        {"++.........", {{0, 2, false}}},
-        {"#", {{0, 1, false}}},
+        // 0-9 clear, 10-29 opaque, 30-32 partial, 33-34 opaque, 35-44 clear
+        {"..........####################+++##..........", Use::Over, {{8, 16, false}, {16, 24, true}, {24, 40, false}}},
+        {"########........########", Use::Over, {{0, 8, true}, {16, 24, true}}},
+        {"...#####.....", Use::Over, {{0, 8, false}}},
+        {"++++++++++++++++", Use::Over, {{0, 16, false}}},
+        {"..........", Use::Over, {}},
+        {"++.........", Use::Over, {{0, 8, false}}},
+        {"#", Use::Over, {{0, 1, true}}},
+        {"################+++", Use::Over, {{0, 16, true}, {16, 19, false}}},  // a short last step
+        // Additive runs leave out what adds nothing: clear, black, and
+        // faint pixels when weighed.
+        {"kkkkkkkk########ffffffff........", Use::AddWeighted, {{8, 16, false}}},
+        {"kkkkkkkk########ffffffff........", Use::AddWhole, {{8, 24, false}}},
     };
     for (const auto& c : cases) {
         std::vector<uint32_t> row = RowOf(c.pattern);
-        AlphaRuns runs(row.data(), int(row.size()), 1);
+        AlphaRuns runs(row.data(), int(row.size()), 1, c.use);
         std::vector<AlphaRun> got;
         for (AlphaRun run : runs.Row(0)) got.push_back({run.begin, run.end, run.opaque, 0});
-        EXPECT_EQ(got, c.expected) << c.pattern;
+        EXPECT_EQ(got, c.expected) << c.pattern << " use " << int(c.use);
     }
 }
 
@@ -206,7 +219,7 @@ TEST(AlphaRunBlits, PixelsResizedWithoutBitsChangedAreNotReadByOldRuns) {
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0);
     g.DrawImage(src.get(), 0, 0);
-    ASSERT_TRUE(src->blitCache && src->blitCache->runs);
+    ASSERT_TRUE(src->blitCache && src->blitCache->runs[size_t(AlphaRuns::Use::Over)]);
     // Replaced behind the image's back: the runs no longer fit its size.
     src->bits.assign(8, 0xFF00FF00u);
     src->width = 8;

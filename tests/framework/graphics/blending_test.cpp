@@ -223,7 +223,7 @@ TEST(ImageBlending, ChangedBitsAreDrawnAfterBitsChanged) {
     Graphics g(dest.get());
     g.DrawImage(src.get(), 0, 0);
     g.DrawImage(src.get(), 0, 0);
-    ASSERT_TRUE(src->blitCache && src->blitCache->runs);
+    ASSERT_TRUE(src->blitCache && src->blitCache->runs[size_t(AlphaRuns::Use::Over)]);
     int before = src->bitsChangedCount;
     src->GetBits()[0] = 0xFF00FF00;
     src->GetBits()[3] = 0x00000000;
