@@ -41,8 +41,14 @@ public:
     const std::vector<BestResult>& BestResults(const std::string& kind) const;
     const std::vector<HallOfFameEntry>& HallOfFame() const { return hallOfFame_; }
     // The entry most recently added in this run, for the hall of fame
-    // screen; not saved.
+    // screen; not saved. Its name is empty when none was added, or once it
+    // was cleared: the screen then has nothing new to celebrate.
     const HallOfFameEntry& LastHallOfFameEntry() const { return lastHallOfFameEntry_; }
+    bool HasLastHallOfFameEntry() const { return !lastHallOfFameEntry_.name.empty(); }
+    // The hall of fame lights up the newest row once; the screens that lead
+    // elsewhere (and the hall of fame itself, after the glitter) clear the
+    // name so that a later visit does not celebrate it again.
+    void ClearHallOfFameLastName() { lastHallOfFameEntry_.name.clear(); }
 
     // --- the active profile; 0, false or empty without one ---
     // "data/levels/level_%i.xml" of the current level; level 1 without an
@@ -93,7 +99,7 @@ private:
     std::vector<Profile> profiles_;
     std::wstring activeUserName_;
     std::vector<HallOfFameEntry> hallOfFame_;
-    HallOfFameEntry lastHallOfFameEntry_;
+    HallOfFameEntry lastHallOfFameEntry_{.name = L""};
     BestResultTables bestResults_;
 };
 

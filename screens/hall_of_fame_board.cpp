@@ -16,8 +16,6 @@
 
 namespace Qorlu {
 
-std::optional<HallOfFameEntry> CHallOfFameBoard::sparkledEntry;
-
 namespace {
 constexpr const char* kParts = "images/mainmenu/hall_of_fame_menuparts/";
 std::string PartPath(const char* name) { return std::string(kParts) + name; }
@@ -50,11 +48,7 @@ CHallOfFameBoard::~CHallOfFameBoard() {
 }
 
 // A new entry is one added in this run whose row has not glittered yet.
-bool CHallOfFameBoard::HasNewEntry() const {
-    const HallOfFameEntry& last = gApp->Profiles().LastHallOfFameEntry();
-    if (last == HallOfFameEntry()) return false;
-    return !(sparkledEntry && *sparkledEntry == last);
-}
+bool CHallOfFameBoard::HasNewEntry() const { return gApp->Profiles().HasLastHallOfFameEntry(); }
 
 void CHallOfFameBoard::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clicks*/) {
     if (tutorial) tutorial->OnClick();
@@ -107,15 +101,17 @@ void CHallOfFameBoard::Arrive() {
 }
 
 void CHallOfFameBoard::StartSparkle() {
-    const HallOfFameEntry& last = gApp->Profiles().LastHallOfFameEntry();
-    sparkledEntry = last;
+    ProfileManager& profiles = gApp->Profiles();
+    const HallOfFameEntry& last = profiles.LastHallOfFameEntry();
     // An entry that did not make the ten has no row to light up.
-    const int row = HallOfFameRows::FindRow(gApp->Profiles().HallOfFame(), last);
-    if (row < 0) return;
-    highlightedRow = row;
-    sparkle.Clear();
-    HallOfFameRows::AddSparkle(sparkle, *gApp->GetFont(kFontSimpleMed), row, last);
-    gApp->PlaySoundByName(kSparkleSound);
+    const int row = HallOfFameRows::FindRow(profiles.HallOfFame(), last);
+    if (row >= 0) {
+        highlightedRow = row;
+        sparkle.Clear();
+        HallOfFameRows::AddSparkle(sparkle, *gApp->GetFont(kFontSimpleMed), row, last);
+        gApp->PlaySoundByName(kSparkleSound);
+    }
+    profiles.ClearHallOfFameLastName();
 }
 
 void CHallOfFameBoard::Leave() {

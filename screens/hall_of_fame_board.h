@@ -5,11 +5,9 @@
 // The back button sends the panel up again and leads to the main menu.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/base_board.h"
-#include "profiles/profile.h"
 #include "screens/row_sparkle.h"
 
 namespace Qorlu {
@@ -55,10 +53,6 @@ public:
     float Darkening() const { return darkening; }
     ButtonWidget* BackButton() const { return backButton; }
 
-    // The newest entry glitters only on the first visit after it was added;
-    // tests that add entries afresh start from a clean slate with this.
-    static void ForgetSparkledEntry() { sparkledEntry.reset(); }
-
 private:
     bool HasNewEntry() const;
     void Enter();
@@ -83,8 +77,6 @@ private:
     Image* highlight = nullptr;
     Image* awardsLine = nullptr;
     ButtonWidget* backButton = nullptr;  // child, owned
-
-    static std::optional<HallOfFameEntry> sparkledEntry;
 };
 
 }  // namespace Qorlu

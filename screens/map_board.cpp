@@ -75,6 +75,7 @@ void DrawCentred(Graphics& g, Image* image, float x, float y) {
 CMapBoard::CMapBoard(const std::string& boardPath)
     : CBaseBoard(boardPath), markers(GetGameSettings().mapSettings) {
     ProfileManager& profiles = gApp->Profiles();
+    profiles.ClearHallOfFameLastName();
     currentLevel = MapLevelNumber(profiles.CurrentLevelFile());
     previousLevel = currentLevel - 1;
 

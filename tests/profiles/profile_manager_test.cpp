@@ -285,6 +285,22 @@ TEST_F(ProfileManagerTest, HallOfFameEntryCountsTheActiveProfile) {
     EXPECT_EQ(profiles.LastHallOfFameEntry(), expected);
 }
 
+TEST_F(ProfileManagerTest, LastHallOfFameEntryLastsUntilItsNameIsCleared) {
+    ProfileManager profiles(Folder());
+    EXPECT_FALSE(profiles.HasLastHallOfFameEntry()) << "nothing added in this run";
+    WinWithScore(profiles, L"Ann", 40);
+    EXPECT_TRUE(profiles.HasLastHallOfFameEntry());
+
+    profiles.ClearHallOfFameLastName();
+    EXPECT_FALSE(profiles.HasLastHallOfFameEntry());
+    EXPECT_EQ(profiles.LastHallOfFameEntry().scores, 40) << "only the name goes";
+    EXPECT_EQ(profiles.HallOfFame()[0].name, L"Ann") << "the table keeps its entry";
+
+    ProfileManager reloaded(Folder());
+    reloaded.Load();
+    EXPECT_FALSE(reloaded.HasLastHallOfFameEntry()) << "the newest entry is not remembered across runs";
+}
+
 TEST_F(ProfileManagerTest, HallOfFameRanksStablyAndKeepsTen) {
     ProfileManager profiles(Folder());
     for (int i = 0; i < 10; ++i) WinWithScore(profiles, L"P" + std::to_wstring(i), 100 * (10 - i));

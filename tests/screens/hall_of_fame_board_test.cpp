@@ -29,7 +29,6 @@ protected:
         const std::wstring text = L"This is the Hall of Fame where the ten best players are written down";
         app->Texts().Parse(L"170 " + text.substr(0, 60) + L"\n171 " + text.substr(0, 30) + L"\n");
         CGameApp::lastScreen = "menu";
-        CHallOfFameBoard::ForgetSparkledEntry();
     }
     ~HallOfFameTest() override {
         for (CHallOfFameBoard* board : boards) {

@@ -35,7 +35,6 @@ protected:
                            sixty.substr(0, 15) + L"\n210 " + sixty.substr(0, 60) + L"\n211 " + sixty.substr(0, 30) +
                            L"\n");
         CGameApp::lastScreen = "game";
-        CHallOfFameBoard::ForgetSparkledEntry();
     }
     ~StoryBoardTest() override {
         if (board) {
