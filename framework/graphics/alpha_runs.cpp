@@ -74,6 +74,7 @@ void AlphaRuns::AddRun(const uint32_t* row, int32_t begin, int32_t end, bool opa
             uint32_t w = Weight(p);
             data.push_back((p & 0xFF) * w | ((p >> 16) & 0xFF) * w << 16);
         }
+        data.resize(data.size() + size_t(-(end - begin) & (kStep - 1)));
         for (int32_t i = begin; i < end; ++i) {
             uint32_t p = row[i];
             uint32_t w = Weight(p);
@@ -82,6 +83,7 @@ void AlphaRuns::AddRun(const uint32_t* row, int32_t begin, int32_t end, bool opa
     } else {
         for (int32_t i = begin; i < end; ++i) data.push_back(Addend(row[i], use == Use::AddWeighted));
     }
+    data.resize(data.size() + size_t(-(end - begin) & (kStep - 1)));
 }
 
 }  // namespace Qorlu

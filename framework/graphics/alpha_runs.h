@@ -6,7 +6,9 @@
 // then start on a kernel step, hold whole steps but for a row's last one,
 // and a sprite's row comes to a handful of runs.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,24 @@ struct AlphaRun {
     uint32_t data = 0;  // where the run's prepared pixels start in Data()
 
     bool operator==(const AlphaRun&) const = default;
+};
+
+// Storage on cache-line boundaries, so that the kernels' steps over
+// prepared pixels never straddle two lines.
+template <typename T>
+struct LineAlignedAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+
+    LineAlignedAllocator() = default;
+    template <typename U>
+    LineAlignedAllocator(const LineAlignedAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, kAlignment); }
+    template <typename U>
+    bool operator==(const LineAlignedAllocator<U>&) const {
+        return true;
+    }
 };
 
 class AlphaRuns {
@@ -63,7 +83,7 @@ private:
     Use use = Use::Over;
     std::vector<AlphaRun> runs;
     std::vector<uint32_t> rowStarts;  // height + 1 offsets into runs
-    std::vector<uint32_t> data;
+    std::vector<uint32_t, LineAlignedAllocator<uint32_t>> data;
 };
 
 }  // namespace Qorlu

@@ -366,7 +366,7 @@ struct OverData {
     const uint32_t* data;
     QORLU_INLINE PreparedOver At(const AlphaRun& run, int from) const {
         const uint32_t* blueRed = data + run.data + (from - run.begin);
-        return {blueRed, blueRed + (run.end - run.begin)};
+        return {blueRed, blueRed + ((run.end - run.begin + kStep - 1) & -kStep)};
     }
 };
 
@@ -407,6 +407,24 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
     }
 }
 
+// Whole rows of a picture from prepared pixels, opaque runs copied: with
+// nothing cut off there is nothing to work out per run, and a sprite's rows
+// are short enough for that to count.
+template <typename Data>
+QORLU_INLINE void LandWholeRows(const Block& block, const Data& data) {
+    uint32_t* dst = block.dst;
+    const uint32_t* src = block.src;
+    for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
+        for (const AlphaRun& run : block.runs->Row(block.firstRow + row)) {
+            int n = run.end - run.begin;
+            if (run.opaque)
+                LandSpan(dst + run.begin, RowSource{src + run.begin}, n, CopyRule{}, true);
+            else
+                LandPrepared(dst + run.begin, data.At(run, run.begin), n);
+        }
+    }
+}
+
 // Every row of a block, run by run. data: the block's runs' prepared pixels
 // for this rule, or NoData.
 template <typename Rule, typename OpaqueRule, typename Data = NoData>
@@ -415,6 +433,14 @@ QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRu
     const AlphaRun anything[] = {{block.x, block.x + block.width, false, 0}};
     constexpr bool kNeedsOpaqueDest = Rule::kNeedsOpaqueDest || OpaqueRule::kNeedsOpaqueDest;
     bool opaqueDest = kNeedsOpaqueDest && OpaqueDestination(block);
+    if constexpr (!std::is_same_v<Data, NoData>) {
+        using Prepared = decltype(data.At(AlphaRun{}, 0));
+        bool wholeRows = block.x == 0 && block.width == block.runs->Width();
+        if (wholeRows && (opaqueDest || !Prepared::kNeedsOpaqueDest)) {
+            LandWholeRows(block, data);
+            return;
+        }
+    }
     uint32_t* dst = block.dst;
     const uint32_t* src = block.src;
     for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
