@@ -80,6 +80,7 @@ public:
             case BoardFont::SimpleMed: return gApp->GetFont(kFontSimpleMed);
             case BoardFont::Snow: return gApp->GetFont(kFontSnow);
             case BoardFont::Fog: return gApp->GetFont(kFontFog);
+            case BoardFont::Dialog: return gApp->GetFont(kFontDialogs);
         }
         return nullptr;
     }

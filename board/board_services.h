@@ -21,7 +21,7 @@ struct PlayCounters;
 class Widget;
 
 // The fonts a board draws with, independent of the application's table.
-enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog };
+enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog };
 
 class BoardServices {
 public:

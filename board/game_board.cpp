@@ -71,6 +71,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     grid->StartFrozenLines(settings.frozenLines);
     row = BasketRow(Size(), settings.needBalls);
     if (!settings.boss.HasBoss()) BuildBaskets();
+    FillBonusSlots();
 
     const Banners& banners = services.GetBanners();
     startBanner = std::make_unique<Banner>(BannerKind::Start, banners.start, banners.bannerY, services, particles);
@@ -85,6 +86,7 @@ CGameBoard::~CGameBoard() {
     // Balls and bricks release their bodies into the world, so they go first.
     balls.clear();
     grid.reset();
+    slots.clear();
     if (manager) OnDetached(manager);
 }
 
@@ -114,6 +116,8 @@ void CGameBoard::LoadPictures() {
     incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
     decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
     incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
+    hammerDownFrames =
+        services.GetFrames("images/hud/cursors/hammer_spell_down_cursor/hammer_spell_down_cursor_%.4d", 1, 30);
     for (int i = 0; i < kRedSmokeCount; ++i) redSmoke.push_back(NewOwnedParticleSystem("red_smoke", -100, -100));
     for (int i = 0; i < kFireCount; ++i) fires.push_back(NewOwnedParticleSystem("fire", -100, -100));
 }
@@ -139,7 +143,7 @@ void CGameBoard::OnAttached(WidgetManager* m) {
         button->SetBounds(int(p.x), int(p.y), img ? img->GetWidth() : 0, img ? img->GetHeight() : 0);
         m->AddChild(button.get());
         button->SetVisible(false);
-        panelButtons.push_back(std::move(button));
+        spellPanel.Add(std::move(button));
     }
 
     menuButton = std::make_unique<ButtonWidget>(kMenuButtonId, this);
@@ -166,8 +170,7 @@ void CGameBoard::OnDetached(WidgetManager* m) {
         if (button->manager) m->RemoveChild(button.get());
         services.DiscardWidget(button.release());
     };
-    for (auto& button : panelButtons) discard(button);
-    panelButtons.clear();
+    for (auto& button : spellPanel.TakeButtons()) discard(button);
     discard(menuButton);
     discard(bookButton);
     CBaseBoard::OnDetached(m);

@@ -31,7 +31,14 @@
 #include "profiles/awards.h"
 #include "screens/options_dialog.h"
 #include "screens/result_actions.h"
+#include "spells/basket_drag.h"
+#include "spells/bonus_slot.h"
+#include "spells/hammer_strike.h"
+#include "spells/hint_panel.h"
 #include "spells/particles/effect_wave.h"
+#include "spells/special_spell.h"
+#include "spells/spell_fliers.h"
+#include "spells/spell_panel.h"
 
 namespace Qorlu {
 
@@ -54,6 +61,8 @@ public:
     static constexpr float kDimStep = 2.3f;
     static constexpr float kDimMax = 110.0f;
     static constexpr float kSlowMotionSeconds = 10.0f;
+    static constexpr float kRevertSeconds = 1.0f;
+    static constexpr float kKeyRewardDelay = 1.5f;
     static constexpr int kStartLives = 3;
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
@@ -120,9 +129,45 @@ public:
     PlayCounters Counters() const;
     void StartWinBanner();
     void StartSlowMotion() { slowMotionTimer = 0; }
+    float SlowMotionTimer() const { return slowMotionTimer; }
     void SetBoardState(int state) { boardState = state; }
     // Starts one of the two screen shakes (bombs, bosses).
     void StartShake(int which);
+
+    // --- Spells (game_board_spells*.cpp) ------------------------------------------
+    // slot: position in Slots(), 0-based; out of range does nothing.
+    void SetSlotSpell(int slot, const std::string& name);
+    void ScheduleSlotSpell(int slot, const std::string& name, float delay);
+    // Every slot holding `from` takes `to`, with a sparkle.
+    void ReplaceSlotSpells(const std::string& from, const std::string& to);
+    // The lowest free panel button no flying spell is heading for; -1 if none.
+    int FindFreePanelButton() const;
+    void PutSpellInPanel(const std::string& name, int button);
+    // Sends a spell from (x, y) (an icon's top-left corner) to a free button;
+    // false when the panel is full.
+    bool SendSpellFrom(const std::string& name, float x, float y);
+    // Every free ball of the colour flies to its basket.
+    void CollectColour(const std::string& colour);
+    // A spell icon flying from (x, y) into a slot (the fog's spell changes,
+    // the key reward).
+    void StartSlotFlier(float x, float y, int slot, const std::string& name, const std::string& trail,
+                        bool isKeyReward = false, int keySlot = 0);
+    void OnLockOpenSettled(int brick) override;
+    const std::vector<std::unique_ptr<BonusSlot>>& Slots() const { return slots; }
+    SpellPanel& Panel() { return spellPanel; }
+    const std::vector<FlyingSpell>& FlyingSpells() const { return flyingSpells; }
+    const std::vector<SlotFlier>& SlotFliers() const { return slotFliers; }
+    const std::vector<HammerStrike>& HammerStrikes() const { return hammerStrikes; }
+    const BasketDrag& Drag() const { return basketDrag; }
+    const HintPanel& BasketHint() const { return basketHint; }
+    const HintPanel& HammerHint() const { return hammerHint; }
+    const HintPanel& KeyHint() const { return keyHint; }
+    const SpecialSpellShow& SpecialShow() const { return specialShow; }
+    bool SpecialSpellGiven() const { return specialSpellGiven; }
+    int SpellsCast() const { return spellsCast; }
+    int SpellsGained() const { return spellsGained; }
+    int LocksOpened() const { return locksOpened; }
+    float RevertTimer() const { return revertTimer; }
 
     // --- Menu actions (the in-level options dialog) ----------------------------------
     void MenuRestart() override;
@@ -168,10 +213,10 @@ public:
     const std::string& TutorialState() const { return tutorialState; }
     void SetTutorialState(const std::string& s) { tutorialState = s; }
     // Spells on their way to the panel.
-    bool HasFlyingSpells() const { return !FlyingSpellNames().empty(); }
+    bool HasFlyingSpells() const { return !flyingSpells.empty(); }
     // The spell of every bonus slot in slot order ("empty" for none).
-    std::vector<std::string> SlotSpellNames() const { return {}; }
-    std::vector<std::string> FlyingSpellNames() const { return {}; }
+    std::vector<std::string> SlotSpellNames() const;
+    std::vector<std::string> FlyingSpellNames() const;
     // The tutorial's miss hint: where the last ball went into a wrong
     // basket, and the hint's opacity 0..1.
     FieldPoint LastMissPosition() const { return lastMiss; }
@@ -244,28 +289,39 @@ private:
     FieldPoint BrickPosition(int index) const;
     void DrawBricks(Graphics* g, float offset);
 
-    // --- Hooks: spells and bonus slots (the spell panel will fill these) -----------
-    // Builds the bonus slots and fills them from the level file.
-    void BuildBonusSlots() {}
+    // --- Spells and bonus slots (game_board_spells*.cpp) -------------------------
+    void BuildBonusSlots();
+    void FillBonusSlots();
     // A ball touched a body that may be a bonus-slot ledge.
-    void TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo& contact) {
-        (void)ball; (void)body; (void)contact;
-    }
+    void TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo& contact);
+    void SendSpellToPanel(const BonusSlot& slot, Ball& ball, const ContactInfo& contact);
     // Casts the spell of spell-panel button i (a release or keys "1".."6").
-    void CastPanelSpell(int button) { (void)button; }
+    void CastPanelSpell(int button);
+    void CastSpell(const std::string& name);
     // ChangeBasket, KeyAim and SpecialSpell: their own per-update work.
-    void UpdateSpellMode() {}
+    void UpdateSpellMode();
+    void UpdateBasketDrag();
+    void UpdateSpecialSpell();
+    void StartSpecialSpell();
+    void StartRevertTime();
+    void UpdateRevertTime();
     // The change-basket, hammer and key hint panels.
-    void SlideHintPanels() {}
-    void UpdateSpellFliers() {}
-    void FlashPanelButtons() {}
-    void CarryOutHammerStrikes() {}
-    void QueueHammerStrike(int x, int y) { (void)x; (void)y; }
-    void UpdateBonusSlots() {}
-    void DrawBonusSlots(Graphics* g, float offset) { (void)g; (void)offset; }
-    void DrawSpellOverlays(Graphics* g) { (void)g; }
+    void SlideHintPanels();
+    void UpdateSpellFliers();
+    void UpdateSlotFliers();
+    void FlashPanelButtons();
+    void CarryOutHammerStrikes();
+    void Strike(HammerStrike& strike);
+    void QueueHammerStrike(int x, int y);
+    void UpdateBonusSlots();
+    void DrawBonusSlots(Graphics* g, float offset);
+    void DrawSpellOverlays(Graphics* g);
     // Clicks of the change-basket and key modes.
-    void SpellModeClick(int x, int y, int clickCode) { (void)x; (void)y; (void)clickCode; }
+    void SpellModeClick(int x, int y, int clickCode);
+    void KeyClick(int x, int y);
+    void BasketClick(int x, int y);
+    void ReturnToPlay();
+    const BonusSlot* SlotOfBody(const PhysBody* body) const;
 
     // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
     void StartBees(int count) { (void)count; }
@@ -289,6 +345,10 @@ private:
     }
     // The level-1 script, every play and dialog tick.
     void RunTutorialStep() {}
+    // The level-1 script's part in the spells: a spell arriving in the panel,
+    // a cast it may swallow (true when it did).
+    void TutorialSpellArrived(int button) { (void)button; }
+    bool TutorialTakesCast(int button) { (void)button; return false; }
     void DrawTutorialHints(Graphics* g) { (void)g; }
 
     // --- Hooks: the boss ------------------------------------------------------------
@@ -304,6 +364,11 @@ private:
     // without a living boss.
     bool DefeatBossAtOnce() { return false; }
     void BossWin() { LevelWin(); }
+    // The spells against the boss: "slowmoboss" restarts its slow-down,
+    // "freeze" freezes it. False without a boss; at: where the freeze's
+    // effect wave starts (the boss's position).
+    bool RestartBossSlowDown() { return false; }
+    bool FreezeBoss(FieldPoint& at) { (void)at; return false; }
     void DrawBoss(Graphics* g) { (void)g; }
 
     BoardServices& services;
@@ -377,7 +442,29 @@ private:
     std::unique_ptr<Banner> startBanner;
     std::unique_ptr<Banner> winBanner;
 
-    std::vector<std::unique_ptr<ButtonWidget>> panelButtons;
+    SpellPanel spellPanel;
+    // The ledges' bodies belong to the world: declared after it, destroyed first.
+    std::vector<std::unique_ptr<BonusSlot>> slots;
+    std::vector<FlyingSpell> flyingSpells;
+    std::vector<SlotFlier> slotFliers;
+    std::vector<HammerStrike> hammerStrikes;
+    BasketDrag basketDrag;
+    HintPanel basketHint, hammerHint, keyHint;
+    SpecialSpellShow specialShow;
+    ParticleSystemRef specialBurst;
+    bool specialSpellGiven = false;
+    int spellsCast = 0;
+    int spellsGained = 0;
+    int locksOpened = 0;
+    // The rewind of revert_time: each free ball rises from where it was to
+    // the drop point above it, then falls again.
+    struct RisingBall {
+        Ball* ball;
+        FieldPoint from, to;
+    };
+    std::vector<RisingBall> risingBalls;
+    float revertTimer = 0;
+    FrameList hammerDownFrames;
     std::unique_ptr<ButtonWidget> menuButton;
     std::unique_ptr<ButtonWidget> bookButton;
 

@@ -24,10 +24,10 @@ void CGameBoard::OnKeyDown(int key) {
         return;
     }
     if (key >= '1' && key <= '6') {
-        const size_t i = size_t(key - '1');
-        if (boardState == kStatePlay && i < panelButtons.size() && panelButtons[i]->visible &&
-            !panelButtons[i]->disabled)
-            CastPanelSpell(int(i));
+        const int i = key - '1';
+        if (boardState == kStatePlay && i < spellPanel.Count() && spellPanel.Button(i).visible &&
+            !spellPanel.Button(i).disabled)
+            CastPanelSpell(i);
         return;
     }
     if (services.PlayerName() != kDeveloperName) return;

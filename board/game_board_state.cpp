@@ -77,11 +77,12 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     for (const std::string& name : SlotSpellNames()) json.String(name);
     json.EndArray();
     json.Key("panel").BeginArray();
-    for (const auto& button : panelButtons) {
-        if (button->visible)
-            json.String(button->label);
-        else
+    for (int i = 0; i < spellPanel.Count(); ++i) {
+        const std::string spell = spellPanel.SpellAt(i);
+        if (spell.empty())
             json.Null();
+        else
+            json.String(spell);
     }
     json.EndArray();
     json.Key("flyingSpells").BeginArray();

@@ -86,6 +86,7 @@ void CGameBoard::Dispatch() {
             break;
         case kStatePlay: PlayTick(); break;
         case kStateChangeBasket: UpdateSpellMode(); break;
+        case kStateRevertTime: UpdateRevertTime(); break;
         case kStateLevelEnd: EndSequence(); break;
         case kStateKeyAim:
             grid->UpdateLocks();
@@ -268,9 +269,9 @@ void CGameBoard::PlayTick() {
             JudgeBasketRow();
         if (boardState != kStateHammerAim) CarryOutHammerStrikes();
         UpdateBonusSlots();
-        for (size_t i = 0; i < panelButtons.size(); ++i) {
-            const FieldPoint p = PanelButtonPosition(int(i));
-            panelButtons[i]->MoveTo(int(p.x), int(p.y));
+        for (int i = 0; i < spellPanel.Count(); ++i) {
+            const FieldPoint p = PanelButtonPosition(i);
+            spellPanel.Button(i).MoveTo(int(p.x), int(p.y));
         }
         for (Tube& tube : tubes) tube.Update(gameSpeed);
         ExplodeKilledBalls();
@@ -394,8 +395,8 @@ PlayCounters CGameBoard::Counters() const {
     counters.coinsCollected = coinsCollected;
     counters.locksClosed = grid->CountLocked();
     counters.locksTotal = grid->LockTotal();
-    // Bees destroyed and spells cast join the counters with the hazards and
-    // the spell panel.
+    counters.spellsUsed = spellsCast;
+    // Bees destroyed join the counters with the hazards.
     return counters;
 }
 
@@ -441,9 +442,9 @@ void CGameBoard::EndSequence() {
         }
         panels.bonus = MinF(kEndPanelOut, panels.bonus + endSpeed);
         panels.field = MaxF(-kEndFieldOut, panels.field - endSpeed);
-        for (size_t i = 0; i < panelButtons.size(); ++i) {
-            const FieldPoint p = PanelButtonPosition(int(i));
-            panelButtons[i]->MoveTo(int(p.x), int(p.y + panels.bonus));
+        for (int i = 0; i < spellPanel.Count(); ++i) {
+            const FieldPoint p = PanelButtonPosition(i);
+            spellPanel.Button(i).MoveTo(int(p.x), int(p.y + panels.bonus));
         }
     }
     if (panels.field <= -kEndFieldOut && !endFadeStarted) {
