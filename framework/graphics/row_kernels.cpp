@@ -409,18 +409,37 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
 
 // Whole rows of a picture from prepared pixels, opaque runs copied: with
 // nothing cut off there is nothing to work out per run, and a sprite's rows
-// are short enough for that to count.
-template <typename Data>
+// are short enough for that to count. wholeSteps: the picture's width is a
+// multiple of the step, and so is every run.
+template <bool wholeSteps, typename Data>
 QORLU_INLINE void LandWholeRows(const Block& block, const Data& data) {
     uint32_t* dst = block.dst;
     const uint32_t* src = block.src;
+    Pixels d;
+    Pixels out;
     for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
         for (const AlphaRun& run : block.runs->Row(block.firstRow + row)) {
             int n = run.end - run.begin;
-            if (run.opaque)
-                LandSpan(dst + run.begin, RowSource{src + run.begin}, n, CopyRule{}, true);
-            else
-                LandPrepared(dst + run.begin, data.At(run, run.begin), n);
+            uint32_t* to = dst + run.begin;
+            if constexpr (wholeSteps) {
+                if (run.opaque) {
+                    for (int i = 0; i < n; i += kStep) {
+                        Load(out, src + run.begin + i);
+                        Store(to + i, out);
+                    }
+                } else {
+                    auto prepared = data.At(run, run.begin);
+                    for (int i = 0; i < n; i += kStep) {
+                        Load(d, to + i);
+                        prepared.Step(i, d, out);
+                        Store(to + i, out);
+                    }
+                }
+            } else if (run.opaque) {
+                LandSpan(to, RowSource{src + run.begin}, n, CopyRule{}, true);
+            } else {
+                LandPrepared(to, data.At(run, run.begin), n);
+            }
         }
     }
 }
@@ -437,7 +456,10 @@ QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRu
         using Prepared = decltype(data.At(AlphaRun{}, 0));
         bool wholeRows = block.x == 0 && block.width == block.runs->Width();
         if (wholeRows && (opaqueDest || !Prepared::kNeedsOpaqueDest)) {
-            LandWholeRows(block, data);
+            if (block.width % kStep == 0)
+                LandWholeRows<true>(block, data);
+            else
+                LandWholeRows<false>(block, data);
             return;
         }
     }
