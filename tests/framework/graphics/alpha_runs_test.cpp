@@ -111,16 +111,7 @@ struct Placement {
     Rect from;
 };
 
-TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
-    constexpr int kWidth = 71;
-    constexpr int kHeight = 9;
-    const Placement placements[] = {
-        {0, 0, Rect(0, 0, kWidth, kHeight)},
-        {5, 2, Rect(3, 1, 50, 6)},               // runs cut in the middle
-        {-9, -2, Rect(0, 0, kWidth, kHeight)},   // clipped by the destination's top left
-        {60, 3, Rect(0, 0, kWidth, kHeight)},    // and by its right
-        {7, 1, Rect(10, 0, 5, kHeight)},         // rows shorter than a step
-    };
+void ExpectEveryDrawMatchesTheFormulas(int width, int height, const std::vector<Placement>& placements) {
     const Color colors[] = {Color::White, Color(255, 128, 0), Color(90, 200, 255, 128), Color(255, 255, 255, 3)};
     struct Mode {
         bool hasTrans;
@@ -134,7 +125,7 @@ TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
             for (const Mode& imageMode : imageModes)
                 for (bool opaqueDest : {true, false})
                     for (const Placement& at : placements) {
-                        auto src = RaggedSprite(kWidth, kHeight, seed);
+                        auto src = RaggedSprite(width, height, seed);
                         if (!imageMode.hasAlpha) src->SetImageMode(imageMode.hasTrans, false);
                         auto dest = Destination(80, 12, opaqueDest, seed);
                         Graphics g(dest.get());
@@ -164,6 +155,21 @@ TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
                                 }
                         }
                     }
+}
+
+// Every picture width, placement, colour, mode and destination: a picture
+// of whole steps (64) and one with a ragged last step (71).
+TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
+    constexpr int kHeight = 9;
+    for (int width : {71, 64})
+        ExpectEveryDrawMatchesTheFormulas(width, kHeight, {
+            {0, 0, Rect(0, 0, width, kHeight)},     // whole rows
+            {5, 2, Rect(3, 1, 50, 6)},              // runs cut in the middle
+            {-9, -2, Rect(0, 0, width, kHeight)},   // clipped by the destination's top left
+            {60, 3, Rect(0, 0, width, kHeight)},    // and by its right
+            {7, 1, Rect(10, 0, 5, kHeight)},        // rows shorter than a step
+            {2, 0, Rect(0, 2, width, 5)},           // whole rows, some rows cut off
+        });
 }
 
 // Every pixel of dest after drawing src at (0, 0) in color, against the
