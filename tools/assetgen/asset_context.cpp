@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <fstream>
+
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
-#include <fstream>
 
 namespace Qorlu {
 
@@ -95,16 +96,14 @@ bool AssetContext::Prepare(std::string_view relativePath, std::string& fullPath)
     if (!IsSafeRelativePath(relativePath)) {
         std::fprintf(stderr, "assetgen: refusing output path \"%.*s\"\n", static_cast<int>(relativePath.size()),
                      relativePath.data());
-        ++failures;
+        failed.emplace_back(relativePath);
         return false;
     }
     fullPath = PathFor(relativePath);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(fullPath).parent_path(), error);
     if (error) {
-        std::fprintf(stderr, "assetgen: cannot create the folder of %s: %s\n", fullPath.c_str(),
-                     error.message().c_str());
-        ++failures;
+        RecordFailure(relativePath, "cannot create its folder: " + error.message());
         return false;
     }
     return true;
@@ -115,8 +114,13 @@ void AssetContext::Record(std::string_view relativePath, bool ok) const {
         written.emplace_back(relativePath);
         return;
     }
-    std::fprintf(stderr, "assetgen: cannot write %s\n", PathFor(relativePath).c_str());
-    ++failures;
+    RecordFailure(relativePath, "cannot be written");
+}
+
+void AssetContext::RecordFailure(std::string_view relativePath, std::string_view reason) const {
+    std::fprintf(stderr, "assetgen: %s: %.*s\n", PathFor(relativePath).c_str(), static_cast<int>(reason.size()),
+                 reason.data());
+    failed.emplace_back(relativePath);
 }
 
 bool AssetContext::WritePng(std::string_view relativePath, MemoryImage& image) const {

@@ -50,17 +50,24 @@ public:
     AssetRandom RandomFor(std::string_view key) const;
 
     // The writers create missing folders, record the relative path on
-    // success and count a failure otherwise (with a message on stderr
-    // naming the file). Relative paths use '/', must not be absolute and
-    // must not climb out of the output folder.
+    // success and a failure otherwise (with a message on stderr naming the
+    // file). Relative paths use '/', must not be absolute and must not
+    // climb out of the output folder.
     bool WritePng(std::string_view relativePath, MemoryImage& image) const;
     bool WritePng(std::string_view relativePath, const uint32_t* bits, int width, int height) const;
     bool WriteFile(std::string_view relativePath, const void* data, size_t size) const;
     bool WriteFile(std::string_view relativePath, std::string_view contents) const;
 
+    // For a file a family could not even make (an encoder refused, a face
+    // would not open): names it on stderr with the reason and fails the
+    // run, like a file that could not be written.
+    void RecordFailure(std::string_view relativePath, std::string_view reason) const;
+
     // Relative paths written so far, in the order they were written.
     const std::vector<std::string>& Written() const { return written; }
-    int Failures() const { return failures; }
+    // Relative paths that failed, in the order they failed.
+    const std::vector<std::string>& Failed() const { return failed; }
+    int Failures() const { return static_cast<int>(failed.size()); }
 
 private:
     bool Prepare(std::string_view relativePath, std::string& fullPath) const;
@@ -71,7 +78,7 @@ private:
     // The family entry points receive a const context; what they write is
     // bookkeeping of the run, not part of the context's identity.
     mutable std::vector<std::string> written;
-    mutable int failures = 0;
+    mutable std::vector<std::string> failed;
 };
 
 }  // namespace Qorlu

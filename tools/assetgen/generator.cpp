@@ -9,42 +9,40 @@
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/imageio/png_writer.h"
-#include "tools/assetgen/families.h"
-#include "tools/assetgen/meshes/meshes.h"
-#include "tools/assetgen/particles/particles.h"
-#include "tools/assetgen/paint/canvas.h"
-#ifdef QORLU_ASSETGEN_HAS_AUDIO
 #include "tools/assetgen/audio/audio.h"
-#endif
-#ifdef QORLU_ASSETGEN_HAS_FONTS
+#include "tools/assetgen/families.h"
 #include "tools/assetgen/fonts/fonts.h"
-#endif
+#include "tools/assetgen/meshes/meshes.h"
+#include "tools/assetgen/paint/canvas.h"
+#include "tools/assetgen/particles/particles.h"
 
 namespace Qorlu {
 
+bool RunFamilies(const AssetContext& ctx, std::span<const AssetFamily> families) {
+    const bool profile = std::getenv("QORLU_ASSETGEN_PROFILE") != nullptr;
+    for (const AssetFamily& family : families) {
+        const size_t failedBefore = ctx.Failed().size();
+        const auto start = std::chrono::steady_clock::now();
+        family.generate(ctx);
+        if (profile)
+            std::fprintf(stderr, "assetgen: %-8s %6.2f s\n", family.name,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (const size_t failed = ctx.Failed().size() - failedBefore; failed > 0)
+            std::fprintf(stderr, "assetgen: the %s family failed on %zu file(s), the first %s\n", family.name, failed,
+                         ctx.Failed()[failedBefore].c_str());
+    }
+    return ctx.Failures() == 0;
+}
+
 bool GenerateAll(const AssetContext& ctx) {
-    using Family = void (*)(const AssetContext&);
-    const std::pair<const char*, Family> families[] = {
+    static constexpr AssetFamily families[] = {
         {"balls", PaintBalls},   {"bricks", PaintBricks}, {"baskets", PaintBaskets}, {"effects", PaintEffects},
         {"bees", PaintBees},     {"bosses", PaintBosses}, {"hud", PaintHud},         {"field", PaintField},
         {"menus", PaintMenus},   {"map", PaintMap},       {"story", PaintStory},     {"banners", PaintBanners},
-        {"particles", GenerateParticles}, {"meshes", GenerateMeshes},
-#ifdef QORLU_ASSETGEN_HAS_AUDIO
-        {"audio", GenerateAudio},
-#endif
-#ifdef QORLU_ASSETGEN_HAS_FONTS
+        {"particles", GenerateParticles}, {"meshes", GenerateMeshes}, {"audio", GenerateAudio},
         {"fonts", GenerateFonts},
-#endif
     };
-    const bool profile = std::getenv("QORLU_ASSETGEN_PROFILE") != nullptr;
-    for (const auto& [name, family] : families) {
-        const auto start = std::chrono::steady_clock::now();
-        family(ctx);
-        if (profile)
-            std::fprintf(stderr, "assetgen: %-8s %6.2f s\n", name,
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return ctx.Failures() == 0;
+    return RunFamilies(ctx, families);
 }
 
 bool WriteContactSheet(const std::string& dataDir, const std::string& outPng) {

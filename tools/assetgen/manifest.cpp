@@ -287,8 +287,9 @@ void AddParticles(ManifestBuilder& m) {
           "ice_ball_explosion", "fog_ball_explosion", "fly_fog", "boss_particles/bottle_green",
           "boss_particles/boss_frozen", "boss_particles/boss_00", "boss_particles/bomb", "blue_ball_explosion",
           "red_ball_explosion", "green_ball_explosion", "yellow_ball_explosion", "bonus_ball_explosion",
-          "ice_ball_pre_explosion", "color_ball_explosion"})
+          "ice_ball_pre_explosion", "color_ball_explosion", "hammer_spell_explosion"})
         m.Particle(name);
+    for (const char* colour : GameData::kColours) m.Particle(std::string("collect_in_") + colour + "_basket");
     for (const char* kind : GameData::kBallKinds) m.Particle(kind);  // the trail of each ball kind
 }
 

@@ -12,6 +12,7 @@
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/manifest.h"
+#include "tools/assetgen/particles/particles.h"
 
 namespace Qorlu {
 namespace {
@@ -125,6 +126,17 @@ TEST(Manifest, FrameRangesAreExpandedAsTheGameFormatsThem) {
     std::set<std::string> paths;
     for (const ManifestEntry& entry : Manifest()) paths.insert(entry.path);
     for (const Case& c : cases) EXPECT_EQ(paths.count(c.path) == 1, c.present) << c.path;
+}
+
+// The check can only vouch for what the manifest lists: every system the
+// pack writes needs its file and its own picture there.
+TEST(Manifest, ListsEveryParticleSystemWithItsPicture) {
+    std::set<std::string> paths;
+    for (const ManifestEntry& entry : Manifest()) paths.insert(entry.path);
+    for (const ParticleDesign& design : ParticleDesigns()) {
+        EXPECT_EQ(paths.count("particles/" + design.name + ".psi"), 1u) << design.name;
+        EXPECT_EQ(paths.count("images/particles/" + design.name), 1u) << design.name;
+    }
 }
 
 TEST(Manifest, CandidatesFollowTheLoadersSearchOrder) {

@@ -1,7 +1,5 @@
 #include "tools/assetgen/audio/audio.h"
 
-#include <cstdio>
-
 #include "tools/assetgen/audio/audio_encoders.h"
 #include "tools/assetgen/audio/songs.h"
 #include "tools/assetgen/audio/sound_recipes.h"
@@ -29,14 +27,6 @@ int SerialFor(const std::string& path) {
     return int(h & 0x7FFFFFFF);
 }
 
-void WriteEncoded(const AssetContext& ctx, const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) {
-        std::fprintf(stderr, "assetgen: could not encode %s\n", ctx.PathFor(path).c_str());
-        return;
-    }
-    ctx.WriteFile(path, bytes.data(), bytes.size());
-}
-
 void WriteEffect(const AssetContext& ctx, const SoundRecipe& recipe) {
     AssetRandom random = ctx.RandomFor("sound " + recipe.path);
     Synth::Signal signal(kEffectRate, recipe.seconds);
@@ -48,21 +38,29 @@ void WriteEffect(const AssetContext& ctx, const SoundRecipe& recipe) {
     const float peak = PeakFor(recipe.level);
     Synth::NormalizeLevel(signal.samples, kEffectRate, peak, kLoudnessShare * peak);
     if (recipe.file == SoundFile::Wav) {
-        WriteEncoded(ctx, recipe.path + ".wav", EncodeWav16(signal.samples, 1, kEffectRate));
+        WriteEncodedSound(ctx, recipe.path + ".wav", EncodeWav16(signal.samples, 1, kEffectRate));
     } else {
         const std::string path = recipe.path + ".ogg";
-        WriteEncoded(ctx, path, EncodeOggVorbis(signal.samples, 1, kEffectRate, kEffectQuality, SerialFor(path)));
+        WriteEncodedSound(ctx, path, EncodeOggVorbis(signal.samples, 1, kEffectRate, kEffectQuality, SerialFor(path)));
     }
 }
 
 void WriteSong(const AssetContext& ctx, const SongPlan& plan) {
     AssetRandom random = ctx.RandomFor("music " + plan.path);
     const RenderedSong song = RenderSong(plan, random, kMusicRate, kMusicPeak);
-    WriteEncoded(ctx, plan.path,
+    WriteEncodedSound(ctx, plan.path,
                  EncodeOggVorbis(song.samples, song.channels, song.rate, kMusicQuality, SerialFor(plan.path)));
 }
 
 }  // namespace
+
+bool WriteEncodedSound(const AssetContext& ctx, const std::string& path, const std::vector<uint8_t>& encoded) {
+    if (encoded.empty()) {
+        ctx.RecordFailure(path, "the encoder refused the sound");
+        return false;
+    }
+    return ctx.WriteFile(path, encoded.data(), encoded.size());
+}
 
 void GenerateAudio(const AssetContext& ctx) {
     for (const SoundRecipe& recipe : AllSoundRecipes()) WriteEffect(ctx, recipe);

@@ -110,6 +110,7 @@ private:
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int rate, float quality,
                                      int serialNumber) {
     std::vector<uint8_t> out;
+    if (channels < 1) return out;  // the interleaving would divide by it
     VorbisEncoder encoder(channels, rate, quality, serialNumber);
     if (!encoder.Encode(interleaved, channels, out)) out.clear();
     return out;

@@ -9,7 +9,8 @@ namespace Qorlu {
 
 // Interleaved samples in -1..1 (louder ones are clipped). The stream's
 // serial number is fixed by the caller and no time or encoder-dependent
-// comment is added, so the same samples give the same bytes.
+// comment is added, so the same samples give the same bytes. Empty when
+// the encoder refuses the request (no channels, a rate it cannot take).
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int rate, float quality,
                                      int serialNumber);
 

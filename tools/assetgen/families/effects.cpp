@@ -20,6 +20,50 @@ Rgba ParticleColour(const std::string& name) {
     return Hex(0xFFF0C0);
 }
 
+// A splinter of stone and ice knocked off by the hammer: an uneven chip
+// with a lit face and a shaded one, drawn normally so it reads over ice.
+void PaintChip(Canvas& c) {
+    const float corners[][2] = {{6, 12}, {15, 4}, {27, 9}, {25, 22}, {14, 28}, {5, 21}};
+    const auto inside = [&](float px, float py) {
+        float d = -1e9f;
+        for (size_t i = 0; i < std::size(corners); ++i) {
+            const auto& a = corners[i];
+            const auto& b = corners[(i + 1) % std::size(corners)];
+            const float ex = b[0] - a[0], ey = b[1] - a[1], len = std::hypot(ex, ey);
+            d = std::max(d, ((px - a[0]) * ey - (py - a[1]) * ex) / len);
+        }
+        return d;
+    };
+    c.Fill(0, 0, 32, 32, inside, [](float px, float py) {
+        const float lit = Clamp01((32 - px - py) / 32 + 0.3f);
+        return Mix(Hex(0xB8B0A0), Hex(0xFFFFFF), lit);
+    });
+    c.Line(15, 4, 16, 17, 1.2f, Hex(0x8A8070, 0.7f));
+    c.Line(16, 17, 25, 22, 1.2f, Hex(0x8A8070, 0.7f));
+    c.Outline(Hex(0x5A5040, 0.8f), 1.0f);
+}
+
+void PaintParticle(Canvas& c, const std::string& name) {
+    const Rgba colour = ParticleColour(name);
+    if (name == "hammer_spell_explosion") {
+        PaintChip(c);
+    } else if (name.rfind("collect_in_", 0) == 0) {
+        // A four-pointed glint: sparks leaping out of the basket.
+        c.Glow(16, 16, 15, WithAlpha(Lighten(colour, 0.3f), 0.8f), false);
+        c.Star(16, 16, 15, 2.5f, 4, 0, Lighten(colour, 0.75f));
+        c.Glow(16, 16, 5, Rgba{1, 1, 1, 1}, false);
+    } else if (name.find("fog") != std::string::npos || name == "red_smoke") {
+        PaintCloud(c, 0.3f, colour, 16, 0.9f);
+    } else if (name.find("bonus") != std::string::npos || name.find("spell") != std::string::npos ||
+               name == "win_images") {
+        c.Glow(16, 16, 14, WithAlpha(colour, 0.7f), false);
+        c.Star(16, 16, 10, 3, 4, 0, Lighten(colour, 0.6f));
+    } else {
+        c.Glow(16, 16, 15, colour, false);
+        c.Glow(16, 16, 6, Rgba{1, 1, 1, 0.8f}, false);
+    }
+}
+
 }  // namespace
 
 void PaintEffects(const AssetContext& ctx) {
@@ -90,23 +134,13 @@ void PaintEffects(const AssetContext& ctx) {
     special.Text(L"Special spell!", 180, 36, 24, Hex(0xFFE060), true, true, Hex(0x5A2A00), 2);
     WritePicture(ctx, "images/effects/wow_text/get_special_spell_text", special);
 
-    // Particle textures: small soft sprites tinted by their system.
+    // Particle textures: small sprites that their systems tint, so they
+    // stay light.
     for (const ManifestEntry& entry : Manifest()) {
         const std::string prefix = "images/particles/";
         if (entry.kind != ResourceKind::Image || entry.path.rfind(prefix, 0) != 0) continue;
-        const std::string name = entry.path.substr(prefix.size());
         Canvas c(32, 32);
-        const Rgba colour = ParticleColour(name);
-        if (name.find("fog") != std::string::npos || name == "red_smoke") {
-            PaintCloud(c, 0.3f, colour, 16, 0.9f);
-        } else if (name.find("bonus") != std::string::npos || name.find("spell") != std::string::npos ||
-                   name == "win_images") {
-            c.Glow(16, 16, 14, WithAlpha(colour, 0.7f), false);
-            c.Star(16, 16, 10, 3, 4, 0, Lighten(colour, 0.6f));
-        } else {
-            c.Glow(16, 16, 15, colour, false);
-            c.Glow(16, 16, 6, Rgba{1, 1, 1, 0.8f}, false);
-        }
+        PaintParticle(c, entry.path.substr(prefix.size()));
         WritePicture(ctx, entry.path, c);
     }
 }

@@ -16,17 +16,111 @@ constexpr float kTau = 6.2831853f;
 const std::string kMap = "images/mainmenu/worldmap_menuparts/";
 const std::string kStory = "images/mainmenu/story_menuparts/";
 
+// Seven islands along a winding path, one per chapter; the markers of
+// the settings file sit on them.
+struct Island {
+    float x, y;
+    uint32_t seed;
+};
+
+Island IslandAt(int island) {
+    return {90.0f + island * 105, 250 + 110 * std::sin(island * 1.3f), 1000u + uint32_t(island)};
+}
+
+// Negative on land; the coast wanders with the noise.
+float IslandDistance(const Island& island, float px, float py) {
+    return std::hypot((px - island.x) / 1.3f, py - island.y) - 55 + 10 * Fbm(px * 0.03f, py * 0.03f, island.seed);
+}
+
+// Each chapter's island has its own country: jungle, meadow, lagoon,
+// misty marsh, rocky hills, snow and the autumn woods of the last monster.
+struct IslandLook {
+    uint32_t lowland, highland, forest, tree;
+    bool snowCap;
+};
+constexpr IslandLook kIslandLooks[] = {
+    {0x4EAE3A, 0x2E7A2A, 0x1E5A1E, 0x2AA030, false}, {0x8CCB48, 0x5A9A34, 0x2E6A22, 0x44B03A, false},
+    {0x48B070, 0x2A8060, 0x1A5A40, 0x1EA070, false}, {0x7A9A4A, 0x5A6A3A, 0x3A4A2A, 0x5A8A2A, false},
+    {0xA8A070, 0x8A7A5A, 0x4A6A3A, 0x4A9A3A, false}, {0xD8ECF4, 0xA8C8DC, 0x3A6A5A, 0x2E7A5A, true},
+    {0xD89A3A, 0xB0602A, 0x8A3A1A, 0xE8602A, false},
+};
+
+// Height of the land: highest towards the middle, rolling with the noise.
+float IslandHeight(const Island& island, float px, float py) {
+    const float inland = Clamp01(-IslandDistance(island, px, py) / 45);
+    return inland * (0.55f + 0.45f * Fbm(px * 0.045f, py * 0.045f, island.seed + 20));
+}
+
+Rgba IslandGround(const Island& island, const IslandLook& look, float px, float py) {
+    const float coast = -IslandDistance(island, px, py);
+    const float h = IslandHeight(island, px, py);
+    // Light from the upper left on the slopes of the height field.
+    const float slope = (IslandHeight(island, px - 1.5f, py - 1.5f) - IslandHeight(island, px + 1.5f, py + 1.5f)) * 9;
+    Rgba ground = Mix(Hex(look.lowland), Hex(look.highland), SmoothStep(0.3f, 0.8f, h));
+    if (look.snowCap) ground = Mix(ground, Hex(0xFFFFFF), SmoothStep(0.55f, 0.75f, h));
+    const float woods = Fbm(px * 0.08f, py * 0.08f, island.seed + 40);
+    ground = Mix(ground, Hex(look.forest), SmoothStep(0.5f, 0.68f, woods) * SmoothStep(6, 14, coast) * 0.55f);
+    ground = slope > 0 ? Lighten(ground, std::min(0.3f, slope)) : Darken(ground, std::min(0.3f, -slope));
+    // A sandy beach, wet and darker at the waterline.
+    const Rgba sand = Mix(Hex(0xC8B078), Hex(0xF0E0A8), SmoothStep(0.5f, 3.0f, coast));
+    return Mix(sand, ground, SmoothStep(4.0f, 7.0f, coast + 2 * ValueNoise(px * 0.2f, py * 0.2f, island.seed + 60)));
+}
+
+// Trees away from the beach: round crowns with a shadow, and a few
+// palms leaning out over the sand.
+void PaintIslandTrees(Canvas& c, const Island& island, const IslandLook& look) {
+    AssetRandom random(island.seed + 80);
+    for (int tree = 0; tree < 22; ++tree) {
+        const float x = island.x + random.Range(-62, 62), y = island.y + random.Range(-46, 46);
+        const float r = random.Range(4.5f, 7.0f);
+        if (IslandDistance(island, x, y) > -10 - r) continue;
+        c.Circle(x + 2, y + 2.5f, r, Rgba{0, 0.12f, 0, 0.3f});
+        const Rgba crown = Mix(Hex(look.tree), Hex(look.lowland), random.Range(0.0f, 0.3f));
+        // A canopy, not a ball: layered leaf masses lit from the upper left.
+        c.Circle(x, y, r, Darken(crown, 0.3f));
+        c.Circle(x - r * 0.2f, y - r * 0.25f, r * 0.75f, crown);
+        c.Circle(x - r * 0.38f, y - r * 0.42f, r * 0.38f, Lighten(crown, 0.22f));
+        if (look.snowCap) c.Circle(x - r * 0.25f, y - r * 0.35f, r * 0.5f, Hex(0xF4FAFF, 0.9f));
+    }
+    if (look.snowCap) return;
+    for (int palm = 0; palm < 5; ++palm) {
+        const float angle = random.Range(0, kTau);
+        float x = island.x + std::cos(angle) * 60, y = island.y + std::sin(angle) * 44;
+        // Walk inwards until the trunk stands on the beach.
+        for (int step = 0; step < 40 && IslandDistance(island, x, y) > -4; ++step) {
+            x += (island.x - x) * 0.05f;
+            y += (island.y - y) * 0.05f;
+        }
+        const float lean = x < island.x ? -6.0f : 6.0f;
+        c.Line(x, y, x + lean, y - 9, 1.6f, Hex(0x7A5030));
+        for (int leaf = 0; leaf < 5; ++leaf) {
+            const float a = -kTau / 4 + (leaf - 2) * 0.9f;
+            c.Line(x + lean, y - 9, x + lean + std::cos(a) * 7, y - 9 + std::sin(a) * 4 + 2.5f, 1.8f, Hex(0x3A9A30));
+        }
+    }
+}
+
 void PaintIslands(Canvas& c) {
-    // Seven islands along a winding path, one per chapter.
-    for (int island = 0; island < GameData::kBossCount; ++island) {
-        const float x = 90 + island * 105, y = 250 + 110 * std::sin(island * 1.3f);
-        c.Fill(x - 80, y - 70, x + 80, y + 70,
+    for (int index = 0; index < GameData::kBossCount; ++index) {
+        const Island island = IslandAt(index);
+        const IslandLook& look = kIslandLooks[index];
+        c.Fill(island.x - 80, island.y - 70, island.x + 80, island.y + 70,
+               [&](float px, float py) { return IslandDistance(island, px, py); },
+               [&](float px, float py) { return IslandGround(island, look, px, py); });
+        PaintIslandTrees(c, island, look);
+    }
+}
+
+// Light turquoise shallows ring each island under the land layer.
+void PaintShallows(Canvas& c) {
+    for (int index = 0; index < GameData::kBossCount; ++index) {
+        const Island island = IslandAt(index);
+        c.Fill(island.x - 110, island.y - 95, island.x + 110, island.y + 95,
+               [&](float px, float py) { return IslandDistance(island, px, py) - 22; },
                [&](float px, float py) {
-                   return std::hypot((px - x) / 1.3f, py - y) - 55 + 10 * Fbm(px * 0.03f, py * 0.03f, 1000 + island);
-               },
-               [&](float px, float py) {
-                   const float h = Fbm(px * 0.02f, py * 0.02f, 1010 + island);
-                   return Mix(Hex(0xE8D8A0), Mix(Hex(0x4EAE3A), Hex(0x2A6A2A), h), SmoothStep(0.35f, 0.5f, h + 0.2f));
+                   const float out = Clamp01(IslandDistance(island, px, py) / 22);
+                   const float foam = SmoothStep(0.12f, 0.0f, std::fabs(out - 0.1f)) * 0.5f;
+                   return Mix(Hex(0x9AF0E8, 0.75f * (1 - out) + 0.1f), Hex(0xFFFFFF, 0.8f), foam);
                });
     }
 }
@@ -50,6 +144,7 @@ void PaintMap(const AssetContext& ctx) {
     Canvas gradient(800, 600), reflection(800, 600), top(800, 600), frame(800, 600);
     gradient.FillAll([](float, float y) { return Rgba{0.0f, 0.1f, 0.3f, 0.45f * (1 - y / 600)}; });
     reflection.FillAll([](float x, float y) { return Rgba{1, 1, 1, 0.12f * SmoothStep(0.6f, 0.9f, Fbm(x * 0.01f, y * 0.03f, 1020))}; });
+    PaintShallows(reflection);
     PaintIslands(top);
     frame.Fill(0, 0, 800, 600,
                [](float px, float py) { return -BoxDistance(px, py, 400, 290, 385, 275, 30); },
@@ -74,10 +169,11 @@ void PaintMap(const AssetContext& ctx) {
     Canvas closed(36, 36);
     closed.Sphere(18, 18, 10, Hex(0x7A7A7A));
     WritePicture(ctx, kMap + "point_closed", closed);
+    // The arrow's picture is placed 45 pixels up and left of its marker:
+    // it points down-right at the marker and bobs along that line.
     WriteFrames(ctx, kMap + "arrow/map_arrow_%.4i", 1, 20, 50, 50, [](Canvas& c, float t) {
-        const float bob = 4 * std::sin(t * kTau);
-        c.Fill(0, 0, 50, 50, [&](float px, float py) { return std::max(std::fabs(px - py) * 0.7f - 6, (px + py) - 80 - bob * 2); },
-               [](float, float) { return Hex(0xFF6A20); });
+        const float bob = 3 * std::sin(t * kTau);
+        PaintArrow(c, 6 + bob, 6 + bob, 40 + bob, 40 + bob, 4.5f, Hex(0xFF6A20));
         c.Outline(Hex(0x4A1A00), 1.5f);
     });
     for (const auto& [star, rgb] : {std::pair{"gold", 0xF2C230u}, std::pair{"silver", 0xD8DCE0u}, std::pair{"bronze", 0xC07838u}})

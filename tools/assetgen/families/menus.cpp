@@ -222,15 +222,11 @@ void PaintDialogs(const AssetContext& ctx) {
         const std::string n = name;
         const float a = angle;
         WriteFrames(ctx, kMenu + "arrows/" + n + "/" + n + "_%.4i", 1, 25, 64, 64, [a](Canvas& c, float t) {
+            // Drawn pointing right, then turned to its corner; it nudges
+            // towards what it points at and back.
             Canvas arrow(64, 64);
-            const float push = 6 * std::sin(t * 6.2831f);
-            arrow.Fill(0, 0, 64, 64,
-                       [&](float px, float py) {
-                           const float head = std::max(std::fabs(py - 32) - (56 + push - px) * 0.8f, px - 56 - push);
-                           const float shaft = BoxDistance(px, py, 28 + push, 32, 16, 5, 2);
-                           return std::min(head, shaft);
-                       },
-                       [](float px, float) { return Mix(Hex(0xFF9A20), Hex(0xFFE070), px / 64); });
+            const float push = 5 * std::sin(t * 6.2831f);
+            PaintArrow(arrow, 8 + push, 32, 58 + push, 32, 5.5f, Hex(0xFFB030));
             arrow.Outline(Hex(0x5A2A00), 1.5f);
             c.DrawTransformed(arrow, 32, 32, a, 1.0f);
         });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "tools/assetgen/fonts/font_descriptor.h"
@@ -94,9 +93,10 @@ bool WritePicture(const AssetContext& ctx, const GlyphSet& set, const char* laye
 // Renders the glyphs of a set and writes its layer pictures; false when
 // the face cannot be opened.
 bool RenderGlyphSet(const AssetContext& ctx, const GlyphSet& set, std::map<std::string, RenderedSet>& rendered) {
-    const GlyphRasterizer face(std::string(kDejaVuFolder) + set.faceFile, set.pixelSize);
+    const std::string facePath = std::string(kDejaVuFolder) + set.faceFile;
+    const GlyphRasterizer face(facePath, set.pixelSize);
     if (!face.Ok()) {
-        std::fprintf(stderr, "assetgen: cannot open the font face %s%s\n", kDejaVuFolder, set.faceFile.c_str());
+        ctx.RecordFailure("fonts/" + set.name + "_face.png", "cannot open the font face " + facePath);
         return false;
     }
     std::vector<GlyphBitmap> glyphs;
@@ -122,16 +122,17 @@ bool RenderGlyphSet(const AssetContext& ctx, const GlyphSet& set, std::map<std::
 
 }  // namespace
 
-void GenerateFonts(const AssetContext& ctx) {
-    const std::vector<GlyphSet> sets = GlyphSets();
+void GenerateFonts(const AssetContext& ctx) { GenerateFonts(ctx, GlyphSets(), FontStyles()); }
+
+void GenerateFonts(const AssetContext& ctx, const std::vector<GlyphSet>& sets, const std::vector<FontStyle>& styles) {
     std::map<std::string, RenderedSet> rendered;
     for (const GlyphSet& set : sets) RenderGlyphSet(ctx, set, rendered);
 
-    for (const FontStyle& style : FontStyles()) {
+    for (const FontStyle& style : styles) {
         const auto set = std::find_if(sets.begin(), sets.end(), [&](const GlyphSet& s) { return s.name == style.glyphSet; });
         const auto found = rendered.find(style.glyphSet);
         if (set == sets.end() || found == rendered.end()) {
-            std::fprintf(stderr, "assetgen: no glyphs for the font %s\n", style.name.c_str());
+            ctx.RecordFailure("fonts/" + style.name + ".txt", "no glyph pictures for its set " + style.glyphSet);
             continue;
         }
         DescriptorInput input;

@@ -72,6 +72,40 @@ void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius
                 });
 }
 
+void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour) {
+    const float length = std::hypot(tipX - tailX, tipY - tailY);
+    if (length <= 0) return;
+    const float ax = (tipX - tailX) / length, ay = (tipY - tailY) / length;
+    const float headLength = std::min(length * 0.5f, halfWidth * 2.6f);
+    const float headHalf = halfWidth * 1.9f, barb = headLength * 0.25f;
+    const float shaftEnd = length - headLength + barb;
+    const auto distance = [=](float px, float py) {
+        const float u = (px - tailX) * ax + (py - tailY) * ay;  // along the arrow
+        const float v = std::fabs(-(px - tailX) * ay + (py - tailY) * ax);
+        // The head: a triangle whose back edge is notched into barbs.
+        const float slant = (v * headLength - headHalf * (length - u)) / std::hypot(headLength, headHalf);
+        const float back = (length - headLength) + barb * (1 - v / headHalf) - u;
+        const float head = std::max(slant, back);
+        // The shaft narrows towards its rounded tail.
+        const float half = halfWidth * (0.7f + 0.3f * Clamp01(u / std::max(shaftEnd, 1.0f)));
+        const float shaft = std::max({v - half, -u - half * 0.5f, u - shaftEnd});
+        return std::min(head, shaft);
+    };
+    const float reach = std::max(headHalf, halfWidth) + 2;
+    canvas.Fill(std::min(tailX, tipX) - reach, std::min(tailY, tipY) - reach, std::max(tailX, tipX) + reach,
+                std::max(tailY, tipY) + reach, distance, [=](float px, float py) {
+                    // Light from above the arrow's own axis: a bright ridge
+                    // along the upper half, a deeper lower half.
+                    const float side = -(px - tailX) * ay + (py - tailY) * ax;
+                    const float across = std::clamp(side / headHalf, -1.0f, 1.0f);
+                    const float sign = ax >= 0 ? 1.0f : -1.0f;
+                    const float light = -across * sign;
+                    const float along = Clamp01(((px - tailX) * ax + (py - tailY) * ay) / length);
+                    Rgba c = Mix(Darken(colour, 0.15f), Lighten(colour, 0.25f), along);
+                    return light > 0 ? Lighten(c, 0.45f * light) : Darken(c, 0.35f * -light);
+                });
+}
+
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
@@ -124,6 +158,10 @@ void WriteFrames(const AssetContext& ctx, const std::string& pattern, int first,
 }
 
 void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canvas, bool splitAlpha) {
+    if (canvas.TextMissing()) {
+        ctx.RecordFailure(path + ".png", "its lettering has no face to be drawn with");
+        return;
+    }
     if (!splitAlpha) {
         ctx.WritePng(path + ".png", canvas.Image());
         return;

@@ -20,6 +20,11 @@ void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
 
+// A glossy pointed arrow from the tail point to the tip: a tapering shaft
+// and a barbed head, lit from above. Callers outline it when it stands
+// alone on its canvas.
+void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour);
+
 // A panel picture with an optional title across its top.
 void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
                  Material material = Material::Parchment);

@@ -124,12 +124,13 @@ void Canvas::Blend(int x, int y, const Rgba& c, float coverage, bool additive) {
     const Rgba d = Unpack(pixel);
     const float sa = Clamp01(c.a * coverage);
     if (additive) {
-        pixel = Pack({d.r * d.a + c.r * sa, d.g * d.a + c.g * sa, d.b * d.a + c.b * sa, 1});
-        // Keep straight alpha: the colour was premultiplied above.
+        // Sum premultiplied light, then return to straight alpha. Both steps
+        // stay in floats: rounding the faint sum to eight bits first would
+        // turn the thin edge of a glow into black and bright specks.
         const float outA = std::max(d.a, sa);
-        Rgba out = Unpack(pixel);
-        if (outA > 0) out = {Clamp01(out.r / outA), Clamp01(out.g / outA), Clamp01(out.b / outA), outA};
-        pixel = Pack(out);
+        if (outA <= 0) return;
+        pixel = Pack({Clamp01((d.r * d.a + c.r * sa) / outA), Clamp01((d.g * d.a + c.g * sa) / outA),
+                      Clamp01((d.b * d.a + c.b * sa) / outA), outA});
         return;
     }
     const float outA = sa + d.a * (1 - sa);
@@ -311,6 +312,7 @@ int Canvas::TextWidth(const std::wstring& text, int pointSize, bool bold) {
 void Canvas::Text(const std::wstring& text, float x, float y, int pointSize, const Rgba& fill, bool bold, bool centred,
                   const Rgba& outline, int outlineWidth) {
     SysFont& font = FontFor(pointSize, bold);
+    if (font.GetFamily().empty() && !text.empty()) textMissing = true;
     const int left = static_cast<int>(std::lround(centred ? x - font.StringWidth(text) / 2.0f : x));
     const int baseline = static_cast<int>(std::lround(y));
     const Rect clip(0, 0, width, height);

@@ -108,11 +108,15 @@ public:
     void Text(const std::wstring& text, float x, float y, int pointSize, const Rgba& fill, bool bold = true,
               bool centred = true, const Rgba& outline = Rgba{0, 0, 0, 0}, int outlineWidth = 2);
     int TextWidth(const std::wstring& text, int pointSize, bool bold = true);
+    // Set when text was asked for but no face could be opened to draw it:
+    // the picture lacks its words and must not pass as finished.
+    bool TextMissing() const { return textMissing; }
 
 private:
     int width;
     int height;
     MemoryImage image;
+    bool textMissing = false;
 };
 
 }  // namespace Qorlu

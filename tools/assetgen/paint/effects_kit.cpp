@@ -9,18 +9,48 @@ constexpr float kTau = 6.2831853f;
 }
 
 void PaintBurst(Canvas& c, float t, const Rgba& colour, int sparks, uint32_t seed) {
-    const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f, reach = std::min(cx, cy);
-    const float flash = 1 - SmoothStep(0.0f, 0.45f, t);
-    if (flash > 0) c.Glow(cx, cy, reach * (0.35f + 0.5f * t), WithAlpha(Lighten(colour, 0.5f), flash));
+    const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f, reach = std::min(cx, cy) - 1;
+    // A fireball that swells to most of the frame within the first fifth,
+    // then cools and thins; its white-hot core burns out first.
+    const float swell = SmoothStep(0.0f, 0.2f, t);
+    const float fade = 1 - SmoothStep(0.15f, 0.75f, t);
+    if (fade > 0) {
+        const float r = reach * (0.35f + 0.55f * swell);
+        // Ragged tongues of flame rather than a clean disc.
+        const auto edge = [&](float x, float y) {
+            return CircleDistance(x, y, cx, cy, r) + r * 0.35f * (Fbm(x * 0.06f, y * 0.06f + t * 2, seed + 70, 3) - 0.5f);
+        };
+        c.Fill(cx - r * 1.2f, cy - r * 1.2f, cx + r * 1.2f, cy + r * 1.2f, edge,
+               [&](float x, float y) {
+                   const float d = Clamp01(std::hypot(x - cx, y - cy) / r);
+                   const float n = Fbm(x * 0.09f + t * 3, y * 0.09f, seed + 50, 3);
+                   const float heat = Clamp01((1 - d) * (1.3f - t) + 0.35f * (n - 0.5f));
+                   const Rgba flame = heat > 0.6f ? Mix(Lighten(colour, 0.5f), Rgba{1, 1, 0.9f, 1}, (heat - 0.6f) / 0.4f)
+                                                  : Mix(Darken(colour, 0.25f), Lighten(colour, 0.5f), heat / 0.6f);
+                   return WithAlpha(flame, fade * SmoothStep(0.0f, 0.55f, 1 - d) * (0.7f + 0.3f * n));
+               });
+    }
     AssetRandom random(seed);
+    const float sparkFade = 1 - SmoothStep(0.4f, 1.0f, t);
     for (int i = 0; i < sparks; ++i) {
         const float angle = kTau * i / sparks + random.Range(-0.2f, 0.2f);
-        const float speed = random.Range(0.55f, 0.95f);
-        const float distance = reach * speed * (1 - (1 - t) * (1 - t));
-        const float size = reach * 0.12f * (1 - t) + 0.8f;
-        const float x = cx + std::cos(angle) * distance, y = cy + std::sin(angle) * distance;
-        c.Glow(x, y, size * 2.2f, WithAlpha(colour, 1 - t));
-        c.Circle(x, y, size * 0.6f, WithAlpha(Lighten(colour, 0.6f), 1 - t));
+        const float speed = random.Range(0.6f, 0.95f);
+        const float distance = reach * speed * (1 - (1 - t) * (1 - t) * (1 - t));
+        const float tail = reach * 0.28f * (1 - t);
+        const float size = reach * 0.07f * (1 - 0.6f * t) + 0.8f;
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float x = cx + dx * distance, y = cy + dy * distance;
+        // A streak behind each spark shows which way it flies.
+        c.Fill(std::min(x, x - dx * tail) - size, std::min(y, y - dy * tail) - size,
+               std::max(x, x - dx * tail) + size, std::max(y, y - dy * tail) + size,
+               [&](float px, float py) { return SegmentDistance(px, py, x - dx * tail, y - dy * tail, x, y, size * 0.5f); },
+               [&](float px, float py) {
+                   const float along = Clamp01(((px - x) * -dx + (py - y) * -dy) / std::max(tail, 1.0f));
+                   return WithAlpha(colour, sparkFade * (1 - along));
+               },
+               true);
+        c.Glow(x, y, size * 2.5f, WithAlpha(colour, sparkFade));
+        c.Circle(x, y, size * 0.7f, WithAlpha(Lighten(colour, 0.7f), sparkFade));
     }
 }
 
