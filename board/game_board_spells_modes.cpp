@@ -130,7 +130,9 @@ void CGameBoard::Strike(HammerStrike& strike) {
         if (!ball->isIce || ball->HasCollectTarget() || ball->killed) continue;
         const float distance = std::hypot(ball->x - strike.x, ball->y - strike.y);
         if (distance >= HammerStrike::kHitRadius) continue;
-        ball->fuse = std::fmin(ball->fuse, distance / HammerStrike::kBallBreakSpeed);
+        // The break countdown runs only while above zero: a ball struck
+        // dead centre still gets one update's worth, or it would never break.
+        ball->secondFuse = std::fmax(distance / HammerStrike::kBallBreakSpeed, kDt);
         ++ballsHit;
     }
     if (bricksHit > HammerStrike::kPraisedBricks || ballsHit > HammerStrike::kPraisedBalls) {
