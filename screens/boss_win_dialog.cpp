@@ -57,6 +57,7 @@ void CWinBossDialog::OnFadedOut() {
 }
 
 void CWinBossDialog::WriteState(JsonWriter& json) const {
+    json.Field("stage", PaperStageName(Fade().GetStage()));
     json.Field("level", level);
     json.Field("boss", bossNumber);
 }

@@ -62,6 +62,9 @@ void CLoseDialog::OnFadedOut() {
         actions->Restart();
 }
 
-void CLoseDialog::WriteState(JsonWriter& json) const { json.Field("action", action); }
+void CLoseDialog::WriteState(JsonWriter& json) const {
+    json.Field("stage", PaperStageName(Fade().GetStage()));
+    json.Field("action", action);
+}
 
 }  // namespace Qorlu

@@ -368,6 +368,13 @@ void CMapBoard::WriteState(JsonWriter& json) const {
     for (const MapSetting& marker : markers)
         if (gApp->Profiles().IsLevelDone(marker.level)) json.Int(marker.level);
     json.EndArray();
+    // The level medal each marker shows, by level.
+    json.Key("medals").BeginObject();
+    for (const MapSetting& marker : markers) {
+        const MedalGrade medal = LevelMedalOf(gApp->Profiles(), marker.level);
+        if (medal != MedalGrade::None) json.Field(std::to_string(marker.level), LevelMedalMark(medal));
+    }
+    json.EndObject();
     json.EndObject();
 }
 

@@ -36,6 +36,7 @@ void CReplayDialog::OnFadedOut() {
 }
 
 void CReplayDialog::WriteState(JsonWriter& json) const {
+    json.Field("stage", PaperStageName(Fade().GetStage()));
     json.Field("level", level);
     json.Field("replay", replay);
 }

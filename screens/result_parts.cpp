@@ -53,6 +53,17 @@ void PlaceCentredAt(const Widget& dialog, ButtonWidget* button, int centreX) {
 }
 }  // namespace
 
+const char* PaperStageName(PaperFade::Stage stage) {
+    switch (stage) {
+    case PaperFade::Stage::Waiting: return "waiting";
+    case PaperFade::Stage::Showing: return "showing";
+    case PaperFade::Stage::Shown: return "shown";
+    case PaperFade::Stage::Closing: return "closing";
+    case PaperFade::Stage::Closed: break;
+    }
+    return "closed";
+}
+
 void PlaceBottomButton(const Widget& dialog, ButtonWidget* button) { PlaceCentredAt(dialog, button, dialog.width / 2); }
 
 void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* right) {

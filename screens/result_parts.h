@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/graphics/geometry.h"
+#include "screens/paper_fade.h"
 
 namespace Qorlu {
 
@@ -21,6 +22,10 @@ void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float 
 std::wstring FormatWithNumber(const std::wstring& pattern, int number);
 // Minutes and two-digit seconds, "m:ss".
 std::wstring FormatMinutesSeconds(int seconds);
+
+// "waiting", "showing", "shown", "closing" or "closed", for the state dumps
+// that scenario checks read.
+const char* PaperStageName(PaperFade::Stage stage);
 
 // Buttons at the bottom of a dialog: one centred, or two side by side,
 // each centred in its half.

@@ -92,6 +92,7 @@ void CSurviveStatsDialog::DrawContent(Graphics* g) {
 }
 
 void CSurviveStatsDialog::WriteState(JsonWriter& json) const {
+    json.Field("stage", PaperStageName(Fade().GetStage()));
     json.Field("board_size", boardSize);
     json.Field("score", score);
     json.Field("seconds", seconds);

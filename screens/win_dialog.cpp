@@ -177,6 +177,7 @@ void CWinDialog::DrawDescription(Graphics& g, int slot) {
 }
 
 void CWinDialog::WriteState(JsonWriter& json) const {
+    json.Field("stage", PaperStageName(Fade().GetStage()));
     json.Field("level", level);
     json.Field("score", score);
     json.Field("shown_score", ShownScore());

@@ -1,0 +1,272 @@
+// The campaign's road through the real game in the simulator: a new player
+// from the menu through the start story to the map and a won level, the
+// map's welcome back, a replay, a lost level, and the last level's way
+// through the end story to the hall of fame. Levels are won with the
+// developer's instant win (F1 for the player "qorlute").
+//
+// Times in the scripts leave room around the game's own timings (load
+// screen, banners, fades), so that small changes to those do not break the
+// checks; states are taken where the game has settled.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "profiles/profile_manager.h"
+#include "tests/support/sim_session.h"
+
+namespace {
+
+using namespace Qorlu::Testing;
+using Qorlu::ProfileManager;
+using SimCampaignTest = SimSession;
+
+constexpr const char* kPlayer = "qorlute";
+constexpr const char* kInstantWin = "key 112";  // F1
+
+// Where the simulator keeps a home folder's player files.
+fs::path PlayerFolder(const fs::path& home) { return home / "data" / "Qorlu"; }
+
+// Resources the campaign's screens and dialogs ask for; the level board's own
+// pictures are checked by its tests.
+bool BelongsToCampaign(const std::string& resource) {
+    for (const char* prefix : {"images/mainmenu/", "images/hud/awards/", "images/hud/dialogs/", "sounds/interface/",
+                               "music/", "fonts/"})
+        if (resource.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+std::vector<std::string> MissingCampaignResources(const std::string& output) {
+    std::vector<std::string> missing;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("missing ", 0) == 0 && BelongsToCampaign(line.substr(8))) missing.push_back(line.substr(8));
+    return missing;
+}
+
+std::vector<long> Ints(const JsonValue& array) {
+    std::vector<long> values;
+    for (const JsonValue& item : array.Items()) values.push_back(item.Int());
+    return values;
+}
+
+std::vector<std::string> Strings(const JsonValue& array) {
+    std::vector<std::string> values;
+    for (const JsonValue& item : array.Items()) values.push_back(item.String());
+    return values;
+}
+
+bool DialogOpen(const JsonValue& state, int id) {
+    for (const JsonValue& open : state["dialogs"].Items())
+        if (open.Int() == id) return true;
+    return false;
+}
+
+// Load screen, a new player, the start story, level 1 won and the map
+// after it, then level 1's replay dialog and its replay.
+constexpr const char* kNewPlayerRoad =
+    // The continue button, then the create-player dialog with its name.
+    "at 24000 click 400 498\n"
+    "at 28000 type qorlute\n"
+    "at 28500 click 475 452\n"
+    "at 30000 move 628 179\n"
+    "at 30100 click 628 179\n"
+    "at 33000 state {dir}/story.json\n"
+    // Four paragraphs: each click completes one, the next turns the page.
+    "at 33500 click 400 300\nat 34000 click 400 300\nat 34500 click 400 300\nat 35000 click 400 300\n"
+    "at 35500 click 400 300\nat 36000 click 400 300\nat 36500 click 400 300\nat 37000 click 400 300\n"
+    "at 40000 state {dir}/map_before.json\n"
+    "at 40500 move 46 260\n"
+    "at 40600 click 46 260\n"
+    "at 42000 state {dir}/level.json\n"
+    "at 42000 key 112\n"
+    // The win dialog: counted and every award revealed, then OK.
+    "at 64000 state {dir}/won.json\n"
+    "at 64500 move 400 459\n"
+    "at 64600 click 400 459\n"
+    "at 64900 click 400 459\n"
+    "at 76000 state {dir}/map_after.json\n"
+    // Level 1 again: won, so its replay dialog.
+    "at 76500 move 46 260\n"
+    "at 76550 state {dir}/hover.json\n"
+    "at 76600 click 46 260\n"
+    "at 79000 state {dir}/replay.json\n"
+    "at 79500 move 480 419\n"
+    "at 79600 click 480 419\n"
+    "at 84000 state {dir}/replayed.json\n"
+    "at 84010 quit\n";
+
+TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
+    ASSERT_EQ(Run("road", kNewPlayerRoad, "--missing --draw-every 0"), 0) << Output("road");
+    EXPECT_EQ(MissingCampaignResources(Output("road")), std::vector<std::string>{});
+
+    const JsonValue story = State("story.json");
+    EXPECT_EQ(story["board"]["kind"].String(), "story");
+    EXPECT_EQ(story["profile"]["active"].String(), kPlayer);
+
+    const JsonValue before = State("map_before.json");
+    ASSERT_EQ(before["board"]["kind"].String(), "map") << "the last page of the start story leads to the map";
+    const JsonValue& firstMap = before["board"]["map"];
+    EXPECT_EQ(firstMap["current_level"].Int(), 1);
+    EXPECT_EQ(firstMap["won_levels"].Size(), 0u);
+    EXPECT_TRUE(firstMap["arrow"]["visible"].Bool());
+    EXPECT_EQ(firstMap["arrow"]["x"].Int(), 46 - 45) << "the arrow points at level 1's marker";
+    EXPECT_EQ(firstMap["arrow"]["y"].Int(), 260 - 45);
+
+    const JsonValue level = State("level.json");
+    EXPECT_EQ(level["board"]["kind"].String(), "level");
+    EXPECT_EQ(level["board"]["path"].String(), "data/levels/level_1.xml");
+
+    const JsonValue won = State("won.json");
+    ASSERT_TRUE(DialogOpen(won, 0)) << "the win dialog";
+    const JsonValue& win = won["dialog_states"]["0"];
+    EXPECT_EQ(win["level"].Int(), 1);
+    EXPECT_EQ(win["stage"].String(), "shown");
+    EXPECT_FALSE(win["counting"].Bool());
+    EXPECT_EQ(win["shown_score"].Int(), win["score"].Int());
+    EXPECT_EQ(Strings(win["awards"]), std::vector<std::string>{"award_level_gold"}) << "no life lost: gold";
+    EXPECT_EQ(win["revealed_awards"].Int(), 1);
+
+    const JsonValue after = State("map_after.json");
+    ASSERT_EQ(after["board"]["kind"].String(), "map");
+    const JsonValue& map = after["board"]["map"];
+    EXPECT_EQ(map["current_level"].Int(), 2);
+    EXPECT_EQ(map["won_level"].Int(), 1) << "the map was told which level was won";
+    EXPECT_EQ(map["next_level"].Int(), 2);
+    EXPECT_EQ(map["arrival_state"].Int(), 0) << "the star has played and the arrow arrived";
+    EXPECT_EQ(map["arrow"]["x"].Int(), 70 - 45) << "the arrow moved on to level 2's marker";
+    EXPECT_EQ(map["arrow"]["y"].Int(), 232 - 45);
+    EXPECT_EQ(Ints(map["won_levels"]), std::vector<long>{1});
+    EXPECT_EQ(map["medals"]["1"].String(), "award_level_gold") << "level 1's marker shows its medal";
+    EXPECT_EQ(map["total_score"].Int(), win["score"].Int());
+
+    // What the next run of the game will read.
+    ProfileManager saved(PlayerFolder(Home("road")).string());
+    saved.Load();
+    ASSERT_NE(saved.ActiveProfile(), nullptr);
+    EXPECT_EQ(saved.ActiveProfile()->level, 2);
+    EXPECT_TRUE(saved.HasMedal(1, "level_complete_flag"));
+    EXPECT_TRUE(saved.HasMedal(1, "award_level_gold"));
+    EXPECT_EQ(saved.LevelScore(1), win["score"].Int());
+
+    EXPECT_EQ(State("hover.json")["board"]["map"]["hovered_level"].Int(), 1);
+    const JsonValue replay = State("replay.json");
+    ASSERT_TRUE(DialogOpen(replay, 12)) << "a won level opens its replay dialog";
+    const JsonValue& replayDialog = replay["dialog_states"]["12"];
+    EXPECT_EQ(replayDialog["level"].Int(), 1);
+    EXPECT_EQ(replayDialog["stage"].String(), "shown");
+    EXPECT_EQ(replayDialog["score"].Int(), win["score"].Int());
+    EXPECT_EQ(Strings(replayDialog["marks"]), std::vector<std::string>{"award_level_gold"})
+        << "the marks without the completion flag";
+
+    const JsonValue replayed = State("replayed.json");
+    EXPECT_EQ(replayed["board"]["kind"].String(), "level") << "replay starts the level again";
+    EXPECT_EQ(replayed["board"]["path"].String(), "data/levels/level_1.xml");
+    EXPECT_EQ(replayed["dialogs"].Size(), 0u);
+}
+
+// Level 2 left alone loses its balls to the wrong baskets; the lose dialog's
+// restart plays it afresh, and after the second loss it leads to the map.
+constexpr const char* kLoseTwice =
+    "at 57000 state {dir}/lost.json\n"
+    "at 57500 move 485 408\n"
+    "at 57600 click 485 408\n"
+    "at 60000 state {dir}/restarted.json\n"
+    "at 118000 state {dir}/lost_again.json\n"
+    "at 118500 move 315 408\n"
+    "at 118600 click 315 408\n"
+    "at 124000 state {dir}/map.json\n"
+    "at 124010 quit\n";
+
+TEST_F(SimCampaignTest, LostLevelRestartsAndLeadsBackToTheMap) {
+    ASSERT_EQ(Run("lose", kLoseTwice, "--missing --draw-every 0 --level data/levels/level_2.xml"), 0)
+        << Output("lose");
+    EXPECT_EQ(MissingCampaignResources(Output("lose")), std::vector<std::string>{});
+
+    const JsonValue lost = State("lost.json");
+    ASSERT_TRUE(DialogOpen(lost, 1)) << "the lose dialog";
+    EXPECT_EQ(lost["dialog_states"]["1"]["stage"].String(), "shown");
+    EXPECT_LT(lost["board"]["level"]["lives"].Int(), 0);
+
+    const JsonValue restarted = State("restarted.json");
+    EXPECT_EQ(restarted["dialogs"].Size(), 0u);
+    EXPECT_EQ(restarted["board"]["path"].String(), "data/levels/level_2.xml");
+    EXPECT_EQ(restarted["board"]["level"]["lives"].Int(), 3) << "a fresh play";
+    EXPECT_LT(restarted["board"]["level"]["playTime"].Number(), 3.0);
+
+    const JsonValue lostAgain = State("lost_again.json");
+    ASSERT_TRUE(DialogOpen(lostAgain, 1)) << "the restarted level is lost too";
+    const JsonValue map = State("map.json");
+    EXPECT_EQ(map["board"]["kind"].String(), "map");
+    EXPECT_EQ(map["dialogs"].Size(), 0u);
+    EXPECT_EQ(map["board"]["map"]["current_level"].Int(), 1) << "a lost level is not passed";
+    EXPECT_EQ(map["board"]["map"]["won_levels"].Size(), 0u);
+}
+
+// A player who has won levels 1 to 34 plays the last one; another player
+// already leads the hall of fame.
+void PrepareLastLevel(const fs::path& home) {
+    ProfileManager profiles(PlayerFolder(home).string());
+    profiles.AddProfile(L"Bob");
+    profiles.AddMedal("1", "award_level_gold");
+    profiles.SetLevelScore(1, 1000000);
+    profiles.AddHallOfFameEntry();
+
+    profiles.AddProfile(L"qorlute");
+    const char* medals[] = {"award_level_gold", "award_level_silver", "award_level_bronze"};
+    for (int level = 1; level <= 34; ++level) {
+        const std::string key = std::to_string(level);
+        profiles.AddMedal(key, "level_complete_flag");
+        profiles.AddMedal(key, medals[level % 3]);
+        profiles.SetLevelScore(level, 100 * level);
+        profiles.LevelCompleted(level);
+    }
+}
+
+constexpr const char* kLastLevel =
+    "at 3000 key 112\n"
+    "at 21000 state {dir}/won.json\n"
+    "at 21500 move 400 459\n"
+    "at 21600 click 400 459\n"
+    "at 21900 click 400 459\n"
+    "at 28500 state {dir}/end_story.json\n"
+    "at 29000 click 400 300\nat 29500 click 400 300\nat 30000 click 400 300\n"
+    "at 30500 click 400 300\nat 31000 click 400 300\nat 31500 click 400 300\n"
+    "at 42000 state {dir}/hall_of_fame.json\n"
+    "at 42010 quit\n";
+
+TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFame) {
+    PrepareLastLevel(Home("last"));
+    ASSERT_EQ(Run("last", kLastLevel, "--missing --draw-every 0 --player qorlute --level data/levels/level_35.xml"), 0)
+        << Output("last");
+    EXPECT_EQ(MissingCampaignResources(Output("last")), std::vector<std::string>{});
+
+    const JsonValue won = State("won.json");
+    ASSERT_EQ(won["dialog_states"].Size(), 1u) << "one result dialog for the last level";
+    EXPECT_EQ(State("end_story.json")["board"]["kind"].String(), "end_story");
+
+    const JsonValue hall = State("hall_of_fame.json");
+    ASSERT_EQ(hall["board"]["kind"].String(), "hall_of_fame") << "the end story's last page leads on";
+    const JsonValue& board = hall["board"];
+    EXPECT_EQ(board["panel_offset"].Int(), 0);
+    EXPECT_EQ(board["highlighted_row"].Int(), 1) << "the new entry, after the leader";
+    EXPECT_GT(board["sparkle_records"].Int(), 0) << "its row glitters";
+    EXPECT_FALSE(board["tutorial_offered"].Bool()) << "reached from the end story";
+    EXPECT_EQ(hall["music"]["main"].String(), "sounds\\interface\\win_melody.ogg");
+
+    ProfileManager saved(PlayerFolder(Home("last")).string());
+    saved.Load();
+    ASSERT_EQ(saved.HallOfFame().size(), 2u);
+    EXPECT_EQ(saved.HallOfFame()[0].name, L"Bob");
+    const Qorlu::HallOfFameEntry& entry = saved.HallOfFame()[1];
+    EXPECT_EQ(entry.name, L"qorlute");
+    EXPECT_EQ(entry.scores, saved.TotalScore());
+    EXPECT_EQ(entry.gold, saved.CountMedal("award_level_gold"));
+    EXPECT_EQ(entry.silver, 12) << "levels 1, 4 ... 34";
+    EXPECT_EQ(entry.bronze, 11) << "levels 2, 5 ... 32";
+    EXPECT_TRUE(saved.IsLevelDone(35));
+}
+
+}  // namespace
