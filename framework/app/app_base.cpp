@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -248,8 +249,10 @@ void AppBase::LoadSettings() {
 void AppBase::SaveSettings() {
     if (settings.Path().empty())
         return;
-    settings.WriteInt("MusicVolume", int(musicVolume * 100));
-    settings.WriteInt("SfxVolume", int(soundVolume * 100));
+    // Rounded, not cut: 29 read back is 0.29, and 0.29 * 100 falls just short
+    // of 29, so cutting would lower the volume by one step on every run.
+    settings.WriteInt("MusicVolume", int(std::lround(musicVolume * 100)));
+    settings.WriteInt("SfxVolume", int(std::lround(soundVolume * 100)));
     settings.WriteInt("Muted", muteCount - autoMuteCount > 0 ? 1 : 0);
     settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
     settings.WriteInt("PreferredX", preferredX);

@@ -409,15 +409,15 @@ void AppBase::DrawCursorOnto(MemoryImage& frame) {
 }
 
 // ---------------------------------------------------------------------------
-// Clipboard: the widgets speak the Windows-1252 code page, the desktop UTF-8.
+// Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8.
 
 void AppBase::CopyToClipboard(const std::string& text) {
     if (platform)
-        platform->SetClipboardText(WideToUtf8(Cp1252ToWide(text)));
+        platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
 }
 
 std::string AppBase::GetClipboard() {
-    return platform ? WideToCp1252(Utf8ToWide(platform->GetClipboardText())) : std::string();
+    return platform ? WideToClipboardText(Utf8ToWide(platform->GetClipboardText())) : std::string();
 }
 
 }  // namespace Qorlu

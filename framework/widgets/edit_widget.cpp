@@ -5,7 +5,6 @@
 
 #include "framework/fonts/font.h"
 #include "framework/graphics/graphics.h"
-#include "framework/util/codepage.h"
 #include "framework/widgets/control_font.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/widget_host.h"
@@ -41,11 +40,6 @@ constexpr int kLastLetterKey = 89;
 
 // Ctrl+letter arrives as the letter's control character.
 enum ControlChar : wchar_t { CHAR_COPY = 3, CHAR_PASTE = 22, CHAR_CUT = 24, CHAR_UNDO = 26 };
-
-// The application hands the clipboard over in the code page its own
-// conversions use (see AppBase).
-std::wstring ClipboardToWide(const std::string& narrow) { return Cp1252ToWide(narrow); }
-std::string WideToClipboard(const std::wstring& wide) { return WideToCp1252(wide); }
 }  // namespace
 
 EditWidget::EditWidget(int editId, EditListener* editListener) : id(editId), listener(editListener) {
@@ -144,13 +138,13 @@ void EditWidget::CopySelection() {
     // A password never leaves the field.
     if (passwordChar != 0 || SelectionStart() == SelectionEnd()) return;
     WidgetHost* host = manager ? manager->GetHost() : nullptr;
-    if (host) host->CopyToClipboard(WideToClipboard(text.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
+    if (host) host->CopyToClipboard(WideToClipboardText(text.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
 }
 
 bool EditWidget::Paste() {
     WidgetHost* host = manager ? manager->GetHost() : nullptr;
     if (!host) return false;
-    std::wstring pasted = ClipboardToWide(host->GetClipboard());
+    std::wstring pasted = ClipboardTextToWide(host->GetClipboard());
     pasted = pasted.substr(0, pasted.find_first_of(L"\r\n"));
     Font* f = EnsureFont();
     std::wstring kept;

@@ -5,8 +5,17 @@
 // simply not made), and every widget reaches it through its manager.
 
 #include <string>
+#include <string_view>
+
+#include "framework/util/codepage.h"
 
 namespace Qorlu {
+
+// The system code page of the clipboard's narrow text is Windows-1251, the
+// one the game's player names live in: a Cyrillic name copied from anywhere
+// pastes as itself, where a Western code page would make it question marks.
+inline std::wstring ClipboardTextToWide(std::string_view text) { return Cp1251ToWide(text); }
+inline std::string WideToClipboardText(std::wstring_view text) { return WideToCp1251(text); }
 
 class Widget;
 class DialogListener;
@@ -20,7 +29,8 @@ public:
     // none.
     virtual void SetCursorKind(int kind) = 0;
 
-    // Plain text in the system code page; an empty string when there is none.
+    // Plain text in the clipboard's code page (above); an empty string when
+    // there is none.
     virtual void CopyToClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() = 0;
 

@@ -82,6 +82,32 @@ TEST(AppCommandLine, KnownOptionsAndTheFatalErrorForOthers) {
     EXPECT_EQ(app.headless->GetMessageBoxes()[0], "FATAL ERROR: Invalid command line parameter: -plya");
 }
 
+// The widgets exchange narrow text in Windows-1251 with the application;
+// the desktop's clipboard holds UTF-8.
+TEST(AppClipboard, CyrillicCrossesBetweenTheDesktopAndTheWidgets) {
+    struct Case {
+        const char* what;
+        std::string desktop;  // UTF-8
+        std::string widgets;  // Windows-1251
+    } cases[] = {
+        {"Latin", "Ann", "Ann"},
+        {"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xC8\xE2\xE0\xED"},
+        {"yo", "\xD0\x81\xD1\x91", "\xA8\xB8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        app.headless->SetClipboardText(c.desktop);
+        EXPECT_EQ(app.GetClipboard(), c.widgets);
+        app.headless->SetClipboardText("");
+        app.CopyToClipboard(c.widgets);
+        EXPECT_EQ(app.headless->GetClipboardText(), c.desktop);
+    }
+    TestApp app;
+    app.headless->SetClipboardText("\xE4\xB8\xAD");  // a CJK character has no place in the code page
+    EXPECT_EQ(app.GetClipboard(), "?");
+}
+
 class AppSettings : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -135,6 +161,25 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
     app.registryKey = "QorluTest";
     app.LoadSettings();
     EXPECT_FALSE(app.lastShutdownWasClean);
+}
+
+// Volumes are stored in percent: a step must come back as itself, however
+// often it is saved and read again.
+TEST_F(AppSettings, VolumeStepsSurviveRepeatedSaves) {
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.LoadSettings();
+    // 29, 57 and 58 are the steps whose hundredths fall just short in binary.
+    for (int percent : {0, 1, 29, 50, 57, 58, 99, 100}) {
+        app.musicVolume = percent / 100.0;
+        app.soundVolume = (100 - percent) / 100.0;
+        for (int run = 0; run < 2; ++run) {
+            app.SaveSettings();
+            app.LoadSettings();
+        }
+        EXPECT_DOUBLE_EQ(app.musicVolume, percent / 100.0) << percent;
+        EXPECT_DOUBLE_EQ(app.soundVolume, (100 - percent) / 100.0) << percent;
+    }
 }
 
 TEST_F(AppSettings, DamagedFileKeepsTheDefaults) {

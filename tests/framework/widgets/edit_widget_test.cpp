@@ -180,6 +180,12 @@ TEST_F(EditTest, CopyAndCutPutTheSelectionOnTheHostClipboard) {
     host.clipboard = "keep";
     Ctrl('C');  // nothing selected: the clipboard stays
     EXPECT_EQ(host.clipboard, "keep");
+
+    // A Cyrillic name leaves in the clipboard's code page, Windows-1251.
+    Start(L"\u0418\u0432\u0430\u043D", 4);
+    edit->hilitePos = 0;
+    Ctrl('C');
+    EXPECT_EQ(host.clipboard, "\xC8\xE2\xE0\xED");
 }
 
 TEST_F(EditTest, PasteTakesTheFirstLineOfWhatTheFontAndOwnerAccept) {
@@ -198,7 +204,7 @@ TEST_F(EditTest, PasteTakesTheFirstLineOfWhatTheFontAndOwnerAccept) {
         {"owner refuses digits", "a1b2", true, false, L"ababcd", 4},
         {"font cannot draw digits", "a1b2", false, true, L"ababcd", 4},
         {"nothing left", "12", true, false, L"abcd", 2},
-        {"code page text", "caf\xE9", false, false, L"abcaf\u00E9cd", 6},
+        {"Cyrillic in the clipboard's code page", "\xC8\xE2\xE0\xED", false, false, L"ab\u0418\u0432\u0430\u043Dcd", 6},
     };
     NoDigitsFont noDigits;
     for (const Case& c : cases) {
