@@ -178,6 +178,14 @@ TEST_F(MapBoardTest, ArrowHiddenOnceTheLastLevelIsDone) {
     EXPECT_FALSE(Build()->IsArrowVisible());
 }
 
+TEST_F(MapBoardTest, ArrivingOnTheMapEndsTheNewestHallOfFameEntrysCelebration) {
+    AddPlayer(10);
+    Profiles().AddHallOfFameEntry();
+    ASSERT_TRUE(Profiles().HasLastHallOfFameEntry());
+    Build();
+    EXPECT_FALSE(Profiles().HasLastHallOfFameEntry()) << "a later hall of fame visit has nothing new";
+}
+
 TEST_F(MapBoardTest, EscapeTwiceOpensOneOptionsDialog) {
     AddPlayer();
     Build();
