@@ -1,9 +1,11 @@
 // Speed of the software renderer's hot paths. Every benchmark also reports
 // x_memcpy: its time per operation over the time memcpy takes for the same
-// number of destination bytes, measured in the same run.
+// number of destination bytes, measured in the same run (see
+// RunAgainstMemcpy).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -16,44 +18,58 @@ namespace {
 
 using namespace Qorlu;
 
-// Time this thread has run, so that other load on the machine does not
-// skew the comparison with memcpy.
+// Time this thread has run, so that time the thread spends waiting for
+// the processor does not count.
 double ThreadNanos() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
 }
 
-double MemcpyNanos(size_t bytes) {
-    std::vector<uint8_t> from(bytes, 1);
-    std::vector<uint8_t> to(bytes, 0);
-    std::memcpy(to.data(), from.data(), bytes);
-    size_t reps = 0;
+// The least time per call over batches of count calls.
+template <typename Call>
+double QuickestBatch(Call&& call, int count, double& best) {
     double start = ThreadNanos();
-    double elapsed = 0;
-    while (elapsed < 50e6) {
-        for (int i = 0; i < 16; ++i) {
-            std::memcpy(to.data(), from.data(), bytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        reps += 16;
-        elapsed = ThreadNanos() - start;
-    }
-    return elapsed / double(reps);
+    for (int i = 0; i < count; ++i) call();
+    double perCall = (ThreadNanos() - start) / count;
+    if (perCall < best) best = perCall;
+    return perCall;
 }
 
+// The ratio compares the drawing with memcpy of the same number of bytes
+// in short batches taken turn about, each side counting its quickest batch:
+// load from other programs then lands on both sides alike instead of on
+// whichever ran while it lasted.
 template <typename Op>
 void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op) {
-    double baseline = MemcpyNanos(bytes);
-    double start = ThreadNanos();
-    for (auto _ : state) {
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes, 0);
+    auto copy = [&] {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    };
+    auto draw = [&] {
         op();
         benchmark::ClobberMemory();
+    };
+    for (auto _ : state) draw();
+
+    // Batches of about 200 us, sized from warm calls, so that reading the
+    // clock (a system call) and the first calls of a batch weigh nothing.
+    double opNanos = 1e300;
+    double copyNanos = 1e300;
+    auto batchOf = [](double perCall) { return std::max(1, int(200e3 / std::max(perCall, 1.0))); };
+    int drawsPerBatch = batchOf(QuickestBatch(draw, 64, opNanos));
+    int copiesPerBatch = batchOf(QuickestBatch(copy, 64, copyNanos));
+    double spent = 0;
+    for (int turn = 0; turn < 100 && spent < 400e6; ++turn) {
+        spent += QuickestBatch(copy, copiesPerBatch, copyNanos) * copiesPerBatch;
+        spent += QuickestBatch(draw, drawsPerBatch, opNanos) * drawsPerBatch;
     }
-    double nanos = (ThreadNanos() - start) / double(state.iterations());
-    state.counters["memcpy_ns"] = baseline;
-    state.counters["x_memcpy"] = nanos / baseline;
+    state.counters["memcpy_ns"] = copyNanos;
+    state.counters["draw_ns"] = opNanos;
+    state.counters["x_memcpy"] = opNanos / copyNanos;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
