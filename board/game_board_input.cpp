@@ -4,16 +4,24 @@
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "framework/app/key_codes.h"
+#include "framework/util/codepage.h"
 #include "framework/widgets/button_widget.h"
 
 namespace Qorlu {
 
 namespace {
 
-// The profile name that unlocks the instant win and the shape outlines.
-constexpr const wchar_t* kDeveloperName = L"qorlute";
+// The profile name that unlocks the instant win and the shape outlines is the
+// settings store's "DeveloperName"; an empty value turns those keys off.
+constexpr const char* kDefaultDeveloperName = "qorlute";
 // Function keys follow one another.
 constexpr int kKeyF2 = KEYCODE_F1 + 1;
+
+std::wstring DeveloperName() {
+    std::string name = kDefaultDeveloperName;
+    if (gApp) gApp->RegistryReadString("DeveloperName", &name);
+    return Utf8ToWide(name);
+}
 
 }  // namespace
 
@@ -30,7 +38,8 @@ void CGameBoard::OnKeyDown(int key) {
             CastPanelSpell(i);
         return;
     }
-    if (services.PlayerName() != kDeveloperName) return;
+    const std::wstring developer = DeveloperName();
+    if (developer.empty() || services.PlayerName() != developer) return;
     if (key == KEYCODE_F1) {
         services.PlayMusic("sounds/interface/win_melody.ogg");
         if (!DefeatBossAtOnce()) spawningStopped = true;

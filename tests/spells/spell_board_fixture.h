@@ -11,6 +11,7 @@
 #include <string>
 
 #include "board/physics/phys_body.h"
+#include "framework/widgets/button_widget.h"
 #include "tests/board/board_test_support.h"
 #include "tests/framework/widgets/widget_test_support.h"
 
