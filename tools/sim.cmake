@@ -10,7 +10,7 @@ if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
 # Scenario tests of every game folder run the simulator binary itself.
-foreach(folder app board screens)
+foreach(folder app board screens spells)
   if(TARGET test_qorlu_game_${folder})
     add_dependencies(test_qorlu_game_${folder} qorlu-sim)
     target_compile_definitions(test_qorlu_game_${folder} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
