@@ -180,11 +180,8 @@ public:
     static std::string lastScreen;
 
 protected:
-    // The loading thread's parts, separately callable for tests.
+    // The loading thread's boss-level scan, separately callable for tests.
     void ScanBossLevels();
-    // Both return false when loading was stopped on the way.
-    bool PreloadImageFolder(const std::string& folder);
-    bool PreloadPakImages(const std::string& pakPath);
 
 private:
     void LoadFonts();

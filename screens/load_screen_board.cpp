@@ -80,8 +80,9 @@ void CLoadScreen::NextLogo() {
 }
 
 float CLoadScreen::Progress() const {
-    const float cached = gApp ? float(gApp->CachedImageCount()) : 0.0f;
-    return std::min(cached / kImagesWhenFull, 1.0f);
+    // Measured against the pictures this pack really has, not a fixed count,
+    // so that the bar fills exactly when the last one is in.
+    return gApp ? float(gApp->GetLoadingProgress()) : 0.0f;
 }
 
 bool CLoadScreen::IsContinueShown() const {

@@ -18,8 +18,6 @@ class MeshAnimation;
 class CLoadScreen : public Qorlu::CBaseBoard {
 public:
     static constexpr int kContinueButtonId = 1;
-    // The picture count of a complete data pack: the bar is full there.
-    static constexpr float kImagesWhenFull = 4446.0f;
     static constexpr int kButtonFrameCount = 30;
 
     explicit CLoadScreen(const std::string& path);
@@ -36,7 +34,8 @@ public:
     // The application calls this once the loading thread has finished.
     void LoadingComplete() { loadingComplete = true; }
 
-    // 0..1: cached pictures against a full pack.
+    // 0..1: the share of the data pack's pictures the loading thread has
+    // preloaded; full once loading is complete.
     float Progress() const;
     bool LogosDone() const { return logosDone; }
     bool IsContinueShown() const;
