@@ -205,32 +205,37 @@ TEST_F(SimCampaignTest, LostLevelRestartsAndLeadsBackToTheMap) {
     EXPECT_EQ(map["board"]["map"]["won_levels"].Size(), 0u);
 }
 
-// A player who has won levels 1 to 34 plays the last one; another player
-// already leads the hall of fame.
-void PrepareLastLevel(const fs::path& home) {
-    ProfileManager profiles(PlayerFolder(home).string());
-    profiles.AddProfile(L"Bob");
-    profiles.AddMedal("1", "award_level_gold");
-    profiles.SetLevelScore(1, 1000000);
-    profiles.AddHallOfFameEntry();
-
+// The player "qorlute" has won every level before `level`, with a gold,
+// silver or bronze medal in turn.
+void WinLevelsBefore(ProfileManager& profiles, int level) {
     profiles.AddProfile(L"qorlute");
     const char* medals[] = {"award_level_gold", "award_level_silver", "award_level_bronze"};
-    for (int level = 1; level <= 34; ++level) {
-        const std::string key = std::to_string(level);
+    for (int won = 1; won < level; ++won) {
+        const std::string key = std::to_string(won);
         profiles.AddMedal(key, "level_complete_flag");
-        profiles.AddMedal(key, medals[level % 3]);
-        profiles.SetLevelScore(level, 100 * level);
-        profiles.LevelCompleted(level);
+        profiles.AddMedal(key, medals[won % 3]);
+        profiles.SetLevelScore(won, 100 * won);
+        profiles.LevelCompleted(won);
     }
 }
 
-constexpr const char* kLastLevel =
+// Closes the result dialog of a won level, whichever it is: the win dialog's
+// OK (the first press may only complete its count) or the boss win dialog's
+// button higher up. A press beside a dialog does nothing.
+std::string CloseWinDialog(long atMs) {
+    std::string script;
+    for (const char* target : {"400 459", "400 410", "400 459"}) {
+        script += "at " + std::to_string(atMs) + " move " + target + "\n";
+        script += "at " + std::to_string(atMs + 50) + " click " + target + "\n";
+        atMs += 300;
+    }
+    return script;
+}
+
+const std::string kLastLevel =
     "at 3000 key 112\n"
-    "at 21000 state {dir}/won.json\n"
-    "at 21500 move 400 459\n"
-    "at 21600 click 400 459\n"
-    "at 21900 click 400 459\n"
+    "at 21000 state {dir}/won.json\n" +
+    CloseWinDialog(21500) +
     "at 28500 state {dir}/end_story.json\n"
     "at 29000 click 400 300\nat 29500 click 400 300\nat 30000 click 400 300\n"
     "at 30500 click 400 300\nat 31000 click 400 300\nat 31500 click 400 300\n"
@@ -238,7 +243,15 @@ constexpr const char* kLastLevel =
     "at 42010 quit\n";
 
 TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFame) {
-    PrepareLastLevel(Home("last"));
+    {
+        // Another player already leads the hall of fame.
+        ProfileManager profiles(PlayerFolder(Home("last")).string());
+        profiles.AddProfile(L"Bob");
+        profiles.AddMedal("1", "award_level_gold");
+        profiles.SetLevelScore(1, 1000000);
+        profiles.AddHallOfFameEntry();
+        WinLevelsBefore(profiles, 35);
+    }
     ASSERT_EQ(Run("last", kLastLevel, "--missing --draw-every 0 --player qorlute --level data/levels/level_35.xml"), 0)
         << Output("last");
     EXPECT_EQ(MissingCampaignResources(Output("last")), std::vector<std::string>{});
@@ -267,6 +280,52 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFame) {
     EXPECT_EQ(entry.silver, 12) << "levels 1, 4 ... 34";
     EXPECT_EQ(entry.bronze, 11) << "levels 2, 5 ... 32";
     EXPECT_TRUE(saved.IsLevelDone(35));
+}
+
+// A boss level ended with the instant win (the bosses themselves come
+// later): the map takes the player on, and the beaten boss's level opens
+// the boss variant of the replay dialog, whose back button closes it.
+const std::string kBossLevel =
+    "at 3000 key 112\n"
+    "at 21000 state {dir}/won.json\n" +
+    CloseWinDialog(21500) +
+    "at 33000 state {dir}/map.json\n"
+    "at 33500 move 136 264\n"
+    "at 33600 click 136 264\n"
+    "at 36000 state {dir}/replay.json\n"
+    "at 36500 move 325 410\n"
+    "at 36600 click 325 410\n"
+    "at 38500 state {dir}/back.json\n"
+    "at 38510 quit\n";
+
+TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
+    {
+        ProfileManager profiles(PlayerFolder(Home("boss")).string());
+        WinLevelsBefore(profiles, 5);
+    }
+    ASSERT_EQ(Run("boss", kBossLevel, "--missing --draw-every 0 --player qorlute --level data/levels/level_5.xml"), 0)
+        << Output("boss");
+    EXPECT_EQ(MissingCampaignResources(Output("boss")), std::vector<std::string>{});
+    ASSERT_EQ(State("won.json")["dialog_states"].Size(), 1u) << "one result dialog";
+
+    const JsonValue after = State("map.json");
+    ASSERT_EQ(after["board"]["kind"].String(), "map");
+    const JsonValue& map = after["board"]["map"];
+    EXPECT_EQ(map["current_level"].Int(), 6);
+    EXPECT_EQ(map["won_level"].Int(), 5);
+    EXPECT_EQ(map["arrival_state"].Int(), 0);
+    EXPECT_EQ(map["arrow"]["x"].Int(), 151 - 45) << "on to level 6's marker";
+    EXPECT_EQ(map["arrow"]["y"].Int(), 346 - 45);
+    EXPECT_EQ(Ints(map["won_levels"]), (std::vector<long>{1, 2, 3, 4, 5}));
+
+    const JsonValue replay = State("replay.json");
+    ASSERT_TRUE(DialogOpen(replay, 13)) << "the boss replay dialog";
+    EXPECT_EQ(replay["dialog_states"]["13"]["level"].Int(), 5);
+    EXPECT_EQ(replay["dialog_states"]["13"]["stage"].String(), "shown");
+
+    const JsonValue back = State("back.json");
+    EXPECT_EQ(back["dialogs"].Size(), 0u) << "back closes the dialog";
+    EXPECT_EQ(back["board"]["kind"].String(), "map") << "and the map stays";
 }
 
 }  // namespace
