@@ -174,17 +174,40 @@ TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
 
 // Every pixel of dest after drawing src at (0, 0) in color, against the
 // formulas applied to the pixels dest had before.
-void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& color, const char* step) {
+void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& color, const char* step,
+                          int drawMode = DRAWMODE_NORMAL) {
     std::vector<uint32_t> before = Testing::Pixels(dest);
     Graphics g(&dest);
     g.SetColor(color);
     g.SetColorizeImages(true);
+    g.SetDrawMode(drawMode);
     g.DrawImage(&src, 0, 0);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x)
             ASSERT_EQ(dest.GetPixel(x, y), ReferenceDraw(src.GetPixel(x, y), before[size_t(y * dest.width + x)], color,
-                                                         DRAWMODE_NORMAL, true))
-                << step << " pixel " << x << "," << y;
+                                                         drawMode, true))
+                << step << " mode " << drawMode << " pixel " << x << "," << y;
+}
+
+// Runs and colourised copies are laid out for one rule; a picture drawn by
+// turns additively and normally, in one colour, must never land by the
+// other rule's layout. Black and faint stretches add nothing, yet show when
+// drawn normally.
+TEST(AlphaRunBlits, PictureDrawnByTurnsInBothModes) {
+    std::vector<uint32_t> row = RowOf("kkkkkkkkffffffff########++++++++........kkkkffff");
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 3; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
+    MemoryImage src;
+    src.SetBits(pixels.data(), int(row.size()), 3);
+    uint32_t seed = 91;
+    auto dest = Destination(int(row.size()), 3, true, seed);
+    const Color tint(200, 255, 120);
+    for (int draw = 0; draw < 6; ++draw) {
+        int mode = draw % 2 ? DRAWMODE_NORMAL : DRAWMODE_ADDITIVE;
+        ExpectColourisedDraw(src, *dest, Color::White, "plain", mode);
+        ExpectColourisedDraw(src, *dest, tint, "colourised", mode);
+        ExpectColourisedDraw(src, *dest, tint, "colourised again", mode);
+    }
 }
 
 TEST(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
