@@ -280,6 +280,9 @@ void CGameApp::WriteState(JsonWriter& json) {
 
     json.Field("cursor", cursorNum);
     json.Field("custom_cursors", customCursorsEnabled);
+    json.Field("windowed", isWindowed);
+    json.Field("music_volume", GetMusicVolume());
+    json.Field("sound_volume", GetSoundVolume());
     json.Field("slow_motion_level", double(slowMotion.Level()));
 }
 

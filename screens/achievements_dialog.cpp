@@ -1,6 +1,7 @@
 #include "screens/achievements_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
@@ -44,6 +45,15 @@ void CAchivmentsDialog::DrawContent(Graphics* g) {
 
 void CAchivmentsDialog::OnPaperButton(int id) {
     if (id == kBackButton) Close();
+}
+
+void CAchivmentsDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Key("counts").BeginObject();
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int grade = 0; grade < kGrades; ++grade) json.Field(MarkOf(kind, grade), CountOf(kind, grade));
+    json.EndObject();
+    WriteControl(json, "back_button", FindButton(kBackButton));
 }
 
 }  // namespace Qorlu

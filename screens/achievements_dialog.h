@@ -5,10 +5,11 @@
 #include <string>
 
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
-class CAchivmentsDialog : public CPaperDialog {
+class CAchivmentsDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kBackButton = 1 };
     static constexpr const char* kBackground = "images/mainmenu/hall_of_fame_menuparts/awards_menu";
@@ -22,6 +23,7 @@ public:
     static std::string MarkOf(int kind, int grade);
     // The active player's count for a cell.
     static int CountOf(int kind, int grade);
+    void WriteState(JsonWriter& json) const override;
 
 protected:
     void DrawContent(Graphics* g) override;

@@ -2,6 +2,7 @@
 
 #include "app/data/book.h"
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
@@ -156,6 +157,22 @@ void CBookDialog::DrawContent(Graphics* g) {
     if (topLayer) g->DrawImage(topLayer, 0, 0);
     DrawPage(*g, pager.LeftPage(), false);
     DrawPage(*g, pager.RightPage(), true);
+}
+
+void CBookDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Field("tab", pager.ActiveTab() == BookPager::Spells ? "spells" : "elements");
+    json.Field("spells_index", pager.Index(BookPager::Spells));
+    json.Field("elements_index", pager.Index(BookPager::Elements));
+    json.Field("closing", closing);
+    json.Key("bookmark_drops").BeginArray();
+    for (float drop : drops) json.Number(drop);
+    json.EndArray();
+    WriteControl(json, "spells_bookmark", bookmarks[0]);
+    WriteControl(json, "elements_bookmark", bookmarks[1]);
+    WriteControl(json, "close_bookmark", bookmarks[2]);
+    WriteControl(json, "previous_page", previousButton);
+    WriteControl(json, "next_page", nextButton);
 }
 
 }  // namespace Qorlu

@@ -8,12 +8,13 @@
 
 #include "screens/book_pager.h"
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
 struct Book;
 
-class CBookDialog : public CPaperDialog {
+class CBookDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kSpellsBookmark = 1, kElementsBookmark, kCloseBookmark, kNextPage, kPreviousPage };
     static constexpr const char* kBackground = "images/mainmenu/book_menuparts/book";
@@ -33,6 +34,7 @@ public:
     const PageArrowFade& BackArrow() const { return backArrow; }
     const PageArrowFade& ForwardArrow() const { return forwardArrow; }
     bool IsClosing() const { return closing; }
+    void WriteState(JsonWriter& json) const override;
 
 protected:
     void DrawContent(Graphics* g) override;

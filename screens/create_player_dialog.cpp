@@ -1,6 +1,7 @@
 #include "screens/create_player_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
@@ -81,6 +82,16 @@ void CCreateUserDialog::OnPaperButton(int id) {
         Accept();
     else if (id == kCancelButton)
         Close();
+}
+
+void CCreateUserDialog::WriteState(JsonWriter& json) const {
+    static const char* const kChecks[] = {"acceptable", "empty", "invalid", "taken"};
+    WritePaperState(json);
+    json.Field("name", field->text);
+    json.Field("name_check", kChecks[int(check)]);
+    WriteControl(json, "name_field", field);
+    WriteControl(json, "ok_button", okButton);
+    WriteControl(json, "cancel_button", FindButton(kCancelButton));
 }
 
 }  // namespace Qorlu

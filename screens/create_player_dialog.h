@@ -8,12 +8,13 @@
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
 #include "screens/player_name.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
 class EditWidget;
 
-class CCreateUserDialog : public CPaperDialog, public EditListener {
+class CCreateUserDialog : public CPaperDialog, public EditListener, public DialogStateSource {
 public:
     enum ControlId { kOkButton = 1, kCancelButton, kNameField };
     static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/new_player";
@@ -27,6 +28,7 @@ public:
 
     bool AllowChar(int id, wchar_t ch) override;
     void OnEditText(int id, const std::wstring& text) override;
+    void WriteState(JsonWriter& json) const override;
 
     EditWidget* NameField() const { return field; }
     ButtonWidget* OkButton() const { return okButton; }

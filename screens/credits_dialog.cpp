@@ -2,6 +2,7 @@
 
 #include "app/data/credits.h"
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
@@ -65,6 +66,13 @@ void CCreditsDialog::OnKeyDown(int key) {
         return;
     }
     CPaperDialog::OnKeyDown(key);
+}
+
+void CCreditsDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Field("lines", int(lines.size()));
+    json.Field("position", double(scroll.Position()));
+    WriteControl(json, "ok_button", FindButton(kOkButton));
 }
 
 }  // namespace Qorlu

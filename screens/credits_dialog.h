@@ -7,10 +7,11 @@
 
 #include "screens/credits_scroll.h"
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
-class CCreditsDialog : public CPaperDialog {
+class CCreditsDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kOkButton = 1 };
     static constexpr const char* kBackground = "images/mainmenu/credits_menuparts/credits";
@@ -21,6 +22,7 @@ public:
 
     void OnKeyDown(int key) override;
     const CreditsScroll& Scroll() const { return scroll; }
+    void WriteState(JsonWriter& json) const override;
 
 protected:
     void DrawContent(Graphics* g) override;

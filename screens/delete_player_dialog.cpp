@@ -1,6 +1,7 @@
 #include "screens/delete_player_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
@@ -47,6 +48,13 @@ void CDeleteUserDialog::OnPaperButton(int id) {
     } else if (id == kNoButton) {
         Close();
     }
+}
+
+void CDeleteUserDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Field("name", name);
+    WriteControl(json, "yes_button", FindButton(kYesButton));
+    WriteControl(json, "no_button", FindButton(kNoButton));
 }
 
 }  // namespace Qorlu

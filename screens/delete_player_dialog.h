@@ -4,10 +4,11 @@
 #include <string>
 
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
-class CDeleteUserDialog : public CPaperDialog {
+class CDeleteUserDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kYesButton = 1, kNoButton };
     static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/delete_player";
@@ -15,6 +16,7 @@ public:
     CDeleteUserDialog(Image* background, const std::wstring& name);
 
     const std::wstring& Name() const { return name; }
+    void WriteState(JsonWriter& json) const override;
 
 protected:
     void DrawContent(Graphics* g) override;

@@ -116,6 +116,8 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
     AddButton(kSurvivalNextButton, "survival_menuparts/button_next");
 
     RefreshUnlocks();
+    // Back in the menu, the hall of fame has no new entry left to celebrate.
+    gApp->Profiles().ClearHallOfFameLastName();
     PlaceButtons();
 }
 
@@ -481,6 +483,19 @@ void CMenuBoard::WriteState(JsonWriter& json) const {
     json.Field("highlighted_row", highlightedRow);
     json.Field("survival_level", survivalLevelPath);
     json.Field("darkening", double(darkening));
+    // Where the buttons stand now, for input scripts.
+    static const char* const kButtonNames[] = {
+        "adventure", "survival", "hall_of_fame", "options", "credits", "quit", "welcome_player",
+        "difficulty_right", "difficulty_left", "survival_back", "survival_start", "survival_previous", "survival_next"};
+    json.Key("buttons").BeginObject();
+    for (int id = 0; id <= kSurvivalNextButton; ++id) {
+        const ButtonWidget* b = buttons[id];
+        json.Key(kButtonNames[id]).BeginObject();
+        json.Key("rect").BeginArray().Int(b->x).Int(b->y).Int(b->width).Int(b->height).EndArray();
+        json.Field("disabled", b->disabled);
+        json.EndObject();
+    }
+    json.EndObject();
 }
 
 }  // namespace Qorlu

@@ -1,6 +1,7 @@
 #include "screens/options_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
@@ -165,6 +166,24 @@ void COptionsDialog::OnPaperUpdate() {
     if (sample.Advance(Fade().IsShown())) gApp->PlaySound(kSoundKnock);
     // The framework's own keys can change the window mode behind our back.
     if (windowedBox->IsChecked() != gApp->isWindowed) windowedBox->SetChecked(gApp->isWindowed, false);
+}
+
+void COptionsDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Field("in_level", inLevel);
+    json.Field("on_map", onMap);
+    json.Field("music_slider", musicSlider->value);
+    json.Field("sound_slider", soundSlider->value);
+    json.Field("windowed_checked", windowedBox->checked);
+    json.Field("cursors_checked", cursorsBox->checked);
+    WriteControl(json, "close_button", closeButton);
+    WriteControl(json, "to_main_menu_button", toMainMenuButton);
+    WriteControl(json, "restart_button", restartButton);
+    WriteControl(json, "to_map_button", toMapButton);
+    WriteControl(json, "music", musicSlider);
+    WriteControl(json, "sound", soundSlider);
+    WriteControl(json, "windowed", windowedBox);
+    WriteControl(json, "cursors", cursorsBox);
 }
 
 }  // namespace Qorlu

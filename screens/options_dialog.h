@@ -12,6 +12,7 @@
 
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 #include "screens/sample_throttle.h"
 
 namespace Qorlu {
@@ -29,7 +30,7 @@ public:
     virtual void MenuToMap() {}
 };
 
-class COptionsDialog : public CPaperDialog, public SliderListener, public CheckboxListener {
+class COptionsDialog : public CPaperDialog, public SliderListener, public CheckboxListener, public DialogStateSource {
 public:
     enum ControlId {
         kCloseButton = 1,
@@ -59,6 +60,7 @@ public:
     void OnKeyDown(int key) override;
     void OnSliderValue(int id, double value) override;
     void OnCheckboxChanged(int id, bool checked) override;
+    void WriteState(JsonWriter& json) const override;
 
     Slider* MusicSlider() const { return musicSlider; }
     Slider* SoundSlider() const { return soundSlider; }

@@ -1,6 +1,7 @@
 #include "screens/paper_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
@@ -12,6 +13,17 @@ namespace Qorlu {
 namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
+
+const char* StageName(PaperFade::Stage stage) {
+    switch (stage) {
+    case PaperFade::Stage::Waiting: return "waiting";
+    case PaperFade::Stage::Showing: return "showing";
+    case PaperFade::Stage::Shown: return "shown";
+    case PaperFade::Stage::Closing: return "closing";
+    case PaperFade::Stage::Closed: return "closed";
+    }
+    return "";
+}
 }  // namespace
 
 CPaperDialog::CPaperDialog(Image* backgroundImage, int dialogId, double waitSeconds)
@@ -146,6 +158,28 @@ void CPaperDialog::Recompose() {
     }
     composed->BitsChanged();
     Invalidate();
+}
+
+void CPaperDialog::WritePaperState(JsonWriter& json) const {
+    json.Field("stage", StageName(fade.GetStage()));
+    json.Field("alpha", fade.Alpha());
+    json.Key("bounds").BeginArray().Int(x).Int(y).Int(width).Int(height).EndArray();
+}
+
+void CPaperDialog::WriteControl(JsonWriter& json, std::string_view key, const Widget* control) const {
+    json.Key(key).BeginObject();
+    if (control) {
+        json.Key("rect").BeginArray().Int(x + control->x).Int(y + control->y).Int(control->width).Int(control->height).EndArray();
+        json.Field("visible", control->visible);
+        json.Field("disabled", control->disabled);
+    }
+    json.EndObject();
+}
+
+ButtonWidget* CPaperDialog::FindButton(int buttonId) const {
+    for (Widget* control : controls)
+        if (auto* button = dynamic_cast<ButtonWidget*>(control); button && button->id == buttonId) return button;
+    return nullptr;
 }
 
 void CPaperDialog::OnMouseDown(int, int, int, int) {}

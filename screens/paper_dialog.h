@@ -12,6 +12,7 @@
 // subclass performs the chosen action; the dialog is deleted later.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/widgets/dialog.h"
@@ -22,6 +23,7 @@ namespace Qorlu {
 
 class ButtonWidget;
 class Image;
+class JsonWriter;
 class MemoryImage;
 
 class CPaperDialog : public Dialog {
@@ -56,6 +58,14 @@ public:
     Image* Background() const { return background; }
     // Starts the fade-out when fully shown; false otherwise.
     bool Close();
+
+    // For the simulator's state: the fade and where the dialog stands on
+    // the screen, and where one of its controls stands, so that input
+    // scripts can aim at them.
+    void WritePaperState(JsonWriter& json) const;
+    void WriteControl(JsonWriter& json, std::string_view key, const Widget* control) const;
+    // One of the picture buttons on the paper; null when there is none.
+    ButtonWidget* FindButton(int buttonId) const;
 
 protected:
     // Texts and pictures on the paper, in dialog coordinates; drawn live and

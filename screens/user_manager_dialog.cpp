@@ -1,6 +1,7 @@
 #include "screens/user_manager_dialog.h"
 
 #include "app/game_app.h"
+#include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
@@ -130,6 +131,21 @@ void CUserManagerDialog::OnPaperButton(int id) {
         scrollbar->SetValue(scrollbar->value + 1);
         return;
     }
+}
+
+void CUserManagerDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    json.Key("names").BeginArray();
+    for (const std::wstring& line : list->lines) json.String(line);
+    json.EndArray();
+    json.Field("selected", list->selectIdx);
+    json.Field("scroll", scrollbar->value);
+    WriteControl(json, "list", list);
+    WriteControl(json, "ok_button", FindButton(kOkButton));
+    WriteControl(json, "new_player_button", FindButton(kNewPlayerButton));
+    WriteControl(json, "delete_player_button", FindButton(kDeletePlayerButton));
+    WriteControl(json, "up_arrow", FindButton(kUpArrow));
+    WriteControl(json, "down_arrow", FindButton(kDownArrow));
 }
 
 }  // namespace Qorlu

@@ -8,6 +8,7 @@
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/scrollbar_widget.h"
 #include "screens/paper_dialog.h"
+#include "screens/result_actions.h"
 
 namespace Qorlu {
 
@@ -28,7 +29,7 @@ private:
     Image* thumb;
 };
 
-class CUserManagerDialog : public CPaperDialog, public ListListener {
+class CUserManagerDialog : public CPaperDialog, public ListListener, public DialogStateSource {
 public:
     enum ControlId { kOkButton = 1, kNewPlayerButton, kDeletePlayerButton, kUpArrow, kDownArrow, kList, kScrollbar };
     static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/change_player";
@@ -45,6 +46,7 @@ public:
     void Refresh();
 
     void OnListClick(int id, int index, int clickCount) override;
+    void WriteState(JsonWriter& json) const override;
 
     ListWidget* List() const { return list; }
     CScrollbarWidget* Scrollbar() const { return scrollbar; }
