@@ -240,9 +240,15 @@ const std::string kLastLevel =
     "at 29000 click 400 300\nat 29500 click 400 300\nat 30000 click 400 300\n"
     "at 30500 click 400 300\nat 31000 click 400 300\nat 31500 click 400 300\n"
     "at 42000 state {dir}/hall_of_fame.json\n"
-    "at 42010 quit\n";
+    // Back to the menu and into the hall of fame again from there.
+    "at 42500 move 400 536\n"
+    "at 42600 click 400 536\n"
+    "at 50000 move 628 259\n"
+    "at 50100 click 628 259\n"
+    "at 55000 state {dir}/visit.json\n"
+    "at 55010 quit\n";
 
-TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFame) {
+TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
     {
         // Another player already leads the hall of fame.
         ProfileManager profiles(PlayerFolder(Home("last")).string());
@@ -268,6 +274,13 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFame) {
     EXPECT_GT(board["sparkle_records"].Int(), 0) << "its row glitters";
     EXPECT_FALSE(board["tutorial_offered"].Bool()) << "reached from the end story";
     EXPECT_EQ(hall["music"]["main"].String(), "sounds\\interface\\win_melody.ogg");
+
+    const JsonValue visit = State("visit.json");
+    ASSERT_EQ(visit["board"]["kind"].String(), "hall_of_fame");
+    EXPECT_EQ(visit["board"]["highlighted_row"].Int(), -1) << "the new entry was celebrated once";
+    EXPECT_EQ(visit["board"]["sparkle_records"].Int(), 0);
+    EXPECT_TRUE(visit["board"]["tutorial_offered"].Bool()) << "the player's first visit from the menu";
+    EXPECT_EQ(visit["music"]["main"].String(), "music\\menu_theme.ogg") << "no melody from the menu";
 
     ProfileManager saved(PlayerFolder(Home("last")).string());
     saved.Load();
