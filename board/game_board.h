@@ -294,7 +294,6 @@ private:
     void FillBonusSlots();
     // A ball touched a body that may be a bonus-slot ledge.
     void TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo& contact);
-    void SendSpellToPanel(const BonusSlot& slot, Ball& ball, const ContactInfo& contact);
     // Casts the spell of spell-panel button i (a release or keys "1".."6").
     void CastPanelSpell(int button);
     void CastSpell(const std::string& name);

@@ -12,7 +12,12 @@ namespace Qorlu {
 SpellPanel::SpellPanel() = default;
 SpellPanel::~SpellPanel() = default;
 
-void SpellPanel::Add(std::unique_ptr<ButtonWidget> button) { buttons.push_back(std::move(button)); }
+void SpellPanel::Add(std::unique_ptr<ButtonWidget> button) {
+    // The label names the spell for the board; the icon alone shows it.
+    button->SetColor(ButtonWidget::COLOR_LABEL, Color(0, 0, 0, 0));
+    button->SetColor(ButtonWidget::COLOR_LABEL_OVER, Color(0, 0, 0, 0));
+    buttons.push_back(std::move(button));
+}
 
 std::vector<std::unique_ptr<ButtonWidget>> SpellPanel::TakeButtons() { return std::move(buttons); }
 
