@@ -140,23 +140,33 @@ void Ball::Update(float g, float speed, bool slowMotion, BallHost& host) {
     }
     if (!trailCreated) {
         trailCreated = true;
-        trail = NewOwnedParticleSystem(isBomb || isHealth ? "boss_particles/bomb" : kind, -100, -100);
+        // Made at the ball: made off the field, its first move would strew
+        // particles along the line from there.
+        trail = NewOwnedParticleSystem(isBomb || isHealth ? "boss_particles/bomb" : kind, x, y);
     }
     if (trail) trail->Update(kDt * g);
 
-    if (bodyRemoved) return;
-
-    if (isIce || isFog) {
-        fuse -= kDt * g;
-        if (fuse <= 0) killed = true;
+    if (!bodyRemoved) {
+        if (isIce || isFog) {
+            fuse -= kDt * g;
+            if (fuse <= 0) killed = true;
+        }
+        if (isIce && secondFuse > 0) {
+            secondFuse -= kDt * g;
+            if (secondFuse <= 0) killed = true;
+        }
+        UpdatePosition(g, host);
+        UpdateFallen(g, speed);
     }
-    if (isIce && secondFuse > 0) {
-        secondFuse -= kDt * g;
-        if (secondFuse <= 0) killed = true;
-    }
+    FollowWithEffects();
+}
 
-    UpdatePosition(g, host);
-    UpdateFallen(g, speed);
+// The trail and the attached effects follow the ball here, not where it is
+// drawn, so that they leave the same particles however often frames are
+// drawn; drawing only shifts them by the shake and the layer's offset.
+void Ball::FollowWithEffects() {
+    if (trail) trail->MoveTo(x, y);
+    for (auto& effect : effects) effect->MoveTo(x, y);
 }
 
 void Ball::UpdatePosition(float g, BallHost& host) {
@@ -232,8 +242,12 @@ void Ball::DrawBody(Graphics* g, float px, float py, bool fade) {
 
 void Ball::DrawTrail(Graphics* g, float px, float py) {
     if (!trail) return;
-    trail->MoveTo(px, py);
-    trail->Draw(*g);
+    DrawEffect(g, *trail, px, py);
+}
+
+void Ball::DrawEffect(Graphics* g, ParticleSystem& system, float px, float py) const {
+    system.SetDrawOffset(px - x, py - y);
+    system.Draw(*g);
 }
 
 void Ball::DrawSlowOverlay(Graphics* g, float px, float py) {
@@ -259,10 +273,7 @@ void Ball::DrawInField(Graphics* g, const BallDrawContext& dc, float offset) {
     const float px = x + dc.shakeX;
     const float py = y + dc.shakeY + offset;
     if (isFog) DrawTrail(g, px, py);
-    for (auto& effect : effects) {
-        effect->MoveTo(px, py);
-        effect->Draw(*g);
-    }
+    for (auto& effect : effects) DrawEffect(g, *effect, px, py);
     DrawBody(g, px, py, true);
     if (isMagnet) DrawCentredText(g, dc.snowFont, L"\u043C", px, py);
     if (isIce || isFog)
@@ -274,10 +285,7 @@ void Ball::DrawInFlight(Graphics* g, const BallDrawContext& dc, float offset) {
     if (!HasCollectTarget() && !bodyRemoved) return;
     const float px = x + dc.shakeX;
     const float py = y + dc.shakeY + offset;
-    for (auto& effect : effects) {
-        effect->MoveTo(px, py);
-        effect->Draw(*g);
-    }
+    for (auto& effect : effects) DrawEffect(g, *effect, px, py);
     DrawBody(g, px, py, false);
     DrawTrail(g, px, py);
     DrawSlowOverlay(g, px, py);

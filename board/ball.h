@@ -107,6 +107,8 @@ public:
 private:
     void UpdatePosition(float g, BallHost& host);
     void UpdateFallen(float g, float speed);
+    void FollowWithEffects();
+    void DrawEffect(Graphics* g, ParticleSystem& system, float px, float py) const;
     void DrawBody(Graphics* g, float px, float py, bool fade);
     void DrawTrail(Graphics* g, float px, float py);
     void DrawSlowOverlay(Graphics* g, float px, float py);

@@ -24,10 +24,13 @@ Basket::Basket(const std::string& colour, int needed, BoardServices& services)
     overImage = services.GetImage(base + "_over");
     levelOverImage = services.GetImage(base + "_level_over");
     glassOverImage = services.GetImage(base + "_glass_over");
-    const std::string folder = base + "_collect/basket_" + colour;
-    collectList = services.GetFrames(folder + "_collect_%.4i", 1, kCollectFrames);
-    glassList = services.GetFrames(folder + "_glass_collect_%.4i", 1, kCollectFrames);
-    levelList = services.GetFrames(folder + "_level_collect_%.4i", 1, kCollectFrames);
+    // Each of the three lists has its folder named like its frames.
+    auto list = [&](const std::string& suffix) {
+        return services.GetFrames(base + suffix + "/basket_" + colour + suffix + "_%.4i", 1, kCollectFrames);
+    };
+    collectList = list("_collect");
+    glassList = list("_glass_collect");
+    levelList = list("_level_collect");
     bubbles = services.GetFrames("images/baskets/basket_bubbles/basket_bubbles_%.4i", 1, kBubbleFrames);
     complete = services.GetFrames("images/baskets/basket_complete/basket_complete_%.4i", 1, kCompleteFrames);
 }

@@ -57,6 +57,15 @@ void DrawText(Graphics* g, Font* font, const std::wstring& text, FieldPoint at, 
     font->DrawString(g, x, at.y + shakeY, text, Color::White, g->GetClipRect());
 }
 
+// The basket smoke and fire simulate where they were made; drawing carries
+// them to their basket, so what they do never depends on how often frames
+// are drawn. Moving the emitter would leave its particles behind, which a
+// basket standing still never does.
+void DrawCarriedTo(Graphics* g, ParticleSystem& system, float x, float y) {
+    system.SetDrawOffset(x - system.X(), y - system.Y());
+    system.Draw(*g);
+}
+
 void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint at) {
     if (phase < 0 || phase >= float(frames.size())) return;
     g->DrawImage(frames[size_t(phase)], int(at.x), int(at.y));
@@ -141,16 +150,10 @@ void CGameBoard::DrawBaskets(Graphics* g) {
         const float x = row.BasketX(row.order[i]) + shakeX;
         const float y = row.BasketTop() + slide + shakeY;
         const float half = float(basket.Width()) / 2;
-        if (i < redSmoke.size()) {
-            redSmoke[i]->MoveTo(x + half, y + 15);
-            redSmoke[i]->Draw(*g);
-        }
+        if (i < redSmoke.size()) DrawCarriedTo(g, *redSmoke[i], x + half, y + 15);
         basket.Draw(g, int(std::floor(x)), int(std::floor(y)), stillLook);
-        for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k) {
-            ParticleSystem& fire = *fires[3 * i + k];
-            fire.MoveTo(x + half + 10.0f - 10.0f * float(k), y + 75);
-            fire.Draw(*g);
-        }
+        for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k)
+            DrawCarriedTo(g, *fires[3 * i + k], x + half + 10.0f - 10.0f * float(k), y + 75);
     }
 }
 

@@ -2,7 +2,9 @@
 // clock, as fast as the machine allows, feeding it a script of timed input.
 // The same seed and script give the same screens and the same state.
 
+#include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,7 +25,39 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
-                 "                 [--missing]\n");
+                 "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
+                 "                 [--draw-every N]\n"
+                 "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
+                 "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
+                 "                    no menu; a profile is made when there is none. Script times\n"
+                 "                    count from the level's start\n"
+                 "  --difficulty N    the profile's difficulty for the level: 0 easy, 1 normal, 2 hard\n"
+                 "  --player NAME     play as this profile (letters, digits, '_'), made when missing\n"
+                 "  --draw-every N    draw one frame in N updates; 0 draws only for screenshots.\n"
+                 "                    States are the same whatever N; runs are far faster\n"
+                 "script lines: at <ms> <action>, actions: click X Y [right], down X Y, up X Y,\n"
+                 "  move X Y, key NAME, type TEXT, screenshot FILE, state FILE, level FILE,\n"
+                 "  difficulty N, quit\n");
+}
+
+// Profile names go into the player files line by line.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name.size() > 32)
+        return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_')
+            return false;
+    return true;
+}
+
+long ParseCount(const char* text, const std::string& option) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0) {
+        std::fprintf(stderr, "qorlu-sim: %s needs a whole number, not %s\n", option.c_str(), text);
+        std::exit(2);
+    }
+    return value;
 }
 
 std::string Absolute(const std::string& path) {
@@ -35,10 +69,9 @@ std::string Absolute(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned seed = 0;
+    Qorlu::SimOptions options;
     std::string dataDir = Qorlu::ProgramFolder();
     std::string home, scriptPath, screenshotPath, statePath;
-    long limitUpdates = 0;
     bool listMissing = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -50,16 +83,32 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--seed") seed = unsigned(std::strtoul(value(), nullptr, 10));
+        if (arg == "--seed") options.seed = unsigned(std::strtoul(value(), nullptr, 10));
         else if (arg == "--data") dataDir = Absolute(value());
         else if (arg == "--home") home = Absolute(value());
         else if (arg == "--script") scriptPath = value();
-        else if (arg == "--frames") limitUpdates = std::strtol(value(), nullptr, 10);
-        else if (arg == "--seconds") limitUpdates = long(std::strtod(value(), nullptr) * 100.0);
+        else if (arg == "--frames") options.limitUpdates = std::strtol(value(), nullptr, 10);
+        else if (arg == "--seconds") options.limitUpdates = long(std::strtod(value(), nullptr) * 100.0);
         else if (arg == "--screenshot") screenshotPath = Absolute(value());
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
-        else {
+        else if (arg == "--level") options.levelPath = value();
+        else if (arg == "--difficulty") {
+            options.difficulty = int(ParseCount(value(), arg));
+            if (options.difficulty > 2) {
+                std::fprintf(stderr, "qorlu-sim: --difficulty is 0, 1 or 2\n");
+                return 2;
+            }
+        } else if (arg == "--player") {
+            const std::string name = value();
+            if (!IsPlainName(name)) {
+                std::fprintf(stderr, "qorlu-sim: --player takes letters, digits and '_' only\n");
+                return 2;
+            }
+            options.playerName.assign(name.begin(), name.end());
+        } else if (arg == "--draw-every") {
+            options.drawEvery = int(std::min(ParseCount(value(), arg), 1000000L));
+        } else {
             Usage();
             return 2;
         }
@@ -76,7 +125,7 @@ int main(int argc, char** argv) {
             if (action.verb == "screenshot" || action.verb == "state")
                 action.text = Absolute(action.text);
     }
-    if (limitUpdates <= 0 && actions.empty()) {
+    if (options.limitUpdates <= 0 && actions.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
     }
@@ -99,7 +148,8 @@ int main(int argc, char** argv) {
 
     auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::make_unique<Qorlu::FakeClock>());
     Qorlu::HeadlessBackend* backend = backendOwner.get();
-    auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), limitUpdates, seed);
+    const unsigned seed = options.seed;
+    auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
     app->SetPlatform(std::move(backendOwner));
     app->workingDir = dataDir;
     app->onlyOneInstance = false;
@@ -107,6 +157,8 @@ int main(int argc, char** argv) {
     app->ParseCommandLine(std::string());
     app->SetLoadingLockstep(kImagesPerUpdate);
     app->Init();
+    if (!app->LevelUsable())
+        return 2;
     Qorlu::SeedRand(seed);
     app->Start();
 

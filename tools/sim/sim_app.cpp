@@ -2,24 +2,108 @@
 
 #include <cstdio>
 
+#include "app/board_kind.h"
 #include "app/json_writer.h"
 #include "framework/app/app_message.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
+#include "framework/pak/pak.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/util/atomic_file.h"
+#include "framework/widgets/widget_manager.h"
+#include "profiles/profile_manager.h"
 
 namespace Qorlu {
 
-SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, long limitUpdates, unsigned seed)
-    : backend(backend), actions(std::move(actions)), limitUpdates(limitUpdates), seed(seed) {}
+namespace {
+
+constexpr const wchar_t* kDefaultPlayer = L"Player";
+
+}  // namespace
+
+SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options)
+    : backend(backend), actions(std::move(actions)), options(std::move(options)) {
+    scriptRunning = this->options.levelPath.empty();
+}
+
+// The level starts where the player could first leave the load screen, with
+// every picture preloaded as in the game.
+void SimApp::OnLoadingDone() {
+    if (options.levelPath.empty()) {
+        CGameApp::OnLoadingDone();
+        return;
+    }
+    if (!StartLevel(options.levelPath)) {
+        failed = true;
+        Shutdown();
+        return;
+    }
+    scriptStartUpdate = updateCount;
+    scriptRunning = true;
+}
+
+bool SimApp::IsLevelFile(const std::string& path) {
+    if (BoardKindOf(path) == BoardKind::Level && FileExists(path))
+        return true;
+    std::fprintf(stderr, "qorlu-sim: %s is not a level file\n", path.c_str());
+    return false;
+}
+
+bool SimApp::LevelUsable() const {
+    return options.levelPath.empty() || IsLevelFile(options.levelPath);
+}
+
+bool SimApp::StartLevel(const std::string& path) {
+    if (!IsLevelFile(path))
+        return false;
+    // Result and option dialogs answer to the board they came from, which
+    // is about to go.
+    while (!dialogMap.empty())
+        CloseDialog(dialogMap.begin()->first, true, true);
+    UsePlayer();
+    if (options.difficulty >= 0)
+        SetDifficulty(options.difficulty);
+    LoadBoard(path, false);
+    return true;
+}
+
+void SimApp::UsePlayer() {
+    ProfileManager& profiles = Profiles();
+    std::wstring name = options.playerName;
+    if (name.empty()) {
+        if (profiles.ActiveProfile())
+            return;
+        name = kDefaultPlayer;
+    }
+    if (profiles.NameExists(name))
+        profiles.SetActiveUser(name);
+    else
+        profiles.AddProfile(name);
+}
+
+void SimApp::SetDifficulty(int difficulty) {
+    ProfileManager& profiles = Profiles();
+    // The profile offers only a ring of three steps.
+    for (int step = 0; step < 3 && profiles.ActiveProfile() && profiles.ActiveProfile()->difficulty != difficulty; ++step)
+        profiles.NextDifficulty();
+}
 
 void SimApp::UpdateFrame() {
     CGameApp::UpdateFrame();
-    while (next < actions.size() && actions[next].timeMs <= GameTimeMs())
+    while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs())
         Perform(actions[next++]);
-    if (limitUpdates > 0 && updateCount >= limitUpdates)
+    if (options.limitUpdates > 0 && updateCount >= options.limitUpdates)
         Shutdown();
+}
+
+bool SimApp::DrawFrame() {
+    const int every = options.drawEvery;
+    if (every == 1 || (every > 1 && updateCount % every == 0))
+        return CGameApp::DrawFrame();
+    // The skipped frame's widgets stay marked dirty, so the next drawing
+    // brings every one of them up to date.
+    hasPendingDraw = false;
+    return false;
 }
 
 void SimApp::Perform(const SimAction& a) {
@@ -42,20 +126,27 @@ void SimApp::Perform(const SimAction& a) {
         failed |= !WriteScreenshot(a.text);
     } else if (a.verb == "state") {
         failed |= !WriteStateFile(a.text);
+    } else if (a.verb == "level") {
+        failed |= !StartLevel(a.text);
+    } else if (a.verb == "difficulty") {
+        options.difficulty = a.x;
+        UsePlayer();
+        SetDifficulty(a.x);
     } else if (a.verb == "quit") {
         Shutdown();
     }
 }
 
 bool SimApp::WriteScreenshot(const std::string& path) {
-    const MemoryImage* frame = backend->GetPresentedFrame();
-    if (!frame)
-        frame = GetScreenImage();
-    if (!frame || frame->bits.empty()) {
+    MemoryImage* screen = GetScreenImage();
+    if (!screen || screen->bits.empty()) {
         std::fprintf(stderr, "qorlu-sim: no frame for %s\n", path.c_str());
         return false;
     }
-    if (!WritePng(path, frame->bits.data(), frame->GetWidth(), frame->GetHeight())) {
+    // Frames may have been skipped, and a frame drawn before this update's
+    // input would show the past: what is dirty is drawn now.
+    widgetManager->DrawScreen();
+    if (!WritePng(path, screen->bits.data(), screen->GetWidth(), screen->GetHeight())) {
         std::fprintf(stderr, "qorlu-sim: cannot write %s\n", path.c_str());
         return false;
     }
@@ -65,7 +156,7 @@ bool SimApp::WriteScreenshot(const std::string& path) {
 bool SimApp::WriteStateFile(const std::string& path) {
     JsonWriter json;
     json.BeginObject();
-    json.Field("seed", int64_t(seed));
+    json.Field("seed", int64_t(options.seed));
     WriteState(json);
     json.EndObject();
     std::string text = json.Text() + "\n";

@@ -12,27 +12,58 @@ namespace Qorlu {
 
 class HeadlessBackend;
 
+struct SimOptions {
+    long limitUpdates = 0;
+    unsigned seed = 0;
+    // Start straight into this level file once loading is done, skipping
+    // the load screen's button and the menu. Script times then count from
+    // the level's start.
+    std::string levelPath;
+    // 0 easy, 1 normal, 2 hard; -1 keeps the profile's own.
+    int difficulty = -1;
+    // The profile to play as, created when missing; empty: the active one,
+    // or a new "Player" when there is none.
+    std::wstring playerName;
+    // Draw one frame in this many updates; 0 draws only for screenshots.
+    // Nothing the game keeps depends on drawing, so states stay the same.
+    int drawEvery = 1;
+};
+
 class SimApp : public CGameApp {
 public:
-    SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, long limitUpdates, unsigned seed);
+    SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options);
 
     void UpdateFrame() override;
+    void OnLoadingDone() override;
+    // After Init: whether --level names a level file the game can find
+    // (told on standard error when not).
+    bool LevelUsable() const;
+    bool DrawFrame() override;
 
-    // What the player sees: the last presented frame, else the screen image.
+    // The screen as it stands after the last update, drawn now.
     bool WriteScreenshot(const std::string& path);
     bool WriteStateFile(const std::string& path);
-    long GameTimeMs() const { return long(updateCount) * frameTime; }
-    // Set when an action failed (a file could not be written).
+    // Game time of the script: from the start, or from the level's start.
+    long GameTimeMs() const { return long(updateCount - scriptStartUpdate) * frameTime; }
+    // Set when an action failed (a file could not be written, a level did
+    // not start).
     bool HadError() const { return failed; }
 
 private:
     void Perform(const SimAction& action);
+    bool StartLevel(const std::string& path);
+    static bool IsLevelFile(const std::string& path);
+    void UsePlayer();
+    void SetDifficulty(int difficulty);
 
     HeadlessBackend* backend;
     std::vector<SimAction> actions;
     size_t next = 0;
-    long limitUpdates;
-    unsigned seed;
+    SimOptions options;
+    // The update the script's times count from; none yet while a run that
+    // starts in a level is still loading.
+    int scriptStartUpdate = 0;
+    bool scriptRunning = true;
     bool failed = false;
 };
 

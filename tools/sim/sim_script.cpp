@@ -77,7 +77,10 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
             std::string name;
             if (!(in >> name) || (action.key = SimKeyCode(name)) < 0)
                 return fail("unknown key");
-        } else if (verb == "type" || verb == "screenshot" || verb == "state") {
+        } else if (verb == "difficulty") {
+            if (!ReadInt(in, action.x, 2) || action.x < 0)
+                return fail("difficulty is 0, 1 or 2");
+        } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level") {
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))
                 action.text.pop_back();

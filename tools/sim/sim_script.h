@@ -9,6 +9,10 @@
 //   at <ms> type <text>             characters, as typed
 //   at <ms> screenshot <file.png>
 //   at <ms> state <file.json>
+//   at <ms> level <file.xml>        plays that level now (the game's path,
+//                                   e.g. data/levels/level_3.xml)
+//   at <ms> difficulty <0|1|2>      the profile's difficulty for levels
+//                                   started from now on
 //   at <ms> quit
 // Times are game time in milliseconds. Blank lines and lines starting with
 // '#' are skipped.
@@ -21,11 +25,11 @@ namespace Qorlu {
 struct SimAction {
     long timeMs = 0;
     std::string verb;
-    int x = 0;
+    int x = 0;  // also the difficulty
     int y = 0;
     bool right = false;
     int key = 0;
-    std::string text;  // file name or typed text
+    std::string text;  // file name, level path or typed text
 };
 
 // Actions sorted by time (stable: same-time actions keep file order). False
