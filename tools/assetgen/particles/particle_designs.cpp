@@ -152,10 +152,14 @@ void AddBallSystems(std::vector<ParticleDesign>& out) {
 }
 
 void AddFieldSystems(std::vector<ParticleDesign>& out) {
-    ParticleSystemInfo fire = Column(FromHex(0xFFE070), 0.9f, kEmber, 70, 0.6f, 0.6f, 1.1f, 0.3f);
+    // Three small fires burn under each cauldron: low flames that lick its
+    // bottom without hiding the liquid it shows.
+    ParticleSystemInfo fire = Column(FromHex(0xFFE070), 0.9f, kEmber, 45, 0.35f, 0.4f, 0.6f, 0.15f);
     fire.spread = 0.7f;
     out.push_back({"fire", fire, true});
-    ParticleSystemInfo smoke = Column(FromHex(0xE05040), 0.55f, FromHex(0x802020), 22, 0.45f, 1.6f, 0.6f, 1.8f);
+    // The brew's warm steam, rising behind the cauldron and thinning out
+    // before it reaches the bricks.
+    ParticleSystemInfo smoke = Column(FromHex(0xF0B0A0), 0.3f, FromHex(0xA06060), 14, 0.3f, 1.3f, 0.5f, 1.3f);
     smoke.gravityMin = -0.2f;
     smoke.gravityMax = 0;
     out.push_back({"red_smoke", smoke, false});

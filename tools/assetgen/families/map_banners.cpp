@@ -1,12 +1,11 @@
 // The world map of seven island chapters with its markers, sea, stars and
-// arrow; the story pictures with the enchantress; the banner letters.
+// arrow; the banner letters.
 
 #include <sstream>
 
 #include "tools/assetgen/families.h"
 #include "tools/assetgen/manifest.h"
 #include "tools/assetgen/paint/art.h"
-#include "tools/assetgen/paint/effects_kit.h"
 
 namespace Qorlu {
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 const std::string kMap = "images/mainmenu/worldmap_menuparts/";
-const std::string kStory = "images/mainmenu/story_menuparts/";
 
 // Seven islands along a winding path, one per chapter; the markers of
 // the settings file sit on them.
@@ -149,7 +147,9 @@ void PaintMap(const AssetContext& ctx) {
     frame.Fill(0, 0, 800, 600,
                [](float px, float py) { return -BoxDistance(px, py, 400, 290, 385, 275, 30); },
                [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1030, 3)); });
-    PaintPanel(frame, 540, 530, 230, 50, 12, Material::Wood, 1031);
+    // The map writes the total score centred at (584, 554): the panel sits
+    // around that point, between the awards and options buttons.
+    PaintPanel(frame, 532, 530, 104, 40, 12, Material::Wood, 1031);
     frame.Text(L"Score", 584, 520, 12, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
     WritePicture(ctx, kMap + "water_gradient", gradient);
     WritePicture(ctx, kMap + "water_reflection", reflection);
@@ -185,63 +185,6 @@ void PaintMap(const AssetContext& ctx) {
     WriteButton(ctx, kMap + "button_map_awards", 110, 40, L"Awards", Material::Stone);
     WriteButton(ctx, kMap + "button_statistic_back", 120, 34, L"Back", Material::Stone);
     WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, L"Replay", Material::Stone);
-}
-
-void PaintStory(const AssetContext& ctx) {
-    for (int picture = 1; picture <= 5; ++picture)
-        for (int layer = 1; layer <= 3; ++layer) {
-            Canvas c(682, 300);
-            const uint32_t seed = 1100 + picture * 10 + layer;
-            if (layer == 1) {
-                c.FillAll([&](float, float y) { return Mix(Hex(picture >= 4 ? 0xF0A060 : 0x6AC8F0), Hex(0xE8F8E0), y / 300); });
-            } else {
-                const float horizon = 120 + layer * 50;
-                c.Fill(0, 0, 682, 300, [&](float px, float py) { return horizon + 30 * Fbm(px * 0.01f, 0, seed) - py; },
-                       [&](float px, float py) { return Mix(Hex(layer == 2 ? 0x4E9E4A : 0x1E5A22), Hex(0x0E3010), Fbm(px * 0.05f, py * 0.05f, seed) * 0.4f); });
-            }
-            if (layer == 3 && picture % 2 == 1) {  // the enchantress stands in the odd pictures
-                c.VerticalGradient(300, 120, 60, 150, 26, Hex(0x8A3AC0), Hex(0x4A1A70));
-                c.Circle(330, 105, 20, Hex(0xF0C8A0));
-                c.Fill(300, 80, 360, 120, [](float px, float py) { return CircleDistance(px, py, 330, 98, 24) + (py > 100 ? 100 : 0); },
-                       [](float, float) { return Hex(0x3A1A08); });
-            }
-            WritePicture(ctx, kStory + FormatFrame("stoty_pic_%.2i", picture) + FormatFrame("_layer_%.2i", layer), c);
-        }
-    Canvas curtain(300, 300);
-    curtain.FillAll([](float x, float) { return Mix(Hex(0x8A1A2A), Hex(0xC83A4A), 0.5f + 0.5f * std::sin(x * 0.15f)); });
-    WritePicture(ctx, kStory + "stoty_pic_03_curtain", curtain);
-    Canvas dialog(800, 600);
-    dialog.Fill(0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 215, 341, 150, 12); },
-                [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1200, 3)); });
-    PaintPanel(dialog, 40, 390, 720, 190, 20, Material::Parchment, 1201);
-    WritePicture(ctx, kStory + "story_dialog", dialog);
-    Canvas enchantress(800, 600);
-    enchantress.VerticalGradient(40, 220, 220, 380, 90, Hex(0x8A3AC0), Hex(0x3A0A60));
-    enchantress.Circle(150, 180, 70, Hex(0xF0C8A0));
-    enchantress.Fill(60, 90, 240, 330, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 170, 86), -CircleDistance(px, py, 150, 195, 64)); },
-                     [](float, float py) { return Mix(Hex(0x5A2A10), Hex(0x2A1008), py / 330); });
-    enchantress.Star(150, 100, 14, 6, 5, -1.57f, Hex(0xFFE060));
-    for (float ex : {126.0f, 174.0f}) {
-        enchantress.Circle(ex, 178, 9, Hex(0xFFFFFF));
-        enchantress.Circle(ex, 179, 5, Hex(0x3A8A4A));
-    }
-    enchantress.Fill(130, 205, 170, 222, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 205, 16), 205 - py); },
-                     [](float, float) { return Hex(0xC04050); });
-    WritePicture(ctx, kStory + "enchantress_01", enchantress, true);
-    // Blink: lids close over frames 1..4 and open again.
-    WriteFrames(ctx, kStory + "enchantress_eyes/enchantress_eyes_%.2i", 1, 4, 800, 600, [](Canvas& c, float t) {
-        const float closed = t < 0.5f ? t * 2 : 2 - t * 2;
-        for (float ex : {126.0f, 174.0f})
-            c.Box(ex - 11, 168, 22, 4 + 16 * std::max(closed, 0.34f), 6, Hex(0xE8B890));
-    });
-    WriteFrames(ctx, kStory + "waterfall/waterfall_%.4i", 0, 20, 60, 200, [](Canvas& c, float t) {
-        c.FillAll([&](float x, float y) {
-            const float streak = ValueNoise(x * 0.4f, (y / 200 - t) * 12, 1210);
-            return Rgba{0.75f + 0.25f * streak, 0.9f, 1, 0.55f + 0.35f * streak};
-        });
-    });
-    WriteDialog(ctx, kStory + "level_defeat_01", 264, 140, L"");
-    WriteDialog(ctx, kStory + "level_defeat_02", 264, 140, L"");
 }
 
 void PaintBanners(const AssetContext& ctx) {

@@ -1,0 +1,367 @@
+// The story pictures: the Seven Isles at peace, the stormy night of the
+// monsters, the enchantress asking for help, and the two pictures of the
+// end; each is a sky, a far layer that creeps sideways and wraps, and a
+// foreground. Also the story frame, the waterfall, the curtain and the
+// enchantress of the tutorial dialogs.
+
+#include <tuple>
+
+#include "tools/assetgen/families.h"
+#include "tools/assetgen/manifest.h"
+#include "tools/assetgen/paint/art.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+constexpr int kWidth = 682, kHeight = 300;
+const std::string kStory = "images/mainmenu/story_menuparts/";
+
+// Noise that wraps around the picture's width, for the layer the story
+// scrolls round and round.
+float WrappingFbm(float x, float y, float scale, uint32_t seed) {
+    const float t = x / kWidth;
+    return Fbm(x * scale, y * scale, seed) * (1 - t) + Fbm((x - kWidth) * scale, y * scale, seed) * t;
+}
+
+struct SkyLook {
+    uint32_t top, bottom;
+    uint32_t cloud;
+    float cloudAmount;
+};
+
+void PaintSky(Canvas& c, const SkyLook& look, uint32_t seed) {
+    c.FillAll([&](float x, float y) {
+        const Rgba sky = Mix(Hex(look.top), Hex(look.bottom), SmoothStep(0, kHeight * 0.75f, y));
+        const float n = Fbm(x * 0.008f, y * 0.02f, seed);
+        const float cloud = SmoothStep(1 - look.cloudAmount, 1.05f - look.cloudAmount * 0.5f, n) * (1 - y / kHeight);
+        return Mix(sky, Lighten(Hex(look.cloud), 0.2f * n), cloud);
+    });
+}
+
+// A far shore on the sea: a line of hills and, below the horizon, water
+// with glints; wraps around the width.
+void PaintFarSea(Canvas& c, float horizon, uint32_t hills, uint32_t sea, uint32_t seed) {
+    c.Fill(0, 0, kWidth, kHeight,
+           [&](float px, float py) { return horizon - 40 * WrappingFbm(px, 0, 0.012f, seed) - py; },
+           [&](float px, float py) { return Mix(Hex(hills), Lighten(Hex(hills), 0.25f), WrappingFbm(px, py, 0.05f, seed + 1)); });
+    c.Fill(0, horizon, kWidth, kHeight, [&](float, float py) { return horizon - py; },
+           [&](float px, float py) {
+               const float depth = SmoothStep(horizon, kHeight, py);
+               const float glint = SmoothStep(0.62f, 0.75f, WrappingFbm(px, py * 4, 0.04f, seed + 2));
+               return Mix(Mix(Lighten(Hex(sea), 0.25f), Hex(sea), depth), Hex(0xFFFFFF, 1), glint * 0.5f);
+           });
+}
+
+// Ground along the bottom of the foreground, its top edge rolling. From
+// shoreFrom on it runs down into the sea over a sandy beach, so that a
+// foreground gliding sideways ends in a shore, not a cut.
+void PaintGround(Canvas& c, float top, uint32_t grass, uint32_t seed, float shoreFrom = kWidth) {
+    const auto surface = [=](float px) { return top - 18 * Fbm(px * 0.01f, 0, seed) + std::max(0.0f, px - shoreFrom) * 0.7f; };
+    c.Fill(0, top - 30, kWidth, kHeight, [&](float px, float py) { return surface(px) - py; },
+           [&](float px, float py) {
+               const float n = Fbm(px * 0.06f, py * 0.06f, seed + 1);
+               const Rgba land = Darken(Mix(Hex(grass), Lighten(Hex(grass), 0.3f), n), SmoothStep(top, kHeight, py) * 0.35f);
+               const float beach = SmoothStep(shoreFrom - 40, shoreFrom + 20, px) * SmoothStep(surface(px) + 14, surface(px), py);
+               return Mix(land, Mix(Hex(0xE8D49A), Hex(0xF4E6B8), n), beach);
+           });
+}
+
+void PaintPalm(Canvas& c, float x, float ground, float height, float lean) {
+    // A trunk in rings curving with the lean, then fronds drooping outwards.
+    const int segments = 8;
+    float px = x, py = ground;
+    for (int i = 0; i < segments; ++i) {
+        const float t = float(i + 1) / segments;
+        const float nx = x + lean * t * t, ny = ground - height * t;
+        c.Line(px, py, nx, ny, 7 - 3 * t, i % 2 ? Hex(0x7A5230) : Hex(0x8E6238));
+        px = nx, py = ny;
+    }
+    for (int frond = 0; frond < 7; ++frond) {
+        const float angle = -kTau / 2 + frond * kTau / 12 + 0.1f;
+        float fx = px, fy = py;
+        for (int s = 1; s <= 6; ++s) {
+            const float reach = s * 7.0f;
+            const float nx = px + std::cos(angle) * reach, ny = py + std::sin(angle) * reach * 0.5f + s * s * 0.9f;
+            c.Line(fx, fy, nx, ny, 5.5f - s * 0.7f, Mix(Hex(0x3A9A30), Hex(0x2A7020), s / 6.0f));
+            fx = nx, fy = ny;
+        }
+    }
+    for (float dx : {-3.0f, 3.0f}) c.Sphere(px + dx, py + 3, 3.5f, Hex(0x6A4A20));
+}
+
+// Mirela, the enchantress: a purple gown, long dark hair with a star, and
+// a staff whose crystal glows.
+void PaintEnchantress(Canvas& c, float x, float ground, float scale, bool smiling) {
+    const float s = scale;
+    const float head = ground - 150 * s;
+    // Staff first, held at her side.
+    c.Line(x + 34 * s, ground, x + 30 * s, ground - 170 * s, 4 * s, Hex(0x6A4020));
+    c.Glow(x + 30 * s, ground - 176 * s, 22 * s, Hex(0x90E0FF, 0.9f));
+    c.Sphere(x + 30 * s, ground - 176 * s, 7 * s, Hex(0x70D0FF));
+    // Gown: a bell widening to the hem.
+    c.Fill(x - 50 * s, head + 20 * s, x + 50 * s, ground,
+           [&](float px, float py) {
+               const float t = Clamp01((py - (head + 28 * s)) / (ground - head - 28 * s));
+               const float half = (14 + 30 * t * t + 6 * t) * s;
+               return std::max({std::fabs(px - x) - half, head + 28 * s - py, py - ground});
+           },
+           [&](float px, float py) {
+               const float fold = 0.5f + 0.5f * std::sin((px - x) / (6 * s));
+               return Mix(Hex(0x5A1E90), Hex(0x9A4AD0), fold * 0.6f + 0.4f * (1 - (py - head) / (ground - head)));
+           });
+    c.Box(x - 14 * s, head + 58 * s, 28 * s, 5 * s, 2 * s, Hex(0xE8B840));  // belt
+    // Arms: one resting, one reaching to the staff.
+    c.Line(x - 13 * s, head + 34 * s, x - 20 * s, head + 72 * s, 8 * s, Hex(0x7A34B8));
+    c.Line(x + 13 * s, head + 34 * s, x + 30 * s, head + 60 * s, 8 * s, Hex(0x7A34B8));
+    c.Circle(x + 30 * s, head + 62 * s, 4.5f * s, Hex(0xF0C8A0));
+    c.Circle(x - 20 * s, head + 74 * s, 4.5f * s, Hex(0xF0C8A0));
+    // Hair behind the head, the face, the fringe and the star.
+    c.Box(x - 17 * s, head - 6 * s, 34 * s, 48 * s, 14 * s, Hex(0x3A1A08));
+    c.Circle(x, head + 8 * s, 14 * s, Hex(0xF0C8A0));
+    c.Fill(x - 18 * s, head - 12 * s, x + 18 * s, head + 4 * s,
+           [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 6 * s, 16 * s), py - (head + 1 * s)); },
+           [](float, float) { return Hex(0x3A1A08); });
+    c.Star(x, head - 8 * s, 5 * s, 2 * s, 5, -1.57f, Hex(0xFFE060));
+    for (float ex : {-5.0f, 5.0f}) c.Circle(x + ex * s, head + 8 * s, 1.6f * s, Hex(0x2A5A3A));
+    if (smiling)
+        c.Fill(x - 6 * s, head + 12 * s, x + 6 * s, head + 18 * s,
+               [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 12 * s, 5 * s), head + 13 * s - py); },
+               [](float, float) { return Hex(0xC04050); });
+    else
+        c.Line(x - 3 * s, head + 15 * s, x + 3 * s, head + 15 * s, 1.5f * s, Hex(0xA04050));
+}
+
+void PaintHut(Canvas& c, float x, float ground, float scale) {
+    const float s = scale;
+    c.Box(x - 26 * s, ground - 40 * s, 52 * s, 40 * s, 2, Hex(0xB08050));
+    for (int plank = 1; plank < 5; ++plank)
+        c.Line(x - 26 * s + plank * 10.4f * s, ground - 40 * s, x - 26 * s + plank * 10.4f * s, ground, 1, Hex(0x8A6038));
+    c.Box(x - 7 * s, ground - 24 * s, 14 * s, 24 * s, 6 * s, Hex(0x5A3A1A));
+    c.Fill(x - 40 * s, ground - 80 * s, x + 40 * s, ground - 34 * s,
+           [&](float px, float py) {
+               return std::max(py - (ground - 34 * s), (std::fabs(px - x) * 46 - 38 * (py - (ground - 80 * s))) / 60);
+           },
+           [&](float px, float py) {
+               const float straw = 0.5f + 0.5f * std::sin((px - x) * 0.6f + py * 0.2f);
+               return Mix(Hex(0xC8A050), Hex(0xE8C870), straw);
+           });
+}
+
+// A monster of the storm: a dark shape with horns and glowing eyes.
+void PaintMonster(Canvas& c, float x, float ground, float size, uint32_t seed) {
+    AssetRandom random(seed);
+    const float body = size * random.Range(0.8f, 1.1f);
+    const float hornSpread = random.Range(0.3f, 0.7f);
+    const Rgba shade = Hex(0x1A1030);
+    c.Fill(x - body * 1.3f, ground - body * 2.4f, x + body * 1.3f, ground + 2,
+           [&](float px, float py) {
+               const float blob = std::hypot((px - x) / 1.1f, py - (ground - body)) - body;
+               const float hornL = SegmentDistance(px, py, x - body * hornSpread, ground - body * 1.6f,
+                                                   x - body * 1.1f, ground - body * 2.3f, body * 0.12f);
+               const float hornR = SegmentDistance(px, py, x + body * hornSpread, ground - body * 1.6f,
+                                                   x + body * 1.1f, ground - body * 2.3f, body * 0.12f);
+               return std::max(std::min({blob, hornL, hornR}), py - ground);
+           },
+           [&](float, float) { return shade; });
+    for (float side : {-1.0f, 1.0f}) {
+        const float ex = x + side * body * 0.35f, ey = ground - body * 1.2f;
+        c.Glow(ex, ey, body * 0.35f, Hex(0xFFE040, 0.8f));
+        c.Circle(ex, ey, body * 0.1f + 0.8f, Hex(0xFFFFA0));
+    }
+}
+
+void PaintMagicBall(Canvas& c, float x, float y, float r, uint32_t rgb) {
+    c.Glow(x, y, r * 3, Hex(rgb, 0.8f));
+    c.Sphere(x, y, r, Hex(rgb));
+}
+
+constexpr uint32_t kBallColours[] = {0xE0322B, 0x36B43C, 0x2F6FE0, 0xF2C230};
+
+void WriteLayer(const AssetContext& ctx, int picture, int layer, Canvas& c) {
+    WritePicture(ctx, kStory + FormatFrame("stoty_pic_%.2i", picture) + FormatFrame("_layer_%.2i", layer), c);
+}
+
+// Picture 1: the isles at peace. The foreground glides left while the
+// waterfall, drawn by the story over its left edge, pours off the cliff.
+void PaintPeace(const AssetContext& ctx) {
+    Canvas sky(kWidth, kHeight), far(kWidth, kHeight), near(kWidth, kHeight);
+    PaintSky(sky, {0x3A9AE8, 0xD8F4FF, 0xFFFFFF, 0.35f}, 1301);
+    sky.Glow(540, 60, 70, Hex(0xFFF4C0, 0.9f), false);
+    sky.Circle(540, 60, 22, Hex(0xFFF8D8));
+    PaintFarSea(far, 170, 0x5AA86A, 0x2A88C8, 1302);
+    PaintGround(near, 262, 0x4EAE3A, 1303, 500);
+    // The cliff the waterfall (x 0..60, from y 116) pours from, and its pool.
+    near.Fill(0, 100, 90, 280, [](float px, float py) { return std::max(px - 70 - 10 * Fbm(0, py * 0.05f, 1304), 112 - py); },
+              [](float px, float py) { return Mix(Hex(0x6A6A60), Hex(0x9A9A88), Fbm(px * 0.08f, py * 0.08f, 1305)); });
+    near.Box(0, 104, 76, 12, 6, Hex(0x4EAE3A));
+    near.Fill(0, 262, 110, 290, [](float px, float py) { return std::hypot((px - 30) / 2.6f, py - 276) - 12; },
+              [](float, float) { return Hex(0x6AC8F0); });
+    for (const auto& [x, height, lean] : {std::tuple{150.0f, 120.0f, 18.0f}, std::tuple{210.0f, 95.0f, -14.0f},
+                                          std::tuple{470.0f, 110.0f, 20.0f}})
+        PaintPalm(near, x, 268, height, lean);
+    PaintEnchantress(near, 380, 285, 1.0f, true);
+    for (int i = 0; i < 4; ++i) PaintMagicBall(near, 260 + i * 26.0f, 272 - (i % 2) * 6.0f, 7, kBallColours[i]);
+    WriteLayer(ctx, 1, 1, sky);
+    WriteLayer(ctx, 1, 2, far);
+    WriteLayer(ctx, 1, 3, near);
+}
+
+// Picture 2: the stormy night the monsters came out of the deep.
+void PaintStorm(const AssetContext& ctx) {
+    Canvas sky(kWidth, kHeight), far(kWidth, kHeight), near(kWidth, kHeight);
+    PaintSky(sky, {0x10142A, 0x3A3A5A, 0x5A5A78, 0.6f}, 1311);
+    float x = 470, y = 0;
+    for (int step = 0; step < 7; ++step) {  // a fork of lightning
+        const float nx = x + (step % 2 ? 14.0f : -10.0f), ny = y + 20;
+        sky.Glow(nx, ny, 16, Hex(0xC0D0FF, 0.4f));
+        sky.Line(x, y, nx, ny, 2.5f, Hex(0xF0F4FF));
+        x = nx, y = ny;
+    }
+    PaintFarSea(far, 175, 0x1A2A3A, 0x1A3050, 1312);
+    PaintGround(near, 270, 0x1E3A28, 1313);
+    AssetRandom random(1314);
+    for (int monster = 0; monster < 7; ++monster)
+        PaintMonster(near, 70 + monster * 90.0f + random.Range(-10, 10), 272, 24 + random.Range(0, 10), 1320 + monster);
+    for (int i = 0; i < 6; ++i)
+        PaintMagicBall(near, random.Range(30, 650), random.Range(40, 200), 5, kBallColours[i % 4]);
+    WriteLayer(ctx, 2, 1, sky);
+    WriteLayer(ctx, 2, 2, far);
+    WriteLayer(ctx, 2, 3, near);
+}
+
+// Picture 3: Mirela in her village at dusk, asking for a helper; the
+// curtain opens over its right half.
+void PaintCall(const AssetContext& ctx) {
+    Canvas sky(kWidth, kHeight), far(kWidth, kHeight), near(kWidth, kHeight);
+    PaintSky(sky, {0x5A4A9A, 0xF8C890, 0xFFE0C0, 0.4f}, 1331);
+    PaintFarSea(far, 180, 0x4A7A5A, 0x3A6AA0, 1332);
+    PaintGround(near, 265, 0x5A9A3A, 1333);
+    PaintHut(near, 110, 272, 1.1f);
+    PaintHut(near, 560, 270, 0.9f);
+    PaintPalm(near, 640, 272, 100, -16);
+    PaintEnchantress(near, 250, 288, 1.05f, false);
+    WriteLayer(ctx, 3, 1, sky);
+    WriteLayer(ctx, 3, 2, far);
+    WriteLayer(ctx, 3, 3, near);
+}
+
+// Picture 4: the last monster flies off into the sunset; the balls glow.
+void PaintFarewell(const AssetContext& ctx) {
+    Canvas sky(kWidth, kHeight), far(kWidth, kHeight), near(kWidth, kHeight);
+    PaintSky(sky, {0x6A4A9A, 0xFFB060, 0xFFD0A0, 0.4f}, 1341);
+    sky.Glow(340, 180, 120, Hex(0xFFE080, 0.8f), false);
+    sky.Circle(340, 180, 34, Hex(0xFFD060));
+    PaintFarSea(far, 185, 0x6A5A7A, 0xC07050, 1342);
+    PaintMonster(far, 520, 70, 9, 1343);  // small and far away
+    PaintGround(near, 268, 0xD8C080, 1344);
+    for (int i = 0; i < 8; ++i) PaintMagicBall(near, 80 + i * 70.0f, 272 + (i % 3) * 6.0f, 8, kBallColours[i % 4]);
+    PaintPalm(near, 40, 272, 120, 20);
+    PaintPalm(near, 640, 272, 105, -18);
+    WriteLayer(ctx, 4, 1, sky);
+    WriteLayer(ctx, 4, 2, far);
+    WriteLayer(ctx, 4, 3, near);
+}
+
+// Picture 5: morning light over the village, the enchantress smiling.
+void PaintMorning(const AssetContext& ctx) {
+    Canvas sky(kWidth, kHeight), far(kWidth, kHeight), near(kWidth, kHeight);
+    PaintSky(sky, {0x4AAAF0, 0xFFF0D0, 0xFFFFFF, 0.3f}, 1351);
+    sky.Glow(120, 70, 80, Hex(0xFFF4C0, 0.9f), false);
+    sky.Circle(120, 70, 24, Hex(0xFFF8D8));
+    PaintFarSea(far, 175, 0x5AB06A, 0x30A0D8, 1352);
+    PaintGround(near, 262, 0x5AC040, 1353);
+    PaintHut(near, 520, 268, 1.0f);
+    PaintHut(near, 620, 272, 0.8f);
+    PaintPalm(near, 80, 270, 115, 16);
+    PaintEnchantress(near, 330, 286, 1.0f, true);
+    AssetRandom random(1354);
+    for (int i = 0; i < 12; ++i) {  // flowers in the grass
+        const float fx = random.Range(20, 660), fy = random.Range(272, 296);
+        near.Star(fx, fy, 4, 1.8f, 5, 0, Hex(i % 2 ? 0xFF80B0 : 0xFFF060));
+    }
+    for (int i = 0; i < 4; ++i) PaintMagicBall(near, 400 + i * 24.0f, 120 - i * 12.0f, 6, kBallColours[i]);
+    WriteLayer(ctx, 5, 1, sky);
+    WriteLayer(ctx, 5, 2, far);
+    WriteLayer(ctx, 5, 3, near);
+}
+
+// Drawn additively over the cliff: light streaks falling, a mist at the
+// foot. Streak phases move by whole periods over the 21 frames, so the
+// loop has no seam.
+void PaintWaterfall(Canvas& c, float t) {
+    const float loop = t * 20.0f / 21.0f;
+    c.FillAll([&](float x, float y) {
+        const float across = SmoothStep(0, 12, x) * SmoothStep(60, 44, x);
+        const float offset = ValueNoise(x * 0.35f, 0, 1210) * 5;
+        float streak = 0;
+        for (const auto& [period, weight] : {std::pair{2.0f, 0.5f}, std::pair{3.0f, 0.3f}, std::pair{5.0f, 0.2f}})
+            streak += weight * (0.5f + 0.5f * std::sin(kTau * (period * (y / 200 - loop) + offset * period)));
+        const float top = SmoothStep(0, 14, y);
+        const float mist = SmoothStep(150, 200, y);
+        const float a = top * (across * (0.15f + 0.55f * streak * streak) + mist * 0.5f * (0.6f + 0.4f * streak));
+        return Rgba{0.8f, 0.92f, 1, Clamp01(a)};
+    });
+}
+
+// The frame around the picture and a dark well for the story's white
+// text (lines from y 410, x 57 to 739) and the hint at y 580.
+void PaintStoryFrame(const AssetContext& ctx) {
+    Canvas dialog(800, 600);
+    dialog.Fill(0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 215, 341, 150, 12); },
+                [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1200, 3)); });
+    dialog.Fill(50, 55, 750, 375, [](float px, float py) { return std::fabs(BoxDistance(px, py, 400, 215, 344, 153, 14)) - 3; },
+                [](float, float py) { return Mix(Hex(0xE8B840), Hex(0x9A6A10), (py - 55) / 320); });
+    PaintPanel(dialog, 36, 382, 728, 212, 20, Material::Wood, 1201);
+    dialog.Fill(48, 392, 752, 584, [](float px, float py) { return BoxDistance(px, py, 400, 488, 350, 94, 14); },
+                [](float, float py) { return Mix(Hex(0x2A1808, 0.9f), Hex(0x1A0E04, 0.92f), (py - 392) / 192); });
+    WritePicture(ctx, kStory + "story_dialog", dialog);
+}
+
+void PaintTutorialEnchantress(const AssetContext& ctx) {
+    Canvas enchantress(800, 600);
+    enchantress.VerticalGradient(40, 220, 220, 380, 90, Hex(0x8A3AC0), Hex(0x3A0A60));
+    enchantress.Circle(150, 180, 70, Hex(0xF0C8A0));
+    enchantress.Fill(60, 90, 240, 330, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 170, 86), -CircleDistance(px, py, 150, 195, 64)); },
+                     [](float, float py) { return Mix(Hex(0x5A2A10), Hex(0x2A1008), py / 330); });
+    enchantress.Star(150, 100, 14, 6, 5, -1.57f, Hex(0xFFE060));
+    for (float ex : {126.0f, 174.0f}) {
+        enchantress.Circle(ex, 178, 9, Hex(0xFFFFFF));
+        enchantress.Circle(ex, 179, 5, Hex(0x3A8A4A));
+    }
+    enchantress.Fill(130, 205, 170, 222, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 205, 16), 205 - py); },
+                     [](float, float) { return Hex(0xC04050); });
+    WritePicture(ctx, kStory + "enchantress_01", enchantress, true);
+    // Blink: lids close over frames 1..4 and open again.
+    WriteFrames(ctx, kStory + "enchantress_eyes/enchantress_eyes_%.2i", 1, 4, 800, 600, [](Canvas& c, float t) {
+        const float closed = t < 0.5f ? t * 2 : 2 - t * 2;
+        for (float ex : {126.0f, 174.0f})
+            c.Box(ex - 11, 168, 22, 4 + 16 * std::max(closed, 0.34f), 6, Hex(0xE8B890));
+    });
+}
+
+}  // namespace
+
+void PaintStory(const AssetContext& ctx) {
+    PaintPeace(ctx);
+    PaintStorm(ctx);
+    PaintCall(ctx);
+    PaintFarewell(ctx);
+    PaintMorning(ctx);
+    WriteFrames(ctx, kStory + "waterfall/waterfall_%.4i", 0, 20, 60, 200, PaintWaterfall);
+    // A theatre curtain in heavy folds, gold-fringed at the bottom.
+    Canvas curtain(300, 300);
+    curtain.FillAll([](float x, float y) {
+        const float fold = 0.5f + 0.5f * std::sin(x * 0.15f);
+        const Rgba cloth = Mix(Hex(0x6A1020), Hex(0xD0404A), fold * fold);
+        return y > 282 ? Mix(Hex(0xC89020), Hex(0xFFE070), fold) : cloth;
+    });
+    WritePicture(ctx, kStory + "stoty_pic_03_curtain", curtain);
+    PaintStoryFrame(ctx);
+    PaintTutorialEnchantress(ctx);
+    WriteDialog(ctx, kStory + "level_defeat_01", 264, 140, L"");
+    WriteDialog(ctx, kStory + "level_defeat_02", 264, 140, L"");
+}
+
+}  // namespace Qorlu
