@@ -1,5 +1,7 @@
 #include "framework/graphics/row_kernels.h"
 
+#include <immintrin.h>
+
 #include <cstring>
 #include <type_traits>
 
@@ -407,41 +409,107 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
     }
 }
 
-// Whole rows of a picture from prepared pixels, opaque runs copied: with
-// nothing cut off there is nothing to work out per run, and a sprite's rows
-// are short enough for that to count. wholeSteps: the picture's width is a
-// multiple of the step, and so is every run.
-template <bool wholeSteps, typename Data>
-QORLU_INLINE void LandWholeRows(const Block& block, const Data& data) {
-    uint32_t* dst = block.dst;
-    const uint32_t* src = block.src;
+// How a step of destination pixels is found opaque, by instruction set:
+// the baseline folds the lanes together; AVX2 tests the alpha bits in one
+// instruction and keeps the step in a register, so that it is read from
+// memory once.
+struct PortableTest {
+    static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
+    static QORLU_INLINE void Pin(Pixels&) {}
+};
+
+struct Avx2Test {
+    __attribute__((target("avx2"))) static inline bool Opaque(const Pixels& v) {
+        __m256i lanes;
+        std::memcpy(&lanes, &v, sizeof lanes);
+        return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
+    }
+    __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
+};
+
+// n prepared pixels of a run onto dst, src being the run's own pixels. A
+// rule that needs an opaque destination has each step looked at as it
+// goes, and a step that is not opaque throughout lands by rule instead.
+// wholeSteps: n is a multiple of the step.
+template <bool wholeSteps, typename Test, typename Prepared, typename Rule>
+QORLU_INLINE void LandPreparedChecked(uint32_t* dst, const Prepared& prepared, const uint32_t* src, int n,
+                                      const Rule& rule) {
+    constexpr bool kCheck = Prepared::kNeedsOpaqueDest;
+    auto byRule = [&](int from, int to) {
+        for (int k = from; k < to; ++k) dst[k] = rule.One(src[k], dst[k]);
+    };
+    if (!wholeSteps && n < kStep) {
+        for (int k = 0; k < n; ++k)
+            dst[k] = kCheck && (dst[k] >> 24) != 255 ? rule.One(src[k], dst[k]) : prepared.One(k, dst[k]);
+        return;
+    }
     Pixels d;
     Pixels out;
+    Pixels lastDest{};
+    int whole = wholeSteps ? n : n & -kStep;
+    if (!wholeSteps && whole != n) {
+        Load(lastDest, dst + n - kStep);
+        Test::Pin(lastDest);
+    }
+    for (int i = 0; i < whole; i += kStep) {
+        Load(d, dst + i);
+        Test::Pin(d);
+        if (kCheck && !Test::Opaque(d)) {
+            byRule(i, i + kStep);
+            continue;
+        }
+        prepared.Step(i, d, out);
+        Store(dst + i, out);
+    }
+    if (wholeSteps || whole == n) return;
+    // The last step overlaps the one before; read before that was landed,
+    // it gives the overlap the same result again.
+    if (kCheck && !Test::Opaque(lastDest)) {
+        byRule(whole, n);
+        return;
+    }
+    prepared.Step(n - kStep, lastDest, out);
+    Store(dst + n - kStep, out);
+}
+
+// Whole rows of a picture from prepared pixels, opaque runs copied: with
+// nothing cut off there is nothing to work out per run, and a sprite's rows
+// are short enough for that to count.
+template <bool wholeSteps, typename Test, typename Data, typename Rule>
+QORLU_INLINE void LandWholeRowsBy(const Block& block, const Data& data, const Rule& rule) {
+    uint32_t* dst = block.dst;
+    const uint32_t* src = block.src;
+    Pixels v;
     for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
         for (const AlphaRun& run : block.runs->Row(block.firstRow + row)) {
             int n = run.end - run.begin;
             uint32_t* to = dst + run.begin;
-            if constexpr (wholeSteps) {
-                if (run.opaque) {
-                    for (int i = 0; i < n; i += kStep) {
-                        Load(out, src + run.begin + i);
-                        Store(to + i, out);
-                    }
-                } else {
-                    auto prepared = data.At(run, run.begin);
-                    for (int i = 0; i < n; i += kStep) {
-                        Load(d, to + i);
-                        prepared.Step(i, d, out);
-                        Store(to + i, out);
-                    }
+            const uint32_t* from = src + run.begin;
+            if (!run.opaque) {
+                LandPreparedChecked<wholeSteps, Test>(to, data.At(run, run.begin), from, n, rule);
+            } else if constexpr (wholeSteps) {
+                for (int i = 0; i < n; i += kStep) {
+                    Load(v, from + i);
+                    Store(to + i, v);
                 }
-            } else if (run.opaque) {
-                LandSpan(to, RowSource{src + run.begin}, n, CopyRule{}, true);
             } else {
-                LandPrepared(to, data.At(run, run.begin), n);
+                LandSpan(to, RowSource{from}, n, CopyRule{}, true);
             }
         }
     }
+}
+
+// A picture whose width is a multiple of the step has runs of whole steps.
+template <typename Test, typename Data, typename Rule>
+QORLU_INLINE void LandWholeRows(const Block& block, const Data& data, const Rule& rule) {
+    if (block.width % kStep == 0)
+        LandWholeRowsBy<true, Test>(block, data, rule);
+    else
+        LandWholeRowsBy<false, Test>(block, data, rule);
+}
+
+QORLU_INLINE bool WholeRows(const Block& block, const AlphaRuns& runs) {
+    return block.x == 0 && block.width == runs.Width();
 }
 
 // Every row of a block, run by run. data: the block's runs' prepared pixels
@@ -452,17 +520,6 @@ QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRu
     const AlphaRun anything[] = {{block.x, block.x + block.width, false, 0}};
     constexpr bool kNeedsOpaqueDest = Rule::kNeedsOpaqueDest || OpaqueRule::kNeedsOpaqueDest;
     bool opaqueDest = kNeedsOpaqueDest && OpaqueDestination(block);
-    if constexpr (!std::is_same_v<Data, NoData>) {
-        using Prepared = decltype(data.At(AlphaRun{}, 0));
-        bool wholeRows = block.x == 0 && block.width == block.runs->Width();
-        if (wholeRows && (opaqueDest || !Prepared::kNeedsOpaqueDest)) {
-            if (block.width % kStep == 0)
-                LandWholeRows<true>(block, data);
-            else
-                LandWholeRows<false>(block, data);
-            return;
-        }
-    }
     uint32_t* dst = block.dst;
     const uint32_t* src = block.src;
     for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
@@ -476,12 +533,32 @@ QORLU_INLINE const AlphaRuns* RunsFor(const Block& block, AlphaRuns::Use use) {
     return block.runs && block.runs->GetUse() == use ? block.runs : nullptr;
 }
 
+// Flattened, so that the AVX2 tests land inside it.
+__attribute__((target("avx2"), noinline, flatten)) void OverWholeRowsAvx2(const Block& block, const OverData& data) {
+    LandWholeRows<Avx2Test>(block, data, OverRule<false>{});
+}
+
+bool HasAvx2() {
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+}
+
 QORLU_ROW_KERNEL void OverBlock(const Block& block, const Tint* tint) {
     if (!tint) {
-        if (const AlphaRuns* runs = RunsFor(block, AlphaRuns::Use::Over))
+        const AlphaRuns* runs = RunsFor(block, AlphaRuns::Use::Over);
+        if (runs && WholeRows(block, *runs)) {
+            if (HasAvx2())
+                OverWholeRowsAvx2(block, OverData{runs->Data()});
+            else
+                LandWholeRows<PortableTest>(block, OverData{runs->Data()}, OverRule<false>{});
+        } else if (runs) {
             LandBlock(block, OverRule<false>{}, CopyRule{}, OverData{runs->Data()});
-        else
+        } else {
             LandBlock(block, OverRule<false>{}, CopyRule{});
+        }
     } else if ((tint->greenAlpha >> 16) == 255) {
         LandBlock(block, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
     } else {
@@ -496,7 +573,9 @@ QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
     AddRule<tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
     const AlphaRuns* runs =
         tinted ? nullptr : RunsFor(block, weighted ? AlphaRuns::Use::AddWeighted : AlphaRuns::Use::AddWhole);
-    if (runs)
+    if (runs && WholeRows(block, *runs))
+        LandWholeRows<PortableTest>(block, AddData{runs->Data()}, rule);
+    else if (runs)
         LandBlock(block, rule, rule, AddData{runs->Data()});
     else
         LandBlock(block, rule, rule);
