@@ -56,19 +56,17 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     block.width = from.width;
     block.rows = from.height;
     block.firstRow = from.y;
-    std::shared_ptr<const TintedCopy> tinted;
+    const TintedCopy* tinted = nullptr;
     if (blender.tinted) {
         PixelBlend::RowBlender forCopy = blender.ForTintedPixels();
         tinted = view.TintedBy(blender.tint, forCopy.RunsUse(), int64_t(from.width) * int64_t(from.height));
         if (tinted) blender = forCopy;
     }
-    std::shared_ptr<const AlphaRuns> sourceRuns;
     if (tinted) {
         block.src = tinted->pixels.data() + size_t(from.y) * size_t(view.width);
         block.runs = &tinted->runs;
     } else if (blender.UsesRuns()) {
-        sourceRuns = view.Runs(blender.RunsUse());
-        block.runs = sourceRuns.get();
+        block.runs = view.Runs(blender.RunsUse());
     }
     blender.Blend(block);
     BitsChanged();

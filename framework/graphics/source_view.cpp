@@ -43,18 +43,17 @@ BlitCache& SourceView::Cache() {
 // Sizes are checked as well as presence, so that pixels replaced without
 // BitsChanged can never send a blit outside the rows it was given.
 
-std::shared_ptr<const AlphaRuns> SourceView::Runs(AlphaRuns::Use use) {
+const AlphaRuns* SourceView::Runs(AlphaRuns::Use use) {
     if (!image || !pixels) return nullptr;
     BlitCache& cache = Cache();
     auto& runs = cache.runs[size_t(use)];
-    if (runs && runs->Width() == width && runs->Height() == height) return runs;
+    if (runs && runs->Width() == width && runs->Height() == height) return runs.get();
     if (cache.draws++ == 0) return nullptr;
     runs = std::make_shared<const AlphaRuns>(pixels, width, height, use);
-    return runs;
+    return runs.get();
 }
 
-std::shared_ptr<const TintedCopy> SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use,
-                                                       int64_t drawnPixels) {
+const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels) {
     if (!image || !pixels) return nullptr;
     BlitCache& cache = Cache();
     uint32_t color = (tint.greenAlpha >> 16) << 24 | (tint.blueRed >> 16) << 16 | (tint.greenAlpha & 0xFF) << 8 |
@@ -62,7 +61,7 @@ std::shared_ptr<const TintedCopy> SourceView::TintedBy(const RowKernels::Tint& t
     const auto& copy = cache.tintedCopy;
     if (copy && copy->color == color && copy->runs.GetUse() == use && copy->runs.Width() == width &&
         copy->runs.Height() == height)
-        return copy;
+        return copy.get();
     bool again = cache.tinted && cache.lastTint == color && cache.lastUse == use;
     cache.tinted = true;
     cache.lastTint = color;
@@ -71,7 +70,7 @@ std::shared_ptr<const TintedCopy> SourceView::TintedBy(const RowKernels::Tint& t
     std::vector<uint32_t> tinted(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
     cache.tintedCopy = std::make_shared<const TintedCopy>(color, std::move(tinted), width, height, use);
-    return cache.tintedCopy;
+    return cache.tintedCopy.get();
 }
 
 }  // namespace Qorlu

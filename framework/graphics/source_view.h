@@ -3,7 +3,6 @@
 // are kept in (plain, palettised, or the destination itself).
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "framework/graphics/alpha_runs.h"
@@ -30,14 +29,16 @@ struct SourceView {
     bool Open(Image* src, const MemoryImage* destination);
 
     // The source's alpha runs laid out for use, made on its second
-    // straight blit since its pixels last changed and kept with it; null
-    // before that.
-    std::shared_ptr<const AlphaRuns> Runs(AlphaRuns::Use use);
+    // straight blit since its pixels last changed and kept with it until
+    // they change again; null before that. (Held by the source rather than
+    // shared, so that a draw pays no reference counting.)
+    const AlphaRuns* Runs(AlphaRuns::Use use);
     // The source's pixels multiplied by tint, with runs for use, made when a
     // straight blit in that colour and by that rule follows another and
     // draws at least half the picture (colourising a whole font sheet for
-    // one glyph would not pay); kept with the source, null otherwise.
-    std::shared_ptr<const TintedCopy> TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels);
+    // one glyph would not pay); kept with the source like the runs, null
+    // otherwise.
+    const TintedCopy* TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels);
 
 private:
     BlitCache& Cache();
