@@ -210,19 +210,20 @@ void CGameBoard::UpdateRevertTime() {
     const float t = std::fmin(1.0f, revertTimer / kRevertSeconds);
     // Eases out, so the balls settle at the top rather than stop dead.
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    for (RisingBall& rising : risingBalls) {
-        rising.ball->x = rising.from.x + (rising.to.x - rising.from.x) * eased;
-        rising.ball->y = rising.from.y + (rising.to.y - rising.from.y) * eased;
-    }
-    if (revertTimer < kRevertSeconds) return;
-
-    // The physics body never moved; a fresh ball at the drop point falls
-    // again from rest, keeping what the old one carried.
-    for (const RisingBall& rising : risingBalls) {
-        for (auto& ball : balls) {
+    const bool done = revertTimer >= kRevertSeconds;
+    // Rising balls are looked up by address: only those still on the field move.
+    for (auto& ball : balls) {
+        for (const RisingBall& rising : risingBalls) {
             if (ball.get() != rising.ball) continue;
-            auto fresh = std::make_unique<Ball>(*world, rising.to.x, rising.to.y, ball->kind, services,
-                                                GlobalLevelTimings());
+            if (!done) {
+                ball->x = rising.from.x + (rising.to.x - rising.from.x) * eased;
+                ball->y = rising.from.y + (rising.to.y - rising.from.y) * eased;
+                break;
+            }
+            // The physics body never moved; a fresh ball at the drop point
+            // falls again from rest, keeping what the old one carried.
+            auto fresh =
+                std::make_unique<Ball>(*world, rising.to.x, rising.to.y, ball->kind, services, GlobalLevelTimings());
             fresh->isMagnet = ball->isMagnet;
             fresh->fuse = ball->fuse;
             fresh->secondFuse = ball->secondFuse;
@@ -231,6 +232,7 @@ void CGameBoard::UpdateRevertTime() {
             break;
         }
     }
+    if (!done) return;
     risingBalls.clear();
     boardState = kStatePlay;
 }
