@@ -1,8 +1,9 @@
 // The campaign's road through the real game in the simulator: a new player
 // from the menu through the start story to the map and a won level, the
-// map's welcome back, a replay, a lost level, and the last level's way
-// through the end story to the hall of fame. Levels are won with the
-// developer's instant win (F1 for the player "qorlute").
+// map's welcome back, a replay, a lost level, a boss level, the last level's
+// way through the end story to the hall of fame, and a survival game's
+// result. Levels are won with the developer's instant win (F1 for the player
+// "qorlute").
 //
 // Times in the scripts leave room around the game's own timings (load
 // screen, banners, fades), so that small changes to those do not break the
@@ -339,6 +340,44 @@ TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
     const JsonValue back = State("back.json");
     EXPECT_EQ(back["dialogs"].Size(), 0u) << "back closes the dialog";
     EXPECT_EQ(back["board"]["kind"].String(), "map") << "and the map stays";
+}
+
+// A survival game left alone ends soon; its statistics count up, OK leads to
+// the main menu's survival panel with the new result's row marked, and the
+// result is in the table on disk.
+constexpr const char* kSurvival =
+    "at 52000 state {dir}/over.json\n"
+    "at 52500 move 400 369\n"
+    "at 52600 click 400 369\n"
+    "at 60000 state {dir}/menu.json\n"
+    "at 60010 quit\n";
+
+TEST_F(SimCampaignTest, SurvivalGameOverCountsItsResultAndShowsItInTheMenu) {
+    ASSERT_EQ(Run("survival", kSurvival, "--missing --draw-every 0 --level data/levels/survival_small.xml"), 0)
+        << Output("survival");
+    EXPECT_EQ(MissingCampaignResources(Output("survival")), std::vector<std::string>{});
+
+    const JsonValue over = State("over.json");
+    ASSERT_TRUE(DialogOpen(over, 10)) << "the survival statistics";
+    const JsonValue& stats = over["dialog_states"]["10"];
+    EXPECT_EQ(stats["board_size"].String(), "small");
+    EXPECT_EQ(stats["score"].Int(), over["board"]["level"]["score"].Int());
+    EXPECT_GT(stats["seconds"].Int(), 0);
+    EXPECT_FALSE(stats["counting"].Bool());
+    EXPECT_EQ(stats["shown_score"].Int(), stats["score"].Int());
+    EXPECT_EQ(stats["shown_seconds"].Int(), stats["seconds"].Int());
+
+    const JsonValue menu = State("menu.json");
+    ASSERT_EQ(menu["board"]["kind"].String(), "main_menu");
+    EXPECT_EQ(menu["board"]["command"].String(), "to_survive") << "the survival panel is open";
+    EXPECT_EQ(menu["board"]["highlighted_row"].Int(), 0) << "the only result leads the table";
+
+    ProfileManager saved(PlayerFolder(Home("survival")).string());
+    saved.Load();
+    const Qorlu::BestResult& best = saved.BestResults("small")[0];
+    EXPECT_EQ(best.scores, stats["score"].Int());
+    EXPECT_EQ(best.time, stats["seconds"].Int());
+    EXPECT_EQ(best.name, L"Player");
 }
 
 }  // namespace
