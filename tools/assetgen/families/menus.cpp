@@ -97,10 +97,13 @@ void PaintMainMenu(const AssetContext& ctx) {
 
 void PaintProfileAndSurvival(const AssetContext& ctx) {
     const std::string profile = kMenu + "profile_menuparts/";
+    // The menu writes the welcome line and the difficulty in white on this
+    // board, and "Not you? Click here!" on the sign below it: both wood,
+    // so that the white letters read.
     Canvas welcome(320, 260);
-    PaintPanel(welcome, 0, 40, 320, 190, 20, Material::Parchment, 71);
+    PaintPanel(welcome, 0, 40, 320, 190, 20, Material::Wood, 71);
     WritePicture(ctx, profile + "welcome_player", welcome);
-    WriteButton(ctx, profile + "welcome_player_button", 280, 32, L"Change player", Material::Parchment);
+    WriteButton(ctx, profile + "welcome_player_button", 280, 90, L"", Material::Wood);
     WriteButton(ctx, profile + "dif_left_button", 26, 26, L"<", Material::Wood);
     WriteButton(ctx, profile + "dif_right_button", 26, 26, L">", Material::Wood);
     WriteButton(ctx, profile + "arrow_up", 24, 24, L"\u25B2", Material::Wood);
@@ -110,7 +113,7 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
                                       std::pair{"button_delete_player", L"Delete"}, std::pair{"button_yes", L"Yes"},
                                       std::pair{"button_no", L"No"}})
         WriteButton(ctx, profile + name, 110, 34, label, Material::Wood);
-    WriteDialog(ctx, profile + "change_player", 400, 340, L"Choose a player");
+    WriteDialog(ctx, profile + "change_player", 400, 340, L"");  // the dialog writes its header
     WriteDialog(ctx, profile + "new_player", 340, 190, L"New player");
     WriteDialog(ctx, profile + "delete_player", 360, 230, L"Delete player");
     Canvas line(240, 22);
@@ -145,11 +148,26 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WritePicture(ctx, survival + "surv_result_line", result);
 }
 
+// The labels of the controls the options dialog places on its picture.
+void WriteOptionsDialog(const AssetContext& ctx, const std::string& path, int h, const std::wstring& title) {
+    Canvas c = PaintDialog(ctx, path, 360, h, title);
+    const Rgba ink = Hex(0x4A2408), glow = Hex(0xFFF6DA, 0.7f);
+    c.Text(L"Music", 24, 82 + 15, 13, ink, true, false, glow, 1);
+    c.Text(L"Sound", 24, 121 + 15, 13, ink, true, false, glow, 1);
+    for (const auto& [label, y] : {std::pair{L"Window mode", 163}, std::pair{L"Game cursors", 200}})
+        c.Text(label, 212 - c.TextWidth(label, 13), y + 19, 13, ink, true, false, glow, 1);
+    WritePicture(ctx, path, c);
+}
+
 void PaintDialogs(const AssetContext& ctx) {
     const std::string options = kMenu + "options_menuparts/";
-    WriteDialog(ctx, options + "options_menu", 360, 320, L"Options");
-    WriteDialog(ctx, options + "options_game_menu", 360, 400, L"Paused");
-    WriteDialog(ctx, options + "options_map_menu", 360, 360, L"Options");
+    // The sliders and check boxes stand at fixed places on all three forms
+    // (down to y 228), the buttons count up from the bottom: each form is
+    // tall enough that its buttons start below the check boxes. In a level
+    // the dialog writes its own header.
+    WriteOptionsDialog(ctx, options + "options_menu", 360, L"Options");
+    WriteOptionsDialog(ctx, options + "options_game_menu", 440, L"");
+    WriteOptionsDialog(ctx, options + "options_map_menu", 380, L"Options");
     for (const auto& [name, label] :
          {std::pair{"button_ok", L"OK"}, std::pair{"button_back", L"Back"}, std::pair{"button_inmenu", L"Main menu"},
           std::pair{"button_restart", L"Restart"}, std::pair{"button_inmap", L"World map"}, std::pair{"button_stop", L"End game"}})

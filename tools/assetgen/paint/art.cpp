@@ -68,7 +68,10 @@ void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius
                     const float inner = -BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band,
                                                      std::max(0.0f, radius - band));
                     const float bevel = 1 - SmoothStep(0, band * 1.5f, inner);
-                    return py < cy ? Lighten(c, bevel * 0.35f) : Darken(c, bevel * 0.3f);
+                    // Lit from above: the upper rim light, the lower dark,
+                    // blending along the sides instead of stepping midway.
+                    const float above = SmoothStep(-0.3f, 0.3f, (cy - py) / std::max(h / 2, 1.0f));
+                    return Mix(Darken(c, bevel * 0.3f), Lighten(c, bevel * 0.35f), above);
                 });
 }
 
@@ -137,14 +140,20 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
     }
 }
 
-void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
-                 Material material) {
+Canvas PaintDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
+                   Material material) {
     Canvas c(w, h);
     PaintPanel(c, 0, 0, w, h, 18, material, static_cast<uint32_t>(ctx.RandomFor(path).Next()));
     // Corner ornaments in gold.
     for (float cx : {14.0f, w - 14.0f})
         for (float cy : {14.0f, h - 14.0f}) c.Sphere(cx, cy, 6, Hex(0xE8B840));
     if (!title.empty()) c.Text(title, w / 2.0f, 34, 16, Hex(0x5A2A08), true, true, Hex(0xFFF6DA, 0.8f), 1);
+    return c;
+}
+
+void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
+                 Material material) {
+    Canvas c = PaintDialog(ctx, path, w, h, title, material);
     WritePicture(ctx, path, c);
 }
 

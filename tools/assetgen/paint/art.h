@@ -25,7 +25,11 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
 // alone on its canvas.
 void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour);
 
-// A panel picture with an optional title across its top.
+// A dialog's background: a panel with gold corner studs and an optional
+// title across its top. Leave the title empty where the game writes its
+// own header.
+Canvas PaintDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
+                   Material material = Material::Parchment);
 void WriteDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
                  Material material = Material::Parchment);
 
