@@ -2,7 +2,8 @@
 // leads to the main menu, a first player is asked for and written to disk,
 // the menu's buttons and survival panel slide, the options keep their
 // volumes past the end of the run, and the menu with every one of its
-// dialogs finds all of its pictures, sounds and fonts.
+// dialogs, the map's awards and a level's spell book find all of their
+// pictures, sounds and fonts.
 //
 // Each run spends about 19 s of game time on the load screen before its
 // continue button can be pressed at (400, 498).
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,66 @@ TEST_F(SimShellTest, MenuAndItsDialogsFindEverything) {
     EXPECT_EQ(end["profile"]["active"].String(), "Cleo") << "no answer deleted or replaced the player";
     EXPECT_EQ(end["profile"]["count"].Int(), 1);
     EXPECT_EQ(end["dialogs"].Size(), 0u);
+}
+
+// A player past level 1 goes from the menu straight to the map, looks at
+// the awards there, plays level 2 and leafs through the spell book: none of
+// it may miss a file either.
+TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
+    const fs::path files = Home("book") / "data" / "Qorlu";
+    fs::create_directories(files);
+    std::ofstream(files / "profiles.xml")
+        << "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n"
+           "<root active_user_name=\"Tess\">\n"
+           "    <user time_to_boss=\"0\" level=\"2\" difficult=\"1\">\n"
+           "        <medals>\n"
+           "            <level_1 level_scores=\"100\" medal_0=\"level_complete_flag\" medal_1=\"award_level_gold\" />\n"
+           "        </medals>\n"
+           "    </user>\n"
+           "</root>\n";
+    std::ofstream(files / "profiles.names", std::ios::binary) << Utf16Lines({"Tess", "Tess"});
+
+    const std::string script = std::string(kContinue) +
+                               "at 21500 click 628 179\n"  // adventure
+                               "at 24500 click 471 540\n"  // the map's awards
+                               "at 26000 state {dir}/awards.json\n"
+                               "at 26100 click 400 463\n"  // back
+                               "at 27500 move 68 231\n"    // level 2's marker
+                               "at 27600 click 68 231\n"
+                               "at 35000 click 108 62\n"  // the level's book button
+                               "at 36800 state {dir}/book.json\n"
+                               "at 36900 click 243 101\n"  // awards tab
+                               "at 38200 click 737 300\n"  // next spread
+                               "at 38300 state {dir}/turned.json\n"
+                               "at 38400 click 483 82\n"  // close bookmark
+                               "at 40000 state {dir}/closed.json\n"
+                               "at 40010 quit\n";
+    ASSERT_EQ(Run("book", script, "--missing"), 0) << Output("book");
+    EXPECT_EQ(Output("book").find("missing "), std::string::npos) << Output("book");
+
+    const JsonValue awards = State("awards.json");
+    EXPECT_EQ(awards["board"]["kind"].String(), "map") << "no start story for a player past level 1";
+    const JsonValue& table = awards["dialog_states"]["11"];
+    EXPECT_EQ(table["stage"].String(), "shown");
+    EXPECT_EQ(table["counts"]["award_level_gold"].Int(), 1);
+    EXPECT_EQ(table["counts"]["award_level_silver"].Int(), 0);
+    EXPECT_TRUE(Inside(table["back_button"]["rect"], 400, 463));
+
+    const JsonValue book = State("book.json");
+    EXPECT_EQ(book["board"]["kind"].String(), "level");
+    const JsonValue& opened = book["dialog_states"]["8"];
+    ASSERT_EQ(opened["stage"].String(), "shown") << ReadTextFile(dir / "book.json");
+    EXPECT_EQ(opened["tab"].String(), "spells");
+    EXPECT_TRUE(Inside(opened["elements_bookmark"]["rect"], 243, 101));
+    EXPECT_TRUE(Inside(opened["next_page"]["rect"], 737, 300));
+    EXPECT_TRUE(Inside(opened["close_bookmark"]["rect"], 483, 82));
+
+    const JsonValue& turned = State("turned.json")["dialog_states"]["8"];
+    EXPECT_EQ(turned["tab"].String(), "elements");
+    EXPECT_EQ(turned["elements_index"].Int(), 2);
+    EXPECT_EQ(turned["spells_index"].Int(), 0) << "each tab keeps its own page";
+
+    EXPECT_EQ(State("closed.json")["dialogs"].Size(), 0u);
 }
 
 }  // namespace
