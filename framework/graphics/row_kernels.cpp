@@ -341,24 +341,73 @@ struct PreparedAdd {
     }
 };
 
-// n prepared pixels onto dst, the ragged end done as LandSteps does it.
-template <typename Prepared>
-QORLU_INLINE void LandPrepared(uint32_t* dst, const Prepared& prepared, int n) {
-    if (n < kStep) {
-        for (int k = 0; k < n; ++k) dst[k] = prepared.One(k, dst[k]);
+// How a step of destination pixels is found opaque, by instruction set:
+// the baseline folds the lanes together; AVX2 tests the alpha bits in one
+// instruction and keeps the step in a register, so that it is read from
+// memory once.
+struct PortableTest {
+    static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
+    static QORLU_INLINE void Pin(Pixels&) {}
+};
+
+// The destination was looked at before: every step lands from the prepared
+// pixels.
+struct KnownOpaque {
+    static QORLU_INLINE bool Opaque(const Pixels&) { return true; }
+    static QORLU_INLINE void Pin(Pixels&) {}
+};
+
+struct Avx2Test {
+    __attribute__((target("avx2"))) static inline bool Opaque(const Pixels& v) {
+        __m256i lanes;
+        std::memcpy(&lanes, &v, sizeof lanes);
+        return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
+    }
+    __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
+};
+
+// n prepared pixels of a run onto dst, src being the run's own pixels, the
+// ragged end done as LandSteps does it. A rule that needs an opaque
+// destination has each step looked at by Test as it goes, and a step that
+// is not opaque throughout lands by rule instead. wholeSteps: n is a
+// multiple of the step.
+template <bool wholeSteps, typename Test, typename Prepared, typename Rule>
+QORLU_INLINE void LandPrepared(uint32_t* dst, const Prepared& prepared, const uint32_t* src, int n,
+                               const Rule& rule) {
+    constexpr bool kCheck = Prepared::kNeedsOpaqueDest;
+    auto byRule = [&](int from, int to) {
+        for (int k = from; k < to; ++k) dst[k] = rule.One(src[k], dst[k]);
+    };
+    if (!wholeSteps && n < kStep) {
+        for (int k = 0; k < n; ++k)
+            dst[k] = kCheck && (dst[k] >> 24) != 255 ? rule.One(src[k], dst[k]) : prepared.One(k, dst[k]);
         return;
     }
     Pixels d;
     Pixels out;
     Pixels lastDest{};
-    int whole = n & -kStep;
-    if (whole != n) Load(lastDest, dst + n - kStep);
+    int whole = wholeSteps ? n : n & -kStep;
+    if (!wholeSteps && whole != n) {
+        Load(lastDest, dst + n - kStep);
+        Test::Pin(lastDest);
+    }
     for (int i = 0; i < whole; i += kStep) {
         Load(d, dst + i);
+        Test::Pin(d);
+        if (kCheck && !Test::Opaque(d)) {
+            byRule(i, i + kStep);
+            continue;
+        }
         prepared.Step(i, d, out);
         Store(dst + i, out);
     }
-    if (whole == n) return;
+    if (wholeSteps || whole == n) return;
+    // The last step overlaps the one before; read before that was landed,
+    // it gives the overlap the same result again.
+    if (kCheck && !Test::Opaque(lastDest)) {
+        byRule(whole, n);
+        return;
+    }
     prepared.Step(n - kStep, lastDest, out);
     Store(dst + n - kStep, out);
 }
@@ -401,75 +450,12 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
         if constexpr (!std::is_same_v<Data, NoData>) {
             using Prepared = decltype(data.At(run, from));
             if (opaqueDest || !Prepared::kNeedsOpaqueDest) {
-                LandPrepared(out, data.At(run, from), to - from);
+                LandPrepared<false, KnownOpaque>(out, data.At(run, from), srcRow + from, to - from, rule);
                 continue;
             }
         }
         LandSpan(out, RowSource{srcRow + from}, to - from, rule, opaqueDest);
     }
-}
-
-// How a step of destination pixels is found opaque, by instruction set:
-// the baseline folds the lanes together; AVX2 tests the alpha bits in one
-// instruction and keeps the step in a register, so that it is read from
-// memory once.
-struct PortableTest {
-    static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
-    static QORLU_INLINE void Pin(Pixels&) {}
-};
-
-struct Avx2Test {
-    __attribute__((target("avx2"))) static inline bool Opaque(const Pixels& v) {
-        __m256i lanes;
-        std::memcpy(&lanes, &v, sizeof lanes);
-        return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
-    }
-    __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
-};
-
-// n prepared pixels of a run onto dst, src being the run's own pixels. A
-// rule that needs an opaque destination has each step looked at as it
-// goes, and a step that is not opaque throughout lands by rule instead.
-// wholeSteps: n is a multiple of the step.
-template <bool wholeSteps, typename Test, typename Prepared, typename Rule>
-QORLU_INLINE void LandPreparedChecked(uint32_t* dst, const Prepared& prepared, const uint32_t* src, int n,
-                                      const Rule& rule) {
-    constexpr bool kCheck = Prepared::kNeedsOpaqueDest;
-    auto byRule = [&](int from, int to) {
-        for (int k = from; k < to; ++k) dst[k] = rule.One(src[k], dst[k]);
-    };
-    if (!wholeSteps && n < kStep) {
-        for (int k = 0; k < n; ++k)
-            dst[k] = kCheck && (dst[k] >> 24) != 255 ? rule.One(src[k], dst[k]) : prepared.One(k, dst[k]);
-        return;
-    }
-    Pixels d;
-    Pixels out;
-    Pixels lastDest{};
-    int whole = wholeSteps ? n : n & -kStep;
-    if (!wholeSteps && whole != n) {
-        Load(lastDest, dst + n - kStep);
-        Test::Pin(lastDest);
-    }
-    for (int i = 0; i < whole; i += kStep) {
-        Load(d, dst + i);
-        Test::Pin(d);
-        if (kCheck && !Test::Opaque(d)) {
-            byRule(i, i + kStep);
-            continue;
-        }
-        prepared.Step(i, d, out);
-        Store(dst + i, out);
-    }
-    if (wholeSteps || whole == n) return;
-    // The last step overlaps the one before; read before that was landed,
-    // it gives the overlap the same result again.
-    if (kCheck && !Test::Opaque(lastDest)) {
-        byRule(whole, n);
-        return;
-    }
-    prepared.Step(n - kStep, lastDest, out);
-    Store(dst + n - kStep, out);
 }
 
 // Whole rows of a picture from prepared pixels, opaque runs copied: with
@@ -486,7 +472,7 @@ QORLU_INLINE void LandWholeRowsBy(const Block& block, const Data& data, const Ru
             uint32_t* to = dst + run.begin;
             const uint32_t* from = src + run.begin;
             if (!run.opaque) {
-                LandPreparedChecked<wholeSteps, Test>(to, data.At(run, run.begin), from, n, rule);
+                LandPrepared<wholeSteps, Test>(to, data.At(run, run.begin), from, n, rule);
             } else if constexpr (wholeSteps) {
                 for (int i = 0; i < n; i += kStep) {
                     Load(v, from + i);
@@ -533,7 +519,9 @@ QORLU_INLINE const AlphaRuns* RunsFor(const Block& block, AlphaRuns::Use use) {
     return block.runs && block.runs->GetUse() == use ? block.runs : nullptr;
 }
 
-// Flattened, so that the AVX2 tests land inside it.
+// The AVX2 test is an instruction of that set alone, which the text shared
+// by the clones of each kernel cannot hold; this function is built for AVX2
+// and flattened, so that the test lands inside it.
 __attribute__((target("avx2"), noinline, flatten)) void OverWholeRowsAvx2(const Block& block, const OverData& data) {
     LandWholeRows<Avx2Test>(block, data, OverRule<false>{});
 }
