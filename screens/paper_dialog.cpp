@@ -7,23 +7,13 @@
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "screens/image_button.h"
+#include "screens/result_parts.h"
 
 namespace Qorlu {
 
 namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-
-const char* StageName(PaperFade::Stage stage) {
-    switch (stage) {
-    case PaperFade::Stage::Waiting: return "waiting";
-    case PaperFade::Stage::Showing: return "showing";
-    case PaperFade::Stage::Shown: return "shown";
-    case PaperFade::Stage::Closing: return "closing";
-    case PaperFade::Stage::Closed: return "closed";
-    }
-    return "";
-}
 }  // namespace
 
 CPaperDialog::CPaperDialog(Image* backgroundImage, int dialogId, double waitSeconds)
@@ -161,7 +151,7 @@ void CPaperDialog::Recompose() {
 }
 
 void CPaperDialog::WritePaperState(JsonWriter& json) const {
-    json.Field("stage", StageName(fade.GetStage()));
+    json.Field("stage", PaperStageName(fade.GetStage()));
     json.Field("alpha", fade.Alpha());
     json.Key("bounds").BeginArray().Int(x).Int(y).Int(width).Int(height).EndArray();
 }
