@@ -52,7 +52,9 @@ public:
         // blue x w | red x w << 16, then n words green x w | (256 - w) << 16,
         // with w the pixel's weight (alpha, 256 where opaque), so that over
         // an opaque destination a channel lands as
-        // (prepared + destination x (256 - w)) >> 8.
+        // (prepared + destination x (256 - w)) >> 8. Each part of a run's
+        // data (and each run's data) is padded to whole steps, so that steps
+        // read whole cache lines.
         Over,
         // Additive, the source weighed by its alpha (channel x alpha / 256),
         // or added whole. Runs: pixels that add nothing left out. Data: per

@@ -3,8 +3,10 @@
 // by one rule, eight pixels a step where it can and pixel by pixel where it
 // cannot, with results equal to the scalar formulas of pixel_blend.h bit
 // for bit. Built for AVX2 and for the baseline instruction set; the loader
-// picks one at start-up. A whole block goes in one call, since a sprite's
-// rows are short and a call per row would cost as much as its pixels.
+// picks one at start-up (and whole-row source-over asks the processor
+// itself, for an AVX2 test the shared text cannot hold). A whole block goes
+// in one call, since a sprite's rows are short and a call per row would
+// cost as much as its pixels.
 
 #include <cstddef>
 #include <cstdint>
