@@ -144,9 +144,7 @@ void PaintHud(const AssetContext& ctx) {
     for (int a = 0; a < 7; ++a)
         for (const auto& [grade, rgb] : grades) {
             Canvas c(80, 80);
-            c.Star(40, 40, 38, 30, 12, 0, Darken(Hex(rgb), 0.3f));
-            c.Sphere(40, 40, 28, Hex(rgb));
-            c.Text(letters[a], 40, 50, 22, Hex(0xFFFFFF), true, true, Darken(Hex(rgb), 0.6f), 2);
+            PaintAwardMedal(c, 40, 40, 40, rgb, letters[a]);
             WritePicture(ctx, std::string("images/hud/awards/award_") + awards[a] + "_" + grade, c);
         }
 }

@@ -148,6 +148,29 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WritePicture(ctx, survival + "surv_result_line", result);
 }
 
+// The achievements table: the dialog writes the count of each medal
+// right-aligned at its column's x and its grade's row; the picture gives
+// each count its medal and each column its name.
+void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
+    struct Column {
+        float x;
+        const wchar_t* name;
+        const wchar_t* sign;
+    };
+    const Column columns[] = {{103, L"Levels", L"\u2605"},       {200, L"Rich man", L"$"}, {295, L"Spell master", L"S"},
+                              {390, L"Bee hunter", L"B"}, {486, L"Ice lord", L"I"}, {581, L"Unlocker", L"K"}};
+    const std::pair<float, uint32_t> rows[] = {{142, 0xF2C230}, {222, 0xC8CCD0}, {302, 0xC07838}};
+    Canvas c = PaintDialog(ctx, path, 604, 430, L"Awards");
+    for (const Column& column : columns) {
+        c.Text(column.name, column.x - 40, 84, 10, Hex(0x4A2408), true, true, Hex(0xFFF6DA, 0.7f), 1);
+        for (const auto& [y, grade] : rows) {
+            c.Box(column.x - 84, y - 34, 88, 46, 10, Hex(0x8B6B3A, 0.16f));
+            PaintAwardMedal(c, column.x - 60, y - 11, 20, grade, column.sign);
+        }
+    }
+    WritePicture(ctx, path, c);
+}
+
 // The labels of the controls the options dialog places on its picture.
 void WriteOptionsDialog(const AssetContext& ctx, const std::string& path, int h, const std::wstring& title) {
     Canvas c = PaintDialog(ctx, path, 360, h, title);
@@ -188,14 +211,17 @@ void PaintDialogs(const AssetContext& ctx) {
         WritePicture(ctx, options + name, tick);
     }
 
+    // The dialog writes the left page from x 48 to 264 and the right one
+    // from 296 to 502, icons from y 92 and text down the page; its
+    // bookmarks hang from the top edge.
     const std::string book = kMenu + "book_menuparts/";
-    Canvas pages(700, 480);
-    PaintPanel(pages, 0, 0, 700, 480, 24, Material::Wood, 82);
-    PaintPanel(pages, 20, 16, 330, 448, 10, Material::Parchment, 83);
-    PaintPanel(pages, 350, 16, 330, 448, 10, Material::Parchment, 84);
+    Canvas pages(560, 440);
+    PaintPanel(pages, 0, 20, 560, 420, 24, Material::Wood, 82);
+    PaintPanel(pages, 16, 34, 262, 392, 10, Material::Parchment, 83);
+    PaintPanel(pages, 282, 34, 262, 392, 10, Material::Parchment, 84);
     WritePicture(ctx, book + "book", pages);
-    Canvas spine(700, 480);
-    spine.VerticalGradient(340, 10, 20, 460, 6, Hex(0x6A4220), Hex(0x3A2410));
+    Canvas spine(560, 440);
+    spine.VerticalGradient(271, 26, 18, 408, 6, Hex(0x6A4220), Hex(0x3A2410));
     WritePicture(ctx, book + "book_top", spine);
     WriteButton(ctx, book + "book_left_arrow", 40, 30, L"<", Material::Parchment);
     WriteButton(ctx, book + "book_right_arrow", 40, 30, L">", Material::Parchment);
@@ -220,7 +246,7 @@ void PaintDialogs(const AssetContext& ctx) {
     WriteButton(ctx, kMenu + "win_menuparts/button_next_stage", 150, 34, L"Next stage", Material::Stone);
 
     const std::string hof = kMenu + "hall_of_fame_menuparts/";
-    WriteDialog(ctx, hof + "awards_menu", 520, 420, L"Awards");
+    WriteAwardsTable(ctx, hof + "awards_menu");
     Canvas field(800, 600);
     PaintPanel(field, 40, 40, 720, 520, 24, Material::Parchment, 86);
     field.Text(L"Hall of Fame", 400, 86, 26, Hex(0x7A3A08), true, true, Hex(0xFFF6DA), 1);

@@ -5,10 +5,10 @@ namespace Qorlu {
 std::vector<GlyphSet> GlyphSets() {
     return {
         {"simplefont", "DejaVuSans-Bold.ttf", 15, 1.0f, 0.82f, 1.2f, 1, 0},
-        {"simplefont_small", "DejaVuSans-Bold.ttf", 12, 1.0f, 0.85f, 1.0f, -1, 0},
+        {"simplefont_small", "DejaVuSans-Bold.ttf", 12, 1.0f, 0.85f, 1.4f, 1, 0},
         {"simplefont_med", "DejaVuSans-Bold.ttf", 18, 1.0f, 0.8f, 1.5f, 1, 0},
         {"simplefont_big", "DejaVuSans-Bold.ttf", 24, 1.0f, 0.75f, 2.0f, 2, 0},
-        {"dialogsFont", "DejaVuSansCondensed-Bold.ttf", 14, 1.0f, 0.88f, 1.2f, 2, 0},
+        {"dialogsFont", "DejaVuSansCondensed-Bold.ttf", 14, 1.0f, 0.88f, 1.6f, 2, 0},
         {"tipsFont", "DejaVuSans-BoldOblique.ttf", 13, 1.0f, 0.85f, 1.0f, 1, 0},
         {"scoresFont", "DejaVuSans-Bold.ttf", 22, 1.0f, 0.55f, 2.0f, 2, 0},
         {"snowFont", "DejaVuSans-Bold.ttf", 16, 1.0f, 0.8f, 1.2f, -1, 3},
@@ -42,7 +42,7 @@ std::vector<FontStyle> FontStyles() {
     add("simplefont_med", "Numbers: lives, scores, coins, play time, the hall of fame.", "simplefont_med",
         {1.0f, 0.97f, 0.88f, 1.0f});
     add("dialogsFont", "Word-wrapped text of dialogs, hints and the story.", "dialogsFont", {1.0f, 0.98f, 0.92f, 1.0f})
-        ->outlineMult = {0.16f, 0.09f, 0.04f, 0.9f};
+        ->outlineMult = {0.12f, 0.06f, 0.02f, 1.0f};
     add("tipsFont", "The continue hint under dialogs and story pages.", "tipsFont", {1.0f, 0.92f, 0.6f, 1.0f});
     FontStyle* scores = add("scoresFont", "Scores counting up in the result dialogs: gold.", "scoresFont",
                             {1.0f, 0.8f, 0.25f, 1.0f});

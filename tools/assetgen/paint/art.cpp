@@ -140,6 +140,14 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
     }
 }
 
+void PaintAwardMedal(Canvas& canvas, float cx, float cy, float radius, uint32_t gradeRgb, const std::wstring& sign) {
+    const float unit = radius / 40;
+    canvas.Star(cx, cy, 38 * unit, 30 * unit, 12, 0, Darken(Hex(gradeRgb), 0.3f));
+    canvas.Sphere(cx, cy, 28 * unit, Hex(gradeRgb));
+    canvas.Text(sign, cx, cy + 10 * unit, std::max(7, int(std::lround(22 * unit))), Hex(0xFFFFFF), true, true,
+                Darken(Hex(gradeRgb), 0.6f), std::max(1, int(std::lround(2 * unit))));
+}
+
 Canvas PaintDialog(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& title,
                    Material material) {
     Canvas c(w, h);

@@ -25,6 +25,10 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
 // alone on its canvas.
 void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour);
 
+// A medal of the awards: a toothed rim and a glossy disc of the grade's
+// colour with the award's sign, filling radius around (cx, cy).
+void PaintAwardMedal(Canvas& canvas, float cx, float cy, float radius, uint32_t gradeRgb, const std::wstring& sign);
+
 // A dialog's background: a panel with gold corner studs and an optional
 // title across its top. Leave the title empty where the game writes its
 // own header.
