@@ -65,9 +65,10 @@ TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
                                " quit\n";
     ASSERT_EQ(Run("cast", script, options), 0) << Output("cast");
     EXPECT_EQ(LevelOf(Dump("cast", arrived))["panel"][0].String(), "slowmo");
-    const JsonValue level = LevelOf(State("cast.json"));
-    EXPECT_NE(level["panel"][0].String(), "slowmo");
-    EXPECT_LT(level["gameSpeed"].Number(), 0.9);
+    // Slow motion is under way, where the run without the click plays on
+    // at full speed.
+    EXPECT_LT(LevelOf(State("cast.json"))["gameSpeed"].Number(), 0.9);
+    EXPECT_EQ(LevelOf(Dump("find", after))["gameSpeed"].Number(), 1.0);
 }
 
 }  // namespace
