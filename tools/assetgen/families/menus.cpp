@@ -80,15 +80,35 @@ void PaintMainMenu(const AssetContext& ctx) {
         const auto [w, h] = size;
         Canvas c(w, h);
         const std::string n = name;
+        AssetRandom random(900 + w);
         if (n.rfind("liana", 0) == 0) {
-            c.Line(w / 2.0f, 0, w / 2.0f + 6, h - 4, 5, Hex(0x4A7A2A));
-            for (int y = 20; y < h; y += 28) c.Circle(w / 2.0f + (y % 56 ? 8 : -8), y, 7, Hex(0x4EAE3A));
+            // A vine hanging from the top, leaves in pairs along it.
+            const float sway = w / 10.0f;
+            const auto stemX = [&](float y) { return w / 2.0f + sway * std::sin(y / h * 3.14159f * 1.5f); };
+            for (float y = 0; y < h - 4; y += 6) c.Line(stemX(y), y, stemX(y + 6), y + 6, 3.5f - 2 * y / h, Hex(0x4A6A22));
+            for (float y = 16; y < h - 10; y += 22) {
+                const float leaf = std::min(w * 0.42f, 18.0f) * random.Range(0.8f, 1.1f);
+                const Rgba green = Mix(Hex(0x3E9A34), Hex(0x6AC040), random.Unit());
+                PaintLeaf(c, stemX(y), y, 0.5f + random.Range(-0.2f, 0.2f), leaf, leaf * 0.5f, green);
+                PaintLeaf(c, stemX(y + 9), y + 9, 3.14159f - 0.5f + random.Range(-0.2f, 0.2f), leaf, leaf * 0.5f, green);
+            }
+        } else if (n == "grass") {
+            for (int i = 0; i < w / 5; ++i) {
+                const float x = random.Range(0, w), len = random.Range(h * 0.45f, h * 0.95f);
+                PaintLeaf(c, x, h, -3.14159f / 2 + random.Range(-0.35f, 0.35f), len, random.Range(3.0f, 5.0f),
+                          Mix(Hex(0x3E9A34), Hex(0x7ACC48), random.Unit()));
+            }
         } else {
-            AssetRandom random(900 + w);
-            for (int i = 0; i < w / 6; ++i) {
-                const float x = random.Range(0, w), len = random.Range(h * 0.4f, h * 0.95f), lean = random.Range(-15, 15);
-                if (n == "grass") c.Line(x, h, x + lean, h - len, 3, Hex(0x4EAE3A));
-                else c.Circle(x, random.Range(10, h - 10), random.Range(8, 16), Hex(i % 2 ? 0x3E9A34 : 0x5EBE44, 0.95f));
+            // A spray of leaves from a branch along the top edge.
+            for (int i = 0; i < w / 4; ++i) {
+                const float x = random.Range(10, w - 10), y = random.Range(4, h * 0.35f);
+                const float angle = random.Range(0.3f, 2.8f), length = random.Range(26, 44), width = random.Range(12, 18);
+                const Rgba green = Mix(Hex(0x2E8A2E), Hex(0x6ABE44), random.Unit());
+                // Whole leaves only: one cut by the picture's edge would show
+                // as a straight line when the spray sways.
+                const float tipX = x + std::cos(angle) * length, tipY = y + std::sin(angle) * length;
+                if (tipX < width || tipX > w - width || tipY > h - width) continue;
+                PaintLeaf(c, x, y, angle, length, width, green);
             }
         }
         WritePicture(ctx, main + "animated_elements/" + n, c);

@@ -140,6 +140,23 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
     }
 }
 
+void PaintLeaf(Canvas& canvas, float x, float y, float angle, float length, float width, const Rgba& colour) {
+    const float ax = std::cos(angle), ay = std::sin(angle);
+    const float reach = length + width;
+    canvas.Fill(x - reach, y - reach, x + reach, y + reach,
+                [=](float px, float py) {
+                    const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
+                    const float half = width / 2 * std::sin(3.14159f * Clamp01(u / length));
+                    return std::max({std::fabs(v) - half, -u, u - length});
+                },
+                [=](float px, float py) {
+                    const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
+                    const Rgba side = v < 0 ? Lighten(colour, 0.18f) : Darken(colour, 0.12f);
+                    const float rib = 1 - SmoothStep(0.4f, 1.2f, std::fabs(v));
+                    return Mix(side, Darken(colour, 0.35f), rib * 0.7f * Clamp01(1 - u / length));
+                });
+}
+
 void PaintAwardMedal(Canvas& canvas, float cx, float cy, float radius, uint32_t gradeRgb, const std::wstring& sign) {
     const float unit = radius / 40;
     canvas.Star(cx, cy, 38 * unit, 30 * unit, 12, 0, Darken(Hex(gradeRgb), 0.3f));

@@ -25,6 +25,10 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
 // alone on its canvas.
 void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour);
 
+// A pointed leaf from its stalk at (x, y) along angle (radians): widest
+// in the middle, lit on one half, with a darker midrib.
+void PaintLeaf(Canvas& canvas, float x, float y, float angle, float length, float width, const Rgba& colour);
+
 // A medal of the awards: a toothed rim and a glossy disc of the grade's
 // colour with the award's sign, filling radius around (cx, cy).
 void PaintAwardMedal(Canvas& canvas, float cx, float cy, float radius, uint32_t gradeRgb, const std::wstring& sign);
