@@ -9,8 +9,12 @@
 // right, -pi/4 down to the left. Times are seconds of logical updates,
 // 0.01 s each.
 
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "framework/graphics/memory_image.h"
 #include "spells/particles/frame_list.h"
 
 namespace Qorlu {
@@ -66,6 +70,8 @@ struct BrickShared {
     Image* lockOver = nullptr;
     FrameList iceLeft, iceRight;        // 16 frames of growing ice
     FrameList damageLeft, damageRight;  // 4 frames of cracking ice
+    // Bars at rest, turned once into pictures of their own (drawing only).
+    std::map<std::pair<const Image*, float>, std::unique_ptr<MemoryImage>> turnedBars;
 
     int iceBroken = 0;
     int lastIceHitSound = -1;

@@ -8,6 +8,7 @@
 
 #include "board/brick.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/util/math_util.h"
 
 namespace Qorlu {
@@ -38,6 +39,40 @@ void DrawTurned(Graphics* g, Image* image, float px, float py, float angle, int 
     g->DrawImageRotatedF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f, -angle);
 }
 
+// A bar at rest lies at one of two angles on a whole pixel, frame after
+// frame: turning it once into a picture and copying that costs far less than
+// turning it again each frame. Only whole-pixel places qualify, so the copy
+// lands on the same pixels as the turned drawing would.
+MemoryImage* TurnedBar(BrickShared& shared, Image* image, float angle) {
+    auto& slot = shared.turnedBars[{image, angle}];
+    if (!slot) {
+        const int w = image->GetWidth(), h = image->GetHeight();
+        // Even sides, so the centre stays on the pixel grid as it is for
+        // the bar (whose sides are even too, or it does not qualify).
+        const int side = 2 * int(std::ceil((w + h) * 0.75f / 2.0f)) + 4;
+        slot = std::make_unique<MemoryImage>();
+        slot->Create(side, side);
+        slot->Clear();
+        Graphics g(slot.get());
+        g.DrawImageRotatedF(image, (side - w) / 2.0f, (side - h) / 2.0f, -angle);
+    }
+    return slot.get();
+}
+
+bool OnWholePixels(float px, float py) { return px == std::floor(px) && py == std::floor(py); }
+
+void DrawBar(Graphics* g, BrickShared& shared, Image* image, float px, float py, float angle, bool atRest) {
+    if (!image) return;
+    if (!atRest || !OnWholePixels(px, py) || image->GetWidth() % 2 != 0 || image->GetHeight() % 2 != 0) {
+        DrawTurned(g, image, px, py, angle, 255, DRAWMODE_NORMAL);
+        return;
+    }
+    MemoryImage* turned = TurnedBar(shared, image, angle);
+    g->SetColor(Color::White);
+    g->SetDrawMode(DRAWMODE_NORMAL);
+    g->DrawImage(turned, int(px) - turned->GetWidth() / 2, int(py) - turned->GetHeight() / 2);
+}
+
 Image* FrameAt(const FrameList& list, int frame) {
     if (list.empty()) return nullptr;
     return list[std::clamp(frame, 0, int(list.size()) - 1)];
@@ -53,7 +88,7 @@ void Brick::Draw(Graphics* g, const BrickDrawContext& dc) const {
     if (!locked) {
         const bool iced = IceIntact();
         Image* image = iced && shared.grayBrick ? shared.grayBrick : shared.brick;
-        DrawTurned(g, image, px, py, angle, 255, DRAWMODE_NORMAL);
+        DrawBar(g, shared, image, px, py, angle, angle == target);
         if (!iced) DrawTurned(g, shared.brick, px, py, angle, Alpha(hover * kHoverGlow), DRAWMODE_ADDITIVE);
         DrawIce(g, px, py);
     }

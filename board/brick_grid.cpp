@@ -25,6 +25,8 @@ BrickGrid::BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host,
     const std::vector<BrickSlot> slots = BrickLayout(size, levelNumberText);
     for (const BrickSlot& s : slots)
         bricks.push_back(std::make_unique<Brick>(int(bricks.size()), s.column, s.rowCode, s.x, s.y, world, shared));
+    for (const auto& b : bricks)
+        if (b->Bar()) barOwners.emplace(b->Bar(), b->Index());
 }
 
 BrickGrid::~BrickGrid() = default;
@@ -40,6 +42,10 @@ void BrickGrid::AddLocks(const std::vector<BrickCell>& cells) {
         Brick* brick = Find(cell.column, cell.rowCode);
         if (!brick) continue;
         brick->AddLock();
+        if (std::find(lockable.begin(), lockable.end(), brick->Index()) == lockable.end()) {
+            lockable.push_back(brick->Index());
+            std::sort(lockable.begin(), lockable.end());
+        }
         if (std::find(lockedBricks.begin(), lockedBricks.end(), brick->Index()) == lockedBricks.end())
             lockedBricks.push_back(brick->Index());
     }
@@ -96,9 +102,13 @@ void BrickGrid::StartLockBlink() {
 
 int BrickGrid::FindByBody(const PhysBody* body, bool lockBody) const {
     if (!body) return -1;
-    for (const auto& b : bricks)
-        if ((lockBody ? b->Lock() : b->Bar()) == body) return b->Index();
-    return -1;
+    if (lockBody) {
+        for (int i : lockable)
+            if (bricks[size_t(i)]->Lock() == body) return i;
+        return -1;
+    }
+    const auto found = barOwners.find(body);
+    return found == barOwners.end() ? -1 : found->second;
 }
 
 int BrickGrid::FindBrickNear(float x, float y, float r) const {

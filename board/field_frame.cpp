@@ -67,8 +67,8 @@ void DrawStaticFrame(Graphics* g, BoardServices& services, const std::vector<Fra
                      float shakeY) {
     for (const FramePart& part : parts) {
         const Rect& r = part.rect;
-        const Rect dest(int(float(r.x) + shakeX), int(float(r.y) + shakeY), r.width, r.height);
-        g->DrawImage(services.GetImage(part.image), dest, r);
+        // The part keeps its size, so it is copied, not resampled.
+        g->DrawImage(services.GetImage(part.image), int(float(r.x) + shakeX), int(float(r.y) + shakeY), r);
     }
 }
 

@@ -233,6 +233,9 @@ void ParticleSystem::Draw(Graphics& g) {
     g.PushState();
     g.SetColorizeImages(true);
     g.SetDrawMode(additive ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+    // Hundreds of small soft sprites a frame: sampling the nearest texel
+    // looks the same on them and costs a fraction of filtering.
+    g.SetFastStretch(true);
     for (int i = 0; i < liveCount; ++i) {
         const Particle& p = particles[i];
         const float x = p.x + drawOffsetX, y = p.y + drawOffsetY;

@@ -1,0 +1,185 @@
+// A busy level of the real game on the headless backend: more than thirty
+// balls of every everyday kind on the big board with their trails, the
+// baskets' smoke and fire, slow motion running, effect waves and floating
+// texts. Measures one logical update (10 ms of game time) and the drawing
+// of one whole frame. Needs the data pack in the program's folder.
+//
+// The goals: an update at least 200 times faster than real time (under
+// 50 us) and a frame under 2 ms, both on one core.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "board/game_board.h"
+#include "framework/app/app_paths.h"
+#include "framework/app/clock.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/pak/pak.h"
+#include "framework/platform/headless_backend.h"
+#include "framework/util/random.h"
+#include "framework/widgets/widget_manager.h"
+#include "profiles/profile_manager.h"
+
+namespace {
+
+using namespace Qorlu;
+
+constexpr const char* kLevel = "data/levels/level_24.xml";
+constexpr int kBusyBalls = 34;
+// Kinds that do not destroy one another when they meet, so the field stays
+// full; a few colour balls and coins among them, as in play.
+constexpr const char* kKinds[] = {"key", "key", "red", "key", "bonus", "key", "green", "key"};
+
+class BenchApp : public CGameApp {
+public:
+    explicit BenchApp(const std::string& home) {
+        SetPlatform(std::make_unique<HeadlessBackend>(std::make_unique<FakeClock>()));
+        registryKey = "QorluBench";
+        onlyOneInstance = false;
+        autoStartLoadingThread = false;
+        noSound = true;
+        SetAppDataFolder(home + "/");
+        ParseCommandLine(std::string());
+    }
+    // Outside a main loop nothing else deletes the boards that were replaced.
+    void DropOldBoards() { ProcessDeferredDeletes(); }
+};
+
+// The game once per process: building it reads fonts, texts and sounds.
+class Game {
+public:
+    static Game* Get() {
+        if (!instance)
+            instance.reset(new Game);
+        return instance->app ? instance.get() : nullptr;
+    }
+    // Before the program's statics go: the application reaches some of them.
+    static void Release() { instance.reset(); }
+    ~Game() {
+        app.reset();
+        if (!home.empty())
+            std::filesystem::remove_all(home);
+    }
+
+    // A fresh level in play with the field full of balls.
+    CGameBoard* NewBusyBoard() {
+        SeedRand(11);
+        auto* board = dynamic_cast<CGameBoard*>(app->LoadBoard(kLevel, false));
+        app->DropOldBoards();
+        if (!board)
+            return nullptr;
+        for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i)
+            app->GetWidgetManager()->UpdateFrame();
+        Refill(*board);
+        board->StartSlowMotion();
+        for (int i = 0; i < 60; ++i)
+            app->GetWidgetManager()->UpdateFrame();
+        return board;
+    }
+
+    // Balls in rows across the top of the field, apart from one another.
+    static void Refill(CGameBoard& board) {
+        for (int i = int(board.Balls().size()); i < kBusyBalls; ++i) {
+            const float x = 200.0f + 34.0f * float(i % 12);
+            const float y = 20.0f + 30.0f * float((i / 12) % 3);
+            board.AddBall(x, y, kKinds[i % std::size(kKinds)]);
+        }
+    }
+
+    void Update() { app->GetWidgetManager()->UpdateFrame(); }
+    MemoryImage* Screen() { return app->GetScreenImage(); }
+
+private:
+    Game() {
+        const std::string folder = ProgramFolder();
+        if (chdir(folder.c_str()) != 0 || !std::filesystem::exists("main.pak"))
+            return;
+        home = std::filesystem::temp_directory_path() / ("qorlu-bench-board-" + std::to_string(getpid()));
+        std::filesystem::create_directories(home);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        app = std::make_unique<BenchApp>(home.string());
+        app->workingDir = folder;
+        app->Init();
+        app->Profiles().AddProfile(L"Bench");
+    }
+
+    static inline std::unique_ptr<Game> instance;
+    std::filesystem::path home;
+    std::unique_ptr<BenchApp> app;
+};
+
+bool Ended(const CGameBoard& board) { return board.IsPaused() || board.IsLost() || board.IsWon(); }
+
+// Outside the timing: a level that ended is replaced, a thinned-out field
+// is filled again.
+CGameBoard* KeepBusy(Game& game, CGameBoard* board) {
+    if (Ended(*board))
+        return game.NewBusyBoard();
+    if (int(board->Balls().size()) < kBusyBalls - 4)
+        Game::Refill(*board);
+    return board;
+}
+
+void BM_BusyLevelUpdate(benchmark::State& state) {
+    Game* game = Game::Get();
+    if (!game) {
+        state.SkipWithError("no data pack next to the program");
+        return;
+    }
+    CGameBoard* board = game->NewBusyBoard();
+    long balls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board = KeepBusy(*game, board);
+        state.ResumeTiming();
+        game->Update();
+        balls += long(board->Balls().size());
+    }
+    state.counters["balls"] = benchmark::Counter(double(balls) / double(state.iterations()));
+    state.counters["x_realtime"] =
+        benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BusyLevelUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_BusyLevelFrame(benchmark::State& state) {
+    Game* game = Game::Get();
+    if (!game) {
+        state.SkipWithError("no data pack next to the program");
+        return;
+    }
+    CGameBoard* board = game->NewBusyBoard();
+    MemoryImage* screen = game->Screen();
+    int updates = 0;
+    for (auto _ : state) {
+        // A frame follows every few updates, as in the game.
+        state.PauseTiming();
+        board = KeepBusy(*game, board);
+        if (++updates % 3 == 0)
+            game->Update();
+        state.ResumeTiming();
+        Graphics g(screen);
+        board->Draw(&g);
+        board->DrawOverlay(&g);
+        benchmark::DoNotOptimize(screen->bits.data());
+    }
+}
+BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Game::Release();
+    return 0;
+}
