@@ -155,12 +155,16 @@ void ParticleSystem::UpdateParticles(float t) {
             p = particles[--liveCount];
             continue;
         }
-        float dx = p.x - currentX, dy = p.y - currentY;
-        const float inverse = FastInverseSqrt(dx * dx + dy * dy);
-        dx *= inverse;
-        dy *= inverse;
-        p.velocityX += (dx * p.radialAccel - dy * p.tangentialAccel) * t;
-        p.velocityY += (dy * p.radialAccel + dx * p.tangentialAccel) * t;
+        // Most trails have neither acceleration; adding nothing needs no
+        // direction.
+        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            float dx = p.x - currentX, dy = p.y - currentY;
+            const float inverse = FastInverseSqrt(dx * dx + dy * dy);
+            dx *= inverse;
+            dy *= inverse;
+            p.velocityX += (dx * p.radialAccel - dy * p.tangentialAccel) * t;
+            p.velocityY += (dy * p.radialAccel + dx * p.tangentialAccel) * t;
+        }
         p.velocityY += p.gravity * t;
         p.x += p.velocityX;
         p.y += p.velocityY;
