@@ -46,11 +46,7 @@ void PaintBackdrop(Canvas& c, int number) {
     AssetRandom random(seed);
     for (int i = 0; i < 7; ++i) {  // palms
         const float x = random.Range(0, 800), base = random.Range(470, 600), h = random.Range(120, 220);
-        c.Line(x, base, x + random.Range(-20, 20), base - h, 7, Hex(0x6A4A2A));
-        for (int f = 0; f < 6; ++f) {
-            const float a = f * 1.047f + random.Range(0, 0.4f);
-            c.Line(x, base - h, x + std::cos(a) * 50, base - h + std::sin(a) * 25 + 10, 6, Hex(0x3E8A2E, 0.95f));
-        }
+        PaintPalm(c, x, base, h, random.Range(-30, 30));
     }
     for (int i = 0; i < 4; ++i) c.Glow(random.Range(0, 800), random.Range(20, 200), random.Range(40, 80), Rgba{1, 1, 1, 0.5f}, false);
 }

@@ -140,6 +140,31 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
     }
 }
 
+void PaintPalm(Canvas& c, float x, float ground, float height, float lean) {
+    // A trunk in rings curving with the lean, then fronds drooping outwards.
+    const int segments = 8;
+    float px = x, py = ground;
+    for (int i = 0; i < segments; ++i) {
+        const float t = float(i + 1) / segments;
+        const float nx = x + lean * t * t, ny = ground - height * t;
+        c.Line(px, py, nx, ny, 7 - 3 * t, i % 2 ? Hex(0x7A5230) : Hex(0x8E6238));
+        px = nx, py = ny;
+    }
+    constexpr float kTau = 6.2831853f;
+    const float frondStep = height * 0.06f;
+    for (int frond = 0; frond < 7; ++frond) {
+        const float angle = -kTau / 2 + frond * kTau / 12 + 0.1f;
+        float fx = px, fy = py;
+        for (int s = 1; s <= 6; ++s) {
+            const float reach = s * frondStep;
+            const float nx = px + std::cos(angle) * reach, ny = py + std::sin(angle) * reach * 0.5f + s * s * frondStep * 0.13f;
+            c.Line(fx, fy, nx, ny, (5.5f - s * 0.7f) * frondStep / 7, Mix(Hex(0x3A9A30), Hex(0x2A7020), s / 6.0f));
+            fx = nx, fy = ny;
+        }
+    }
+    for (float dx : {-3.0f, 3.0f}) c.Sphere(px + dx, py + 3, 3.5f, Hex(0x6A4A20));
+}
+
 void PaintLeaf(Canvas& canvas, float x, float y, float angle, float length, float width, const Rgba& colour) {
     const float ax = std::cos(angle), ay = std::sin(angle);
     const float reach = length + width;

@@ -25,6 +25,10 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
 // alone on its canvas.
 void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour);
 
+// A palm from its foot at (x, ground): a ringed trunk curving sideways by
+// lean, coconuts and drooping fronds sized to the height.
+void PaintPalm(Canvas& canvas, float x, float ground, float height, float lean);
+
 // A pointed leaf from its stalk at (x, y) along angle (radians): widest
 // in the middle, lit on one half, with a darker midrib.
 void PaintLeaf(Canvas& canvas, float x, float y, float angle, float length, float width, const Rgba& colour);
