@@ -163,30 +163,38 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
     Font* big = services.GetFont(BoardFont::SimpleBig);
     Font* med = services.GetFont(BoardFont::SimpleMed);
     const float sx = shakeX, sy = shakeY;
+    // While the panels slide in and out, their texts ride on them rather
+    // than float over the backdrop.
+    const bool sliding = boardState == kStateStartHelp || boardState == kStateLevelEnd;
+    const float left = sliding ? -panels.side : 0, right = sliding ? panels.side : 0;
+    const float bottom = sliding ? panels.bonus : 0;
+    auto onLeft = [&](FieldPoint p) { return FieldPoint{p.x + left, p.y}; };
+    auto onRight = [&](FieldPoint p) { return FieldPoint{p.x + right, p.y}; };
+    auto onBottom = [&](FieldPoint p) { return FieldPoint{p.x, p.y + bottom}; };
 
     if (!IsSurvival()) {
         const std::string number = level.LevelNumberText();
-        DrawText(g, big, std::wstring(number.begin(), number.end()), kLevelNumber.At(size), Align::Centre, sx, sy);
-        DrawText(g, simple, services.GetText(kLevelWordText), kLevelWord.At(size), Align::Centre, sx, sy);
+        DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx, sy);
+        DrawText(g, simple, services.GetText(kLevelWordText), onBottom(kLevelWord.At(size)), Align::Centre, sx, sy);
     }
     if (IsBossLevel()) {
-        DrawText(g, simple, services.GetText(kBossGoalText), kBossGoal.At(size), Align::Centre, sx, sy);
+        DrawText(g, simple, services.GetText(kBossGoalText), onBottom(kBossGoal.At(size)), Align::Centre, sx, sy);
         return;
     }
-    DrawText(g, simple, services.GetText(kLivesWordText), kLivesWord.At(size), Align::Centre, sx, sy);
-    DrawText(g, med, std::to_wstring(std::max(0, lives)), kLives.At(size), Align::Right, sx, sy);
-    DrawFrameOf(g, incLifeFrames, incLifePhase, kLifeAnimation.At(size));
-    DrawFrameOf(g, decLifeFrames, decLifePhase, kLifeAnimation.At(size));
-    DrawFrameOf(g, incCoinFrames, incCoinPhase, kCoinAnimation.At(size));
-    DrawText(g, med, std::to_wstring(int(displayedScore)), kScore.At(size), Align::Right, sx, sy);
-    DrawText(g, simple, services.GetText(kScoreWordText), kScoreWord.At(size), Align::Centre, sx, sy);
-    DrawText(g, simple, services.GetText(kCoinsWordText), kCoinsWord.At(size), Align::Centre, sx, sy);
-    DrawText(g, med, std::to_wstring(coinsInRow), kCoins.At(size), Align::Right, sx, sy);
+    DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(std::max(0, lives)), onLeft(kLives.At(size)), Align::Right, sx, sy);
+    DrawFrameOf(g, incLifeFrames, incLifePhase, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, decLifeFrames, decLifePhase, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, incCoinFrames, incCoinPhase, onRight(kCoinAnimation.At(size)));
+    DrawText(g, med, std::to_wstring(int(displayedScore)), onBottom(kScore.At(size)), Align::Right, sx, sy);
+    DrawText(g, simple, services.GetText(kScoreWordText), onBottom(kScoreWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kCoinsWordText), onRight(kCoinsWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(coinsInRow), onRight(kCoins.At(size)), Align::Right, sx, sy);
     if (IsSurvival()) {
         const int seconds = int(playTime);
         wchar_t text[32];
         std::swprintf(text, 32, L"%i:%.2i", seconds / 60, seconds % 60);
-        DrawText(g, med, text, kPlayTime.At(size), Align::Centre, sx, sy);
+        DrawText(g, med, text, onBottom(kPlayTime.At(size)), Align::Centre, sx, sy);
     }
 }
 
