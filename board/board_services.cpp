@@ -9,6 +9,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "screens/book_dialog.h"
+#include "screens/boss_win_dialog.h"
 #include "screens/lose_dialog.h"
 #include "screens/map_board.h"
 #include "screens/menu_board.h"
@@ -110,6 +111,9 @@ public:
         return gApp && CWinDialog::Open(level, score, counters, actions);
     }
     bool OpenLoseDialog(ResultDialogActions* actions) override { return gApp && CLoseDialog::Open(actions); }
+    bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) override {
+        return gApp && CWinBossDialog::Open(level, bossNumber, actions);
+    }
     bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds,
                            ResultDialogActions* actions) override {
         return gApp && CSurviveStatsDialog::Open(boardSize, score, seconds, actions);

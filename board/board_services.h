@@ -67,6 +67,11 @@ public:
         return false;
     }
     virtual bool OpenLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
+    // bossNumber: which boss was beaten (its defeat picture).
+    virtual bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) {
+        (void)level; (void)bossNumber; (void)actions;
+        return false;
+    }
     // boardSize: "small", "medium" or "big".
     virtual bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds,
                                    ResultDialogActions* actions) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/base_board.h"
@@ -258,6 +259,7 @@ private:
     void EndSequence();
     void CarryOutMenuCommand();
     void LevelWin();
+    void BossWin();
     void LevelLose();
     void SurvivalEnd();
     void FinishLevelEnd();
@@ -362,7 +364,6 @@ private:
     // The developer's instant win: the boss takes hits until it dies; false
     // without a living boss.
     bool DefeatBossAtOnce() { return false; }
-    void BossWin() { LevelWin(); }
     // The spells against the boss: "slowmoboss" restarts its slow-down,
     // "freeze" freezes it. False without a boss; at: where the freeze's
     // effect wave starts (the boss's position).
@@ -414,6 +415,10 @@ private:
     float fireworkTimer = 0;
 
     std::vector<std::unique_ptr<Ball>> balls;
+    // Contacts arrive many times per sub-step; a scan of every ball for each
+    // of them showed in profiles. Entries may outlive a removed body, so a
+    // lookup confirms the ball still owns it.
+    std::unordered_map<const PhysBody*, Ball*> ballsByBody;
     std::vector<FieldPoint> dropPoints;
     std::vector<Tube> tubes;
     int spawnCount = 0;

@@ -388,6 +388,16 @@ void CGameBoard::LevelWin() {
     if (!services.OpenWinDialog(level.LevelNumber(), score, Counters(), this)) StartLevelEnd();
 }
 
+void CGameBoard::BossWin() {
+    if (result != Result::None) return;
+    result = Result::Won;
+    paused = true;
+    services.PlaySound(kSoundWin);
+    // The boss win dialog records the completion (no medal, score or awards
+    // for a boss level) and ends the level when it closes.
+    if (!services.OpenBossWinDialog(level.LevelNumber(), level.state.settings.boss.number, this)) StartLevelEnd();
+}
+
 PlayCounters CGameBoard::Counters() const {
     PlayCounters counters;
     counters.lives = lives;

@@ -131,6 +131,18 @@ TEST(WholeLevel, OneBallDroppedIntoItsBasketWinsAndLeavesForTheMap) {
     EXPECT_FLOAT_EQ(f.board->Panels().field, -600.0f);
 }
 
+TEST(WholeLevel, BossLevelWonOpensTheBossWinNotTheLevelWin) {
+    BoardFixture f("level_94.xml");  // boss number 3
+    ASSERT_TRUE(f.ReachPlay());
+    f.board->StartWinBanner();
+    ASSERT_TRUE(f.RunUntil([&] { return f.board->IsWon(); }, 20000));
+    EXPECT_EQ(f.services.wonBossLevel, 94);
+    EXPECT_EQ(f.services.wonBossNumber, 3);
+    EXPECT_EQ(f.services.wonLevel, -1) << "a boss level records no medal, score or awards";
+    EXPECT_TRUE(f.services.Played(kSoundWin));
+    EXPECT_EQ(f.board->State(), kStateLevelEnd);
+}
+
 // Drops every spawned red ball beside the basket row until the level is lost.
 bool LoseBalls(BoardFixture& f, int maxUpdates) {
     for (int i = 0; i < maxUpdates && !f.board->IsLost(); ++i) {

@@ -32,6 +32,11 @@ public:
         wonCounters = counters;
         return false;
     }
+    bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions*) override {
+        wonBossLevel = level;
+        wonBossNumber = bossNumber;
+        return false;
+    }
     bool OpenLoseDialog(ResultDialogActions*) override {
         openDialogs.insert({kDialogLose, true});
         return true;
@@ -75,6 +80,7 @@ public:
     std::wstring playerName;
     std::vector<std::string> loadedBoards;
     int wonLevel = -1, wonScore = -1;
+    int wonBossLevel = -1, wonBossNumber = -1;
     PlayCounters wonCounters;
     std::string statsBoardSize;
     int statsScore = -1;

@@ -96,8 +96,10 @@ void AddEffects(ManifestBuilder& m) {
 
 void AddHud(ManifestBuilder& m) {
     for (const char* spell : {"slowmo", "slowmoboss", "change_basket", "revert_time", "collect_red", "collect_green",
-                              "collect_blue", "collect_yellow", "collect_all", "freeze", "key", "ice_hammer"})
+                              "collect_blue", "collect_yellow", "collect_all", "freeze", "key", "ice_hammer"}) {
         m.Image(std::string("images/hud/buttons/") + spell);
+        m.Image(std::string("images/hud/buttons/") + spell + "_over");
+    }
     m.Image("images/hud/arrows/arrow_over");
     for (const char* cursor : {"pointer_cursor", "pickup_cursor", "question_cursor", "key_cursor", "hammer_cursor",
                                "hammer_down_cursor", "hit_close_cursor", "hit_open_cursor"})

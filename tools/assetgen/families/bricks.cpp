@@ -8,13 +8,17 @@ namespace Qorlu {
 
 namespace {
 
-constexpr int kBrickW = 70, kBrickH = 16;
+// Short enough that no two bricks of the grid (80 px apart, turned by 45
+// degrees) leave a pocket narrower than a ball (24 px): with length + height
+// at most 60 px every gap between neighbours stays above 26 px, so a ball
+// can always roll on, whichever way the bricks are turned.
+constexpr int kBrickW = 48, kBrickH = 12;
 constexpr int kIceSize = 80;
 
 void PaintBrick(Canvas& c) {
-    PaintPanel(c, 0, 0, kBrickW, kBrickH, 7, Material::Stone, 11);
-    c.Line(10, kBrickH / 2.0f, kBrickW - 10, kBrickH / 2.0f, 1.0f, Hex(0x2F3336, 0.5f));
-    c.Circle(kBrickW / 2.0f, kBrickH / 2.0f, 3.5f, Hex(0xE8B840));
+    PaintPanel(c, 0, 0, kBrickW, kBrickH, 5, Material::Stone, 11);
+    c.Line(7, kBrickH / 2.0f, kBrickW - 7, kBrickH / 2.0f, 1.0f, Hex(0x2F3336, 0.5f));
+    c.Circle(kBrickW / 2.0f, kBrickH / 2.0f, 3.0f, Hex(0xE8B840));
 }
 
 // Ice around a brick turned by +-45 degrees, growing with t.

@@ -105,6 +105,12 @@ void PaintHud(const AssetContext& ctx) {
         Canvas c(40, 40);
         PaintSpellIcon(c, spell);
         WritePicture(ctx, std::string("images/hud/buttons/") + spell, c);
+        // The panel button under the mouse: the same icon, brightened and ringed.
+        Canvas over(40, 40);
+        PaintSpellIcon(over, spell);
+        over.Glow(20, 20, 22, Rgba{1, 0.95f, 0.7f, 0.35f});
+        over.Ring(20, 20, 18.5f, 1.5f, Rgba{1, 0.92f, 0.55f, 0.95f});
+        WritePicture(ctx, std::string("images/hud/buttons/") + spell + "_over", over);
     }
     Canvas flash(40, 60);
     flash.Fill(0, 0, 40, 60, [](float px, float py) { return std::max(std::fabs(py - 30) - (40 - px) * 0.7f, px - 36); },

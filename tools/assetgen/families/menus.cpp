@@ -27,12 +27,16 @@ void PaintLoadScreen(const AssetContext& ctx) {
     title.Text(L"QORLU", 260, 100, 64, Hex(0xFFD850), true, true, Hex(0x5A2A00), 4);
     title.Glow(120, 40, 30, Rgba{1, 1, 1, 0.5f}, false);
     WritePicture(ctx, ls + "game_name", title);
-    Canvas bar(416, 40), progress(416, 40), top(416, 40), text(416, 40);
-    PaintPanel(bar, 0, 0, 416, 40, 18, Material::Wood, 61);
-    bar.Box(12, 10, 392, 20, 10, Hex(0x201008));
+    // The bar, its top layer and its text are drawn at the screen's corner:
+    // full-screen layers with the bar where the progress strip runs
+    // (centred, y 473), under the continue button's place.
+    constexpr int kBarX = 192, kBarY = 473;
+    Canvas bar(800, 600), progress(416, 40), top(800, 600), text(800, 600);
+    PaintPanel(bar, kBarX, kBarY, 416, 40, 18, Material::Wood, 61);
+    bar.Box(kBarX + 12, kBarY + 10, 392, 20, 10, Hex(0x201008));
     progress.VerticalGradient(12, 10, 392, 20, 10, Hex(0xA8F070), Hex(0x3A9A2A));
-    top.Glow(60, 14, 20, Rgba{1, 1, 1, 0.5f}, false);
-    text.Text(L"Loading...", 208, 27, 13, Hex(0xFFF4D0), true, true, Hex(0x201008), 1);
+    top.Glow(kBarX + 60, kBarY + 14, 20, Rgba{1, 1, 1, 0.5f}, false);
+    text.Text(L"Loading...", kBarX + 208, kBarY + 27, 13, Hex(0xFFF4D0), true, true, Hex(0x201008), 1);
     WritePicture(ctx, ls + "loading_bar", bar);
     WritePicture(ctx, ls + "loading_bar_progress", progress);
     WritePicture(ctx, ls + "loading_bar_top", top);
@@ -254,7 +258,9 @@ void PaintDialogs(const AssetContext& ctx) {
             WritePicture(ctx, book + name + (over ? "_over" : ""), c);
         }
 
-    WriteDialog(ctx, kMenu + "credits_menuparts/credits", 440, 460, L"Credits");
+    // Wide and tall enough for the scrolling text window (172..652 x 17..522)
+    // and the OK button under it; the lines themselves are the title.
+    WriteDialog(ctx, kMenu + "credits_menuparts/credits", 700, 580, L"");
     WriteButton(ctx, kMenu + "credits_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
     WriteDialog(ctx, kMenu + "defeat_menuparts/defeat_menu", 340, 300, L"");
     WriteButton(ctx, kMenu + "defeat_menuparts/button_back_to_map", 130, 34, L"To map", Material::Stone);
