@@ -189,18 +189,23 @@ FieldPoint CGameBoard::PanelButtonPosition(int i) const {
 
 Ball* CGameBoard::AddBall(float x, float y, const std::string& kind) {
     balls.push_back(std::make_unique<Ball>(*world, x, y, kind, services, GlobalLevelTimings()));
-    return balls.back().get();
+    Ball* ball = balls.back().get();
+    if (ball->Body()) ballsByBody[ball->Body()] = ball;
+    return ball;
 }
 
 Ball* CGameBoard::FindBall(const PhysBody* body) const {
     if (!body) return nullptr;
-    for (const auto& ball : balls)
-        if (ball->Body() == body) return ball.get();
-    return nullptr;
+    const auto found = ballsByBody.find(body);
+    if (found == ballsByBody.end() || found->second->Body() != body) return nullptr;
+    return found->second;
 }
 
 void CGameBoard::DeleteBall(size_t index) {
-    if (index < balls.size()) balls.erase(balls.begin() + long(index));
+    if (index >= balls.size()) return;
+    const Ball* gone = balls[index].get();
+    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
+    balls.erase(balls.begin() + long(index));
 }
 
 int CGameBoard::Collected(const std::string& kind) const {
