@@ -33,11 +33,15 @@ public:
     bool Has(const std::string& key) const { return fields.count(key) != 0; }
 
     // Missing keys and indices give a null value, so chains never throw.
-    const JsonValue& operator[](const std::string& key) const {
+    const JsonValue& operator[](const std::string& key) const& {
         const auto found = fields.find(key);
         return found == fields.end() ? Null() : *found->second;
     }
-    const JsonValue& operator[](size_t index) const { return index < items.size() ? items[index] : Null(); }
+    const JsonValue& operator[](size_t index) const& { return index < items.size() ? items[index] : Null(); }
+    // On a temporary (`State("x.json")["a"]`) a copy, so that a reference
+    // bound to the result never outlives the document it points into.
+    JsonValue operator[](const std::string& key) const&& { return static_cast<const JsonValue&>(*this)[key]; }
+    JsonValue operator[](size_t index) const&& { return static_cast<const JsonValue&>(*this)[index]; }
     const std::vector<JsonValue>& Items() const { return items; }
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;

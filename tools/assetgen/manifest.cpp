@@ -292,6 +292,7 @@ void AddParticles(ManifestBuilder& m) {
           "ice_ball_pre_explosion", "color_ball_explosion", "hammer_spell_explosion"})
         m.Particle(name);
     for (const char* colour : GameData::kColours) m.Particle(std::string("collect_in_") + colour + "_basket");
+    m.Particle("collect_in_wrong_basket");
     for (const char* kind : GameData::kBallKinds) m.Particle(kind);  // the trail of each ball kind
 }
 

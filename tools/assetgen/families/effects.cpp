@@ -47,6 +47,8 @@ void PaintParticle(Canvas& c, const std::string& name) {
     const Rgba colour = ParticleColour(name);
     if (name == "hammer_spell_explosion") {
         PaintChip(c);
+    } else if (name == "collect_in_wrong_basket") {
+        PaintCloud(c, 0.3f, Hex(0x8A8078), 16, 0.9f);
     } else if (name.rfind("collect_in_", 0) == 0) {
         // A four-pointed glint: sparks leaping out of the basket.
         c.Glow(16, 16, 15, WithAlpha(Lighten(colour, 0.3f), 0.8f), false);

@@ -145,6 +145,9 @@ void AddBallSystems(std::vector<ParticleDesign>& out) {
         collect.spread = 1.2f;
         out.push_back({std::string("collect_in_") + colour + "_basket", collect, true});
     }
+    // A ball in the wrong basket: a dull puff of smoke instead of sparks.
+    out.push_back({"collect_in_wrong_basket",
+                   Burst(FromHex(0xB8B0A8), FromHex(0x4A4440), 16, 0.3f, 1.1f, 0, 0.8f, 0.8f), false});
     out.push_back({"bonus_ball_explosion", Burst(kWhite, kGold, 30, 0.8f, 2.8f, 4, 0.8f, 0.6f), true});
     out.push_back({"color_ball_explosion", Burst(kWhite, kWhite, 14, 0.3f, 1.2f, 0, 0.5f, 0.9f), true});
     out.push_back({"ice_ball_pre_explosion",
