@@ -68,6 +68,20 @@ void SampleRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t
     for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<bilinear, edge>(u, v);
 }
 
+// Stretched particles and trails stay on one source row per destination
+// row; picking that row once halves the work of the nearest clamped sample.
+template <>
+void SampleRow<false, Edge::Clamp>(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv,
+                                   uint32_t* out, int count) {
+    if (dv != 0) {
+        for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<false, Edge::Clamp>(u, v);
+        return;
+    }
+    const int y = std::clamp(int(v >> 16), 0, texture.height - 1);
+    const uint32_t* row = texture.pixels + size_t(y) * size_t(texture.stride);
+    for (int i = 0; i < count; ++i, u += du) out[i] = row[std::clamp(int(u >> 16), 0, texture.width - 1)];
+}
+
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
 
 RowSampler PickSampler(bool bilinear, Edge edge) {
