@@ -1,6 +1,6 @@
 #include "framework/sound/au_file.h"
 
-#include "framework/sound/byte_reader.h"
+#include "framework/sound/chunk_reader.h"
 #include "framework/sound/sound_limits.h"
 
 namespace Qorlu {
@@ -23,7 +23,7 @@ int16_t ExpandMuLaw(uint8_t code) {
 }  // namespace
 
 bool DecodeAu(const uint8_t* data, size_t size, SoundData& out) {
-  ByteReader header(data, size);
+  ChunkReader header(data, size);
   uint32_t dataOffset = 0, dataSize = 0, encoding = 0, rate = 0, channels = 0;
   if (!header.Tag(".snd") || !header.U32BigEndian(dataOffset) || !header.U32BigEndian(dataSize) ||
       !header.U32BigEndian(encoding) || !header.U32BigEndian(rate) || !header.U32BigEndian(channels))

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/sound/byte_reader.h"
+#include "framework/sound/chunk_reader.h"
 #include "framework/sound/sound_limits.h"
 
 namespace Qorlu {
@@ -19,7 +19,7 @@ struct Format {
   uint16_t bitsPerSample = 16;
 };
 
-bool ReadFormat(ByteReader chunk, Format& format) {
+bool ReadFormat(ChunkReader chunk, Format& format) {
   uint16_t tag = 0, channels = 0, blockAlign = 0, bits = 0;
   uint32_t rate = 0, bytesPerSecond = 0;
   if (!chunk.U16(tag) || !chunk.U16(channels) || !chunk.U32(rate) || !chunk.U32(bytesPerSecond) ||
@@ -30,7 +30,7 @@ bool ReadFormat(ByteReader chunk, Format& format) {
   return true;
 }
 
-bool ReadDependency(ByteReader chunk, uint32_t chunkLength, WavDependency& dependency) {
+bool ReadDependency(ChunkReader chunk, uint32_t chunkLength, WavDependency& dependency) {
   uint16_t nameLength = 0;
   if (chunkLength < kDependencyOverhead || !chunk.U16(nameLength)) return false;
   if (nameLength > kMaxDependencyName || nameLength + kDependencyOverhead > chunkLength) return false;
@@ -74,7 +74,7 @@ void PutLittle(std::vector<uint8_t>& out, T value) {
 }  // namespace
 
 bool DecodeWav(const uint8_t* data, size_t size, SoundData& out, WavDependency* dependency) {
-  ByteReader reader(data, size);
+  ChunkReader reader(data, size);
   uint32_t riffLength = 0;
   if (!reader.Tag("RIFF") || !reader.U32(riffLength) || !reader.Tag("WAVE")) return false;
 
@@ -93,7 +93,7 @@ bool DecodeWav(const uint8_t* data, size_t size, SoundData& out, WavDependency* 
     reader.Skip(4);
     reader.U32(length);
     if (length > reader.Remaining()) return false;
-    const ByteReader chunk(reader.Here(), length);
+    const ChunkReader chunk(reader.Here(), length);
     if (tag == "fmt ") {
       if (!ReadFormat(chunk, format)) return false;
     } else if (tag == "dep ") {

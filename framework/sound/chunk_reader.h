@@ -7,11 +7,11 @@
 
 namespace Qorlu {
 
-// Bounds-checked reads from a byte buffer: every getter fails instead of
+// Bounds-checked reads of a sound file's chunks: every getter fails instead of
 // reading past the end, so the file parsers never trust a length blindly.
-class ByteReader {
+class ChunkReader {
 public:
-  ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  ChunkReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
   size_t Position() const { return pos_; }
   size_t Remaining() const { return size_ - pos_; }
