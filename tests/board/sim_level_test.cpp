@@ -31,8 +31,6 @@ constexpr int kDialogLose = 1;
 // touches no brick.
 constexpr const char* kBannerClick = "click 400 30";
 
-const JsonValue& LevelOf(const JsonValue& state) { return state["board"]["level"]; }
-
 bool HasDialog(const JsonValue& state, int id) {
     for (const JsonValue& open : state["dialogs"].Items())
         if (open.Int() == id) return true;

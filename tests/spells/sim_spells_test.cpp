@@ -26,8 +26,6 @@ constexpr long kFirstDump = 3000, kLastDump = 90000, kDumpStep = 250;
 // The first panel button of a big board, where the game places it.
 constexpr const char* kFirstButton = "269 568";
 
-const JsonValue& LevelOf(const JsonValue& state) { return state["board"]["level"]; }
-
 class SimSpells : public SimSession {
 protected:
     std::string LevelPath() {

@@ -34,6 +34,11 @@ inline std::string FillScript(std::string text, const fs::path& dir, const std::
     return text;
 }
 
+// The level object of a state file (null when the board is no level); of a
+// temporary state a copy, so the result never points into a freed document.
+inline const JsonValue& LevelOf(const JsonValue& state) { return state["board"]["level"]; }
+inline JsonValue LevelOf(JsonValue&& state) { return state["board"]["level"]; }
+
 class SimSession : public ::testing::Test {
 protected:
     void SetUp() override {
