@@ -1,4 +1,5 @@
 #include "board/ball.h"
+#include "board/board_tick.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr float kFramesPerSecond = 25.0f;
 constexpr float kFlashStep = 10.5f;
 constexpr float kFlashHoldSeconds = 0.6f;
@@ -92,15 +92,15 @@ void Ball::TouchBrick(int brickIndex) {
 
 void Ball::Update(float g, float speed, bool slowMotion, BallHost& host) {
     if (IsColourBall(kind) || isCoin) {
-        slowFrame += kFramesPerSecond * kDt;
+        slowFrame += kFramesPerSecond * kBoardTick;
         if (slowFrame >= kSlowFrameCount) slowFrame = 0;
-        slowAlpha = Clamp(slowAlpha + (slowMotion ? kDt : -kDt), 0.0f, 1.0f);
+        slowAlpha = Clamp(slowAlpha + (slowMotion ? kBoardTick : -kBoardTick), 0.0f, 1.0f);
     }
 
-    if (vanishing) vanishTime = MaxF(0.0f, vanishTime - kDt * g);
+    if (vanishing) vanishTime = MaxF(0.0f, vanishTime - kBoardTick * g);
 
     for (auto it = magnetPending.begin(); it != magnetPending.end();) {
-        it->second += kDt * g;
+        it->second += kBoardTick * g;
         if (it->second > kMagnetDelay) {
             const int brick = it->first;
             magnetDone.insert(brick);
@@ -114,7 +114,7 @@ void Ball::Update(float g, float speed, bool slowMotion, BallHost& host) {
     if (flash) {
         flashAlpha = MinF(255.0f, flashAlpha + kFlashStep * g);
         if (flashAlpha >= 255.0f) {
-            flashHold += kDt * g;
+            flashHold += kBoardTick * g;
             if (flashHold > kFlashHoldSeconds) {
                 flash = false;
                 flashFading = true;
@@ -129,13 +129,13 @@ void Ball::Update(float g, float speed, bool slowMotion, BallHost& host) {
         if ((*it)->IsStopped() && (*it)->LiveCount() == 0) {
             it = effects.erase(it);
         } else {
-            (*it)->Update(kDt * g);
+            (*it)->Update(kBoardTick * g);
             ++it;
         }
     }
 
     if (animFrames && !animFrames->empty()) {
-        animFrame += kFramesPerSecond * kDt * g;
+        animFrame += kFramesPerSecond * kBoardTick * g;
         if (animFrame >= float(animFrames->size())) animFrame = 0;
     }
     if (!trailCreated) {
@@ -144,15 +144,15 @@ void Ball::Update(float g, float speed, bool slowMotion, BallHost& host) {
         // particles along the line from there.
         trail = NewOwnedParticleSystem(isBomb || isHealth ? "boss_particles/bomb" : kind, x, y);
     }
-    if (trail) trail->Update(kDt * g);
+    if (trail) trail->Update(kBoardTick * g);
 
     if (!bodyRemoved) {
         if (isIce || isFog) {
-            fuse -= kDt * g;
+            fuse -= kBoardTick * g;
             if (fuse <= 0) killed = true;
         }
         if (isIce && secondFuse > 0) {
-            secondFuse -= kDt * g;
+            secondFuse -= kBoardTick * g;
             if (secondFuse <= 0) killed = true;
         }
         UpdatePosition(g, host);
@@ -172,7 +172,7 @@ void Ball::FollowWithEffects() {
 void Ball::UpdatePosition(float g, BallHost& host) {
     if (!collectTarget.empty()) {
         if (collectDelay > 0) {
-            collectDelay -= kDt * g;
+            collectDelay -= kBoardTick * g;
             return;
         }
         if (isBomb)
@@ -191,7 +191,7 @@ void Ball::UpdatePosition(float g, BallHost& host) {
 void Ball::UpdateFallen(float g, float speed) {
     if (y >= DeathLine()) fallen = true;
     if (!fallen) return;
-    fallenTime += kDt * g;
+    fallenTime += kBoardTick * g;
     pushUp = Clamp(pushUp + (fallenTime < kPushUpRiseSeconds ? 1.2f : -0.1f), 0.0f, kPushUpMax);
     if (pushUp != 0 && body) body->ApplyImpulse({0, -double(speed) * pushUp});
 }

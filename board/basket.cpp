@@ -1,4 +1,5 @@
 #include "board/basket.h"
+#include "board/board_tick.h"
 
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
@@ -10,7 +11,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr float kFramesPerSecond = 25.0f;
 constexpr const char* kFullSound = "sounds/interface/033_basket_full";
 
@@ -43,14 +43,14 @@ void Basket::OnBallIn() {
 
 void Basket::Animate() {
     if (collecting) {
-        collectFrame += kFramesPerSecond * kDt;
+        collectFrame += kFramesPerSecond * kBoardTick;
         if (collectFrame >= kCollectFrames) {
             collecting = false;
             collectFrame = 0;
         }
     }
-    bubblePhase = Wrap(bubblePhase + kFramesPerSecond * kDt, kBubbleFrames);
-    completeFrame = Wrap(completeFrame + kFramesPerSecond * kDt, kCompleteFrames);
+    bubblePhase = Wrap(bubblePhase + kFramesPerSecond * kBoardTick, kBubbleFrames);
+    completeFrame = Wrap(completeFrame + kFramesPerSecond * kBoardTick, kCompleteFrames);
 }
 
 void Basket::Update(float gameSpeed, int count) {
@@ -60,7 +60,7 @@ void Basket::Update(float gameSpeed, int count) {
         full = true;
         services.PlaySoundByName(kFullSound);
     }
-    fill = MinF(1.0f, fill + kDt * gameSpeed);
+    fill = MinF(1.0f, fill + kBoardTick * gameSpeed);
 }
 
 float Basket::Ratio() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/ball_kind.h"
+#include "board/board_tick.h"
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "board/physics/board_geometry.h"
@@ -12,7 +13,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr int kBallPoints = 100;
 constexpr int kCoinPoints = 300;
 constexpr int kCoinsForLife = 3;
@@ -33,7 +33,7 @@ void CGameBoard::JudgeBasketRow() {
             ++i;
             continue;
         }
-        ball.sinceTouch += kDt;
+        ball.sinceTouch += kBoardTick;
         if (!(ball.y > row.RowLine())) {
             ++i;
             continue;
@@ -217,7 +217,7 @@ void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
 void CGameBoard::UpdateLives() {
     if (incLifePhase < 30) {
         const float old = incLifePhase;
-        incLifePhase += 25 * kDt;
+        incLifePhase += 25 * kBoardTick;
         if (old < 15 && incLifePhase >= 15) ++lives;
     }
     if (decLifePhase < 50 && lives > 0) {
@@ -228,15 +228,15 @@ void CGameBoard::UpdateLives() {
 
     const float old = decLifePhase;
     if (decLifeDelay > 0) {
-        decLifeDelay -= kDt;
+        decLifeDelay -= kBoardTick;
         return;
     }
     if (lives != 0) {
-        decLifePhase += 25 * kDt * gameSpeed;
+        decLifePhase += 25 * kBoardTick * gameSpeed;
     } else if (decLifePhase < 25) {
         if (!balls.empty()) {
             float& timer = VanishTimer();
-            timer -= gameSpeed * kDt;
+            timer -= gameSpeed * kBoardTick;
             if (timer <= 0) {
                 timer = 0.3f;
                 balls.front()->Kill();
@@ -247,10 +247,10 @@ void CGameBoard::UpdateLives() {
             spawningStopped = true;
             decLifeDelay = 1.0f;
         } else {
-            decLifePhase += 25 * kDt;
+            decLifePhase += 25 * kBoardTick;
         }
     } else {
-        decLifePhase += 25 * kDt * gameSpeed;
+        decLifePhase += 25 * kBoardTick * gameSpeed;
     }
     if (old < 25 && decLifePhase >= 25) --lives;
     if (old == 0 && decLifePhase > 0) services.PlaySoundByName("sounds/interface/035_dec_life");

@@ -5,6 +5,7 @@
 #include "app/game_ids.h"
 #include "app/data/game_settings.h"
 #include "board/ball_kind.h"
+#include "board/board_tick.h"
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "board/physics/phys_body.h"
@@ -15,7 +16,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr int kSlotStrikePoints = 50;
 constexpr int kPanelFullText = 80;
 constexpr int kPanelFullSecondText = 81;
@@ -76,7 +76,7 @@ const BonusSlot* CGameBoard::SlotOfBody(const PhysBody* body) const {
 
 void CGameBoard::UpdateBonusSlots() {
     for (auto& slot : slots) {
-        if (!slot->Update(kDt)) continue;
+        if (!slot->Update(kBoardTick)) continue;
         const FieldPoint c = slot->Centre();
         PlayEffect("enable_bonus_slot", c.x, c.y);
     }

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/game_ids.h"
 #include "board/board_services.h"
+#include "board/board_tick.h"
 #include "board/game_board.h"
 #include "board/level/level_timings.h"
 #include "framework/graphics/graphics.h"
@@ -17,7 +18,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr int kKeyPoints = 100;
 constexpr int kHammerPraiseText = 49;
 constexpr int kHammerMissText = 82;
@@ -113,7 +113,7 @@ void CGameBoard::CarryOutHammerStrikes() {
             strike.done = true;
             Strike(strike);
         }
-        strike.timer += kDt;
+        strike.timer += kBoardTick;
         if (strike.timer >= swing)
             hammerStrikes.erase(hammerStrikes.begin() + long(i));
         else
@@ -132,7 +132,7 @@ void CGameBoard::Strike(HammerStrike& strike) {
         if (distance >= HammerStrike::kHitRadius) continue;
         // The break countdown runs only while above zero: a ball struck
         // dead centre still gets one update's worth, or it would never break.
-        ball->secondFuse = std::fmax(distance / HammerStrike::kBallBreakSpeed, kDt);
+        ball->secondFuse = std::fmax(distance / HammerStrike::kBallBreakSpeed, kBoardTick);
         ++ballsHit;
     }
     if (bricksHit > HammerStrike::kPraisedBricks || ballsHit > HammerStrike::kPraisedBalls) {
@@ -173,7 +173,7 @@ void CGameBoard::StartSpecialSpell() {
 }
 
 void CGameBoard::UpdateSpecialSpell() {
-    switch (specialShow.Update(kDt, !specialBurst)) {
+    switch (specialShow.Update(kBoardTick, !specialBurst)) {
         case SpecialSpellShow::Event::None: break;
         case SpecialSpellShow::Event::LetteringShown:
             if (level.LevelNumberText() == "6") ShowDialog(kSixthLevelSpellDialog);
@@ -206,7 +206,7 @@ void CGameBoard::StartRevertTime() {
 }
 
 void CGameBoard::UpdateRevertTime() {
-    revertTimer += kDt;
+    revertTimer += kBoardTick;
     const float t = std::fmin(1.0f, revertTimer / kRevertSeconds);
     // Eases out, so the balls settle at the top rather than stop dead.
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);

@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/game_ids.h"
 #include "board/ball_kind.h"
+#include "board/board_tick.h"
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "board/physics/phys_world.h"
@@ -16,7 +17,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr float kDt = 0.01f;
 constexpr const char* kDefeatMusic = "sounds/interface/defeat_melody.ogg";
 constexpr int kStartBannerSound = kSoundBoilingWater;
 constexpr float kFireworkInterval = 0.25f;
@@ -47,13 +47,13 @@ void CGameBoard::Update() {
     UpdateDimming();
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
-    if (boardState != kStateHammerAim) particles.Update(kDt);
-    for (auto& system : redSmoke) system->Update(kDt);
-    for (auto& system : fires) system->Update(kDt);
+    if (boardState != kStateHammerAim) particles.Update(kBoardTick);
+    for (auto& system : redSmoke) system->Update(kBoardTick);
+    for (auto& system : fires) system->Update(kBoardTick);
     UpdateMissHint();
 
     UpdateLives();
-    if (incCoinPhase < 30) incCoinPhase += 25 * kDt;
+    if (incCoinPhase < 30) incCoinPhase += 25 * kBoardTick;
     displayedScore = Approach(displayedScore, float(score), 2.5f);
 
     Dispatch();
@@ -68,7 +68,7 @@ void CGameBoard::UpdateDimming() {
 }
 
 void CGameBoard::UpdateMissHint() {
-    missHintTimer += kDt;
+    missHintTimer += kBoardTick;
     const float before = missHintAlpha;
     missHintAlpha = Clamp(missHintAlpha + (missHintTimer < 4.0f ? 0.02f : -0.02f), 0.0f, 1.0f);
     if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
@@ -108,7 +108,7 @@ void CGameBoard::Dispatch() {
 void CGameBoard::StartSequence() {
     for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, 0);
     if (startDelay < kStartWait) {
-        startDelay += kDt;
+        startDelay += kBoardTick;
         return;
     }
     LevelSettings& settings = level.state.settings;
@@ -196,7 +196,7 @@ void CGameBoard::PlayTick() {
     RunTutorialStep();
 
     for (float& timer : shakeTimers) {
-        if (timer < 10) timer += kDt;
+        if (timer < 10) timer += kBoardTick;
         if (timer > 0.1f && timer < 0.3f) {
             shakeX = Rand(10.0f) - 5;
             shakeY = Rand(10.0f) - 5;
@@ -215,7 +215,7 @@ void CGameBoard::PlayTick() {
         return;
     }
 
-    playTime += kDt;
+    playTime += kBoardTick;
     UpdateFloatingTexts();
 
     bool anyFlying = false;
@@ -277,7 +277,7 @@ void CGameBoard::PlayTick() {
         ExplodeKilledBalls();
         UpdateHazards();
         for (size_t i = 0; i < effectWaves.size();) {
-            if (effectWaves[i].Update(kDt * gameSpeed))
+            if (effectWaves[i].Update(kBoardTick * gameSpeed))
                 effectWaves.erase(effectWaves.begin() + long(i));
             else
                 ++i;
@@ -285,7 +285,7 @@ void CGameBoard::PlayTick() {
         return;
     }
 
-    winTimer += kDt;
+    winTimer += kBoardTick;
     if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
 }
 
@@ -299,7 +299,7 @@ void CGameBoard::Celebrate() {
     }
     if (!saluteRunning) services.StartSaluteSound();
     saluteRunning = true;
-    fireworkTimer += kDt;
+    fireworkTimer += kBoardTick;
     if (fireworkTimer >= kFireworkInterval) {
         fireworkTimer = 0;
         const char* colour = kFireworkColours[Rand(4)];
@@ -314,7 +314,7 @@ void CGameBoard::UpdateGameSpeed() {
         boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
     if (slowMotionTimer < kSlowMotionSeconds) {
         services.KeepSlowMotionSound();
-        slowMotionTimer += kDt;
+        slowMotionTimer += kBoardTick;
         gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
     } else if (isTutorial && tutorialState == "was_cotact_with_brick") {
         gameSpeed = Approach(gameSpeed, 0.0f, 0.02f);
@@ -346,7 +346,7 @@ void CGameBoard::UpdateBeeWaves() {
     const LevelSettings& settings = level.state.settings;
     float& countdown = level.state.flyBeeCountdown;
     if (settings.flyBeeSpawnTime <= 0) return;
-    countdown -= gameSpeed * kDt;
+    countdown -= gameSpeed * kBoardTick;
     if (countdown > 0 || spawningStopped) return;
     countdown = settings.flyBeeSpawnTime;
     StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
@@ -441,7 +441,7 @@ void CGameBoard::EndSequence() {
         endSideStarted = true;
         services.PlaySoundByName("sounds/interface/018_side_panels_hide");
     }
-    endSpeed = MinF(kPanelStep, endSpeed + 4 * kDt);
+    endSpeed = MinF(kPanelStep, endSpeed + 4 * kBoardTick);
     panels.side = MinF(kEndPanelOut, panels.side + endSpeed);
     PlaceSideButtons(panels.side);
     if (panels.side >= kEndSecondWave) {
