@@ -5,6 +5,9 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/main.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp
   DEPS qorlu_game qorlu_platform qorlu_imageio)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)

@@ -26,7 +26,7 @@ void Usage() {
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N]\n"
+                 "                 [--draw-every N] [--autoplay]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -35,6 +35,14 @@ void Usage() {
                  "  --player NAME     play as this profile (letters, digits, '_'), made when missing\n"
                  "  --draw-every N    draw one frame in N updates; 0 draws only for screenshots.\n"
                  "                    States are the same whatever N; runs are far faster\n"
+                 "  --autoplay        the automatic player plays every level by mouse clicks; the\n"
+                 "                    run ends 3 s after the level's result dialog opens and\n"
+                 "                    prints one line: the level, the difficulty, won, lost or\n"
+                 "                    timeout (the --seconds limit came first), the game time\n"
+                 "                    from the level's start, the lives and the score\n"
+                 "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
+                 "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
+                 "                --seconds 900 --draw-every 0; done; done\n"
                  "script lines: at <ms> <action>, actions: click X Y [right], down X Y, up X Y,\n"
                  "  move X Y, key NAME, type TEXT, screenshot FILE, state FILE, level FILE,\n"
                  "  difficulty N, quit\n");
@@ -66,6 +74,17 @@ std::string Absolute(const std::string& path) {
     return ec ? path : absolute.string();
 }
 
+void PrintOutcome(const Qorlu::SimApp& app, const std::string& level, int difficulty) {
+    const auto& outcome = app.Outcome();
+    const char* result = !outcome ? "timeout" : outcome->won ? "won" : "lost";
+    std::printf("autoplay %s difficulty %d: %s", level.c_str(), difficulty, result);
+    if (outcome)
+        std::printf(" after %.1f s, lives %d, score %d", outcome->seconds, outcome->lives, outcome->score);
+    else
+        std::printf(" after %.1f s", double(app.GameTimeMs()) / 1000.0);
+    std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +111,7 @@ int main(int argc, char** argv) {
         else if (arg == "--screenshot") screenshotPath = Absolute(value());
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
+        else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--level") options.levelPath = value();
         else if (arg == "--difficulty") {
             options.difficulty = int(ParseCount(value(), arg));
@@ -149,6 +169,9 @@ int main(int argc, char** argv) {
     auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::make_unique<Qorlu::FakeClock>());
     Qorlu::HeadlessBackend* backend = backendOwner.get();
     const unsigned seed = options.seed;
+    const bool autoplay = options.autoplay;
+    const std::string levelPath = options.levelPath;
+    const int difficulty = options.difficulty;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
     app->SetPlatform(std::move(backendOwner));
     app->workingDir = dataDir;
@@ -167,6 +190,8 @@ int main(int argc, char** argv) {
         status = 1;
     if (!statePath.empty() && !app->WriteStateFile(statePath))
         status = 1;
+    if (autoplay)
+        PrintOutcome(*app, levelPath, difficulty);
     if (listMissing)
         for (const std::string& name : app->MissingResources())
             std::printf("missing %s\n", name.c_str());

@@ -4,6 +4,8 @@
 
 #include "app/board_kind.h"
 #include "app/json_writer.h"
+#include "board/game_board.h"
+#include "board_view.h"
 #include "framework/app/app_message.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
@@ -18,6 +20,9 @@ namespace Qorlu {
 namespace {
 
 constexpr const wchar_t* kDefaultPlayer = L"Player";
+// The result dialog gets this long to count up and record the level before
+// an automatically played run ends.
+constexpr long kAfterResultMs = 3000;
 
 }  // namespace
 
@@ -92,6 +97,8 @@ void SimApp::UpdateFrame() {
     CGameApp::UpdateFrame();
     while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs())
         Perform(actions[next++]);
+    if (options.autoplay && scriptRunning)
+        Autoplay();
     if (options.limitUpdates > 0 && updateCount >= options.limitUpdates)
         Shutdown();
 }
@@ -106,17 +113,52 @@ bool SimApp::DrawFrame() {
     return false;
 }
 
+void SimApp::Autoplay() {
+    auto* board = dynamic_cast<CGameBoard*>(CurrentBoard());
+    if (!board)
+        return;
+    if (board != playedBoard) {
+        playedBoard = board;
+        autoplayer = std::make_unique<Autoplayer>();
+        levelStartMs = GameTimeMs();
+        outcome.reset();
+    }
+    if (outcome) {
+        if (GameTimeMs() - outcomeMs >= kAfterResultMs)
+            Shutdown();
+        return;
+    }
+    if (board->IsWon() || board->IsLost()) {
+        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, board->Lives(),
+                                  board->Score()};
+        outcomeMs = GameTimeMs();
+        return;
+    }
+    if (const auto click = autoplayer->Decide(SeeBoard(*board, GameTimeMs())))
+        Click(click->x, click->y, false);
+}
+
+void SimApp::Click(int x, int y, bool right) {
+    const MouseButton button = right ? MouseButton::Right : MouseButton::Left;
+    backend->SetMouseInWindow(true, x, y);
+    backend->InjectMessage(AppMessage::MouseMove(x, y));
+    backend->InjectMessage(AppMessage::MouseDown(x, y, button));
+    backend->InjectMessage(AppMessage::MouseUp(x, y, button));
+}
+
 void SimApp::Perform(const SimAction& a) {
     const MouseButton button = a.right ? MouseButton::Right : MouseButton::Left;
-    if (a.verb == "move" || a.verb == "click" || a.verb == "down" || a.verb == "up") {
+    if (a.verb == "move" || a.verb == "down" || a.verb == "up") {
         backend->SetMouseInWindow(true, a.x, a.y);
         backend->InjectMessage(AppMessage::MouseMove(a.x, a.y));
     }
-    if (a.verb == "click" || a.verb == "down")
+    if (a.verb == "down")
         backend->InjectMessage(AppMessage::MouseDown(a.x, a.y, button));
-    if (a.verb == "click" || a.verb == "up")
+    if (a.verb == "up")
         backend->InjectMessage(AppMessage::MouseUp(a.x, a.y, button));
-    if (a.verb == "key") {
+    if (a.verb == "click") {
+        Click(a.x, a.y, a.right);
+    } else if (a.verb == "key") {
         backend->InjectMessage(AppMessage::KeyDown(a.key));
         backend->InjectMessage(AppMessage::KeyUp(a.key));
     } else if (a.verb == "type") {

@@ -2,14 +2,18 @@
 // The game as the simulator runs it: every logical update first carries out
 // the script's actions that are due, then stops the run at its limit.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
+#include "autoplayer.h"
 #include "sim_script.h"
 
 namespace Qorlu {
 
+class CGameBoard;
 class HeadlessBackend;
 
 struct SimOptions {
@@ -27,6 +31,17 @@ struct SimOptions {
     // Draw one frame in this many updates; 0 draws only for screenshots.
     // Nothing the game keeps depends on drawing, so states stay the same.
     int drawEvery = 1;
+    // The automatic player plays every level board, by mouse clicks; the
+    // run ends shortly after a level's result dialog opens.
+    bool autoplay = false;
+};
+
+// How a level played by the automatic player came out.
+struct AutoplayOutcome {
+    bool won = false;
+    double seconds = 0;  // game time from the level's start to its result
+    int lives = 0;
+    int score = 0;
 };
 
 class SimApp : public CGameApp {
@@ -48,6 +63,9 @@ public:
     // Set when an action failed (a file could not be written, a level did
     // not start).
     bool HadError() const { return failed; }
+    // The result of the level the automatic player finished; none while it
+    // plays.
+    const std::optional<AutoplayOutcome>& Outcome() const { return outcome; }
 
 private:
     void Perform(const SimAction& action);
@@ -55,6 +73,8 @@ private:
     static bool IsLevelFile(const std::string& path);
     void UsePlayer();
     void SetDifficulty(int difficulty);
+    void Autoplay();
+    void Click(int x, int y, bool right);
 
     HeadlessBackend* backend;
     std::vector<SimAction> actions;
@@ -65,6 +85,13 @@ private:
     int scriptStartUpdate = 0;
     bool scriptRunning = true;
     bool failed = false;
+
+    // The board the automatic player is on; a new board gets a fresh player.
+    const CGameBoard* playedBoard = nullptr;
+    std::unique_ptr<Autoplayer> autoplayer;
+    long levelStartMs = 0;
+    std::optional<AutoplayOutcome> outcome;
+    long outcomeMs = 0;
 };
 
 }  // namespace Qorlu

@@ -1,0 +1,237 @@
+#include "autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Qorlu {
+
+namespace {
+
+constexpr const char* kColours[] = {"red", "green", "blue", "yellow"};
+
+// A ball seen again is the one of its kind nearest to where it was.
+constexpr float kSameBallReach = 25.0f;
+// Each sighting of a sinking ball moves the average descent this much of
+// the way; a few seconds of play settle it.
+constexpr float kDescentWeight = 0.02f;
+constexpr float kMinDescent = 10.0f, kMaxDescent = 200.0f;
+
+// What ends cost, in turns of a brick (kTurnCost each).
+constexpr int kWelcome = 0;
+constexpr int kKeyToBasket = 15;  // a key does more good opening a lock
+constexpr int kCoinBesideRow = 15;
+constexpr int kRefused = -1;
+
+bool IsColour(const std::string& kind) {
+    return std::find(std::begin(kColours), std::end(kColours), kind) != std::end(kColours);
+}
+
+// Balls that the bricks can guide somewhere useful.
+bool IsGuided(const BallSeen& ball) {
+    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key");
+}
+
+// The colour of the basket whose inside holds x; empty beside the row.
+std::string BasketAt(const FieldView& view, float x) {
+    for (size_t i = 0; i < view.basketOrder.size() && i < view.basketLeft.size(); ++i)
+        if (x > view.basketLeft[i] && x < view.basketLeft[i] + view.basketWidth)
+            return view.basketOrder[i];
+    return {};
+}
+
+PathGoal GoalFor(const FieldView& view, const std::string& kind) {
+    return [&view, kind](const BallPath& path) {
+        const bool intoRow = path.end == BallPath::End::Row;
+        const std::string basket = intoRow ? BasketAt(view, path.endX) : std::string();
+        if (kind == "bonus") {
+            if (!basket.empty()) return kWelcome;
+            return path.end == BallPath::End::Lock ? kRefused : kCoinBesideRow;
+        }
+        if (kind == "key") {
+            if (path.end == BallPath::End::Lock) return kWelcome;
+            return basket.empty() ? kRefused : kKeyToBasket;
+        }
+        return basket == kind ? kWelcome : kRefused;
+    };
+}
+
+void Claim(PathRules& rules, const BallPath& path) {
+    for (const PathStep& step : path.steps) rules.uses[size_t(step.brick)].push_back({step.side, step.arrival});
+}
+
+int CountFree(const FieldView& view, const std::string& kind) {
+    return int(std::count_if(view.balls.begin(), view.balls.end(),
+                             [&](const BallSeen& b) { return !b.steered && b.kind == kind; }));
+}
+
+}  // namespace
+
+std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
+    WatchDescent(view);
+    if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < kClickGapMs)
+        return std::nullopt;
+
+    std::optional<AutoplayClick> click = AimSpell(view);
+    if (!click && view.mode == FieldView::Mode::Play) {
+        const Plan plan = PlanBalls(view);
+        click = CastSpell(view, plan);
+        if (!click)
+            click = TurnBrick(view, plan);
+    }
+    if (click)
+        lastClickMs = view.timeMs;
+    return click;
+}
+
+void Autoplayer::WatchDescent(const FieldView& view) {
+    const float dt = float(view.timeMs - lastSeenMs) / 1000.0f;
+    if (lastSeenMs >= 0 && dt > 0) {
+        for (const BallSeen& ball : view.balls) {
+            if (!IsGuided(ball))
+                continue;
+            const BallSeen* before = nullptr;
+            float nearest = kSameBallReach;
+            for (const BallSeen& old : lastBalls) {
+                const float d = std::hypot(old.x - ball.x, old.y - ball.y);
+                if (old.kind == ball.kind && !old.steered && d < nearest) {
+                    nearest = d;
+                    before = &old;
+                }
+            }
+            if (before) {
+                const float sample = (ball.y - before->y) / dt;
+                descent = std::clamp(descent + kDescentWeight * (sample - descent), kMinDescent, kMaxDescent);
+            }
+        }
+    }
+    lastSeenMs = view.timeMs;
+    lastBalls = view.balls;
+}
+
+Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
+    Plan plan;
+    plan.paths.resize(view.balls.size());
+    plan.rules.rowSeconds = RowSeconds();
+    plan.rules.uses.resize(view.bricks.size());
+    const BrickLattice lattice(view.bricks);
+
+    // The ball nearest the baskets has the least time left: it goes first,
+    // and every later ball plans around it.
+    std::vector<size_t> order(view.balls.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return view.balls[a].y > view.balls[b].y; });
+
+    for (size_t i : order) {
+        const BallSeen& ball = view.balls[i];
+        if (ball.steered)
+            continue;
+        if (!IsGuided(ball)) {
+            Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
+            continue;
+        }
+        const PathGoal goal = GoalFor(view, ball.kind);
+        std::optional<BallPath> path = BestPath(lattice, view.bricks, ball, plan.rules, goal);
+        if (!path) {
+            // Crowded: a way of its own still beats none, at the risk of a
+            // meeting the lower balls might yet avoid.
+            PathRules alone = plan.rules;
+            alone.uses.assign(view.bricks.size(), {});
+            path = BestPath(lattice, view.bricks, ball, alone, goal);
+        }
+        Claim(plan.rules, path ? *path : NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
+        plan.paths[i] = std::move(path);
+    }
+    return plan;
+}
+
+std::optional<AutoplayClick> Autoplayer::CastSpell(const FieldView& view, const Plan& plan) const {
+    int freeColour = 0;
+    std::vector<std::string> lost;
+    for (size_t i = 0; i < view.balls.size(); ++i) {
+        const BallSeen& ball = view.balls[i];
+        if (ball.steered || !IsColour(ball.kind))
+            continue;
+        ++freeColour;
+        if (!plan.paths[i])
+            lost.push_back(ball.kind);
+    }
+    const bool anyLocked =
+        std::any_of(view.bricks.begin(), view.bricks.end(), [](const BrickSeen& b) { return b.locked; });
+    const bool anyIced = std::any_of(view.bricks.begin(), view.bricks.end(),
+                                     [](const BrickSeen& b) { return b.iced && !b.locked; });
+
+    for (const PanelSpellSeen& spell : view.panel) {
+        bool worth = false;
+        if (spell.name == "collect_all") {
+            worth = freeColour >= 3 || !lost.empty();
+        } else if (spell.name.rfind("collect_", 0) == 0) {
+            const std::string colour = spell.name.substr(8);
+            const int count = CountFree(view, colour);
+            worth = count >= 2 || std::find(lost.begin(), lost.end(), colour) != lost.end();
+        } else if (spell.name == "slowmo") {
+            worth = freeColour >= 3;
+        } else if (spell.name == "key") {
+            worth = anyLocked;
+        } else if (spell.name == "hammer") {
+            worth = anyIced;
+        }
+        if (worth)
+            return AutoplayClick{int(spell.x), int(spell.y)};
+    }
+    return std::nullopt;
+}
+
+// The click that places a cast key on a lock, or the hammer in the middle
+// of the ice.
+std::optional<AutoplayClick> Autoplayer::AimSpell(const FieldView& view) const {
+    if (view.mode == FieldView::Mode::KeyAim) {
+        for (const BrickSeen& b : view.bricks)
+            if (b.locked)
+                return AutoplayClick{int(b.x), int(b.y)};
+        return std::nullopt;
+    }
+    if (view.mode != FieldView::Mode::HammerAim)
+        return std::nullopt;
+    float x = 0, y = 0;
+    int count = 0;
+    for (const BrickSeen& b : view.bricks) {
+        if (b.iced && !b.locked) {
+            x += b.x;
+            y += b.y;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return AutoplayClick{400, 250};  // the hammer waits for a click somewhere
+    return AutoplayClick{int(x / float(count)), int(y / float(count))};
+}
+
+std::optional<AutoplayClick> Autoplayer::TurnBrick(const FieldView& view, const Plan& plan) const {
+    // A brick stands as its first coming ball needs it; later balls get
+    // their turn once that one has gone by.
+    int urgent = -1;
+    float soonest = 0;
+    for (size_t b = 0; b < view.bricks.size(); ++b) {
+        const auto& uses = plan.rules.uses[b];
+        if (uses.empty())
+            continue;
+        const BrickUse& first = *std::min_element(uses.begin(), uses.end(), [](const BrickUse& a, const BrickUse& c) {
+            return a.arrival < c.arrival;
+        });
+        const BrickSeen& brick = view.bricks[b];
+        if (first.side == brick.slope || brick.iced || brick.locked)
+            continue;
+        if (urgent < 0 || first.arrival < soonest) {
+            urgent = int(b);
+            soonest = first.arrival;
+        }
+    }
+    if (urgent < 0)
+        return std::nullopt;
+    const BrickSeen& brick = view.bricks[size_t(urgent)];
+    return AutoplayClick{int(std::lround(brick.x)), int(std::lround(brick.y))};
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,61 @@
+#pragma once
+// An automatic player: watches the field and answers with mouse clicks, at
+// a pace a quick human could keep. Each ball is given a way through the
+// bricks to a basket of its colour (a coin to any basket, a key to a lock
+// or a basket), the lowest ball first, so that later balls neither meet it
+// on a brick nor need a brick turned under it; the bricks whose first ball
+// needs them turned are clicked, the most urgent first. Spells in the
+// panel are cast when they pay: a collection when its colour crowds the
+// field or a ball of it is lost anyway, the key on a lock, the hammer on
+// ice, slow motion on a crowded field.
+//
+// It sees only what FieldView shows, so the same view gives the same clicks.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ball_paths.h"
+#include "field_view.h"
+
+namespace Qorlu {
+
+struct AutoplayClick {
+    int x = 0;
+    int y = 0;
+};
+
+class Autoplayer {
+public:
+    // The shortest time between two clicks.
+    static constexpr long kClickGapMs = 300;
+
+    // The click to make now, if any.
+    std::optional<AutoplayClick> Decide(const FieldView& view);
+
+    // Seconds a ball now takes from one row of bricks to the next, as
+    // watched so far.
+    float RowSeconds() const { return kLatticeStep / descent; }
+
+private:
+    struct Plan {
+        // One per ball of the view: its way through the grid, or none for a
+        // ball that cannot reach a place it is welcome.
+        std::vector<std::optional<BallPath>> paths;
+        PathRules rules;
+    };
+
+    void WatchDescent(const FieldView& view);
+    Plan PlanBalls(const FieldView& view) const;
+    std::optional<AutoplayClick> CastSpell(const FieldView& view, const Plan& plan) const;
+    std::optional<AutoplayClick> AimSpell(const FieldView& view) const;
+    std::optional<AutoplayClick> TurnBrick(const FieldView& view, const Plan& plan) const;
+
+    // Pixels per second a free ball sinks, averaged over what was seen.
+    float descent = 40.0f;
+    long lastClickMs = -kClickGapMs;
+    long lastSeenMs = -1;
+    std::vector<BallSeen> lastBalls;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,68 @@
+#include "board_view.h"
+
+#include "board/game_board.h"
+#include "framework/widgets/button_widget.h"
+
+namespace Qorlu {
+
+namespace {
+
+FieldView::Mode ModeOf(const CGameBoard& board) {
+    if (board.IsPaused() || board.IsLeaving())
+        return FieldView::Mode::Waiting;
+    switch (board.State()) {
+        case kStatePlay: return FieldView::Mode::Play;
+        case kStateKeyAim: return FieldView::Mode::KeyAim;
+        case kStateHammerAim: return FieldView::Mode::HammerAim;
+        default: return FieldView::Mode::Waiting;
+    }
+}
+
+}  // namespace
+
+FieldView SeeBoard(CGameBoard& board, long timeMs) {
+    FieldView view;
+    view.timeMs = timeMs;
+    view.mode = ModeOf(board);
+
+    BasketRow& row = board.Row();
+    view.rowLine = row.RowLine();
+    view.basketWidth = BasketRow::kBasketWidth;
+    view.basketOrder = row.order;
+    for (size_t i = 0; i < row.order.size(); ++i) view.basketLeft.push_back(row.PlaceX(int(i)));
+    for (const auto& [colour, basket] : board.Baskets()) {
+        view.needed[colour] = basket->Needed();
+        view.collected[colour] = board.Collected(colour);
+    }
+
+    for (const auto& ball : board.Balls()) {
+        if (ball->killed || ball->vanishing)
+            continue;
+        view.balls.push_back({ball->kind, ball->x, ball->y, ball->HasCollectTarget() || ball->bodyRemoved});
+    }
+
+    BrickGrid& grid = board.Grid();
+    for (int i = 0; i < grid.Count(); ++i) {
+        const Brick& b = grid.At(i);
+        BrickSeen seen;
+        seen.x = b.X();
+        seen.y = b.Y();
+        seen.slope = b.Target() > 0 ? 1 : -1;
+        seen.turning = b.IsTurning();
+        seen.locked = b.IsLocked();
+        seen.iced = b.IceIntact() || b.FreezeDelay() > 0 || b.IsFreezeQueued();
+        view.bricks.push_back(seen);
+    }
+
+    SpellPanel& panel = board.Panel();
+    for (int i = 0; i < panel.Count(); ++i) {
+        if (!panel.IsReady(i))
+            continue;
+        const Rect bounds = panel.Button(i).GetBounds();
+        view.panel.push_back({panel.SpellAt(i), float(bounds.x + bounds.width / 2),
+                              float(bounds.y + bounds.height / 2)});
+    }
+    return view;
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,59 @@
+#pragma once
+// What the automatic player sees of a running level: the balls, the bricks,
+// the basket row and the spell panel, in window pixels, the way a player
+// reads them off the screen. It carries no pointer into the game, so the
+// player can only act through the mouse.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Qorlu {
+
+struct BallSeen {
+    std::string kind;
+    float x = 0, y = 0;
+    // On its way to a basket by a spell, or held out of the field: nothing
+    // the bricks can change.
+    bool steered = false;
+};
+
+struct BrickSeen {
+    float x = 0, y = 0;  // centre
+    // The side the brick sends balls to once it has finished turning:
+    // +1 right, -1 left.
+    int slope = 1;
+    bool turning = false;
+    bool locked = false;
+    // Iced, or about to be: it will not turn when clicked.
+    bool iced = false;
+};
+
+struct PanelSpellSeen {
+    std::string name;
+    float x = 0, y = 0;  // centre of the button
+};
+
+struct FieldView {
+    enum class Mode { Waiting, Play, KeyAim, HammerAim };
+
+    long timeMs = 0;
+    // Play takes clicks on bricks and spells; the two aims wait for the
+    // click that places a cast key or hammer.
+    Mode mode = Mode::Waiting;
+    float rowLine = 0;      // balls below this y are judged at the baskets
+    float basketWidth = 80;
+    // Left to right: the colour and the left edge of each basket.
+    std::vector<std::string> basketOrder;
+    std::vector<float> basketLeft;
+    std::map<std::string, int> needed, collected;
+    // Half the length of a brick's bar: clicks closer than this to the
+    // centre turn it.
+    float brickReach = 24;
+    std::vector<BallSeen> balls;
+    std::vector<BrickSeen> bricks;
+    // Spells ready to cast.
+    std::vector<PanelSpellSeen> panel;
+};
+
+}  // namespace Qorlu
