@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/graphics/nearest_stretch.h"
+
 namespace Qorlu {
 
 MemoryImage::MemoryImage(const MemoryImage& other) : Image() { *this = other; }
@@ -41,7 +43,10 @@ void MemoryImage::ReInit() {
     if (purgeBits) PurgeBits();
 }
 
-void MemoryImage::DeleteSoftwareBuffers() { blitCache.reset(); }
+void MemoryImage::DeleteSoftwareBuffers() {
+    blitCache.reset();
+    scaledCopies.reset();
+}
 
 void MemoryImage::BitsChanged() {
     ++bitsChangedCount;
@@ -49,6 +54,7 @@ void MemoryImage::BitsChanged() {
     // Dropped here as well as in DeleteSoftwareBuffers: an override of that
     // must not leave data of the old pixels behind.
     blitCache.reset();
+    scaledCopies.reset();
     DeleteSoftwareBuffers();
 }
 

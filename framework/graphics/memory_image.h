@@ -16,6 +16,7 @@
 namespace Qorlu {
 
 struct BlitCache;
+class ScaledCopies;
 
 class MemoryImage : public Image {
 public:
@@ -36,7 +37,7 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    // Drops data derived from the pixels (the blit cache); images that
+    // Drops data derived from the pixels (blit cache, stretched copies); images that
     // cache more override it.
     virtual void DeleteSoftwareBuffers();
     virtual void DeleteDisplayBuffers() {}
@@ -102,6 +103,9 @@ public:
     // Derived from the pixels for straight blits (alpha runs, a colourised
     // copy); dropped by BitsChanged.
     std::shared_ptr<BlitCache> blitCache;
+    // Nearest-texel stretches of small sprites, by size; dropped by
+    // BitsChanged.
+    std::shared_ptr<ScaledCopies> scaledCopies;
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

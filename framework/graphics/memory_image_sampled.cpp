@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/nearest_stretch.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/source_view.h"
 #include "framework/graphics/texture_sampler.h"
@@ -66,20 +67,6 @@ int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 template <bool bilinear, Edge edge>
 void SampleRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
     for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<bilinear, edge>(u, v);
-}
-
-// Stretched particles and trails stay on one source row per destination
-// row; picking that row once halves the work of the nearest clamped sample.
-template <>
-void SampleRow<false, Edge::Clamp>(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv,
-                                   uint32_t* out, int count) {
-    if (dv != 0) {
-        for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<false, Edge::Clamp>(u, v);
-        return;
-    }
-    const int y = std::clamp(int(v >> 16), 0, texture.height - 1);
-    const uint32_t* row = texture.pixels + size_t(y) * size_t(texture.stride);
-    for (int i = 0; i < count; ++i, u += du) out[i] = row[std::clamp(int(u >> 16), 0, texture.width - 1)];
 }
 
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
@@ -212,11 +199,14 @@ void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRe
     SourceView view;
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
-    bool bilinear = !fastStretch;
+    if (fastStretch) {
+        NearestStretch::Draw(*this, src, view, srcRect, destRect, clip, false, color, drawMode);
+        return;
+    }
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward = Affine::Translation(destRect.x, destRect.y) *
                      Affine::Scaling(double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
-    AffineDraw{*this, texture, blender, bilinear, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
+    AffineDraw{*this, texture, blender, true, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
 }
 
 void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
@@ -224,12 +214,15 @@ void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect&
     SourceView view;
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
-    bool bilinear = !fastStretch;
+    if (fastStretch) {
+        NearestStretch::Draw(*this, src, view, srcRect, destRect, clip, true, color, drawMode);
+        return;
+    }
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward =
         Affine::Translation(destRect.x + destRect.width, destRect.y) *
         Affine::Scaling(-double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
-    AffineDraw{*this, texture, blender, bilinear, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
+    AffineDraw{*this, texture, blender, true, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
 }
 
 void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip,

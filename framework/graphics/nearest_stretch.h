@@ -1,0 +1,64 @@
+#pragma once
+// Stretching by the nearest texel. Destination pixel i of a span of m
+// pixels shows texel (i + 0.5) x n / m of the n source texels, worked out
+// in integers, so that a pixel shows the same texel whatever the clip and
+// wherever the span starts.
+//
+// Small sprites stretched again and again to the same size (particles, a
+// few hundred a frame) are stretched once per size into a copy kept with
+// the source until its pixels change; drawing the copy is a straight blit,
+// which skips its clear pixels and lands the same numbers as the
+// per-pixel path.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/graphics/geometry.h"
+#include "framework/graphics/memory_image.h"
+
+namespace Qorlu {
+
+struct SourceView;
+
+namespace NearestStretch {
+
+// Texel under the centre of pixel i when n texels cover m pixels (0 <= i < m).
+inline int Texel(int i, int n, int m) { return int(int64_t(2 * i + 1) * n / (2 * int64_t(m))); }
+
+// srcRect of the source (already opened as view) stretched over destRect;
+// only pixels inside area (destRect within the clip) change. mirrored turns
+// the picture left to right.
+void Draw(MemoryImage& dest, Image* source, const SourceView& view, const Rect& srcRect, const Rect& destRect,
+          const Rect& area, bool mirrored, const Color& color, int drawMode);
+
+}  // namespace NearestStretch
+
+// The stretched copies a source picture keeps, least recently used first
+// out, within a budget of pixels.
+class ScaledCopies {
+public:
+    static constexpr int kMaxCopyPixels = 64 * 64;  // larger stretches are drawn directly
+    static constexpr int64_t kBudgetPixels = 64 * 1024;
+    static constexpr size_t kMaxCopies = 64;
+
+    // The copy of srcRect of view stretched to width x height, made now when
+    // there is none; its image mode makes a blit of it land like the
+    // stretch (hasAlpha as the source's).
+    MemoryImage* Get(const SourceView& view, const Rect& srcRect, int width, int height);
+    size_t Count() const { return copies.size(); }
+
+private:
+    struct Copy {
+        Rect srcRect;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUse = 0;
+        std::unique_ptr<MemoryImage> image;
+    };
+    std::vector<Copy> copies;
+    uint64_t uses = 0;
+    int64_t pixels = 0;
+};
+
+}  // namespace Qorlu
