@@ -16,6 +16,10 @@ constexpr float kSameBallReach = 25.0f;
 // the way; a few seconds of play settle it.
 constexpr float kDescentWeight = 0.02f;
 constexpr float kMinDescent = 10.0f, kMaxDescent = 200.0f;
+// A ball that keeps within this of where it stopped has not moved.
+constexpr float kStillReach = 3.0f;
+// A stuck ball is tipped out by the brick it rests on or leans against.
+constexpr float kStuckBrickReach = 45.0f;
 
 // What ends cost, in turns of a brick (kTurnCost each).
 constexpr int kWelcome = 0;
@@ -68,11 +72,13 @@ int CountFree(const FieldView& view, const std::string& kind) {
 }  // namespace
 
 std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
-    WatchDescent(view);
+    Watch(view);
     if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < kClickGapMs)
         return std::nullopt;
 
     std::optional<AutoplayClick> click = AimSpell(view);
+    if (!click && view.mode == FieldView::Mode::Play)
+        click = FreeStuckBall(view);
     if (!click && view.mode == FieldView::Mode::Play) {
         const Plan plan = PlanBalls(view);
         click = CastSpell(view, plan);
@@ -84,29 +90,55 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     return click;
 }
 
-void Autoplayer::WatchDescent(const FieldView& view) {
+void Autoplayer::Watch(const FieldView& view) {
     const float dt = float(view.timeMs - lastSeenMs) / 1000.0f;
-    if (lastSeenMs >= 0 && dt > 0) {
-        for (const BallSeen& ball : view.balls) {
-            if (!IsGuided(ball))
-                continue;
-            const BallSeen* before = nullptr;
-            float nearest = kSameBallReach;
-            for (const BallSeen& old : lastBalls) {
-                const float d = std::hypot(old.x - ball.x, old.y - ball.y);
-                if (old.kind == ball.kind && !old.steered && d < nearest) {
-                    nearest = d;
-                    before = &old;
-                }
+    std::vector<Watched> now;
+    for (const BallSeen& ball : view.balls) {
+        Watched seen{ball, ball.x, ball.y, view.timeMs};
+        const Watched* before = nullptr;
+        float nearest = kSameBallReach;
+        for (const Watched& old : watched) {
+            const float d = std::hypot(old.ball.x - ball.x, old.ball.y - ball.y);
+            if (old.ball.kind == ball.kind && old.ball.steered == ball.steered && d < nearest) {
+                nearest = d;
+                before = &old;
             }
-            if (before) {
-                const float sample = (ball.y - before->y) / dt;
+        }
+        if (before) {
+            if (std::hypot(before->stillX - ball.x, before->stillY - ball.y) < kStillReach) {
+                seen.stillX = before->stillX;
+                seen.stillY = before->stillY;
+                seen.stillSinceMs = before->stillSinceMs;
+            }
+            if (IsGuided(ball) && dt > 0) {
+                const float sample = (ball.y - before->ball.y) / dt;
                 descent = std::clamp(descent + kDescentWeight * (sample - descent), kMinDescent, kMaxDescent);
             }
         }
+        now.push_back(seen);
     }
+    watched = std::move(now);
     lastSeenMs = view.timeMs;
-    lastBalls = view.balls;
+}
+
+std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) const {
+    for (const Watched& w : watched) {
+        if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs)
+            continue;
+        // The brick nearest the ball that a click can turn.
+        const BrickSeen* nearest = nullptr;
+        float best = kStuckBrickReach;
+        for (const BrickSeen& b : view.bricks) {
+            const float d = std::hypot(b.x - w.ball.x, b.y - w.ball.y);
+            if (!b.locked && !b.iced && !b.turning && d < best) {
+                best = d;
+                nearest = &b;
+            }
+        }
+        if (nearest)
+            return AutoplayClick{int(std::lround(nearest->x)), int(std::lround(nearest->y))};
+    }
+    return std::nullopt;
 }
 
 Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {

@@ -9,7 +9,10 @@
 // field or a ball of it is lost anyway, the key on a lock, the hammer on
 // ice, slow motion on a crowded field.
 //
-// It sees only what FieldView shows, so the same view gives the same clicks.
+// A ball that has not moved for a while is wedged (against the tip of a
+// wall ledge, say): the brick under it is turned to tip it out.
+//
+// It sees only what FieldView shows, so the same views give the same clicks.
 
 #include <optional>
 #include <string>
@@ -29,6 +32,8 @@ class Autoplayer {
 public:
     // The shortest time between two clicks.
     static constexpr long kClickGapMs = 300;
+    // A ball that stays this long within a few pixels is stuck.
+    static constexpr long kStuckMs = 2500;
 
     // The click to make now, if any.
     std::optional<AutoplayClick> Decide(const FieldView& view);
@@ -45,7 +50,16 @@ private:
         PathRules rules;
     };
 
-    void WatchDescent(const FieldView& view);
+    // A ball seen from one look to the next, and since when it has not
+    // moved.
+    struct Watched {
+        BallSeen ball;
+        float stillX = 0, stillY = 0;
+        long stillSinceMs = 0;
+    };
+
+    void Watch(const FieldView& view);
+    std::optional<AutoplayClick> FreeStuckBall(const FieldView& view) const;
     Plan PlanBalls(const FieldView& view) const;
     std::optional<AutoplayClick> CastSpell(const FieldView& view, const Plan& plan) const;
     std::optional<AutoplayClick> AimSpell(const FieldView& view) const;
@@ -55,7 +69,7 @@ private:
     float descent = 40.0f;
     long lastClickMs = -kClickGapMs;
     long lastSeenMs = -1;
-    std::vector<BallSeen> lastBalls;
+    std::vector<Watched> watched;
 };
 
 }  // namespace Qorlu
