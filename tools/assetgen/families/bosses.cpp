@@ -108,9 +108,14 @@ void PaintBosses(const AssetContext& ctx) {
         Canvas defeat(224, 140);
         defeat.VerticalGradient(0, 0, 224, 140, 10, Hex(0x7FC8F0), Hex(0xD8F0C0));
         Canvas creature(kSize, kSize);
-        PaintCreature(creature, look, 0, 1, 0, 1, 0);
-        defeat.DrawTransformed(creature, 112, 80, 0.3f, 1.3f);
-        defeat.Text(L"Defeated!", 112, 28, 16, Hex(0xFFF0A0), true, true, Hex(0x3A2000), 2);
+        // Knocked over with stars circling its head; the dialog writes its
+        // own title above the picture.
+        PaintCreature(creature, look, 0, 1, 0, 0.55f, 0);
+        defeat.DrawTransformed(creature, 112, 68, 0.3f, 1.2f);
+        for (int i = 0; i < 5; ++i) {
+            const float a = i * kTau / 5;
+            defeat.Star(112 + 40 * std::cos(a), 42 + 9 * std::sin(a), 7, 3, 5, a, Hex(0xFFE060));
+        }
         WritePicture(ctx, FormatFrame("images/mainmenu/story_menuparts/boss_%.2i_defeat", boss), defeat);
     }
     const std::string hive = "images/boses/boss_01/";

@@ -318,6 +318,68 @@ void PaintTutorialEnchantress(const AssetContext& ctx) {
     });
 }
 
+// The pictures of the lose dialogs. The dialog writes its second line of
+// text across the picture's top edge, so the scene starts lower down.
+constexpr int kDefeatW = 264, kDefeatH = 140, kDefeatTop = 16;
+
+void PaintDefeatBackdrop(Canvas& c, uint32_t skyTop, uint32_t skyBottom, uint32_t grass) {
+    c.Fill(0, kDefeatTop, kDefeatW, kDefeatH,
+           [](float px, float py) {
+               return BoxDistance(px, py, kDefeatW / 2.0f, (kDefeatTop + kDefeatH) / 2.0f, kDefeatW / 2.0f - 2,
+                                  (kDefeatH - kDefeatTop) / 2.0f - 2, 12);
+           },
+           [&](float px, float py) {
+               const float hill = 104 + 6 * std::sin(px * 0.03f);
+               if (py > hill) return Darken(Hex(grass), Clamp01((py - hill) / 60) * 0.35f);
+               return Mix(Hex(skyTop), Hex(skyBottom), Clamp01((py - kDefeatTop) / 90));
+           });
+}
+
+// A woven jar lying on its side, its balls rolled out onto the grass.
+void PaintSpilledJar(Canvas& c, float cx, float cy) {
+    Canvas jar(70, 60);
+    jar.Fill(0, 0, 70, 60,
+             [](float px, float py) {
+                 return std::min(BoxDistance(px, py, 30, 30, 26, 26, 16), BoxDistance(px, py, 60, 30, 9, 19, 4));
+             },
+             [](float px, float py) {
+                 const float weave = 0.5f + 0.5f * std::sin(px * 0.8f) * std::sin(py * 0.8f);
+                 return Darken(Mix(Hex(0x7A4A22), Hex(0xA8743E), weave), Clamp01(py / 90));
+             });
+    jar.Box(60, 9, 9, 42, 4, Hex(0x6A9AE0));
+    jar.Circle(62, 30, 11, Rgba{0.12f, 0.07f, 0.03f, 0.85f});
+    c.DrawTransformed(jar, cx, cy, -0.25f, 1.0f);
+    const uint32_t spilled[] = {0xE0322B, 0x3CB043, 0x2F6FE0, 0xE0322B};
+    for (int i = 0; i < 4; ++i) c.Sphere(cx + 48 + 22.0f * i, cy + 14 + 3.0f * (i % 2), 9, Hex(spilled[i]));
+}
+
+void PaintDefeatScenes(const AssetContext& ctx) {
+    Canvas lost(kDefeatW, kDefeatH);
+    PaintDefeatBackdrop(lost, 0x6A8AB0, 0xC8D0C8, 0x4E8A3A);
+    // Rain from a grey sky over the spilled basket.
+    for (int i = 0; i < 26; ++i) {
+        const float x = 14 + 9.3f * i, y = 30 + 23.0f * ((i * 7) % 5);
+        lost.Line(x, y, x - 4, y + 10, 1.2f, Rgba{0.85f, 0.9f, 1, 0.6f});
+    }
+    lost.Circle(70, 40, 20, Hex(0x8A94A4));
+    lost.Circle(96, 34, 24, Hex(0x9AA4B4));
+    lost.Circle(124, 42, 18, Hex(0x8A94A4));
+    PaintSpilledJar(lost, 80, 104);
+    WritePicture(ctx, kStory + "level_defeat_01", lost);
+
+    // A boss level lost: the monster's shadow looms over the spilled jar.
+    Canvas bossWon(kDefeatW, kDefeatH);
+    PaintDefeatBackdrop(bossWon, 0x3A2A5A, 0xB06A60, 0x3A6A34);
+    bossWon.Fill(130, 20, 260, 130, [](float px, float py) { return BoxDistance(px, py, 200, 84, 50, 46, 30); },
+                 [](float, float py) { return Mix(Hex(0x2A1A3A), Hex(0x140A1E), py / 130); });
+    for (float hx : {170.0f, 230.0f}) bossWon.Line(hx, 44, hx + (hx < 200 ? -10 : 10), 22, 5, Hex(0x2A1A3A));
+    for (float ex : {182.0f, 218.0f}) bossWon.Circle(ex, 70, 6, Hex(0xFFD040));
+    bossWon.Fill(176, 86, 224, 104, [](float px, float py) { return std::max(CircleDistance(px, py, 200, 84, 20), 92 - py); },
+                 [](float, float) { return Hex(0xF0E8D0); });
+    PaintSpilledJar(bossWon, 40, 104);
+    WritePicture(ctx, kStory + "level_defeat_02", bossWon);
+}
+
 }  // namespace
 
 void PaintStory(const AssetContext& ctx) {
@@ -337,8 +399,7 @@ void PaintStory(const AssetContext& ctx) {
     WritePicture(ctx, kStory + "stoty_pic_03_curtain", curtain);
     PaintStoryFrame(ctx);
     PaintTutorialEnchantress(ctx);
-    WriteDialog(ctx, kStory + "level_defeat_01", 264, 140, L"");
-    WriteDialog(ctx, kStory + "level_defeat_02", 264, 140, L"");
+    PaintDefeatScenes(ctx);
 }
 
 }  // namespace Qorlu
