@@ -1,3 +1,13 @@
+# The automatic player: sees a plain view of the field, answers with clicks;
+# nothing of the game is linked, so its tests build without it.
+add_library(qorlu_autoplay STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
+target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
+if(TARGET test_qorlu_game_board)
+  target_link_libraries(test_qorlu_game_board PRIVATE qorlu_autoplay)
+endif()
+
 # qorlu-sim: the real game on the headless backend and a fake clock, driven
 # by a script of timed input; writes screenshots and state for scenario tests.
 qorlu_tool(qorlu-sim
@@ -6,9 +16,7 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp
-  DEPS qorlu_game qorlu_platform qorlu_imageio)
+  DEPS qorlu_game qorlu_platform qorlu_imageio qorlu_autoplay)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
