@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/graphics/bilinear_rows.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/nearest_stretch.h"
 #include "framework/graphics/pixel_blend.h"
@@ -64,16 +65,17 @@ void NarrowRange(double start, double step, double minValue, double maxValue, do
 
 int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 
-template <bool bilinear, Edge edge>
-void SampleRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
-    for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<bilinear, edge>(u, v);
+template <Edge edge>
+void NearestRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
+    for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<false, edge>(u, v);
 }
 
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
 
 RowSampler PickSampler(bool bilinear, Edge edge) {
-    if (edge == Edge::Clamp) return bilinear ? SampleRow<true, Edge::Clamp> : SampleRow<false, Edge::Clamp>;
-    return bilinear ? SampleRow<true, Edge::Transparent> : SampleRow<false, Edge::Transparent>;
+    if (edge == Edge::Clamp)
+        return bilinear ? BilinearRows::Sample<Edge::Clamp> : NearestRow<Edge::Clamp>;
+    return bilinear ? BilinearRows::Sample<Edge::Transparent> : NearestRow<Edge::Transparent>;
 }
 
 struct AffineDraw {
@@ -115,7 +117,8 @@ struct AffineDraw {
 
         // Sampling reaches half a texel beyond the rectangle when bilinear.
         double margin = bilinear ? 0.5 : 0.0;
-        std::vector<uint32_t> samples(size_t(bounds.width));
+        static thread_local std::vector<uint32_t> samples;
+        samples.resize(size_t(bounds.width));
         RowSampler sampleRow = PickSampler(bilinear, edge);
         int64_t du = ToFixed(back.a);
         int64_t dv = ToFixed(back.d);

@@ -55,6 +55,12 @@ struct Texture {
             p01 = At(x0, y0 + 1, edge);
             p11 = At(x0 + 1, y0 + 1, edge);
         }
+        return Mix(p00, p10, p01, p11, fx, fy);
+    }
+
+    // The four texels around a sample point weighed by fx towards the right
+    // and fy towards the bottom ones (0..255 each).
+    static uint32_t Mix(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
         if ((fx | fy) == 0) return p00;
         uint32_t a = p00 >> 24;
         if ((p10 >> 24) == a && (p01 >> 24) == a && (p11 >> 24) == a) {

@@ -1,0 +1,184 @@
+#include "framework/graphics/bilinear_rows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace Qorlu::BilinearRows {
+namespace {
+
+// One text for every build, as the row kernels are written: the compiler's
+// vector types, cloned for AVX2 and the baseline; wide vectors only cross
+// inlined helpers.
+#define QORLU_MIX_KERNEL __attribute__((target_clones("avx2", "default")))
+#define QORLU_INLINE inline __attribute__((always_inline))
+
+constexpr int kStep = 8;
+typedef uint32_t Lanes __attribute__((vector_size(kStep * 4)));
+typedef int32_t Mask __attribute__((vector_size(kStep * 4)));
+
+QORLU_INLINE void Load(Lanes& v, const uint32_t* p) { std::memcpy(&v, p, sizeof v); }
+QORLU_INLINE void Store(uint32_t* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
+
+QORLU_INLINE bool Any(const Mask& m) {
+    int32_t any = 0;
+    for (int k = 0; k < kStep; ++k) any |= m[k];
+    return any != 0;
+}
+
+// Texture::Lerp, Premultiply and Unpremultiply lane by lane.
+QORLU_INLINE void Lerp(const Lanes& p, const Lanes& q, const Lanes& f, Lanes& out) {
+    Lanes g = 256 - f;
+    Lanes rb = (((p & 0xFF00FFu) * g + (q & 0xFF00FFu) * f + 0x800080u) >> 8) & 0xFF00FFu;
+    Lanes ag = (((p >> 8) & 0xFF00FFu) * g + ((q >> 8) & 0xFF00FFu) * f + 0x800080u) & 0xFF00FF00u;
+    out = ag | rb;
+}
+
+// c x a / 255 for red and blue packed in one word, then green: each
+// half-word sum stays below 65536, so the halves never carry.
+QORLU_INLINE void Premultiply(const Lanes& p, Lanes& out) {
+    Lanes a = p >> 24;
+    Lanes rb = (p & 0xFF00FFu) * a;
+    rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    Lanes g = ((p >> 8) & 0xFFu) * a;
+    g = (g + 1 + (g >> 8)) >> 8;
+    out = (a << 24) | rb | (g << 8);
+}
+
+QORLU_INLINE void Unscale(const Lanes& c, const Lanes& factor, Lanes& out) {
+    out = (c * factor + 32768u) >> 16;
+    out = out > 255u ? Lanes{} + 255u : out;
+}
+
+QORLU_INLINE void Unpremultiply(const Lanes& p, Lanes& out) {
+    Lanes a = p >> 24;
+    Lanes factor;
+    for (int k = 0; k < kStep; ++k) factor[k] = unpremultiplyFactors[a[k]];
+    Lanes r, g, b;
+    Unscale((p >> 16) & 0xFFu, factor, r);
+    Unscale((p >> 8) & 0xFFu, factor, g);
+    Unscale(p & 0xFFu, factor, b);
+    out = a == 0u ? Lanes{} : (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const uint32_t* p01, const uint32_t* p11,
+                              const uint32_t* fx, const uint32_t* fy, uint32_t* out, int count) {
+    int i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        Lanes a, b, c, d, x, y;
+        Load(a, p00 + i);
+        Load(b, p10 + i);
+        Load(c, p01 + i);
+        Load(d, p11 + i);
+        if (!Any((Mask)(a | b | c | d))) {
+            Store(out + i, Lanes{});
+            continue;
+        }
+        Load(x, fx + i);
+        Load(y, fy + i);
+        Lanes alpha = a >> 24;
+        Mask sameAlpha = (alpha == (b >> 24)) & (alpha == (c >> 24)) & (alpha == (d >> 24));
+        Lanes top, bottom, result;
+        Lerp(a, b, x, top);
+        Lerp(c, d, x, bottom);
+        Lerp(top, bottom, y, result);
+        result = alpha == 0u ? Lanes{} : result;
+        if (Any(~sameAlpha)) {
+            // Mixed alpha: premultiplied, so that clear neighbours do not
+            // darken the edge.
+            Lanes pa, pb, pc, pd, mixed;
+            Premultiply(a, pa);
+            Premultiply(b, pb);
+            Premultiply(c, pc);
+            Premultiply(d, pd);
+            Lerp(pa, pb, x, top);
+            Lerp(pc, pd, x, bottom);
+            Lerp(top, bottom, y, mixed);
+            Unpremultiply(mixed, mixed);
+            result = sameAlpha ? result : mixed;
+        }
+        result = (x | y) == 0u ? a : result;
+        Store(out + i, result);
+    }
+    return i;
+}
+
+// Texels [x, x + n) of row y, by the edge rule outside the texture.
+template <TextureEdge edge>
+void FetchRow(const Texture& t, int x, int y, int n, uint32_t* out) {
+    if (edge == TextureEdge::Transparent && (y < 0 || y >= t.height)) {
+        std::fill(out, out + n, 0u);
+        return;
+    }
+    if (edge == TextureEdge::Clamp) y = std::clamp(y, 0, t.height - 1);
+    const uint32_t* row = t.pixels + size_t(y) * size_t(t.stride);
+    // out[j] shows texel x + j: [0, inside) lie left of the texture,
+    // [beyond, n) right of it.
+    const int inside = std::clamp(-x, 0, n);
+    const int beyond = std::clamp(t.width - x, inside, n);
+    std::fill(out, out + inside, edge == TextureEdge::Clamp ? row[0] : 0u);
+    std::memcpy(out + inside, row + x + inside, size_t(beyond - inside) * sizeof(uint32_t));
+    std::fill(out + beyond, out + n, edge == TextureEdge::Clamp ? row[t.width - 1] : 0u);
+}
+
+struct Scratch {
+    std::vector<uint32_t> p00, p10, p01, p11, fx, fy;
+
+    void Size(size_t n) {
+        for (auto* v : {&p00, &p10, &p01, &p11, &fx, &fy}) v->resize(n);
+    }
+};
+
+}  // namespace
+
+void Mix(const uint32_t* p00, const uint32_t* p10, const uint32_t* p01, const uint32_t* p11, const uint32_t* fx,
+         const uint32_t* fy, uint32_t* out, int count) {
+    for (int i = MixSteps(p00, p10, p01, p11, fx, fy, out, count); i < count; ++i)
+        out[i] = Texture::Mix(p00[i], p10[i], p01[i], p11[i], fx[i], fy[i]);
+}
+
+template <TextureEdge edge>
+void Sample(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
+    if (count <= 0) return;
+    static thread_local Scratch s;
+    u -= 32768;
+    v -= 32768;
+    if (du == 65536 && dv == 0) {
+        // A sub-pixel shift: one pair of texel rows, the same weights
+        // everywhere, and each pixel's right texel is the next one's left.
+        s.Size(size_t(count) + 1);
+        const int x0 = int(u >> 16);
+        const int y0 = int(v >> 16);
+        FetchRow<edge>(texture, x0, y0, count + 1, s.p00.data());
+        FetchRow<edge>(texture, x0, y0 + 1, count + 1, s.p01.data());
+        std::fill(s.fx.begin(), s.fx.end(), uint32_t(u >> 8) & 0xFF);
+        std::fill(s.fy.begin(), s.fy.end(), uint32_t(v >> 8) & 0xFF);
+        Mix(s.p00.data(), s.p00.data() + 1, s.p01.data(), s.p01.data() + 1, s.fx.data(), s.fy.data(), out, count);
+        return;
+    }
+    s.Size(size_t(count));
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        const int x0 = int(u >> 16);
+        const int y0 = int(v >> 16);
+        s.fx[size_t(i)] = uint32_t(u >> 8) & 0xFF;
+        s.fy[size_t(i)] = uint32_t(v >> 8) & 0xFF;
+        if (x0 >= 0 && y0 >= 0 && x0 + 1 < texture.width && y0 + 1 < texture.height) {
+            const uint32_t* p = texture.pixels + size_t(y0) * size_t(texture.stride) + size_t(x0);
+            s.p00[size_t(i)] = p[0];
+            s.p10[size_t(i)] = p[1];
+            s.p01[size_t(i)] = p[texture.stride];
+            s.p11[size_t(i)] = p[texture.stride + 1];
+        } else {
+            s.p00[size_t(i)] = texture.At(x0, y0, edge);
+            s.p10[size_t(i)] = texture.At(x0 + 1, y0, edge);
+            s.p01[size_t(i)] = texture.At(x0, y0 + 1, edge);
+            s.p11[size_t(i)] = texture.At(x0 + 1, y0 + 1, edge);
+        }
+    }
+    Mix(s.p00.data(), s.p10.data(), s.p01.data(), s.p11.data(), s.fx.data(), s.fy.data(), out, count);
+}
+
+template void Sample<TextureEdge::Transparent>(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
+template void Sample<TextureEdge::Clamp>(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
+
+}  // namespace Qorlu::BilinearRows
