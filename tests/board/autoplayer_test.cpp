@@ -221,7 +221,7 @@ TEST(AutoplayerTest, ClicksNoFasterThanAHand) {
         view.timeMs = t;
         EXPECT_FALSE(player.Decide(view).has_value()) << t;
     }
-    view.timeMs = 1000 + Autoplayer::kClickGapMs;
+    view.timeMs = 1000 + AutoplaySkill::Expert().clickGapMs;
     EXPECT_TRUE(player.Decide(view).has_value());
 }
 

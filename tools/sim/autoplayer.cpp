@@ -73,7 +73,7 @@ int CountFree(const FieldView& view, const std::string& kind) {
 
 std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     Watch(view);
-    if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < kClickGapMs)
+    if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < skill.clickGapMs)
         return std::nullopt;
 
     std::optional<AutoplayClick> click = AimSpell(view);
@@ -155,11 +155,12 @@ Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return view.balls[a].y > view.balls[b].y; });
 
+    int watching = 0;
     for (size_t i : order) {
         const BallSeen& ball = view.balls[i];
         if (ball.steered)
             continue;
-        if (!IsGuided(ball)) {
+        if (!IsGuided(ball) || watching++ >= skill.ballsWatched) {
             Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
             continue;
         }

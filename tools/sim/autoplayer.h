@@ -28,12 +28,24 @@ struct AutoplayClick {
     int y = 0;
 };
 
+// How well the player plays: how fast it clicks and how many of the
+// falling balls it looks after at once (the others fall as the bricks
+// stand). The expert is the quickest a human could be; the casual player
+// stands for a newcomer.
+struct AutoplaySkill {
+    long clickGapMs = 300;
+    int ballsWatched = 1000;
+
+    static AutoplaySkill Expert() { return {}; }
+    static AutoplaySkill Casual() { return {900, 2}; }
+};
+
 class Autoplayer {
 public:
-    // The shortest time between two clicks.
-    static constexpr long kClickGapMs = 300;
     // A ball that stays this long within a few pixels is stuck.
     static constexpr long kStuckMs = 2500;
+
+    explicit Autoplayer(AutoplaySkill skill = AutoplaySkill::Expert()) : skill(skill) {}
 
     // The click to make now, if any.
     std::optional<AutoplayClick> Decide(const FieldView& view);
@@ -65,9 +77,10 @@ private:
     std::optional<AutoplayClick> AimSpell(const FieldView& view) const;
     std::optional<AutoplayClick> TurnBrick(const FieldView& view, const Plan& plan) const;
 
+    AutoplaySkill skill;
     // Pixels per second a free ball sinks, averaged over what was seen.
     float descent = 40.0f;
-    long lastClickMs = -kClickGapMs;
+    long lastClickMs = -1000000;
     long lastSeenMs = -1;
     std::vector<Watched> watched;
 };

@@ -26,7 +26,7 @@ void Usage() {
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N] [--autoplay]\n"
+                 "                 [--draw-every N] [--autoplay [--skill expert|casual]]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -40,6 +40,9 @@ void Usage() {
                  "                    prints one line: the level, the difficulty, won, lost or\n"
                  "                    timeout (the --seconds limit came first), the game time\n"
                  "                    from the level's start, the lives and the score\n"
+                 "  --skill NAME      the automatic player's skill: expert (the default: a click\n"
+                 "                    in 0.3 s, every ball looked after) or casual (a click in\n"
+                 "                    0.9 s, the two lowest balls looked after)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -112,6 +115,14 @@ int main(int argc, char** argv) {
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--skill") {
+            const std::string skill = value();
+            if (skill != "expert" && skill != "casual") {
+                std::fprintf(stderr, "qorlu-sim: --skill is expert or casual\n");
+                return 2;
+            }
+            options.skill = skill == "casual" ? Qorlu::AutoplaySkill::Casual() : Qorlu::AutoplaySkill::Expert();
+        }
         else if (arg == "--level") options.levelPath = value();
         else if (arg == "--difficulty") {
             options.difficulty = int(ParseCount(value(), arg));

@@ -119,7 +119,7 @@ void SimApp::Autoplay() {
         return;
     if (board != playedBoard) {
         playedBoard = board;
-        autoplayer = std::make_unique<Autoplayer>();
+        autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();
         outcome.reset();
     }

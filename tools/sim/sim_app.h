@@ -34,6 +34,7 @@ struct SimOptions {
     // The automatic player plays every level board, by mouse clicks; the
     // run ends shortly after a level's result dialog opens.
     bool autoplay = false;
+    AutoplaySkill skill = AutoplaySkill::Expert();
 };
 
 // How a level played by the automatic player came out.
