@@ -4,13 +4,16 @@
 
 namespace Qorlu {
 
+namespace Detail {
+uint32_t particleRandomState = 0;
+}  // namespace Detail
+
 namespace {
-uint32_t state = 0;
 bool seeded = false;
 }  // namespace
 
 void SeedParticleRandom(uint32_t seed) {
-    state = seed;
+    Detail::particleRandomState = seed;
     seeded = true;
 }
 
@@ -19,13 +22,8 @@ void EnsureParticleRandomSeeded() {
 }
 
 void ResetParticleRandom() {
-    state = 0;
+    Detail::particleRandomState = 0;
     seeded = false;
-}
-
-float ParticleRandom(float a, float b) {
-    state = state * 214013u + 2531011u;
-    return a + (b - a) * static_cast<float>(state >> 16) / 65535.0f;
 }
 
 }  // namespace Qorlu

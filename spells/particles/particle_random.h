@@ -16,7 +16,16 @@ void EnsureParticleRandomSeeded();
 // Forgets the seed, so that the next system seeds again.
 void ResetParticleRandom();
 
+namespace Detail {
+// Every emitted particle draws sixteen values: the draw is inlined.
+extern uint32_t particleRandomState;
+}  // namespace Detail
+
 // Advances the state and returns a value in [a, b].
-float ParticleRandom(float a, float b);
+inline float ParticleRandom(float a, float b) {
+    uint32_t& state = Detail::particleRandomState;
+    state = state * 214013u + 2531011u;
+    return a + (b - a) * static_cast<float>(state >> 16) / 65535.0f;
+}
 
 }  // namespace Qorlu

@@ -1,7 +1,6 @@
 #include "spells/particles/particle_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -11,13 +10,6 @@
 namespace Qorlu {
 
 namespace {
-
-// The quick inverse square root the simulation was tuned with; kept rather
-// than 1/sqrt so that radial motion matches the data files' look.
-float FastInverseSqrt(float x) {
-    const float y = std::bit_cast<float>(1597463007u - (std::bit_cast<uint32_t>(x) >> 1));
-    return y * (1.5f - 0.4999f * x * y * y);
-}
 
 uint8_t ToByte(float unit) {
     const float v = unit * 255.0f;
@@ -65,9 +57,11 @@ void ParticleSystem::Stop(bool killParticles) {
 void ParticleSystem::MoveTo(float x, float y, bool moveParticles) {
     if (moveParticles) {
         const float dx = x - currentX, dy = y - currentY;
+        float* px = particles[ParticleField::X];
+        float* py = particles[ParticleField::Y];
         for (int i = 0; i < liveCount; ++i) {
-            particles[i].x += dx;
-            particles[i].y += dy;
+            px[i] += dx;
+            py[i] += dy;
         }
         previousX += dx;
         previousY += dy;
@@ -148,38 +142,32 @@ void ParticleSystem::Step(float t) {
 }
 
 void ParticleSystem::UpdateParticles(float t) {
+    float* age = particles[ParticleField::Age];
+    const float* terminalAge = particles[ParticleField::TerminalAge];
     for (int i = 0; i < liveCount;) {
-        Particle& p = particles[i];
-        p.age += t;
-        if (p.age >= p.terminalAge) {
-            p = particles[--liveCount];
+        age[i] += t;
+        if (age[i] >= terminalAge[i]) {
+            particles.Copy(--liveCount, i);
             continue;
         }
-        // Most trails have neither acceleration; adding nothing needs no
-        // direction.
-        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
-            float dx = p.x - currentX, dy = p.y - currentY;
-            const float inverse = FastInverseSqrt(dx * dx + dy * dy);
-            dx *= inverse;
-            dy *= inverse;
-            p.velocityX += (dx * p.radialAccel - dy * p.tangentialAccel) * t;
-            p.velocityY += (dy * p.radialAccel + dx * p.tangentialAccel) * t;
-        }
-        p.velocityY += p.gravity * t;
-        p.x += p.velocityX;
-        p.y += p.velocityY;
-        p.spin += p.spinDelta * t;
-        p.size += p.sizeDelta * t;
-        for (int c = 0; c < 4; ++c) p.colour[c] += p.colourDelta[c] * t;
-        if (trackBox) GrowBox(p.x, p.y);
         ++i;
     }
+    if (liveCount == 0) accelerated = false;
+    // Most systems have neither acceleration, and adding nothing needs no
+    // direction.
+    if (accelerated) particles.Accelerate(currentX, currentY, t, liveCount);
+    particles.Advance(t, liveCount);
+    if (trackBox)
+        for (int i = 0; i < liveCount; ++i) GrowBox(particles[ParticleField::X][i], particles[ParticleField::Y][i]);
 }
 
 void ParticleSystem::Emit(int count) {
     constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
+    // The emitter's heading is the same for every particle of one step.
+    const float heading =
+        info.relative ? std::atan2(previousY - currentY, previousX - currentX) + kHalfPi : 0.0f;
     for (int n = 0; n < count && liveCount < kMaxParticles; ++n) {
-        Particle& p = particles[liveCount++];
+        Particle p;
         p.age = 0;
         p.terminalAge = ParticleRandom(info.particleLifeMin, info.particleLifeMax);
         // A life that is not a positive number would never end and keep
@@ -190,7 +178,7 @@ void ParticleSystem::Emit(int count) {
         p.y = previousY + (currentY - previousY) * along + ParticleRandom(-2, 2);
 
         float angle = info.direction - kHalfPi + ParticleRandom(0, info.spread) - info.spread / 2;
-        if (info.relative) angle += std::atan2(previousY - currentY, previousX - currentX) + kHalfPi;
+        if (info.relative) angle += heading;
         const float speed = ParticleRandom(info.speedMin, info.speedMax);
         p.velocityX = std::cos(angle) * speed;
         p.velocityY = std::sin(angle) * speed;
@@ -211,6 +199,8 @@ void ParticleSystem::Emit(int count) {
             p.colour[c] = ParticleRandom(start, start + (end - start) * variance);
             p.colourDelta[c] = delta(end, p.colour[c]);
         }
+        accelerated = accelerated || p.radialAccel != 0 || p.tangentialAccel != 0;
+        particles.Set(liveCount++, p);
         if (trackBox) GrowBox(p.x, p.y);
     }
 }

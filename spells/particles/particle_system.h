@@ -4,11 +4,11 @@
 // at any caller frame rate only with a fixed update step (the manager's).
 // Main thread only.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "framework/graphics/geometry.h"
+#include "spells/particles/particle_columns.h"
 #include "spells/particles/particle_system_info.h"
 #include "spells/particles/psi_file.h"
 
@@ -19,7 +19,7 @@ class Image;
 
 class ParticleSystem {
 public:
-    static constexpr int kMaxParticles = 500;
+    static constexpr int kMaxParticles = ParticleColumns::kCapacity;
     static constexpr float kStopped = -2.0f;
     static constexpr float kEndless = -1.0f;
 
@@ -55,7 +55,7 @@ public:
     float Age() const { return age; }
     bool IsStopped() const { return age == kStopped; }
     int LiveCount() const { return liveCount; }
-    const Particle& ParticleAt(int i) const { return particles[i]; }
+    Particle ParticleAt(int i) const { return particles[i]; }
     float X() const { return currentX; }
     float Y() const { return currentY; }
 
@@ -83,7 +83,9 @@ private:
     Rect boundingBox;
     float drawOffsetX = 0, drawOffsetY = 0;
     int liveCount = 0;
-    std::array<Particle, kMaxParticles> particles;
+    // Whether a live particle may have radial or tangential acceleration.
+    bool accelerated = false;
+    ParticleColumns particles;
 };
 
 }  // namespace Qorlu

@@ -160,6 +160,49 @@ TEST(ParticleSystem, ParticlesMoveByTheirVelocityEveryStep) {
     }
 }
 
+TEST(ParticleSystem, EveryLiveParticleIsSteppedOncePerStepWhateverDiesAroundIt) {
+    // Straight down at speed 1 under gravity 30: a particle stepped n times
+    // has age n * t and falls at 1 + 30 * n * t, wherever it sits in the
+    // store after others died and the last ones took their places.
+    struct Case {
+        const char* what;
+        int emission;
+        float lifeMin, lifeMax;
+        int steps;
+    } cases[] = {
+        {"the oldest dies first", 100, 0.2f, 0.2f, 60},
+        {"deaths scattered through the store", 3000, 0.05f, 0.4f, 45},
+        {"neighbours die in the same step", 20000, 0.03f, 0.06f, 12},
+        {"the store fills up", 60000, 0.3f, 0.9f, 40},
+    };
+    for (const Case& c : cases) {
+        SeedParticleRandom(21);
+        ParticleSystemFile f = Steady();
+        f.info.emission = c.emission;
+        f.info.particleLifeMin = c.lifeMin;
+        f.info.particleLifeMax = c.lifeMax;
+        f.info.direction = std::numbers::pi_v<float>;
+        f.info.speedMin = f.info.speedMax = 1;
+        f.info.gravityMin = f.info.gravityMax = 30;
+        ParticleSystem s(f, nullptr, kStep);
+        s.FireAt(0, 0);
+        int mostAlive = 0;
+        for (int step = 0; step < c.steps; ++step) {
+            Steps(s, 1);
+            mostAlive = std::max(mostAlive, s.LiveCount());
+            for (int i = 0; i < s.LiveCount(); ++i) {
+                const Particle p = s.ParticleAt(i);
+                ASSERT_LT(p.age, p.terminalAge) << c.what;
+                const float stepsTaken = p.age / kStep;
+                ASSERT_NEAR(stepsTaken, std::round(stepsTaken), 1e-3f) << c.what;
+                ASSERT_NEAR(p.velocityY, 1 + 30 * p.age, 1e-3f) << c.what << " particle " << i;
+                ASSERT_NEAR(p.velocityX, 0, 1e-5f) << c.what;
+            }
+        }
+        EXPECT_GT(mostAlive, 10) << c.what;
+    }
+}
+
 TEST(ParticleSystem, RadialAccelerationPushesAwayFromTheEmitter) {
     SeedParticleRandom(11);
     ParticleSystemFile f = Steady();
