@@ -1,6 +1,7 @@
 #include "board/physics/phys_world.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,12 @@
 namespace Qorlu {
 namespace {
 
-PhysBody* OwnerOf(const cpBody* body) { return static_cast<PhysBody*>(cpBodyGetUserData(body)); }
+PhysBody* OwnerOf(const cpBody* body) { return static_cast<PhysBody*>(body->userData); }
+
+// The library threads each pair onto the lists of both its bodies.
+const cpArbiter* NextArbiter(const cpArbiter* arbiter, const cpBody* body) {
+    return arbiter->body_a == body ? arbiter->thread_a.next : arbiter->thread_b.next;
+}
 
 }  // namespace
 
@@ -86,36 +92,32 @@ void PhysWorld::Step(double factor) {
 
 // The library lists a pair on both of its bodies. Walking only the moving
 // bodies sees a pair with a static body once; a pair of two moving bodies is
-// taken from the one made first.
+// taken from the one made first. The walk reads the library's structures in
+// place: its own iterator and accessors cost a call (and checks) for every
+// field of every pair, many times the work of the walk itself.
 void PhysWorld::CollectContacts() {
     contacts_.clear();
     for (const auto& owner : bodies_) {
         if (owner->isStatic_ || owner->removed_) continue;
-        cpBodyEachArbiter(
-            owner->body_.get(),
-            [](cpBody*, cpArbiter* arbiter, void* data) {
-                auto* contacts = static_cast<std::vector<ContactInfo>*>(data);
-                // The library puts the walked body first.
-                cpBody* a;
-                cpBody* b;
-                cpArbiterGetBodies(arbiter, &a, &b);
-                PhysBody* ownerA = OwnerOf(a);
-                PhysBody* ownerB = OwnerOf(b);
-                if (!ownerB || (!ownerB->IsStatic() && ownerB->serial_ < ownerA->serial_)) return;
+        const cpBody* body = owner->body_.get();
+        for (const cpArbiter* arbiter = body->arbiterList; arbiter; arbiter = NextArbiter(arbiter, body)) {
+            // The walked body comes first.
+            const bool walkedIsA = arbiter->body_a == body;
+            PhysBody* other = OwnerOf(walkedIsA ? arbiter->body_b : arbiter->body_a);
+            if (!other || (!other->IsStatic() && other->serial_ < owner->serial_)) continue;
 
-                cpShape* shapeA;
-                cpShape* shapeB;
-                cpArbiterGetShapes(arbiter, &shapeA, &shapeB);
-                ContactInfo contact{{ownerA, ShapeRef(shapeA)}, {ownerB, ShapeRef(shapeB)}};
-                cpContactPointSet set = cpArbiterGetContactPointSet(arbiter);
-                contact.pointCount = std::min(set.count, kMaxContactPoints);
-                for (int i = 0; i < contact.pointCount; ++i) {
-                    cpVect mid = cpvlerp(set.points[i].pointA, set.points[i].pointB, 0.5);
-                    contact.points[i] = {mid.x, mid.y};
-                }
-                contacts->push_back(contact);
-            },
-            &contacts_);
+            ContactInfo contact{{owner.get(), ShapeRef(walkedIsA ? arbiter->a : arbiter->b)},
+                                {other, ShapeRef(walkedIsA ? arbiter->b : arbiter->a)}};
+            contact.pointCount = std::min(cpArbiterGetCount(arbiter), kMaxContactPoints);
+            for (int i = 0; i < contact.pointCount; ++i) {
+                // Contact points are kept relative to each body's centre.
+                const cpVect onA = cpvadd(arbiter->body_a->p, arbiter->contacts[i].r1);
+                const cpVect onB = cpvadd(arbiter->body_b->p, arbiter->contacts[i].r2);
+                const cpVect mid = walkedIsA ? cpvlerp(onA, onB, 0.5) : cpvlerp(onB, onA, 0.5);
+                contact.points[i] = {mid.x, mid.y};
+            }
+            contacts_.push_back(contact);
+        }
     }
 }
 
