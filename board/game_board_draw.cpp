@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "board/backdrop_draw.h"
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "board/physics/phys_world.h"
@@ -66,6 +67,26 @@ void DrawCarriedTo(Graphics* g, ParticleSystem& system, float x, float y) {
     system.Draw(*g);
 }
 
+// The panels slide in at the start and out at the end; in between the
+// frame stands still.
+bool PanelsSlide(int boardState) { return boardState == kStateStartHelp || boardState == kStateLevelEnd; }
+
+// Shared by the boards of the process: one level after another shows the
+// same backdrop and frame, so the next board mostly finds it made.
+BackdropComposite& StillBackdrop() {
+    static BackdropComposite composite;
+    return composite;
+}
+
+// The still frame stands where its parts' rectangles lie unless a shake
+// moves it by a whole pixel.
+bool FrameAtRest(const std::vector<FramePart>& parts, float shakeX, float shakeY) {
+    for (const FramePart& part : parts)
+        if (int(float(part.rect.x) + shakeX) != part.rect.x || int(float(part.rect.y) + shakeY) != part.rect.y)
+            return false;
+    return true;
+}
+
 void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint at) {
     if (phase < 0 || phase >= float(frames.size())) return;
     g->DrawImage(frames[size_t(phase)], int(at.x), int(at.y));
@@ -79,8 +100,12 @@ BallDrawContext CGameBoard::MakeBallDrawContext() const {
 
 void CGameBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
-    g->DrawImage(backdrop, 0, 0);
-    DrawFrame(g);
+    const bool composed = !PanelsSlide(boardState) && FrameAtRest(staticFrame, shakeX, shakeY) &&
+                          StillBackdrop().Draw(g, services, backdrop, staticFrame);
+    if (!composed) {
+        g->DrawImage(backdrop, 0, 0);
+        DrawFrame(g);
+    }
     DrawPlay(g);
     if (dim > 0) {
         g->SetColor(Color(0, 0, 0, int(dim)));
@@ -96,7 +121,7 @@ void CGameBoard::DrawOverlay(Graphics* g) {
 }
 
 void CGameBoard::DrawFrame(Graphics* g) {
-    if (boardState == kStateStartHelp || boardState == kStateLevelEnd)
+    if (PanelsSlide(boardState))
         DrawSlidingFrame(g, services, slidingFrame, panels);
     else
         DrawStaticFrame(g, services, staticFrame, shakeX, shakeY);
@@ -165,7 +190,7 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
     const float sx = shakeX, sy = shakeY;
     // While the panels slide in and out, their texts ride on them rather
     // than float over the backdrop.
-    const bool sliding = boardState == kStateStartHelp || boardState == kStateLevelEnd;
+    const bool sliding = PanelsSlide(boardState);
     const float left = sliding ? -panels.side : 0, right = sliding ? panels.side : 0;
     const float bottom = sliding ? panels.bonus : 0;
     auto onLeft = [&](FieldPoint p) { return FieldPoint{p.x + left, p.y}; };

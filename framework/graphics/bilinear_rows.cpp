@@ -61,8 +61,11 @@ QORLU_INLINE void Unpremultiply(const Lanes& p, Lanes& out) {
     out = a == 0u ? Lanes{} : (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Whole steps of count; the weights advance with the pixels when
+// weightsVary, else the first step's serve them all.
 QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const uint32_t* p01, const uint32_t* p11,
-                              const uint32_t* fx, const uint32_t* fy, uint32_t* out, int count) {
+                              const uint32_t* fx, const uint32_t* fy, bool weightsVary, uint32_t* out, int count) {
+    const int weightMask = weightsVary ? ~0 : 0;
     int i = 0;
     for (; i + kStep <= count; i += kStep) {
         Lanes a, b, c, d, x, y;
@@ -74,8 +77,8 @@ QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const ui
             Store(out + i, Lanes{});
             continue;
         }
-        Load(x, fx + i);
-        Load(y, fy + i);
+        Load(x, fx + (i & weightMask));
+        Load(y, fy + (i & weightMask));
         Lanes alpha = a >> 24;
         Mask sameAlpha = (alpha == (b >> 24)) & (alpha == (c >> 24)) & (alpha == (d >> 24));
         Lanes top, bottom, result;
@@ -122,18 +125,26 @@ void FetchRow(const Texture& t, int x, int y, int n, uint32_t* out) {
 }
 
 struct Scratch {
-    std::vector<uint32_t> p00, p10, p01, p11, fx, fy;
+    std::vector<uint32_t> p00, p10, p01, p11, fx, fy, out;
 
-    void Size(size_t n) {
-        for (auto* v : {&p00, &p10, &p01, &p11, &fx, &fy}) v->resize(n);
+    // Room for n entries; steps run past the row's pixels into clear
+    // texels (ClearFrom), so that they need no scalar tail.
+    void Size(int n) {
+        for (auto* v : {&p00, &p10, &p01, &p11, &fx, &fy, &out})
+            if (v->size() < size_t(n)) v->resize(size_t(n));
+    }
+    void ClearFrom(int first, int end) {
+        for (auto* v : {&p00, &p10, &p01, &p11}) std::fill(v->begin() + first, v->begin() + end, 0u);
     }
 };
+
+int WholeSteps(int count) { return (count + kStep - 1) / kStep * kStep; }
 
 }  // namespace
 
 void Mix(const uint32_t* p00, const uint32_t* p10, const uint32_t* p01, const uint32_t* p11, const uint32_t* fx,
          const uint32_t* fy, uint32_t* out, int count) {
-    for (int i = MixSteps(p00, p10, p01, p11, fx, fy, out, count); i < count; ++i)
+    for (int i = MixSteps(p00, p10, p01, p11, fx, fy, true, out, count); i < count; ++i)
         out[i] = Texture::Mix(p00[i], p10[i], p01[i], p11[i], fx[i], fy[i]);
 }
 
@@ -141,41 +152,47 @@ template <TextureEdge edge>
 void Sample(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
     if (count <= 0) return;
     static thread_local Scratch s;
+    const int steps = WholeSteps(count);
     u -= 32768;
     v -= 32768;
     if (du == 65536 && dv == 0) {
         // A sub-pixel shift: one pair of texel rows, the same weights
         // everywhere, and each pixel's right texel is the next one's left.
-        s.Size(size_t(count) + 1);
+        s.Size(steps + 1);
+        s.ClearFrom(count + 1, steps + 1);
         const int x0 = int(u >> 16);
         const int y0 = int(v >> 16);
         FetchRow<edge>(texture, x0, y0, count + 1, s.p00.data());
         FetchRow<edge>(texture, x0, y0 + 1, count + 1, s.p01.data());
-        std::fill(s.fx.begin(), s.fx.end(), uint32_t(u >> 8) & 0xFF);
-        std::fill(s.fy.begin(), s.fy.end(), uint32_t(v >> 8) & 0xFF);
-        Mix(s.p00.data(), s.p00.data() + 1, s.p01.data(), s.p01.data() + 1, s.fx.data(), s.fy.data(), out, count);
-        return;
-    }
-    s.Size(size_t(count));
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const int x0 = int(u >> 16);
-        const int y0 = int(v >> 16);
-        s.fx[size_t(i)] = uint32_t(u >> 8) & 0xFF;
-        s.fy[size_t(i)] = uint32_t(v >> 8) & 0xFF;
-        if (x0 >= 0 && y0 >= 0 && x0 + 1 < texture.width && y0 + 1 < texture.height) {
-            const uint32_t* p = texture.pixels + size_t(y0) * size_t(texture.stride) + size_t(x0);
-            s.p00[size_t(i)] = p[0];
-            s.p10[size_t(i)] = p[1];
-            s.p01[size_t(i)] = p[texture.stride];
-            s.p11[size_t(i)] = p[texture.stride + 1];
-        } else {
-            s.p00[size_t(i)] = texture.At(x0, y0, edge);
-            s.p10[size_t(i)] = texture.At(x0 + 1, y0, edge);
-            s.p01[size_t(i)] = texture.At(x0, y0 + 1, edge);
-            s.p11[size_t(i)] = texture.At(x0 + 1, y0 + 1, edge);
+        std::fill(s.fx.begin(), s.fx.begin() + kStep, uint32_t(u >> 8) & 0xFF);
+        std::fill(s.fy.begin(), s.fy.begin() + kStep, uint32_t(v >> 8) & 0xFF);
+        MixSteps(s.p00.data(), s.p00.data() + 1, s.p01.data(), s.p01.data() + 1, s.fx.data(), s.fy.data(), false,
+                 s.out.data(), steps);
+    } else {
+        s.Size(steps);
+        s.ClearFrom(count, steps);
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            const int x0 = int(u >> 16);
+            const int y0 = int(v >> 16);
+            s.fx[size_t(i)] = uint32_t(u >> 8) & 0xFF;
+            s.fy[size_t(i)] = uint32_t(v >> 8) & 0xFF;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < texture.width && y0 + 1 < texture.height) {
+                const uint32_t* p = texture.pixels + size_t(y0) * size_t(texture.stride) + size_t(x0);
+                s.p00[size_t(i)] = p[0];
+                s.p10[size_t(i)] = p[1];
+                s.p01[size_t(i)] = p[texture.stride];
+                s.p11[size_t(i)] = p[texture.stride + 1];
+            } else {
+                s.p00[size_t(i)] = texture.At(x0, y0, edge);
+                s.p10[size_t(i)] = texture.At(x0 + 1, y0, edge);
+                s.p01[size_t(i)] = texture.At(x0, y0 + 1, edge);
+                s.p11[size_t(i)] = texture.At(x0 + 1, y0 + 1, edge);
+            }
         }
+        MixSteps(s.p00.data(), s.p10.data(), s.p01.data(), s.p11.data(), s.fx.data(), s.fy.data(), true,
+                 s.out.data(), steps);
     }
-    Mix(s.p00.data(), s.p10.data(), s.p01.data(), s.p11.data(), s.fx.data(), s.fy.data(), out, count);
+    std::memcpy(out, s.out.data(), size_t(count) * sizeof(uint32_t));
 }
 
 template void Sample<TextureEdge::Transparent>(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);

@@ -74,6 +74,7 @@ public:
     void SetWriteColoredString(bool on) { writeColoredString = on; }
     bool GetWriteColoredString() const { return writeColoredString; }
     void SetScale(float sx, float sy, float originX, float originY);
+    bool IsScaled() const { return scaleX != 1 || scaleY != 1; }
 
     void Translate(int dx, int dy);
     void TranslateF(float dx, float dy);
@@ -158,7 +159,6 @@ public:
 
 private:
     Color ImageColor() const { return colorizeImages ? color : Color::White; }
-    bool IsScaled() const { return scaleX != 1 || scaleY != 1; }
     int ToDestX(int x) const;
     int ToDestY(int y) const;
     void DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y, bool subPixel);
