@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -40,13 +41,22 @@ double QuickestBatch(Call&& call, int count, double& best) {
 // in short batches taken turn about, each side counting its quickest batch:
 // load from other programs then lands on both sides alike instead of on
 // whichever ran while it lasted.
+//
+// memcpy's buffers start on a page and half a page on: left to the heap,
+// a destination that happens to lie just past its source (modulo 4 KiB)
+// makes each load wait on the store before it, and the baseline, slowed by
+// where it landed, then changed from one build or benchmark to the next.
 template <typename Op>
 void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op) {
-    std::vector<uint8_t> from(bytes, 1);
-    std::vector<uint8_t> to(bytes, 0);
+    constexpr size_t kPage = 4096;
+    std::vector<uint8_t> storage(2 * bytes + 3 * kPage);
+    auto pageAfter = [&](uint8_t* p) { return p + (kPage - reinterpret_cast<uintptr_t>(p) % kPage) % kPage; };
+    uint8_t* from = pageAfter(storage.data());
+    uint8_t* to = pageAfter(from + bytes) + kPage / 2;
+    std::memset(from, 1, bytes);
     auto copy = [&] {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        std::memcpy(to, from, bytes);
+        benchmark::DoNotOptimize(to);
         benchmark::ClobberMemory();
     };
     auto draw = [&] {

@@ -12,15 +12,19 @@
 
 namespace Qorlu {
 
-// The pixels multiplied by one colour, with their own runs: a sprite drawn
-// again and again in one colour is colourised once.
+// The pixels multiplied by one colour, with their own runs and steps: a
+// sprite drawn again and again in one colour is colourised once.
 struct TintedCopy {
     TintedCopy(uint32_t colorKey, std::vector<uint32_t> tintedPixels, int width, int height, AlphaRuns::Use use)
-        : color(colorKey), pixels(std::move(tintedPixels)), runs(pixels.data(), width, height, use) {}
+        : color(colorKey),
+          pixels(std::move(tintedPixels)),
+          runs(pixels.data(), width, height, use),
+          steps(pixels.data(), width, height, use) {}
 
     uint32_t color;  // 0xAARRGGBB
     std::vector<uint32_t> pixels;
     AlphaRuns runs;
+    AlphaSteps steps;
 };
 
 struct BlitCache {
@@ -28,6 +32,7 @@ struct BlitCache {
     // By AlphaRuns::Use: a picture is mostly drawn by one rule, but one that
     // alternates keeps both.
     std::shared_ptr<const AlphaRuns> runs[AlphaRuns::kUses];
+    std::shared_ptr<const AlphaSteps> steps[AlphaRuns::kUses];  // likewise, for whole draws
     bool tinted = false;  // the last straight blit was colourised, by lastTint for lastUse
     uint32_t lastTint = 0;
     AlphaRuns::Use lastUse = AlphaRuns::Use::Over;

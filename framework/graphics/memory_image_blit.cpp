@@ -62,9 +62,17 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
         tinted = view.TintedBy(blender.tint, forCopy.RunsUse(), int64_t(from.width) * int64_t(from.height));
         if (tinted) blender = forCopy;
     }
+    // Drawn whole, a picture goes by its steps where the kernels have them
+    // for the rule: source over (the image has partial alpha) and additive,
+    // neither colourised by the kernel itself.
+    bool whole = from.x == 0 && from.width == view.width;
     if (tinted) {
         block.src = tinted->pixels.data() + size_t(from.y) * size_t(view.width);
         block.runs = &tinted->runs;
+        if (whole) block.steps = &tinted->steps;
+    } else if (whole && !blender.tinted && (blender.additive || blender.srcHasAlpha) &&
+               view.width >= AlphaSteps::kStep) {
+        block.steps = view.Steps(blender.RunsUse());
     } else if (blender.UsesRuns()) {
         block.runs = view.Runs(blender.RunsUse());
     }

@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 
@@ -11,9 +12,10 @@ namespace Qorlu::RowKernels {
 namespace {
 
 // Written with the compiler's vector types so that one text serves every
-// build; the wide vectors only cross inlined helpers, by reference, since
-// narrower builds would pass them differently.
-#define QORLU_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+// instruction set; the wide vectors only cross inlined helpers, by
+// reference, since narrower builds would pass them differently. The few
+// operations the vector types cannot say in one instruction come from the
+// instruction set's own struct below.
 #define QORLU_INLINE inline __attribute__((always_inline))
 
 // Eight pixels a step: one AVX2 register.
@@ -76,10 +78,42 @@ QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
     out = (Pixels)blueRed | ((Pixels)greenAlpha & 0x0000FF00u) | 0xFF000000u;
 }
 
-QORLU_INLINE void AddSaturated(const Pixels& d, const Pixels& addend, Pixels& out) {
-    Bytes sum = (Bytes)d + (Bytes)addend;
-    out = (Pixels)(sum | (Bytes)(sum < (Bytes)d));
-}
+// ------------------------------------------------- instruction sets
+// Opaque: every pixel of a step has alpha 255. Pin: keeps a step loaded
+// from the destination in a register, so that the test and the blend read
+// memory once. AddSaturated: byte by byte, saturated at 255.
+
+struct Baseline {
+    static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
+    static QORLU_INLINE void Pin(Pixels&) {}
+    static QORLU_INLINE void AddSaturated(const Pixels& d, const Pixels& addend, Pixels& out) {
+        __m128i a[2];
+        __m128i b[2];
+        std::memcpy(a, &d, sizeof a);
+        std::memcpy(b, &addend, sizeof b);
+        a[0] = _mm_adds_epu8(a[0], b[0]);
+        a[1] = _mm_adds_epu8(a[1], b[1]);
+        std::memcpy(&out, a, sizeof a);
+    }
+};
+
+struct Avx2 {
+    __attribute__((target("avx2"))) static inline bool Opaque(const Pixels& v) {
+        __m256i lanes;
+        std::memcpy(&lanes, &v, sizeof lanes);
+        return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
+    }
+    __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
+    __attribute__((target("avx2"))) static inline void AddSaturated(const Pixels& d, const Pixels& addend,
+                                                                     Pixels& out) {
+        __m256i a;
+        __m256i b;
+        std::memcpy(&a, &d, sizeof a);
+        std::memcpy(&b, &addend, sizeof b);
+        a = _mm256_adds_epu8(a, b);
+        std::memcpy(&out, &a, sizeof a);
+    }
+};
 
 // ---------------------------------------------------------------- rules
 // Each rule gives a step of results at once and one at a time; some can do
@@ -118,7 +152,7 @@ struct CopyOpaqueRule {
     QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const { return (s >> 24) == 255 ? s : d; }
 };
 
-template <bool tinted, bool weighted>
+template <typename Isa, bool tinted, bool weighted>
 struct AddRule {
     TintLanes tint;
     static constexpr bool kNeedsOpaqueDest = false;
@@ -135,7 +169,7 @@ struct AddRule {
         } else {
             addend = s & (Pixels)((s >> 24) != 0u) & 0x00FFFFFFu;
         }
-        AddSaturated(d, addend, out);
+        Isa::AddSaturated(d, addend, out);
     }
     QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const {
         if constexpr (tinted) s = TintedPixel(s, tint.scalar);
@@ -322,6 +356,7 @@ struct PreparedOver {
 };
 
 // Additive: what each channel grows by, alpha byte 0, added with saturation.
+template <typename Isa>
 struct PreparedAdd {
     const uint32_t* addends;
     static constexpr bool kNeedsOpaqueDest = false;
@@ -329,7 +364,7 @@ struct PreparedAdd {
     QORLU_INLINE void Step(int i, const Pixels& d, Pixels& out) const {
         Pixels addend;
         Load(addend, addends + i);
-        AddSaturated(d, addend, out);
+        Isa::AddSaturated(d, addend, out);
     }
     QORLU_INLINE uint32_t One(int i, uint32_t d) const {
         uint32_t out = d & 0xFF000000u;
@@ -341,73 +376,27 @@ struct PreparedAdd {
     }
 };
 
-// How a step of destination pixels is found opaque, by instruction set:
-// the baseline folds the lanes together; AVX2 tests the alpha bits in one
-// instruction and keeps the step in a register, so that it is read from
-// memory once.
-struct PortableTest {
-    static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
-    static QORLU_INLINE void Pin(Pixels&) {}
-};
-
-// The destination was looked at before: every step lands from the prepared
-// pixels.
-struct KnownOpaque {
-    static QORLU_INLINE bool Opaque(const Pixels&) { return true; }
-    static QORLU_INLINE void Pin(Pixels&) {}
-};
-
-struct Avx2Test {
-    __attribute__((target("avx2"))) static inline bool Opaque(const Pixels& v) {
-        __m256i lanes;
-        std::memcpy(&lanes, &v, sizeof lanes);
-        return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
-    }
-    __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
-};
-
-// n prepared pixels of a run onto dst, src being the run's own pixels, the
-// ragged end done as LandSteps does it. A rule that needs an opaque
-// destination has each step looked at by Test as it goes, and a step that
-// is not opaque throughout lands by rule instead. wholeSteps: n is a
-// multiple of the step.
-template <bool wholeSteps, typename Test, typename Prepared, typename Rule>
-QORLU_INLINE void LandPrepared(uint32_t* dst, const Prepared& prepared, const uint32_t* src, int n,
-                               const Rule& rule) {
-    constexpr bool kCheck = Prepared::kNeedsOpaqueDest;
-    auto byRule = [&](int from, int to) {
-        for (int k = from; k < to; ++k) dst[k] = rule.One(src[k], dst[k]);
-    };
-    if (!wholeSteps && n < kStep) {
-        for (int k = 0; k < n; ++k)
-            dst[k] = kCheck && (dst[k] >> 24) != 255 ? rule.One(src[k], dst[k]) : prepared.One(k, dst[k]);
+// n prepared pixels of a run onto dst, which the rule can land them on
+// (opaque, where it needs that), the ragged end done as LandSteps does it.
+template <typename Prepared>
+QORLU_INLINE void LandPrepared(uint32_t* dst, const Prepared& prepared, int n) {
+    if (n < kStep) {
+        for (int k = 0; k < n; ++k) dst[k] = prepared.One(k, dst[k]);
         return;
     }
     Pixels d;
     Pixels out;
     Pixels lastDest{};
-    int whole = wholeSteps ? n : n & -kStep;
-    if (!wholeSteps && whole != n) {
-        Load(lastDest, dst + n - kStep);
-        Test::Pin(lastDest);
-    }
+    int whole = n & -kStep;
+    if (whole != n) Load(lastDest, dst + n - kStep);
     for (int i = 0; i < whole; i += kStep) {
         Load(d, dst + i);
-        Test::Pin(d);
-        if (kCheck && !Test::Opaque(d)) {
-            byRule(i, i + kStep);
-            continue;
-        }
         prepared.Step(i, d, out);
         Store(dst + i, out);
     }
-    if (wholeSteps || whole == n) return;
+    if (whole == n) return;
     // The last step overlaps the one before; read before that was landed,
     // it gives the overlap the same result again.
-    if (kCheck && !Test::Opaque(lastDest)) {
-        byRule(whole, n);
-        return;
-    }
     prepared.Step(n - kStep, lastDest, out);
     Store(dst + n - kStep, out);
 }
@@ -421,9 +410,10 @@ struct OverData {
     }
 };
 
+template <typename Isa>
 struct AddData {
     const uint32_t* data;
-    QORLU_INLINE PreparedAdd At(const AlphaRun& run, int from) const {
+    QORLU_INLINE PreparedAdd<Isa> At(const AlphaRun& run, int from) const {
         return {data + run.data + (from - run.begin)};
     }
 };
@@ -450,52 +440,12 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
         if constexpr (!std::is_same_v<Data, NoData>) {
             using Prepared = decltype(data.At(run, from));
             if (opaqueDest || !Prepared::kNeedsOpaqueDest) {
-                LandPrepared<false, KnownOpaque>(out, data.At(run, from), srcRow + from, to - from, rule);
+                LandPrepared(out, data.At(run, from), to - from);
                 continue;
             }
         }
         LandSpan(out, RowSource{srcRow + from}, to - from, rule, opaqueDest);
     }
-}
-
-// Whole rows of a picture from prepared pixels, opaque runs copied: with
-// nothing cut off there is nothing to work out per run, and a sprite's rows
-// are short enough for that to count.
-template <bool wholeSteps, typename Test, typename Data, typename Rule>
-QORLU_INLINE void LandWholeRowsBy(const Block& block, const Data& data, const Rule& rule) {
-    uint32_t* dst = block.dst;
-    const uint32_t* src = block.src;
-    Pixels v;
-    for (int row = 0; row < block.rows; ++row, dst += block.dstStride, src += block.srcStride) {
-        for (const AlphaRun& run : block.runs->Row(block.firstRow + row)) {
-            int n = run.end - run.begin;
-            uint32_t* to = dst + run.begin;
-            const uint32_t* from = src + run.begin;
-            if (!run.opaque) {
-                LandPrepared<wholeSteps, Test>(to, data.At(run, run.begin), from, n, rule);
-            } else if constexpr (wholeSteps) {
-                for (int i = 0; i < n; i += kStep) {
-                    Load(v, from + i);
-                    Store(to + i, v);
-                }
-            } else {
-                LandSpan(to, RowSource{from}, n, CopyRule{}, true);
-            }
-        }
-    }
-}
-
-// A picture whose width is a multiple of the step has runs of whole steps.
-template <typename Test, typename Data, typename Rule>
-QORLU_INLINE void LandWholeRows(const Block& block, const Data& data, const Rule& rule) {
-    if (block.width % kStep == 0)
-        LandWholeRowsBy<true, Test>(block, data, rule);
-    else
-        LandWholeRowsBy<false, Test>(block, data, rule);
-}
-
-QORLU_INLINE bool WholeRows(const Block& block, const AlphaRuns& runs) {
-    return block.x == 0 && block.width == runs.Width();
 }
 
 // Every row of a block, run by run. data: the block's runs' prepared pixels
@@ -514,17 +464,196 @@ QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRu
     }
 }
 
-// The block's runs, when they were laid out for use.
+// ------------------------------------------------- whole pictures
+// A picture drawn whole goes by its steps (AlphaSteps): the copied ones,
+// then the landed ones, each list in one loop.
+
+// Where each step of a range lands, worked out as an integer address: the
+// picture's row 0 may lie above the destination, where no pointer may
+// point. Held apart from the block, which the kernels' stores could
+// otherwise alias, having it read again every step.
+struct StepTargets {
+    uintptr_t origin;
+    const uint32_t* places;
+
+    StepTargets(const Block& block, const AlphaSteps::Range& range)
+        : origin(reinterpret_cast<uintptr_t>(block.dst) - size_t(block.firstRow) * block.dstStride * sizeof(uint32_t)),
+          places(range.places) {}
+    QORLU_INLINE uint32_t* operator[](size_t i) const {
+        return reinterpret_cast<uint32_t*>(origin + size_t(places[i]) * sizeof(uint32_t));
+    }
+};
+
+QORLU_INLINE void CopySteps(const Block& block, const AlphaSteps& steps) {
+    AlphaSteps::Range copied = steps.Copied(block.firstRow, block.rows, block.dstStride);
+    StepTargets targets(block, copied);
+    const uint32_t* pixels = copied.data;
+    Pixels v;
+    for (size_t i = 0; i < copied.steps.size(); ++i, pixels += kStep) {
+        Load(v, pixels);
+        Store(targets[i], v);
+    }
+}
+
+// Source over an opaque destination from a step's prepared words
+// (AlphaSteps::WordsPerStep).
+QORLU_INLINE void OverStep(const uint32_t* prepared, const Pixels& d, Pixels& out) {
+    Pixels blueRed;
+    Pixels green;
+    Load(blueRed, prepared);
+    Load(green, prepared + kStep);
+    Lanes16 inverse =
+        __builtin_shufflevector((Lanes16)green, (Lanes16)green, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+    Lanes16 blueRedSum = (Lanes16)(d & 0x00FF00FFu) * inverse + (Lanes16)blueRed;
+    Lanes16 greenSum = ((Lanes16)d >> 8) * inverse + (Lanes16)green;
+    out = (Pixels)(blueRedSum >> 8) | ((Pixels)greenSum & 0x0000FF00u) | 0xFF000000u;
+}
+
+// A step over a destination that is not opaque throughout lands by the
+// rule from the source pixels, all but those a ragged end shares with the
+// step before (landed already).
+template <typename Isa>
+QORLU_INLINE void OverSteps(const Block& block, const AlphaSteps& steps) {
+    CopySteps(block, steps);
+    AlphaSteps::Range blended = steps.Blended(block.firstRow, block.rows, block.dstStride);
+    StepTargets targets(block, blended);
+    const uint32_t* prepared = blended.data;
+    Pixels d;
+    Pixels out;
+    for (size_t i = 0; i < blended.steps.size(); ++i, prepared += AlphaSteps::WordsPerStep(AlphaRuns::Use::Over)) {
+        uint32_t* dst = targets[i];
+        Load(d, dst);
+        Isa::Pin(d);
+        if (Isa::Opaque(d)) [[likely]] {
+            OverStep(prepared, d, out);
+            Store(dst, out);
+        } else {
+            const AlphaSteps::Step& step = blended.steps[i];
+            const uint32_t* src = block.src + size_t(step.row - block.firstRow) * block.srcStride + size_t(step.x);
+            for (int k = -step.x & (kStep - 1); k < kStep; ++k) dst[k] = PixelBlend::Over(src[k], dst[k]);
+        }
+    }
+}
+
+// Additive steps hold nothing for pixels a ragged end shares, so they land
+// whatever the destination.
+template <typename Isa>
+QORLU_INLINE void AddSteps(const Block& block, const AlphaSteps& steps) {
+    AlphaSteps::Range blended = steps.Blended(block.firstRow, block.rows, block.dstStride);
+    StepTargets targets(block, blended);
+    const uint32_t* addends = blended.data;
+    Pixels d;
+    Pixels addend;
+    for (size_t i = 0; i < blended.steps.size(); ++i, addends += kStep) {
+        uint32_t* dst = targets[i];
+        Load(d, dst);
+        Load(addend, addends);
+        Isa::AddSaturated(d, addend, d);
+        Store(dst, d);
+    }
+}
+
+// ---------------------------------------------------------------- kernels
+
+// The block's runs and steps, when they were laid out for use.
 QORLU_INLINE const AlphaRuns* RunsFor(const Block& block, AlphaRuns::Use use) {
     return block.runs && block.runs->GetUse() == use ? block.runs : nullptr;
 }
 
-// The AVX2 test is an instruction of that set alone, which the text shared
-// by the clones of each kernel cannot hold; this function is built for AVX2
-// and flattened, so that the test lands inside it.
-__attribute__((target("avx2"), noinline, flatten)) void OverWholeRowsAvx2(const Block& block, const OverData& data) {
-    LandWholeRows<Avx2Test>(block, data, OverRule<false>{});
+QORLU_INLINE const AlphaSteps* StepsFor(const Block& block, AlphaRuns::Use use) {
+    const AlphaSteps* steps = block.steps;
+    if (!steps || steps->GetUse() != use || block.x != 0 || block.width != steps->Width() || block.width < kStep ||
+        !steps->PlacesFit(block.dstStride))
+        return nullptr;
+    return block.firstRow >= 0 && block.firstRow + block.rows <= steps->Height() ? steps : nullptr;
 }
+
+template <typename Isa>
+QORLU_INLINE void OverBlock(const Block& block, const Tint* tint) {
+    if (!tint) {
+        if (const AlphaSteps* steps = StepsFor(block, AlphaRuns::Use::Over))
+            OverSteps<Isa>(block, *steps);
+        else if (const AlphaRuns* runs = RunsFor(block, AlphaRuns::Use::Over))
+            LandBlock(block, OverRule<false>{}, CopyRule{}, OverData{runs->Data()});
+        else
+            LandBlock(block, OverRule<false>{}, CopyRule{});
+    } else if ((tint->greenAlpha >> 16) == 255) {
+        LandBlock(block, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
+    } else {
+        LandBlock(block, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
+    }
+}
+
+template <typename Isa, bool tinted, bool weighted>
+QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
+    AddRule<Isa, tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
+    AlphaRuns::Use use = weighted ? AlphaRuns::Use::AddWeighted : AlphaRuns::Use::AddWhole;
+    const AlphaSteps* steps = tinted ? nullptr : StepsFor(block, use);
+    const AlphaRuns* runs = tinted ? nullptr : RunsFor(block, use);
+    if (steps)
+        AddSteps<Isa>(block, *steps);
+    else if (runs)
+        LandBlock(block, rule, rule, AddData<Isa>{runs->Data()});
+    else
+        LandBlock(block, rule, rule);
+}
+
+template <typename Isa>
+QORLU_INLINE void AddBlock(const Block& block, const Tint* tint, bool weighted) {
+    if (tint) {
+        if (weighted)
+            AddBlockBy<Isa, true, true>(block, tint);
+        else
+            AddBlockBy<Isa, true, false>(block, tint);
+    } else {
+        if (weighted)
+            AddBlockBy<Isa, false, true>(block, tint);
+        else
+            AddBlockBy<Isa, false, false>(block, tint);
+    }
+}
+
+QORLU_INLINE void CopyOpaqueBlock(const Block& block) { LandBlock(block, CopyOpaqueRule{}, CopyRule{}); }
+
+QORLU_INLINE void ColorizeRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
+    LandSpan(dst, RowSource{src}, n, TintCopyRule{LanesOf(tint)});
+}
+
+QORLU_INLINE void FillRow(uint32_t* dst, int n, uint32_t argb) {
+    LandSpan(dst, ColorSource{argb}, n, OverRule<false>{});
+}
+
+// One entry point per kernel and instruction set. The AVX2 ones are built
+// for that set and flattened, so that every inlined helper is built for it
+// too.
+struct KernelSet {
+    void (*over)(const Block&, const Tint*);
+    void (*copyOpaque)(const Block&);
+    void (*add)(const Block&, const Tint*, bool);
+    void (*colorize)(uint32_t*, const uint32_t*, int, const Tint&);
+    void (*fill)(uint32_t*, int, uint32_t);
+};
+
+#define QORLU_AVX2_ENTRY __attribute__((target("avx2"), flatten))
+
+QORLU_AVX2_ENTRY void OverAvx2(const Block& block, const Tint* tint) { OverBlock<Avx2>(block, tint); }
+QORLU_AVX2_ENTRY void CopyOpaqueAvx2(const Block& block) { CopyOpaqueBlock(block); }
+QORLU_AVX2_ENTRY void AddAvx2(const Block& block, const Tint* tint, bool weighted) {
+    AddBlock<Avx2>(block, tint, weighted);
+}
+QORLU_AVX2_ENTRY void ColorizeAvx2(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
+    ColorizeRow(dst, src, n, tint);
+}
+QORLU_AVX2_ENTRY void FillAvx2(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
+
+void OverBaseline(const Block& block, const Tint* tint) { OverBlock<Baseline>(block, tint); }
+void CopyOpaqueBaseline(const Block& block) { CopyOpaqueBlock(block); }
+void AddBaseline(const Block& block, const Tint* tint, bool weighted) { AddBlock<Baseline>(block, tint, weighted); }
+void ColorizeBaseline(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
+void FillBaseline(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
+
+constexpr KernelSet kAvx2Kernels{OverAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
+constexpr KernelSet kBaselineKernels{OverBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
 
 bool HasAvx2() {
     static const bool avx2 = [] {
@@ -534,69 +663,33 @@ bool HasAvx2() {
     return avx2;
 }
 
-QORLU_ROW_KERNEL void OverBlock(const Block& block, const Tint* tint) {
-    if (!tint) {
-        const AlphaRuns* runs = RunsFor(block, AlphaRuns::Use::Over);
-        if (runs && WholeRows(block, *runs)) {
-            if (HasAvx2())
-                OverWholeRowsAvx2(block, OverData{runs->Data()});
-            else
-                LandWholeRows<PortableTest>(block, OverData{runs->Data()}, OverRule<false>{});
-        } else if (runs) {
-            LandBlock(block, OverRule<false>{}, CopyRule{}, OverData{runs->Data()});
-        } else {
-            LandBlock(block, OverRule<false>{}, CopyRule{});
-        }
-    } else if ((tint->greenAlpha >> 16) == 255) {
-        LandBlock(block, OverRule<true>{LanesOf(*tint)}, TintCopyRule{LanesOf(*tint)});
-    } else {
-        LandBlock(block, OverRule<true>{LanesOf(*tint)}, OverRule<true>{LanesOf(*tint)});
-    }
+std::atomic<const KernelSet*>& Chosen() {
+    static std::atomic<const KernelSet*> chosen{HasAvx2() ? &kAvx2Kernels : &kBaselineKernels};
+    return chosen;
 }
 
-QORLU_ROW_KERNEL void CopyOpaqueBlock(const Block& block) { LandBlock(block, CopyOpaqueRule{}, CopyRule{}); }
-
-template <bool tinted, bool weighted>
-QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
-    AddRule<tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
-    const AlphaRuns* runs =
-        tinted ? nullptr : RunsFor(block, weighted ? AlphaRuns::Use::AddWeighted : AlphaRuns::Use::AddWhole);
-    if (runs && WholeRows(block, *runs))
-        LandWholeRows<PortableTest>(block, AddData{runs->Data()}, rule);
-    else if (runs)
-        LandBlock(block, rule, rule, AddData{runs->Data()});
-    else
-        LandBlock(block, rule, rule);
-}
-
-QORLU_ROW_KERNEL void AddBlock(const Block& block, const Tint* tint, bool weighted) {
-    if (tint) {
-        if (weighted)
-            AddBlockBy<true, true>(block, tint);
-        else
-            AddBlockBy<true, false>(block, tint);
-    } else {
-        if (weighted)
-            AddBlockBy<false, true>(block, tint);
-        else
-            AddBlockBy<false, false>(block, tint);
-    }
-}
-
-QORLU_ROW_KERNEL void ColorizeRow(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) {
-    LandSpan(dst, RowSource{src}, n, TintCopyRule{LanesOf(tint)});
-}
-
-QORLU_ROW_KERNEL void FillRow(uint32_t* dst, int n, uint32_t argb) {
-    LandSpan(dst, ColorSource{argb}, n, OverRule<false>{});
-}
+// Relaxed: the sets differ in speed only, so a thread that sees the change
+// late lands the same pixels.
+const KernelSet& Kernels() { return *Chosen().load(std::memory_order_relaxed); }
 
 }  // namespace
 
-void Over(const Block& block, const Tint* tint) { OverBlock(block, tint); }
-void CopyOpaque(const Block& block) { CopyOpaqueBlock(block); }
-void Add(const Block& block, const Tint* tint, bool weighted) { AddBlock(block, tint, weighted); }
-void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
-void Fill(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
+void Over(const Block& block, const Tint* tint) { Kernels().over(block, tint); }
+void CopyOpaque(const Block& block) { Kernels().copyOpaque(block); }
+void Add(const Block& block, const Tint* tint, bool weighted) { Kernels().add(block, tint, weighted); }
+void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { Kernels().colorize(dst, src, n, tint); }
+void Fill(uint32_t* dst, int n, uint32_t argb) { Kernels().fill(dst, n, argb); }
+
+bool Supports(InstructionSet set) { return set == InstructionSet::Baseline || HasAvx2(); }
+
+InstructionSet InstructionSetInUse() {
+    return &Kernels() == &kAvx2Kernels ? InstructionSet::Avx2 : InstructionSet::Baseline;
+}
+
+bool UseInstructionSet(InstructionSet set) {
+    if (!Supports(set)) return false;
+    Chosen().store(set == InstructionSet::Avx2 ? &kAvx2Kernels : &kBaselineKernels, std::memory_order_relaxed);
+    return true;
+}
 
 }  // namespace Qorlu::RowKernels

@@ -3,10 +3,9 @@
 // by one rule, eight pixels a step where it can and pixel by pixel where it
 // cannot, with results equal to the scalar formulas of pixel_blend.h bit
 // for bit. Built for AVX2 and for the baseline instruction set; the loader
-// picks one at start-up (and whole-row source-over asks the processor
-// itself, for an AVX2 test the shared text cannot hold). A whole block goes
-// in one call, since a sprite's rows are short and a call per row would
-// cost as much as its pixels.
+// uses the widest the processor has unless told otherwise. A whole block
+// goes in one call, since a sprite's rows are short and a call per row
+// would cost as much as its pixels.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +38,10 @@ struct Block {
     // block lands by. Null: any pixel anywhere.
     const AlphaRuns* runs = nullptr;
     int firstRow = 0;
+    // The source picture's steps, for a block of whole rows (x 0, the
+    // picture's width) of a picture of at least a step's width; used, like
+    // the runs, when laid out for the rule the block lands by. Null: none.
+    const AlphaSteps* steps = nullptr;
 };
 
 // Source over destination.
@@ -52,5 +55,16 @@ void Add(const Block& block, const Tint* tint, bool weighted);
 void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint);
 // One partly transparent colour over n pixels.
 void Fill(uint32_t* dst, int n, uint32_t argb);
+
+// The instruction sets the kernels are built for. Both give the same
+// pixels; the choice only lets the tests hold each to the formulas on a
+// processor that would never run the other.
+enum class InstructionSet : uint8_t { Baseline, Avx2 };
+bool Supports(InstructionSet set);
+InstructionSet InstructionSetInUse();
+// Lands every later call with the kernels built for set; false, changing
+// nothing, when the processor lacks it. Not for use while other threads
+// draw.
+bool UseInstructionSet(InstructionSet set);
 
 }  // namespace Qorlu::RowKernels

@@ -53,6 +53,16 @@ const AlphaRuns* SourceView::Runs(AlphaRuns::Use use) {
     return runs.get();
 }
 
+const AlphaSteps* SourceView::Steps(AlphaRuns::Use use) {
+    if (!image || !pixels || width < AlphaSteps::kStep) return nullptr;
+    BlitCache& cache = Cache();
+    auto& steps = cache.steps[size_t(use)];
+    if (steps && steps->Width() == width && steps->Height() == height) return steps.get();
+    if (cache.draws++ == 0) return nullptr;
+    steps = std::make_shared<const AlphaSteps>(pixels, width, height, use);
+    return steps.get();
+}
+
 const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels) {
     if (!image || !pixels) return nullptr;
     BlitCache& cache = Cache();

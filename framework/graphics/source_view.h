@@ -33,6 +33,9 @@ struct SourceView {
     // they change again; null before that. (Held by the source rather than
     // shared, so that a draw pays no reference counting.)
     const AlphaRuns* Runs(AlphaRuns::Use use);
+    // Likewise the source's steps, for drawing it whole; null as well for a
+    // picture narrower than a step.
+    const AlphaSteps* Steps(AlphaRuns::Use use);
     // The source's pixels multiplied by tint, with runs for use, made when a
     // straight blit in that colour and by that rule follows another and
     // draws at least half the picture (colourising a whole font sheet for

@@ -10,6 +10,7 @@
 #include "framework/graphics/graphics.h"
 #include "blend_reference.h"
 #include "image_fixtures.h"
+#include "instruction_sets.h"
 
 namespace Qorlu {
 namespace {
@@ -59,6 +60,71 @@ TEST(AlphaRuns, RowsAreJudgedEightPixelsAtATime) {
         EXPECT_EQ(got, c.expected) << c.pattern << " use " << int(c.use);
     }
 }
+
+struct StepsCase {
+    const char* pattern;
+    AlphaRuns::Use use;
+    std::vector<int> copied;   // where each copied step starts
+    std::vector<int> blended;  // and each landed one
+};
+
+TEST(AlphaSteps, StepsThatChangeNothingAreLeftOutAndRaggedEndsOverlap) {
+    using Use = AlphaRuns::Use;
+    const StepsCase cases[] = {
+        {"########++++++++........", Use::Over, {0}, {8}},
+        {"..........", Use::Over, {}, {}},
+        {"###", Use::Over, {}, {}},  // narrower than a step
+        // A ragged end: the last eight pixels, copied only when all opaque,
+        // left out when the pixels it adds are clear.
+        {"################+++", Use::Over, {0, 8}, {11}},
+        {"###################", Use::Over, {0, 8, 11}, {}},
+        {"++++++++++++++++...", Use::Over, {}, {0, 8}},
+        {"........#########", Use::Over, {8, 9}, {}},
+        {"........++++++++#", Use::Over, {}, {8, 9}},
+        {"kkkkkkkk########ffffffff........", Use::AddWeighted, {}, {8}},
+        {"kkkkkkkk########ffffffff........", Use::AddWhole, {}, {8, 16}},
+        {"########kkk", Use::AddWhole, {}, {0}},
+        {"kkkkkkkk###", Use::AddWhole, {}, {3}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> row = RowOf(c.pattern);
+        AlphaSteps steps(row.data(), int(row.size()), 1, c.use);
+        std::vector<int> copied;
+        std::vector<int> blended;
+        for (auto step : steps.Copied(0, 1, row.size()).steps) copied.push_back(step.x);
+        for (auto step : steps.Blended(0, 1, row.size()).steps) blended.push_back(step.x);
+        EXPECT_EQ(copied, c.copied) << c.pattern << " use " << int(c.use);
+        EXPECT_EQ(blended, c.blended) << c.pattern << " use " << int(c.use);
+    }
+}
+
+TEST(AlphaSteps, RowRangesPickTheirStepsPlacesAndWords) {
+    // Rows of two partial steps and one opaque step.
+    std::vector<uint32_t> row = RowOf("++++++++########++++++++");
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 3; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
+    AlphaSteps steps(pixels.data(), 24, 3, AlphaRuns::Use::Over);
+    for (size_t stride : {size_t(24), size_t(100)}) {  // a stride change works the places out again
+        AlphaSteps::Range blended = steps.Blended(1, 2, stride);
+        ASSERT_EQ(blended.steps.size(), 4u);
+        EXPECT_EQ(blended.places[0], stride);
+        EXPECT_EQ(blended.places[3], 2 * stride + 16);
+        EXPECT_EQ(blended.data, steps.Blended(0, 3, stride).data + 2 * AlphaSteps::WordsPerStep(AlphaRuns::Use::Over));
+        AlphaSteps::Range copied = steps.Copied(2, 1, stride);
+        ASSERT_EQ(copied.steps.size(), 1u);
+        EXPECT_EQ(copied.places[0], 2 * stride + 8);
+        EXPECT_EQ(std::vector<uint32_t>(copied.data, copied.data + 8), std::vector<uint32_t>(8, 0xFF102030u));
+    }
+    EXPECT_TRUE(steps.Blended(2, 2, 24).steps.empty());
+    EXPECT_TRUE(steps.Blended(-1, 2, 24).steps.empty());
+    EXPECT_TRUE(steps.Copied(3, 1, 24).steps.empty());
+    // Places past 32 bits: no steps rather than wrong places.
+    EXPECT_FALSE(steps.PlacesFit(size_t(1) << 31));
+    EXPECT_TRUE(steps.Blended(0, 3, size_t(1) << 31).steps.empty());
+}
+
+class AlphaRunBlits : public Testing::EachInstructionSet {};
+QORLU_FOR_EACH_INSTRUCTION_SET(AlphaRunBlits);
 
 // A picture of rows cut into stretches of random length and kind, so that
 // runs start and end everywhere against the eight-pixel steps.
@@ -159,7 +225,7 @@ void ExpectEveryDrawMatchesTheFormulas(int width, int height, const std::vector<
 
 // Every picture width, placement, colour, mode and destination: a picture
 // of whole steps (64) and one with a ragged last step (71).
-TEST(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
+TEST_P(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
     constexpr int kHeight = 9;
     for (int width : {71, 64})
         ExpectEveryDrawMatchesTheFormulas(width, kHeight, {
@@ -193,7 +259,7 @@ void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& colo
 // turns additively and normally, in one colour, must never land by the
 // other rule's layout. Black and faint stretches add nothing, yet show when
 // drawn normally.
-TEST(AlphaRunBlits, PictureDrawnByTurnsInBothModes) {
+TEST_P(AlphaRunBlits, PictureDrawnByTurnsInBothModes) {
     std::vector<uint32_t> row = RowOf("kkkkkkkkffffffff########++++++++........kkkkffff");
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 3; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
@@ -210,7 +276,7 @@ TEST(AlphaRunBlits, PictureDrawnByTurnsInBothModes) {
     }
 }
 
-TEST(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
+TEST_P(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
     uint32_t seed = 77;
     auto src = RaggedSprite(40, 6, seed);
     auto dest = Destination(40, 6, true, seed);
@@ -225,7 +291,7 @@ TEST(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
     for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, fading, "after the pixels changed");
 }
 
-TEST(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
+TEST_P(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
     auto plain = Testing::ImageFromRows({{0x00000000, 0x80FF0000, 0xFF00FF00, 0xFF00FF00, 0x400000FF, 0x00000000},
                                          {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0x80FF0000}});
     MemoryImage palettised(*plain);
@@ -242,7 +308,7 @@ TEST(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
     EXPECT_TRUE(palettised.IsPalettized());
 }
 
-TEST(AlphaRunBlits, PixelsResizedWithoutBitsChangedAreNotReadByOldRuns) {
+TEST_P(AlphaRunBlits, PixelsResizedWithoutBitsChangedAreNotReadByOldRuns) {
     auto src = Testing::ImageFromRows({{0xFF0000FF, 0x00000000, 0x00000000, 0x00000000}});
     auto dest = Testing::SolidImage(8, 1, 0xFF000000);
     Graphics g(dest.get());
