@@ -26,23 +26,50 @@ QORLU_INLINE bool Any(const Mask& m) {
     return any != 0;
 }
 
-// Texture::Lerp, Premultiply and Unpremultiply lane by lane.
-QORLU_INLINE void Lerp(const Lanes& p, const Lanes& q, const Lanes& f, Lanes& out) {
-    Lanes g = 256 - f;
-    Lanes rb = (((p & 0xFF00FFu) * g + (q & 0xFF00FFu) * f + 0x800080u) >> 8) & 0xFF00FFu;
-    Lanes ag = (((p >> 8) & 0xFF00FFu) * g + ((q >> 8) & 0xFF00FFu) * f + 0x800080u) & 0xFF00FF00u;
-    out = ag | rb;
+// A pixel's channels in 16-bit lanes, two pairs: blue and red, green and
+// alpha. The mixing sums stay within 16 bits, so that the narrow (and
+// cheaper) multiplies give Texture's arithmetic exactly.
+typedef uint16_t Channels __attribute__((vector_size(kStep * 4)));
+
+struct Pairs {
+    Channels blueRed;
+    Channels greenAlpha;
+};
+
+QORLU_INLINE void Split(const Lanes& p, Pairs& out) {
+    out.blueRed = (Channels)(p & 0x00FF00FFu);
+    out.greenAlpha = (Channels)((p >> 8) & 0x00FF00FFu);
 }
 
-// c x a / 255 for red and blue packed in one word, then green: each
-// half-word sum stays below 65536, so the halves never carry.
-QORLU_INLINE void Premultiply(const Lanes& p, Lanes& out) {
+QORLU_INLINE void Join(const Pairs& p, Lanes& out) { out = (Lanes)p.blueRed | ((Lanes)p.greenAlpha << 8); }
+
+// A weight 0..255 of each pixel in both lanes of its pairs, and 256 less it.
+struct Weights {
+    Channels toward;
+    Channels away;
+};
+
+QORLU_INLINE void WeightsOf(const Lanes& f, Weights& out) {
+    out.toward = (Channels)(f | (f << 16));
+    out.away = 256 - out.toward;
+}
+
+// Texture::Lerp: (p x (256 - f) + q x f + 128) >> 8 per channel.
+QORLU_INLINE void Lerp(const Pairs& p, const Pairs& q, const Weights& w, Pairs& out) {
+    out.blueRed = (p.blueRed * w.away + q.blueRed * w.toward + 0x80) >> 8;
+    out.greenAlpha = (p.greenAlpha * w.away + q.greenAlpha * w.toward + 0x80) >> 8;
+}
+
+// Texture::Premultiply: c x a / 255 for the colour channels, alpha kept.
+QORLU_INLINE void Premultiply(const Lanes& p, Pairs& out) {
     Lanes a = p >> 24;
-    Lanes rb = (p & 0xFF00FFu) * a;
-    rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    Lanes g = ((p >> 8) & 0xFFu) * a;
-    g = (g + 1 + (g >> 8)) >> 8;
-    out = (a << 24) | rb | (g << 8);
+    Channels alpha = (Channels)(a | (a << 16));
+    Split(p, out);
+    Channels blueRed = out.blueRed * alpha;
+    Channels greenAlpha = out.greenAlpha * alpha;
+    out.blueRed = (blueRed + 1 + (blueRed >> 8)) >> 8;
+    greenAlpha = (greenAlpha + 1 + (greenAlpha >> 8)) >> 8;
+    out.greenAlpha = (Channels)(((Lanes)greenAlpha & 0xFFu) | (a << 16));
 }
 
 QORLU_INLINE void Unscale(const Lanes& c, const Lanes& factor, Lanes& out) {
@@ -79,26 +106,36 @@ QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const ui
         }
         Load(x, fx + (i & weightMask));
         Load(y, fy + (i & weightMask));
+        Weights across, down;
+        WeightsOf(x, across);
+        WeightsOf(y, down);
         Lanes alpha = a >> 24;
         Mask sameAlpha = (alpha == (b >> 24)) & (alpha == (c >> 24)) & (alpha == (d >> 24));
-        Lanes top, bottom, result;
-        Lerp(a, b, x, top);
-        Lerp(c, d, x, bottom);
-        Lerp(top, bottom, y, result);
+        Pairs pa, pb, pc, pd, top, bottom, mixed;
+        Split(a, pa);
+        Split(b, pb);
+        Split(c, pc);
+        Split(d, pd);
+        Lerp(pa, pb, across, top);
+        Lerp(pc, pd, across, bottom);
+        Lerp(top, bottom, down, mixed);
+        Lanes result;
+        Join(mixed, result);
         result = alpha == 0u ? Lanes{} : result;
         if (Any(~sameAlpha)) {
             // Mixed alpha: premultiplied, so that clear neighbours do not
             // darken the edge.
-            Lanes pa, pb, pc, pd, mixed;
             Premultiply(a, pa);
             Premultiply(b, pb);
             Premultiply(c, pc);
             Premultiply(d, pd);
-            Lerp(pa, pb, x, top);
-            Lerp(pc, pd, x, bottom);
-            Lerp(top, bottom, y, mixed);
-            Unpremultiply(mixed, mixed);
-            result = sameAlpha ? result : mixed;
+            Lerp(pa, pb, across, top);
+            Lerp(pc, pd, across, bottom);
+            Lerp(top, bottom, down, mixed);
+            Lanes premultiplied, straight;
+            Join(mixed, premultiplied);
+            Unpremultiply(premultiplied, straight);
+            result = sameAlpha ? result : straight;
         }
         result = (x | y) == 0u ? a : result;
         Store(out + i, result);
