@@ -199,13 +199,13 @@ void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, 
 
 void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                              const Color& color, int drawMode, bool fastStretch) {
+    if (fastStretch) {
+        NearestStretch::Draw(*this, src, srcRect, destRect, clip, false, color, drawMode);
+        return;
+    }
     SourceView view;
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
-    if (fastStretch) {
-        NearestStretch::Draw(*this, src, view, srcRect, destRect, clip, false, color, drawMode);
-        return;
-    }
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward = Affine::Translation(destRect.x, destRect.y) *
                      Affine::Scaling(double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
@@ -214,13 +214,13 @@ void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRe
 
 void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                                    const Color& color, int drawMode, bool fastStretch) {
+    if (fastStretch) {
+        NearestStretch::Draw(*this, src, srcRect, destRect, clip, true, color, drawMode);
+        return;
+    }
     SourceView view;
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
-    if (fastStretch) {
-        NearestStretch::Draw(*this, src, view, srcRect, destRect, clip, true, color, drawMode);
-        return;
-    }
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward =
         Affine::Translation(destRect.x + destRect.width, destRect.y) *

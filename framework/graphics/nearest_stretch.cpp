@@ -18,30 +18,40 @@ void MapColumns(const Rect& srcRect, const Rect& destRect, const Rect& area, boo
     }
 }
 
-bool WantsCopy(const MemoryImage* source, const MemoryImage& dest, const Rect& destRect, bool mirrored) {
-    return source && source != &dest && !mirrored &&
-           int64_t(destRect.width) * destRect.height <= ScaledCopies::kMaxCopyPixels;
+bool WantsCopy(const MemoryImage& source, const MemoryImage& dest, const Rect& destRect, bool mirrored) {
+    return &source != &dest && !mirrored && int64_t(destRect.width) * destRect.height <= ScaledCopies::kMaxCopyPixels;
 }
 
 }  // namespace
 
 namespace NearestStretch {
 
-void Draw(MemoryImage& dest, Image* source, const SourceView& view, const Rect& srcRect, const Rect& destRect,
-          const Rect& area, bool mirrored, const Color& color, int drawMode) {
-    Rect within = area.Intersection(destRect).Intersection(Rect(0, 0, dest.width, dest.height));
+void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
+          bool mirrored, const Color& color, int drawMode) {
+    auto* picture = dynamic_cast<MemoryImage*>(source);
+    if (!picture || srcRect.IsEmpty() || destRect.IsEmpty() ||
+        srcRect.Intersection(Rect(0, 0, picture->width, picture->height)) != srcRect)
+        return;
+    Rect within = clip.Intersection(destRect).Intersection(Rect(0, 0, dest.width, dest.height));
     if (within.IsEmpty()) return;
 
-    auto* memorySource = dynamic_cast<MemoryImage*>(source);
-    if (WantsCopy(memorySource, dest, destRect, mirrored)) {
-        if (!memorySource->scaledCopies) memorySource->scaledCopies = std::make_shared<ScaledCopies>();
-        if (MemoryImage* copy = memorySource->scaledCopies->Get(view, srcRect, destRect.width, destRect.height)) {
-            dest.Blt(copy, within.x, within.y,
-                     Rect(within.x - destRect.x, within.y - destRect.y, within.width, within.height), color, drawMode);
-            return;
+    if (WantsCopy(*picture, dest, destRect, mirrored)) {
+        if (!picture->scaledCopies) picture->scaledCopies = std::make_shared<ScaledCopies>();
+        ScaledCopies& copies = *picture->scaledCopies;
+        MemoryImage* copy = copies.Find(srcRect, destRect.width, destRect.height, picture->hasAlpha);
+        if (!copy) {
+            SourceView view;
+            if (!view.Open(source, &dest)) return;
+            copy = copies.Make(view, srcRect, destRect.width, destRect.height);
         }
+        picture->drawn = true;
+        dest.Blt(copy, within.x, within.y,
+                 Rect(within.x - destRect.x, within.y - destRect.y, within.width, within.height), color, drawMode);
+        return;
     }
 
+    SourceView view;
+    if (!view.Open(source, &dest)) return;
     uint32_t* destBits = dest.GetBits();
     if (!destBits) return;
     // Sampled pixels may be clear wherever the source is, so the blender
@@ -67,20 +77,27 @@ void Draw(MemoryImage& dest, Image* source, const SourceView& view, const Rect& 
 
 }  // namespace NearestStretch
 
-MemoryImage* ScaledCopies::Get(const SourceView& view, const Rect& srcRect, int width, int height) {
-    ++uses;
-    for (Copy& copy : copies) {
-        if (copy.srcRect == srcRect && copy.width == width && copy.height == height &&
-            copy.image->hasAlpha == view.hasAlpha) {
-            copy.lastUse = uses;
-            return copy.image.get();
-        }
-    }
+size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
+    uint64_t h = uint64_t(uint32_t(k.width)) | uint64_t(uint32_t(k.height)) << 16 |
+                 uint64_t(uint32_t(k.srcRect.width)) << 32 | uint64_t(uint32_t(k.srcRect.height)) << 48;
+    h ^= (uint64_t(uint32_t(k.srcRect.x)) << 7) ^ (uint64_t(uint32_t(k.srcRect.y)) << 23) ^ uint64_t(k.hasAlpha);
+    return size_t(h * 0x9E3779B97F4A7C15ull >> 16);
+}
+
+MemoryImage* ScaledCopies::Find(const Rect& srcRect, int width, int height, bool hasAlpha) {
+    auto it = copies.find(Key{srcRect, width, height, hasAlpha});
+    if (it == copies.end()) return nullptr;
+    it->second.lastUse = ++uses;
+    return it->second.image.get();
+}
+
+MemoryImage* ScaledCopies::Make(const SourceView& view, const Rect& srcRect, int width, int height) {
     const int64_t area = int64_t(width) * height;
     while (!copies.empty() && (copies.size() >= kMaxCopies || pixels + area > kBudgetPixels)) {
-        auto oldest = std::min_element(copies.begin(), copies.end(),
-                                       [](const Copy& a, const Copy& b) { return a.lastUse < b.lastUse; });
-        pixels -= int64_t(oldest->width) * oldest->height;
+        auto oldest = std::min_element(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        pixels -= int64_t(oldest->first.width) * oldest->first.height;
         copies.erase(oldest);
     }
 
@@ -95,9 +112,10 @@ MemoryImage* ScaledCopies::Get(const SourceView& view, const Rect& srcRect, int 
     auto image = std::make_unique<MemoryImage>();
     image->SetImageMode(true, view.hasAlpha);
     image->SetBits(stretched.data(), width, height, false);
-    copies.push_back({srcRect, width, height, uses, std::move(image)});
+    MemoryImage* made = image.get();
+    copies[Key{srcRect, width, height, view.hasAlpha}] = Copy{++uses, std::move(image)};
     pixels += area;
-    return copies.back().image.get();
+    return made;
 }
 
 }  // namespace Qorlu

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 #include "framework/graphics/geometry.h"
 #include "framework/graphics/memory_image.h"
@@ -26,11 +26,10 @@ namespace NearestStretch {
 // Texel under the centre of pixel i when n texels cover m pixels (0 <= i < m).
 inline int Texel(int i, int n, int m) { return int(int64_t(2 * i + 1) * n / (2 * int64_t(m))); }
 
-// srcRect of the source (already opened as view) stretched over destRect;
-// only pixels inside area (destRect within the clip) change. mirrored turns
-// the picture left to right.
-void Draw(MemoryImage& dest, Image* source, const SourceView& view, const Rect& srcRect, const Rect& destRect,
-          const Rect& area, bool mirrored, const Color& color, int drawMode);
+// srcRect of the source stretched over destRect; only pixels inside clip
+// change. mirrored turns the picture left to right.
+void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
+          bool mirrored, const Color& color, int drawMode);
 
 }  // namespace NearestStretch
 
@@ -42,21 +41,30 @@ public:
     static constexpr int64_t kBudgetPixels = 64 * 1024;
     static constexpr size_t kMaxCopies = 64;
 
-    // The copy of srcRect of view stretched to width x height, made now when
-    // there is none; its image mode makes a blit of it land like the
-    // stretch (hasAlpha as the source's).
-    MemoryImage* Get(const SourceView& view, const Rect& srcRect, int width, int height);
+    // The copy of srcRect stretched to width x height for a source with or
+    // without partial alpha, or null when there is none yet.
+    MemoryImage* Find(const Rect& srcRect, int width, int height, bool hasAlpha);
+    // Makes that copy from the source's pixels. Its image mode makes a blit
+    // of it land like the stretch.
+    MemoryImage* Make(const SourceView& view, const Rect& srcRect, int width, int height);
     size_t Count() const { return copies.size(); }
 
 private:
-    struct Copy {
+    struct Key {
         Rect srcRect;
         int width = 0;
         int height = 0;
+        bool hasAlpha = false;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Copy {
         uint64_t lastUse = 0;
         std::unique_ptr<MemoryImage> image;
     };
-    std::vector<Copy> copies;
+    std::unordered_map<Key, Copy, KeyHash> copies;
     uint64_t uses = 0;
     int64_t pixels = 0;
 };
