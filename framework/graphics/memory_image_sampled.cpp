@@ -150,6 +150,34 @@ struct AffineDraw {
     }
 };
 
+// A sub-pixel shift mixes every pixel from the same four neighbours by the
+// same weights: destination column X reads texel columns X + k and X + k + 1
+// for one k, so rows need no mapping of their own. Samples equal the
+// general path's, which maps each pixel centre the same way.
+void ShiftedDraw(MemoryImage& dest, const Texture& texture, const PixelBlend::RowBlender& blender, float x, float y,
+                 const Rect& clip) {
+    // 16.16 source position of destination pixel 0's centre.
+    const int64_t u = ToFixed(0.5 - double(x));
+    const int64_t v = ToFixed(0.5 - double(y));
+    const int firstColumn = int((u - 32768) >> 16);
+    const int firstRow = int((v - 32768) >> 16);
+    // Pixels whose neighbours all lie outside sample clear; leave them out.
+    Rect area = Rect(-1 - firstColumn, -1 - firstRow, texture.width + 1, texture.height + 1)
+                    .Intersection(clip)
+                    .Intersection(Rect(0, 0, dest.width, dest.height));
+    if (area.IsEmpty()) return;
+    uint32_t* destBits = dest.GetBits();
+    if (!destBits) return;
+    static thread_local std::vector<uint32_t> samples;
+    samples.resize(size_t(area.width));
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        BilinearRows::Sample<Edge::Transparent>(texture, u + int64_t(area.x) * 65536, v + int64_t(row) * 65536,
+                                                65536, 0, samples.data(), area.width);
+        blender.Blend(destBits + size_t(row) * size_t(dest.width) + size_t(area.x), samples.data(), area.width);
+    }
+    dest.BitsChanged();
+}
+
 // Sampled draws can always leave pixels out, so the blender never takes the
 // plain-copy path; bilinear edges bring partial alpha.
 PixelBlend::RowBlender SampledBlender(const Color& color, int drawMode, const SourceView& view, bool bilinear) {
@@ -183,7 +211,10 @@ void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const 
     Texture texture;
     if (!OpenTexture(src, this, srcRect, view, texture)) return;
     auto blender = SampledBlender(color, drawMode, view, true);
-    AffineDraw{*this, texture, blender, true, Edge::Transparent}.Run(Affine::Translation(x, y), clip);
+    if (std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)
+        ShiftedDraw(*this, texture, blender, x, y, clip);
+    else
+        AffineDraw{*this, texture, blender, true, Edge::Transparent}.Run(Affine::Translation(x, y), clip);
 }
 
 void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
