@@ -237,18 +237,33 @@ TEST(AutoplayerTest, WaitsWhilePlayIsNotRunning) {
 }
 
 TEST(AutoplayerTest, TipsOutABallThatStopsMoving) {
-    Autoplayer player;
-    // A coin wedged on the right of the outer brick, on a path the player
-    // is otherwise content with.
-    FieldView view = MediumView(MediumGrid(AllLeft));
-    view.balls.push_back({"bonus", 529, 184, false});
-    std::optional<AutoplayClick> click;
-    for (view.timeMs = 0; view.timeMs <= Autoplayer::kStuckMs + 500 && !click; view.timeMs += 100)
-        click = player.Decide(view);
-    ASSERT_TRUE(click.has_value());
-    EXPECT_GE(view.timeMs, Autoplayer::kStuckMs);
-    EXPECT_EQ(click->x, 520);
-    EXPECT_EQ(click->y, 160);
+    // A turn is given time to tip the ball out; ice is clicked at the
+    // player's pace until it breaks.
+    struct Case {
+        bool iced;
+        long secondClickAfterMs;
+    } cases[] = {{false, Autoplayer::kStuckMs}, {true, AutoplaySkill::Expert().clickGapMs}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iced ? "iced" : "free");
+        Autoplayer player;
+        // A coin wedged beside the outer brick, on a path the player is
+        // otherwise content with.
+        FieldView view = MediumView(MediumGrid(AllLeft));
+        BrickAt(view.bricks, 520, 160)->iced = c.iced;
+        view.balls.push_back({"bonus", 529, 184, false});
+        std::vector<long> clickTimes;
+        for (view.timeMs = 0; view.timeMs <= 8000 && clickTimes.size() < 2; view.timeMs += 100) {
+            const auto click = player.Decide(view);
+            if (!click) continue;
+            EXPECT_EQ(click->x, 520);
+            EXPECT_EQ(click->y, 160);
+            clickTimes.push_back(view.timeMs);
+        }
+        ASSERT_EQ(clickTimes.size(), 2u);
+        EXPECT_GE(clickTimes[0], Autoplayer::kStuckMs);
+        EXPECT_GE(clickTimes[1] - clickTimes[0], c.secondClickAfterMs);
+        EXPECT_LT(clickTimes[1] - clickTimes[0], c.secondClickAfterMs + 200);
+    }
 }
 
 TEST(AutoplayerTest, CastsSpellsWhereTheyPay) {

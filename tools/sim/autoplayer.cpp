@@ -121,22 +121,26 @@ void Autoplayer::Watch(const FieldView& view) {
     lastSeenMs = view.timeMs;
 }
 
-std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) const {
-    for (const Watched& w : watched) {
+std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) {
+    for (Watched& w : watched) {
         if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs)
             continue;
-        // The brick nearest the ball that a click can turn.
+        // The brick nearest the ball that a click can turn or crack.
         const BrickSeen* nearest = nullptr;
         float best = kStuckBrickReach;
         for (const BrickSeen& b : view.bricks) {
             const float d = std::hypot(b.x - w.ball.x, b.y - w.ball.y);
-            if (!b.locked && !b.iced && !b.turning && d < best) {
+            if (!b.locked && !b.turning && d < best) {
                 best = d;
                 nearest = &b;
             }
         }
-        if (nearest)
-            return AutoplayClick{int(std::lround(nearest->x)), int(std::lround(nearest->y))};
+        if (!nearest)
+            continue;
+        // Ice takes a click after each; a turn must be given time to
+        // tip the ball out before it is undone.
+        w.stillSinceMs = nearest->iced ? view.timeMs - kStuckMs : view.timeMs;
+        return AutoplayClick{int(std::lround(nearest->x)), int(std::lround(nearest->y))};
     }
     return std::nullopt;
 }

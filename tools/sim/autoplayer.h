@@ -10,7 +10,8 @@
 // ice, slow motion on a crowded field.
 //
 // A ball that has not moved for a while is wedged (against the tip of a
-// wall ledge, say): the brick under it is turned to tip it out.
+// wall ledge, say): the brick beside it is turned to tip it out, its ice
+// clicked away first when it is frozen.
 //
 // It sees only what FieldView shows, so the same views give the same clicks.
 
@@ -31,13 +32,15 @@ struct AutoplayClick {
 // How well the player plays: how fast it clicks and how many of the
 // falling balls it looks after at once (the others fall as the bricks
 // stand). The expert is the quickest a human could be; the casual player
-// stands for a newcomer.
+// and the novice stand for newcomers, the novice minding one ball at a
+// time and slow to click.
 struct AutoplaySkill {
     long clickGapMs = 300;
     int ballsWatched = 1000;
 
     static AutoplaySkill Expert() { return {}; }
     static AutoplaySkill Casual() { return {900, 2}; }
+    static AutoplaySkill Novice() { return {1500, 1}; }
 };
 
 class Autoplayer {
@@ -71,7 +74,7 @@ private:
     };
 
     void Watch(const FieldView& view);
-    std::optional<AutoplayClick> FreeStuckBall(const FieldView& view) const;
+    std::optional<AutoplayClick> FreeStuckBall(const FieldView& view);
     Plan PlanBalls(const FieldView& view) const;
     std::optional<AutoplayClick> CastSpell(const FieldView& view, const Plan& plan) const;
     std::optional<AutoplayClick> AimSpell(const FieldView& view) const;

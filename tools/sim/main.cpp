@@ -26,7 +26,7 @@ void Usage() {
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N] [--autoplay [--skill expert|casual]]\n"
+                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice]]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -39,10 +39,12 @@ void Usage() {
                  "                    run ends 3 s after the level's result dialog opens and\n"
                  "                    prints one line: the level, the difficulty, won, lost or\n"
                  "                    timeout (the --seconds limit came first), the game time\n"
-                 "                    from the level's start, the lives and the score\n"
+                 "                    from the level's start, the lives left and lost, and the\n"
+                 "                    score\n"
                  "  --skill NAME      the automatic player's skill: expert (the default: a click\n"
-                 "                    in 0.3 s, every ball looked after) or casual (a click in\n"
-                 "                    0.9 s, the two lowest balls looked after)\n"
+                 "                    in 0.3 s, every ball looked after), casual (a click in\n"
+                 "                    0.9 s, the two lowest balls looked after) or novice (a\n"
+                 "                    click in 1.5 s, the lowest ball only)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -82,7 +84,8 @@ void PrintOutcome(const Qorlu::SimApp& app, const std::string& level, int diffic
     const char* result = !outcome ? "timeout" : outcome->won ? "won" : "lost";
     std::printf("autoplay %s difficulty %d: %s", level.c_str(), difficulty, result);
     if (outcome)
-        std::printf(" after %.1f s, lives %d, score %d", outcome->seconds, outcome->lives, outcome->score);
+        std::printf(" after %.1f s, lives %d, lives lost %d, score %d", outcome->seconds, outcome->lives,
+                    outcome->livesLost, outcome->score);
     else
         std::printf(" after %.1f s", double(app.GameTimeMs()) / 1000.0);
     std::printf("\n");
@@ -117,11 +120,16 @@ int main(int argc, char** argv) {
         else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--skill") {
             const std::string skill = value();
-            if (skill != "expert" && skill != "casual") {
-                std::fprintf(stderr, "qorlu-sim: --skill is expert or casual\n");
+            if (skill == "expert")
+                options.skill = Qorlu::AutoplaySkill::Expert();
+            else if (skill == "casual")
+                options.skill = Qorlu::AutoplaySkill::Casual();
+            else if (skill == "novice")
+                options.skill = Qorlu::AutoplaySkill::Novice();
+            else {
+                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual or novice\n");
                 return 2;
             }
-            options.skill = skill == "casual" ? Qorlu::AutoplaySkill::Casual() : Qorlu::AutoplaySkill::Expert();
         }
         else if (arg == "--level") options.levelPath = value();
         else if (arg == "--difficulty") {

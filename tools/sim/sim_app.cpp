@@ -122,7 +122,12 @@ void SimApp::Autoplay() {
         autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();
         outcome.reset();
+        lastLives = board->Lives();
+        livesLost = 0;
     }
+    if (board->Lives() < lastLives)
+        livesLost += lastLives - board->Lives();
+    lastLives = board->Lives();
     if (outcome) {
         if (GameTimeMs() - outcomeMs >= kAfterResultMs)
             Shutdown();
@@ -130,7 +135,7 @@ void SimApp::Autoplay() {
     }
     if (board->IsWon() || board->IsLost()) {
         outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, board->Lives(),
-                                  board->Score()};
+                                  board->Score(), livesLost};
         outcomeMs = GameTimeMs();
         return;
     }

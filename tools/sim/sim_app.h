@@ -43,6 +43,8 @@ struct AutoplayOutcome {
     double seconds = 0;  // game time from the level's start to its result
     int lives = 0;
     int score = 0;
+    // Lives taken by lost balls, whatever coins gave back.
+    int livesLost = 0;
 };
 
 class SimApp : public CGameApp {
@@ -91,6 +93,8 @@ private:
     const CGameBoard* playedBoard = nullptr;
     std::unique_ptr<Autoplayer> autoplayer;
     long levelStartMs = 0;
+    int lastLives = 0;
+    int livesLost = 0;
     std::optional<AutoplayOutcome> outcome;
     long outcomeMs = 0;
 };
