@@ -4,6 +4,7 @@
 
 #include "app/data/game_settings.h"
 #include "board/brick_layout.h"
+#include "board/physics/phys_body.h"
 
 namespace Qorlu {
 
@@ -26,7 +27,7 @@ BrickGrid::BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host,
     for (const BrickSlot& s : slots)
         bricks.push_back(std::make_unique<Brick>(int(bricks.size()), s.column, s.rowCode, s.x, s.y, world, shared));
     for (const auto& b : bricks)
-        if (b->Bar()) barOwners.emplace(b->Bar(), b->Index());
+        if (b->Bar()) b->Bar()->SetOwnerIndex(b->Index());
 }
 
 BrickGrid::~BrickGrid() = default;
@@ -107,8 +108,8 @@ int BrickGrid::FindByBody(const PhysBody* body, bool lockBody) const {
             if (bricks[size_t(i)]->Lock() == body) return i;
         return -1;
     }
-    const auto found = barOwners.find(body);
-    return found == barOwners.end() ? -1 : found->second;
+    const int owner = body->OwnerIndex();
+    return owner >= 0 && owner < Count() && bricks[size_t(owner)]->Bar() == body ? owner : -1;
 }
 
 int BrickGrid::FindBrickNear(float x, float y, float r) const {

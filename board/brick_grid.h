@@ -26,7 +26,6 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "board/brick.h"
@@ -92,10 +91,9 @@ public:
 private:
     BrickShared shared;
     std::vector<std::unique_ptr<Brick>> bricks;
-    // Every contact of every ball asks whose body it touched: the bars
-    // (fixed for the grid's life) are looked up by body, and only the
-    // bricks the level ever locked can own a lock body. Both in grid order.
-    std::unordered_map<const PhysBody*, int> barOwners;
+    // Every contact of every ball asks whose body it touched: a bar (fixed
+    // for the grid's life) carries its brick's index, and only the bricks
+    // the level ever locked, in grid order, can own a lock body.
     std::vector<int> lockable;
     std::vector<int> lockedBricks;
 };

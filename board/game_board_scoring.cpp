@@ -8,6 +8,7 @@
 #include "board/board_services.h"
 #include "board/game_board.h"
 #include "board/physics/board_geometry.h"
+#include "board/physics/phys_body.h"
 
 namespace Qorlu {
 
@@ -257,8 +258,10 @@ void CGameBoard::UpdateLives() {
 }
 
 void CGameBoard::OnContact(const ContactInfo& contact) {
+    // Balls are the only moving bodies and bricks are static: a static side
+    // is no ball, and a moving one is no brick.
     Ball* a = FindBall(contact.bodyA.body);
-    Ball* b = FindBall(contact.bodyB.body);
+    Ball* b = contact.bodyB.body->IsStatic() ? nullptr : FindBall(contact.bodyB.body);
     if (a && b) OnBallsMeet(*a, *b);
     Ball* ball = a ? a : b;
     if (!ball) return;
@@ -268,12 +271,13 @@ void CGameBoard::OnContact(const ContactInfo& contact) {
     ball->sinceTouch = 0;
     if (isTutorial && tutorialState == "start_help_started") tutorialState = "was_cotact_with_brick";
 
-    const int lockBrick = grid->FindByBody(other, true);
+    const bool mayBeGrid = other->IsStatic();
+    const int lockBrick = mayBeGrid ? grid->FindByBody(other, true) : -1;
     if (lockBrick >= 0) {
         if (!ball->killed) OnBallTouchesLock(*ball, lockBrick);
         return;
     }
-    const int brick = grid->FindByBody(other, false);
+    const int brick = mayBeGrid ? grid->FindByBody(other, false) : -1;
     if (brick >= 0)
         ball->TouchBrick(brick);
     else

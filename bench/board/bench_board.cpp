@@ -116,13 +116,14 @@ private:
 };
 
 bool Ended(const CGameBoard& board) { return board.IsPaused() || board.IsLost() || board.IsWon(); }
+bool Thinned(const CGameBoard& board) { return int(board.Balls().size()) < kBusyBalls - 4; }
 
 // Outside the timing: a level that ended is replaced, a thinned-out field
 // is filled again.
 CGameBoard* KeepBusy(Game& game, CGameBoard* board) {
     if (Ended(*board))
         return game.NewBusyBoard();
-    if (int(board->Balls().size()) < kBusyBalls - 4)
+    if (Thinned(*board))
         Game::Refill(*board);
     return board;
 }
@@ -136,9 +137,13 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
     CGameBoard* board = game->NewBusyBoard();
     long balls = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        board = KeepBusy(*game, board);
-        state.ResumeTiming();
+        // Stopping the clock costs a pair of system calls, about a hundredth
+        // of an update: it is stopped only when there is work to leave out.
+        if (Ended(*board) || Thinned(*board)) {
+            state.PauseTiming();
+            board = KeepBusy(*game, board);
+            state.ResumeTiming();
+        }
         game->Update();
         balls += long(board->Balls().size());
     }

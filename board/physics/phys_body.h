@@ -50,6 +50,12 @@ public:
     // Offset from the body's position, in world orientation.
     void ApplyImpulse(PhysVec impulse, PhysVec offset = {});
 
+    // A number the body's owner may give it (its place in the owner's own
+    // list), so that a contact leads back to the owner's object without a
+    // search; -1 until given. The world never reads it.
+    void SetOwnerIndex(int index) { ownerIndex_ = index; }
+    int OwnerIndex() const { return ownerIndex_; }
+
 private:
     friend class PhysWorld;
 
@@ -66,6 +72,7 @@ private:
     // Creation order; decides which side of a pair of moving bodies is A.
     uint64_t serial_;
     bool removed_ = false;
+    int ownerIndex_ = -1;
 };
 
 }  // namespace Qorlu

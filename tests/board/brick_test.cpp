@@ -184,6 +184,13 @@ TEST_F(BrickTest, BricksStandOnTheirSlotsWithTheirBars) {
         EXPECT_EQ(grid->FindByBody(b.Bar(), true), -1);
     }
     EXPECT_EQ(angles.size(), 2u) << "bricks start on both diagonals at random";
+    // Another owner's body that happens to carry a brick's index is no bar.
+    PhysBody* ledge = world.NewStaticBody();
+    for (int index : {-1, 0, grid->Count() - 1, grid->Count()}) {
+        ledge->SetOwnerIndex(index);
+        EXPECT_EQ(grid->FindByBody(ledge, false), -1) << index;
+        EXPECT_EQ(grid->FindByBody(ledge, true), -1) << index;
+    }
     EXPECT_EQ(grid->FindBrickNear(285, 85, 10), 0);
     EXPECT_EQ(grid->FindBrickNear(300, 80, 10), -1);
 }
