@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/nearest_stretch.h"
+#include "framework/graphics/turned_copies.h"
 
 namespace Qorlu {
 
@@ -46,6 +47,7 @@ void MemoryImage::ReInit() {
 void MemoryImage::DeleteSoftwareBuffers() {
     blitCache.reset();
     scaledCopies.reset();
+    turnedCopies.reset();
 }
 
 void MemoryImage::BitsChanged() {
@@ -55,6 +57,7 @@ void MemoryImage::BitsChanged() {
     // must not leave data of the old pixels behind.
     blitCache.reset();
     scaledCopies.reset();
+    turnedCopies.reset();
     DeleteSoftwareBuffers();
 }
 

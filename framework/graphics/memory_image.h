@@ -17,6 +17,7 @@ namespace Qorlu {
 
 struct BlitCache;
 class ScaledCopies;
+class TurnedCopies;
 
 class MemoryImage : public Image {
 public:
@@ -37,7 +38,7 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    // Drops data derived from the pixels (blit cache, stretched copies); images that
+    // Drops data derived from the pixels (blit cache, stretched and turned copies); images that
     // cache more override it.
     virtual void DeleteSoftwareBuffers();
     virtual void DeleteDisplayBuffers() {}
@@ -106,6 +107,14 @@ public:
     // Nearest-texel stretches of small sprites, by size; dropped by
     // BitsChanged.
     std::shared_ptr<ScaledCopies> scaledCopies;
+    // Turned copies for whole-pixel rotated draws; dropped by BitsChanged.
+    std::shared_ptr<TurnedCopies> turnedCopies;
+
+private:
+    // A rotated draw at whole pixels, from the source's turned copy (made
+    // now when there is none); false when the draw is not one to keep.
+    bool BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                       int drawMode, double angle, float centerX, float centerY);
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

@@ -12,6 +12,7 @@
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/source_view.h"
 #include "framework/graphics/texture_sampler.h"
+#include "framework/graphics/turned_copies.h"
 
 namespace Qorlu {
 namespace {
@@ -178,6 +179,34 @@ void ShiftedDraw(MemoryImage& dest, const Texture& texture, const PixelBlend::Ro
     dest.BitsChanged();
 }
 
+// srcRect turned by angle about (centerX, centerY), laid out in an image of
+// its own around it; pixels the turn does not reach are clear.
+TurnedCopies::Copy TurnedCopy(const Texture& texture, double angle, float centerX, float centerY) {
+    const Affine turn = Affine::Translation(centerX, centerY) * Affine::Rotation(angle) *
+                        Affine::Translation(-double(centerX), -double(centerY));
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const double u = corner & 1 ? texture.width : 0, v = corner & 2 ? texture.height : 0;
+        const double x = turn.a * u + turn.b * v + turn.c, y = turn.d * u + turn.e * v + turn.f;
+        left = corner ? std::min(left, x) : x;
+        right = corner ? std::max(right, x) : x;
+        top = corner ? std::min(top, y) : y;
+        bottom = corner ? std::max(bottom, y) : y;
+    }
+    TurnedCopies::Copy copy;
+    copy.offsetX = int(std::floor(left)) - 1;
+    copy.offsetY = int(std::floor(top)) - 1;
+    copy.image = std::make_unique<MemoryImage>();
+    copy.image->Create(int(std::ceil(right)) + 1 - copy.offsetX, int(std::ceil(bottom)) + 1 - copy.offsetY);
+    // Samples land as they are, clear ones too.
+    const PixelBlend::RowBlender verbatim(Color::White, DRAWMODE_NORMAL, false, false);
+    AffineDraw{*copy.image, texture, verbatim, true, Edge::Transparent}.Run(
+        Affine::Translation(-copy.offsetX, -copy.offsetY) * turn, Rect(0, 0, copy.image->width, copy.image->height));
+    // Blitted by the rules a bilinear sampled draw lands by.
+    copy.image->SetImageMode(true, true);
+    return copy;
+}
+
 // Sampled draws can always leave pixels out, so the blender never takes the
 // plain-copy path; bilinear edges bring partial alpha.
 PixelBlend::RowBlender SampledBlender(const Color& color, int drawMode, const SourceView& view, bool bilinear) {
@@ -219,6 +248,7 @@ void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const 
 
 void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                              const Color& color, int drawMode, double angle, float centerX, float centerY) {
+    if (BltTurnedCopy(src, x, y, srcRect, clip, color, drawMode, angle, centerX, centerY)) return;
     SourceView view;
     Texture texture;
     if (!OpenTexture(src, this, srcRect, view, texture)) return;
@@ -268,6 +298,31 @@ void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix,
     Affine forward = Affine::Translation(x, y) * Affine::From(matrix) *
                      Affine::Translation(-srcRect.width / 2.0, -srcRect.height / 2.0);
     AffineDraw{*this, texture, blender, blend, Edge::Transparent}.Run(forward, clip);
+}
+
+bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
+                                const Color& color, int drawMode, double angle, float centerX, float centerY) {
+    auto* picture = dynamic_cast<MemoryImage*>(src);
+    const bool wholePixels = x == std::floor(x) && y == std::floor(y) && std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
+    if (!picture || picture == this || !wholePixels || !std::isfinite(angle) || !std::isfinite(centerX) ||
+        !std::isfinite(centerY) || int64_t(srcRect.width) * srcRect.height * 2 > TurnedCopies::kMaxCopyPixels)
+        return false;
+    if (!picture->turnedCopies) picture->turnedCopies = std::make_shared<TurnedCopies>();
+    const TurnedCopies::Key key{srcRect, angle, centerX, centerY};
+    const TurnedCopies::Copy* copy = picture->turnedCopies->Find(key);
+    if (!copy) {
+        SourceView view;
+        Texture texture;
+        if (!OpenTexture(src, this, srcRect, view, texture)) return true;
+        copy = picture->turnedCopies->Keep(key, TurnedCopy(texture, angle, centerX, centerY));
+    }
+    picture->drawn = true;
+    const Rect placed(int(x) + copy->offsetX, int(y) + copy->offsetY, copy->image->width, copy->image->height);
+    const Rect within = placed.Intersection(clip);
+    if (within.IsEmpty()) return true;
+    Blt(copy->image.get(), within.x, within.y,
+        Rect(within.x - placed.x, within.y - placed.y, within.width, within.height), color, drawMode);
+    return true;
 }
 
 }  // namespace Qorlu
