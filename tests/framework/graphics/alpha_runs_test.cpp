@@ -224,10 +224,11 @@ void ExpectEveryDrawMatchesTheFormulas(int width, int height, const std::vector<
 }
 
 // Every picture width, placement, colour, mode and destination: a picture
-// of whole steps (64) and one with a ragged last step (71).
+// of whole steps (64) and ones whose ragged last step shares one pixel (71)
+// and six (66) with the step before.
 TEST_P(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
     constexpr int kHeight = 9;
-    for (int width : {71, 64})
+    for (int width : {71, 66, 64})
         ExpectEveryDrawMatchesTheFormulas(width, kHeight, {
             {0, 0, Rect(0, 0, width, kHeight)},     // whole rows
             {5, 2, Rect(3, 1, 50, 6)},              // runs cut in the middle
