@@ -15,13 +15,26 @@ cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Unit and game tests run under the sanitizers; the simulator scenarios and
-# the data-pack tests need the painted pack, which this build skips.
+# Unit and game tests run under the sanitizers; this build paints no data
+# pack, so the scenarios and the data-pack tests skip in this first run.
 echo "== tests under ASan + UBSan (build-asan/)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQORLU_SANITIZE=ON -DQORLU_BENCH=OFF -DQORLU_DATA_PACK=OFF > /dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|game' -E '^SimScenarioTest\.'
+
+# The level, spell and campaign scenarios run under the sanitizers too, on
+# the pack painted into build/, linked in for this run only: the shell
+# scenarios would take minutes each at sanitizer speed.
+echo "== level, spell and campaign scenarios under ASan + UBSan"
+pack=(main.pak data images fonts sounds music particles)
+unlink_pack() { for f in "${pack[@]}"; do if [ -L "build-asan/$f" ]; then rm "build-asan/$f"; fi; done; }
+trap unlink_pack EXIT
+for f in "${pack[@]}"; do ln -sfn "../build/$f" "build-asan/$f"; done
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+    -R '^(SimLevelTest|SimSpells|SimCampaignTest)\.' -E 'SkippingFrames'
+unlink_pack
 
 echo "== fuzzers, briefly (build-fuzz/)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORLU_FUZZ=ON > /dev/null
