@@ -68,7 +68,7 @@ int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 
 template <Edge edge>
 void NearestRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
-    for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = texture.Sample<false, edge>(u, v);
+    texture.NearestRow<edge>(u, v, du, dv, out, count);
 }
 
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);

@@ -74,6 +74,28 @@ struct Texture {
         return Unpremultiply(mixed);
     }
 
+    // out[i] = the texel under (u + i du, v + i dv) for i < count. Clear
+    // outside: a row crosses the texture in one stretch, found from its two
+    // ends, and the texels along it are read without further checks.
+    template <TextureEdge edge>
+    void NearestRow(int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) const {
+        if constexpr (edge == TextureEdge::Clamp) {
+            for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = At(int(u >> 16), int(v >> 16), edge);
+        } else {
+            auto inside = [&](int i) {
+                int x = int((u + du * i) >> 16), y = int((v + dv * i) >> 16);
+                return x >= 0 && y >= 0 && x < width && y < height;
+            };
+            int first = 0, last = count - 1;
+            while (first <= last && !inside(first)) out[first++] = 0;
+            while (last > first && !inside(last)) out[last--] = 0;
+            u += du * first;
+            v += dv * first;
+            for (int i = first; i <= last; ++i, u += du, v += dv)
+                out[i] = pixels[size_t(v >> 16) * size_t(stride) + size_t(u >> 16)];
+        }
+    }
+
     template <bool bilinear, TextureEdge edge>
     uint32_t Sample(int64_t u, int64_t v) const {
         if constexpr (bilinear)

@@ -63,7 +63,19 @@ void ExpectRowsLikePixels(const Texture& texture, const RowCase& c) {
             << c.name << (edge == TextureEdge::Clamp ? ", clamped" : ", clear outside") << ", pixel " << i;
 }
 
+// A 17 x 13 texture that is part of a bigger picture, as a source
+// rectangle is: a read past its edges would find opaque texels.
+Texture InsideABiggerPicture(std::vector<uint32_t>& texels, uint32_t seed) {
+    const int stride = 24;
+    texels = MixedTexels(stride, 17, seed);
+    for (int x = 0; x < stride; ++x)
+        for (int y = 0; y < 17; ++y)
+            if (x < 2 || x >= 19 || y < 2 || y >= 15) texels[size_t(y * stride + x)] |= 0xFF000000u;
+    return Texture{texels.data() + 2 * stride + 2, stride, 17, 13};
+}
+
 TEST(BilinearRows, RowsMatchThePerPixelSampler) {
+    std::vector<uint32_t> texels;
     const RowCase cases[] = {
         {"sub-pixel shift", 0.3, 4.7, 1, 0, 20},
         {"shift starting left of the texture", -2.25, 3.5, 1, 0, 24},
@@ -78,12 +90,38 @@ TEST(BilinearRows, RowsMatchThePerPixelSampler) {
         {"a column", 6.6, -1.0, 0, 1, 16},
         {"one pixel", 3.2, 3.9, 1, 0, 1},
     };
-    const int w = 17, h = 13, stride = 20;
-    const std::vector<uint32_t> texels = MixedTexels(stride, h, 3);
-    const Texture texture{texels.data(), stride, w, h};
+    const Texture texture = InsideABiggerPicture(texels, 3);
     for (const auto& c : cases) {
         ExpectRowsLikePixels<TextureEdge::Transparent>(texture, c);
         ExpectRowsLikePixels<TextureEdge::Clamp>(texture, c);
+    }
+}
+
+TEST(NearestRows, RowsMatchThePerPixelSampler) {
+    std::vector<uint32_t> texels;
+    const RowCase cases[] = {
+        {"inside", 1.2, 3.7, 0.9, 0.2, 14},
+        {"entering and leaving", -3.1, 5.5, 1.3, -0.1, 30},
+        {"across a corner", -2.0, -1.5, 0.7, 0.7, 25},
+        {"beside the texture", -5.5, 1.0, 0, 1, 20},
+        {"backwards", 20.5, 12.9, -1.1, -0.4, 28},
+        {"one texel", 4.4, 4.4, 0, 0, 3},
+        {"grazing a corner", -0.5, 11.5, 1, 1, 10},
+    };
+    const Texture texture = InsideABiggerPicture(texels, 5);
+    auto fixed = [](double t) { return int64_t(std::llround(t * 65536.0)); };
+    for (const auto& c : cases) {
+        for (TextureEdge edge : {TextureEdge::Transparent, TextureEdge::Clamp}) {
+            std::vector<uint32_t> row(size_t(c.count), 0xDEADBEEFu);
+            if (edge == TextureEdge::Clamp)
+                texture.NearestRow<TextureEdge::Clamp>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv), row.data(), c.count);
+            else
+                texture.NearestRow<TextureEdge::Transparent>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv), row.data(),
+                                                             c.count);
+            int64_t u = fixed(c.u), v = fixed(c.v);
+            for (int i = 0; i < c.count; ++i, u += fixed(c.du), v += fixed(c.dv))
+                ASSERT_EQ(row[size_t(i)], texture.At(int(u >> 16), int(v >> 16), edge)) << c.name << ", pixel " << i;
+        }
     }
 }
 
