@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 fs::path DataPack() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 TEST(GeneratedParticleSystems, EveryFileLoadsAndBehaves) {
+    // The pack's folders can exist before it is painted: its archive marks
+    // a finished one.
+    if (!fs::exists(DataPack() / "main.pak")) GTEST_SKIP() << "no data pack in " << DataPack() << " (build assetgen_data)";
     const fs::path root = DataPack() / "particles";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no data pack in " << root << " (build assetgen_data)";
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".psi") continue;
