@@ -1,7 +1,9 @@
-// Resampled draws: sub-pixel, stretched, rotated, matrix and textured
-// triangles. Each destination pixel centre is mapped back into the source
-// (16.16 fixed point along a row) and sampled, nearest or bilinear; the
-// samples of a row are then blended like a straight copy.
+// Resampled draws: sub-pixel, stretched, rotated and matrix. Each
+// destination pixel centre is mapped back into the source (16.16 fixed
+// point along a row) and sampled, nearest or bilinear; the samples of a row
+// are then blended like a straight copy. Nearest stretches have their own
+// home (nearest_stretch.h); rotations at whole pixels blit a kept turned
+// copy (turned_copies.h).
 #include <algorithm>
 #include <cmath>
 #include <vector>
