@@ -40,7 +40,6 @@ BrickSeen* BrickAt(std::vector<BrickSeen>& bricks, float x, float y) {
 FieldView MediumView(std::vector<BrickSeen> bricks) {
     FieldView view;
     view.mode = FieldView::Mode::Play;
-    view.rowLine = 460;
     view.basketOrder = {"blue", "green", "red"};
     view.basketLeft = {280, 360, 440};
     view.bricks = std::move(bricks);

@@ -26,14 +26,9 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
     view.mode = ModeOf(board);
 
     BasketRow& row = board.Row();
-    view.rowLine = row.RowLine();
     view.basketWidth = BasketRow::kBasketWidth;
     view.basketOrder = row.order;
     for (size_t i = 0; i < row.order.size(); ++i) view.basketLeft.push_back(row.PlaceX(int(i)));
-    for (const auto& [colour, basket] : board.Baskets()) {
-        view.needed[colour] = basket->Needed();
-        view.collected[colour] = board.Collected(colour);
-    }
 
     for (const auto& ball : board.Balls()) {
         if (ball->killed || ball->vanishing)

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic player's view of a level board, taken the way a player
-// reads the screen: what lies where, which way the bricks lean, what the
-// baskets still need and which spells wait in the panel.
+// reads the screen: what lies where, which way the bricks lean, where each
+// basket stands and which spells wait in the panel.
 
 #include "field_view.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 // What the automatic player sees of a running level: the balls, the bricks,
-// the basket row and the spell panel, in window pixels, the way a player
+// the baskets and the spell panel, in window pixels, the way a player
 // reads them off the screen. It carries no pointer into the game, so the
 // player can only act through the mouse.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,15 +40,10 @@ struct FieldView {
     // Play takes clicks on bricks and spells; the two aims wait for the
     // click that places a cast key or hammer.
     Mode mode = Mode::Waiting;
-    float rowLine = 0;      // balls below this y are judged at the baskets
     float basketWidth = 80;
     // Left to right: the colour and the left edge of each basket.
     std::vector<std::string> basketOrder;
     std::vector<float> basketLeft;
-    std::map<std::string, int> needed, collected;
-    // Half the length of a brick's bar: clicks closer than this to the
-    // centre turn it.
-    float brickReach = 24;
     std::vector<BallSeen> balls;
     std::vector<BrickSeen> bricks;
     // Spells ready to cast.
