@@ -350,6 +350,10 @@ private:
     // a cast it may swallow (true when it did).
     void TutorialSpellArrived(int button) { (void)button; }
     bool TutorialTakesCast(int button) { (void)button; return false; }
+    // Whether the level-1 script leads the tutorial level to its end. Until
+    // the script exists the tutorial level ends as any other does once its
+    // balls are collected; otherwise a new player could never leave it.
+    bool TutorialScriptRuns() const { return false; }
     void DrawTutorialHints(Graphics* g) { (void)g; }
 
     // --- Hooks: the boss ------------------------------------------------------------

@@ -115,7 +115,7 @@ void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
     }
 
     if (IsLevelComplete()) {
-        if (!isTutorial) {
+        if (!isTutorial || !TutorialScriptRuns()) {
             winTimer = 0;
             spawningStopped = true;
             // Balls still falling may complete it again; the melody starts once.
