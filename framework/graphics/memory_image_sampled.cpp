@@ -302,6 +302,10 @@ void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix,
     AffineDraw{*this, texture, blender, blend, Edge::Transparent}.Run(forward, clip);
 }
 
+// Draws of a turned copy after which it is blitted with runs: a ball at
+// rest is drawn again and again, one still turning only between updates.
+constexpr int kBlitsPayAfter = 3;
+
 bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                                 const Color& color, int drawMode, double angle, float centerX, float centerY) {
     auto* picture = dynamic_cast<MemoryImage*>(src);
@@ -320,10 +324,24 @@ bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRec
     }
     picture->drawn = true;
     const Rect placed(int(x) + copy->offsetX, int(y) + copy->offsetY, copy->image->width, copy->image->height);
-    const Rect within = placed.Intersection(clip);
+    const Rect within = placed.Intersection(clip).Intersection(Rect(0, 0, width, height));
     if (within.IsEmpty()) return true;
-    Blt(copy->image.get(), within.x, within.y,
-        Rect(within.x - placed.x, within.y - placed.y, within.width, within.height), color, drawMode);
+    if (copy->draws >= kBlitsPayAfter) {
+        Blt(copy->image.get(), within.x, within.y,
+            Rect(within.x - placed.x, within.y - placed.y, within.width, within.height), color, drawMode);
+        return true;
+    }
+    // A copy of a sprite still turning goes after a few draws; the runs a
+    // blit would lay out for it would not pay.
+    uint32_t* destBits = GetBits();
+    if (!destBits) return true;
+    const PixelBlend::RowBlender blender(color, drawMode, true, true);
+    const uint32_t* turned = copy->image->GetBits();
+    for (int row = within.y; row < within.y + within.height; ++row)
+        blender.Blend(destBits + size_t(row) * size_t(width) + size_t(within.x),
+                      turned + size_t(row - placed.y) * size_t(copy->image->width) + size_t(within.x - placed.x),
+                      within.width);
+    BitsChanged();
     return true;
 }
 

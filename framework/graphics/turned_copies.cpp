@@ -21,6 +21,7 @@ const TurnedCopies::Copy* TurnedCopies::Find(const Key& key) {
     auto it = copies.find(key);
     if (it == copies.end()) return nullptr;
     it->second.lastUse = ++uses;
+    ++it->second.draws;
     return &it->second;
 }
 

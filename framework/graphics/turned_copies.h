@@ -33,8 +33,10 @@ public:
         int offsetX = 0;
         int offsetY = 0;
         uint64_t lastUse = 0;
+        int draws = 0;  // since it was made
     };
 
+    // The kept copy, counted as drawn once more; null when there is none.
     const Copy* Find(const Key& key);
     // Keeps copy, letting the least recently used ones go to stay within
     // the budget.
