@@ -32,6 +32,17 @@ inline std::unique_ptr<MemoryImage> ImageFromRows(std::initializer_list<std::ini
     return img;
 }
 
+// Opaque and partly transparent pixels of scrambled colours, so that a draw
+// over it goes through both blending branches.
+inline std::unique_ptr<MemoryImage> MixedBackdrop(int w, int h) {
+    std::vector<uint32_t> pixels;
+    for (int i = 0; i < w * h; ++i)
+        pixels.push_back((i % 3 ? 0xFF000000u : 0x60000000u) | uint32_t(i * 2654435761u) >> 8);
+    auto img = std::make_unique<MemoryImage>();
+    img->SetBits(pixels.data(), w, h);
+    return img;
+}
+
 // A w x h image whose every pixel is distinct (opaque, with varying colour).
 inline std::unique_ptr<MemoryImage> PatternImage(int w, int h, uint32_t alpha = 0xFF) {
     auto img = std::make_unique<MemoryImage>();

@@ -13,6 +13,7 @@
 namespace Qorlu {
 namespace {
 
+using Testing::MixedBackdrop;
 using Testing::Pixels;
 using Testing::ReferenceDraw;
 
@@ -40,16 +41,6 @@ std::unique_ptr<MemoryImage> HardSprite(int w, int h) {
     for (int i = 0; i < w * h; ++i) bits[i] = (bits[i] >> 24 > 100 ? 0xFF000000u : 0u) | (bits[i] & 0xFFFFFF);
     img->BitsChanged();
     img->CommitBits();
-    return img;
-}
-
-// Opaque and partly transparent pixels, so that both blending branches show.
-std::unique_ptr<MemoryImage> Backdrop(int w, int h) {
-    std::vector<uint32_t> pixels;
-    for (int i = 0; i < w * h; ++i)
-        pixels.push_back((i % 3 ? 0xFF000000u : 0x60000000u) | uint32_t(i * 2654435761u) >> 8);
-    auto img = std::make_unique<MemoryImage>();
-    img->SetBits(pixels.data(), w, h);
     return img;
 }
 
@@ -114,8 +105,8 @@ TEST(NearestStretch, EveryPixelFollowsTheTexelAndBlendingRules) {
             // The first draw makes the copy, the second its runs, the third
             // finds both.
             for (int draw = 0; draw < 3; ++draw) {
-                auto dest = Backdrop(60, 64);
-                auto before = Backdrop(60, 64);
+                auto dest = MixedBackdrop(60, 64);
+                auto before = MixedBackdrop(60, 64);
                 Stretch(*dest, *src, c);
                 ASSERT_EQ(Pixels(*dest), Expected(*src, *before, c))
                     << c.name << (src->hasAlpha ? ", soft" : ", hard") << ", draw " << draw;
@@ -128,9 +119,9 @@ TEST(NearestStretch, APictureDoesNotDependOnTheClip) {
     auto src = SoftSprite(32, 32);
     const StretchCase whole{"whole", Rect(0, 0, 32, 32), Rect(3, 4, 23, 19), Rect(0, 0, 40, 40), Color::White,
                             DRAWMODE_NORMAL, false};
-    auto once = Backdrop(40, 40);
+    auto once = MixedBackdrop(40, 40);
     Stretch(*once, *src, whole);
-    auto pieces = Backdrop(40, 40);
+    auto pieces = MixedBackdrop(40, 40);
     for (int x = 0; x < 40; x += 7) {
         StretchCase strip = whole;
         strip.clip = Rect(x, 0, 7, 40);
@@ -144,14 +135,14 @@ TEST(NearestStretch, ChangedSourcePixelsShowAtOnce) {
     const StretchCase c{"", Rect(0, 0, 32, 32), Rect(0, 0, 16, 16), Rect(0, 0, 16, 16), Color::White,
                         DRAWMODE_NORMAL, false};
     for (int draw = 0; draw < 2; ++draw) {
-        auto dest = Backdrop(16, 16);
+        auto dest = MixedBackdrop(16, 16);
         Stretch(*dest, *src, c);
     }
     uint32_t* bits = src->GetBits();
     std::fill(bits, bits + 32 * 32, 0xFF123456u);
     src->BitsChanged();
     src->CommitBits();
-    auto dest = Backdrop(16, 16);
+    auto dest = MixedBackdrop(16, 16);
     Stretch(*dest, *src, c);
     EXPECT_EQ(Pixels(*dest), std::vector<uint32_t>(16 * 16, 0xFF123456u));
 }
@@ -161,8 +152,8 @@ TEST(NearestStretch, KeptCopiesStayWithinTheirBounds) {
     for (int size = 1; size <= 64; ++size) {
         const StretchCase c{"", Rect(0, 0, 32, 32), Rect(2, 1, size, size), Rect(0, 0, 70, 70), Color::White,
                             DRAWMODE_ADDITIVE, false};
-        auto dest = Backdrop(70, 70);
-        auto before = Backdrop(70, 70);
+        auto dest = MixedBackdrop(70, 70);
+        auto before = MixedBackdrop(70, 70);
         Stretch(*dest, *src, c);
         ASSERT_EQ(Pixels(*dest), Expected(*src, *before, c)) << "size " << size;
     }

@@ -12,6 +12,7 @@
 namespace Qorlu {
 namespace {
 
+using Testing::MixedBackdrop;
 using Testing::Pixels;
 using Testing::ReferenceDraw;
 
@@ -22,14 +23,6 @@ std::unique_ptr<MemoryImage> Glyph(int w, int h) {
         const uint32_t alpha = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : uint32_t(i * 37) & 0xFF;
         pixels.push_back(alpha << 24 | (uint32_t(i) * 2654435761u >> 8));
     }
-    auto img = std::make_unique<MemoryImage>();
-    img->SetBits(pixels.data(), w, h);
-    return img;
-}
-
-std::unique_ptr<MemoryImage> Backdrop(int w, int h) {
-    std::vector<uint32_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.push_back((i % 4 ? 0xFF000000u : 0x70000000u) | (uint32_t(i) * 40503u));
     auto img = std::make_unique<MemoryImage>();
     img->SetBits(pixels.data(), w, h);
     return img;
@@ -59,7 +52,7 @@ TEST(ShiftedDraw, EveryPixelIsTheSampleOfItsCentre) {
     };
     auto src = Glyph(13, 11);
     for (const auto& c : cases) {
-        auto dest = Backdrop(40, 30);
+        auto dest = MixedBackdrop(40, 30);
         auto expected = Pixels(*dest);
         dest->BltF(src.get(), c.x, c.y, c.srcRect, c.clip, c.color, c.drawMode);
 

@@ -15,6 +15,7 @@
 namespace Qorlu {
 namespace {
 
+using Testing::MixedBackdrop;
 using Testing::Pixels;
 using Testing::ReferenceDraw;
 
@@ -32,14 +33,6 @@ std::unique_ptr<MemoryImage> Disc(int size) {
     }
     auto img = std::make_unique<MemoryImage>();
     img->SetBits(pixels.data(), size, size);
-    return img;
-}
-
-std::unique_ptr<MemoryImage> Backdrop(int w, int h) {
-    std::vector<uint32_t> pixels;
-    for (int i = 0; i < w * h; ++i) pixels.push_back((i % 3 ? 0xFF000000u : 0x50000000u) | (uint32_t(i) * 2246822519u >> 8));
-    auto img = std::make_unique<MemoryImage>();
-    img->SetBits(pixels.data(), w, h);
     return img;
 }
 
@@ -65,12 +58,12 @@ void Turn(MemoryImage& dest, MemoryImage& src, int x, int y, const Rect& clip, c
 TEST(TurnedCopies, APictureIsTheSameWhereverAndHoweverItIsDrawn) {
     for (const TurnCase& c : kTurns) {
         auto src = Disc(20);
-        auto once = Backdrop(64, 64);
+        auto once = MixedBackdrop(64, 64);
         Turn(*once, *src, 20, 22, Rect(0, 0, 64, 64), c);
         ASSERT_TRUE(src->turnedCopies) << c.name;
 
         // Again from the kept copy, in strips of the clip.
-        auto strips = Backdrop(64, 64);
+        auto strips = MixedBackdrop(64, 64);
         for (int x = 0; x < 64; x += 5) Turn(*strips, *src, 20, 22, Rect(x, 0, 5, 64), c);
         EXPECT_EQ(Pixels(*strips), Pixels(*once)) << c.name;
 
@@ -91,7 +84,7 @@ TEST(TurnedCopies, APictureIsTheSameWhereverAndHoweverItIsDrawn) {
 TEST(TurnedCopies, EachPixelIsItsCentreTurnedBackAndSampled) {
     for (const TurnCase& c : kTurns) {
         auto src = Disc(20);
-        auto dest = Backdrop(48, 48);
+        auto dest = MixedBackdrop(48, 48);
         auto expected = Pixels(*dest);
         Turn(*dest, *src, 14, 12, Rect(0, 0, 48, 48), c);
         const Texture texture{src->GetBits(), 20, 20, 20};
@@ -116,7 +109,7 @@ TEST(TurnedCopies, EachPixelIsItsCentreTurnedBackAndSampled) {
 
 TEST(TurnedCopies, KeptCopiesStayWithinTheirBudget) {
     auto src = Disc(20);
-    auto dest = Backdrop(48, 48);
+    auto dest = MixedBackdrop(48, 48);
     for (int step = 0; step < 200; ++step)
         Turn(*dest, *src, 10, 10, Rect(0, 0, 48, 48), {"", 0.01 * step, Color::White, DRAWMODE_NORMAL});
     EXPECT_LE(src->turnedCopies->Count(), TurnedCopies::kMaxCopies);
