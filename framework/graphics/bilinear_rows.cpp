@@ -60,6 +60,15 @@ QORLU_INLINE void Lerp(const Pairs& p, const Pairs& q, const Weights& w, Pairs& 
     out.greenAlpha = (p.greenAlpha * w.away + q.greenAlpha * w.toward + 0x80) >> 8;
 }
 
+// The four texels mixed across, then down.
+QORLU_INLINE void Bilerp(const Pairs& a, const Pairs& b, const Pairs& c, const Pairs& d, const Weights& across,
+                         const Weights& down, Pairs& out) {
+    Pairs top, bottom;
+    Lerp(a, b, across, top);
+    Lerp(c, d, across, bottom);
+    Lerp(top, bottom, down, out);
+}
+
 // Texture::Premultiply: c x a / 255 for the colour channels, alpha kept.
 QORLU_INLINE void Premultiply(const Lanes& p, Pairs& out) {
     Lanes a = p >> 24;
@@ -111,14 +120,12 @@ QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const ui
         WeightsOf(y, down);
         Lanes alpha = a >> 24;
         Mask sameAlpha = (alpha == (b >> 24)) & (alpha == (c >> 24)) & (alpha == (d >> 24));
-        Pairs pa, pb, pc, pd, top, bottom, mixed;
+        Pairs pa, pb, pc, pd, mixed;
         Split(a, pa);
         Split(b, pb);
         Split(c, pc);
         Split(d, pd);
-        Lerp(pa, pb, across, top);
-        Lerp(pc, pd, across, bottom);
-        Lerp(top, bottom, down, mixed);
+        Bilerp(pa, pb, pc, pd, across, down, mixed);
         Lanes result;
         Join(mixed, result);
         result = alpha == 0u ? Lanes{} : result;
@@ -129,9 +136,7 @@ QORLU_MIX_KERNEL int MixSteps(const uint32_t* p00, const uint32_t* p10, const ui
             Premultiply(b, pb);
             Premultiply(c, pc);
             Premultiply(d, pd);
-            Lerp(pa, pb, across, top);
-            Lerp(pc, pd, across, bottom);
-            Lerp(top, bottom, down, mixed);
+            Bilerp(pa, pb, pc, pd, across, down, mixed);
             Lanes premultiplied, straight;
             Join(mixed, premultiplied);
             Unpremultiply(premultiplied, straight);

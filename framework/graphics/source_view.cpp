@@ -43,24 +43,24 @@ BlitCache& SourceView::Cache() {
 // Sizes are checked as well as presence, so that pixels replaced without
 // BitsChanged can never send a blit outside the rows it was given.
 
+// A picture drawn once is not worth preparing: the prepared form is built
+// on its second draw and kept while its size stays.
+template <class Prepared>
+const Prepared* SourceView::PreparedOnSecondDraw(std::shared_ptr<const Prepared>& slot, AlphaRuns::Use use) {
+    if (slot && slot->Width() == width && slot->Height() == height) return slot.get();
+    if (Cache().draws++ == 0) return nullptr;
+    slot = std::make_shared<const Prepared>(pixels, width, height, use);
+    return slot.get();
+}
+
 const AlphaRuns* SourceView::Runs(AlphaRuns::Use use) {
     if (!image || !pixels) return nullptr;
-    BlitCache& cache = Cache();
-    auto& runs = cache.runs[size_t(use)];
-    if (runs && runs->Width() == width && runs->Height() == height) return runs.get();
-    if (cache.draws++ == 0) return nullptr;
-    runs = std::make_shared<const AlphaRuns>(pixels, width, height, use);
-    return runs.get();
+    return PreparedOnSecondDraw(Cache().runs[size_t(use)], use);
 }
 
 const AlphaSteps* SourceView::Steps(AlphaRuns::Use use) {
     if (!image || !pixels || width < AlphaSteps::kStep) return nullptr;
-    BlitCache& cache = Cache();
-    auto& steps = cache.steps[size_t(use)];
-    if (steps && steps->Width() == width && steps->Height() == height) return steps.get();
-    if (cache.draws++ == 0) return nullptr;
-    steps = std::make_shared<const AlphaSteps>(pixels, width, height, use);
-    return steps.get();
+    return PreparedOnSecondDraw(Cache().steps[size_t(use)], use);
 }
 
 const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels) {

@@ -3,6 +3,7 @@
 // are kept in (plain, palettised, or the destination itself).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/graphics/alpha_runs.h"
@@ -45,6 +46,8 @@ struct SourceView {
 
 private:
     BlitCache& Cache();
+    template <class Prepared>
+    const Prepared* PreparedOnSecondDraw(std::shared_ptr<const Prepared>& slot, AlphaRuns::Use use);
 
     MemoryImage* image = nullptr;
 };
