@@ -5,22 +5,20 @@
 
 #include "app/data/game_settings.h"
 #include "app/data/game_texts.h"
+#include "app/dialog_actions.h"
 #include "app/json_writer.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
-#include "framework/platform/headless_backend.h"
 #include "framework/sound/music_interface.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
-#include "screens/result_actions.h"
 #include "spells/particles/particle_images.h"
 
 namespace Qorlu {
 
 CGameApp* gApp = nullptr;
-std::string CGameApp::lastScreen;
 
 const char* GameFontPath(GameFont font) {
     static constexpr const char* kPaths[kFontCount] = {
@@ -32,8 +30,9 @@ const char* GameFontPath(GameFont font) {
     return font >= 0 && font < kFontCount ? kPaths[font] : "";
 }
 
-CGameApp::CGameApp()
-    : imageCache([this](const std::string& path) {
+CGameApp::CGameApp(BoardFactory boardFactory)
+    : boardFactory(std::move(boardFactory)),
+      imageCache([this](const std::string& path) {
           std::unique_ptr<MemoryImage> image = LoadImageFile(path, true);
           if (!image)
               NoteMissing(path);

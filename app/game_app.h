@@ -11,6 +11,7 @@
 // Font* wherever used.
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/base_board.h"
+#include "app/board_kind.h"
 #include "app/data/banners.h"
 #include "app/data/book.h"
 #include "app/game_ids.h"
@@ -57,19 +59,6 @@ enum GameFont : int {
 // "fonts/simplefont.txt" ... in GameFont order.
 const char* GameFontPath(GameFont font);
 
-// Cursor numbers of the game's cursor images.
-enum GameCursor : int {
-    kCursorPointer = 0,
-    kCursorPickup = 1,
-    kCursorQuestion = 2,
-    kCursorKey = 3,
-    kCursorHammer = 4,
-    kCursorHammerDown = 5,
-    kCursorHammerSpell = 6,  // animated
-    kCursorHitClose = 7,
-    kCursorHitOpen = 8,
-};
-
 // Levels with a boss, found by the loading thread. Read it only after
 // loading has completed.
 struct BossLevelTable {
@@ -90,9 +79,17 @@ public:
     void DrawOverlay(Graphics* g) override;
 };
 
+// Which screen the hall of fame was reached from: it greets a player who
+// has just finished the game differently.
+enum class LastScreen { Menu, Game };
+
+// Builds the board class of a screen kind. The screens and the level board
+// sit above the application, so the one who assembles the game hands it in.
+using BoardFactory = std::function<std::unique_ptr<CBaseBoard>(BoardKind kind, const std::string& path)>;
+
 class CGameApp : public AppBase {
 public:
-    CGameApp();
+    explicit CGameApp(BoardFactory boardFactory);
     ~CGameApp() override;
 
     void Init() override;
@@ -163,23 +160,18 @@ public:
     void StopMusic2() { music->Stop2(); }
     const MusicChannels& Music() const { return *music; }
 
-    // --- Profile dialogs (defined with the dialogs in screens/) ----------------
-    // Load the background, build the dialog, centre it (create and delete
-    // 100 pixels lower), register it under its id and focus it.
-    void ShowUserManager();
-    void ShowCreateUser();
-    void ShowDeleteUser(const std::wstring& name);
-
     // --- Diagnostics ---------------------------------------------------------
     // Every resource (picture, sound, font) that was asked for and not found.
     std::vector<std::string> MissingResources() const;
     // The whole game state for the simulator: a JSON object.
     void WriteState(JsonWriter& json);
 
-    // Last screen shown before the hall of fame: "menu" or "game".
-    static std::string lastScreen;
+    // The screen shown before the hall of fame; set as boards are loaded.
+    LastScreen LastScreenShown() const { return lastScreen; }
 
 protected:
+    LastScreen lastScreen = LastScreen::Menu;
+
     // The loading thread's boss-level scan, separately callable for tests.
     void ScanBossLevels();
 
@@ -197,6 +189,7 @@ private:
     // loading should stop.
     bool PreloadOne(const std::string& path);
 
+    BoardFactory boardFactory;
     std::unique_ptr<ImageFont> fonts[kFontCount];
     ImageCache imageCache;
     CBaseBoard* currentBoard = nullptr;

@@ -9,7 +9,6 @@
 #include "app/xml/xml_file.h"
 #include "app/xml/xml_node.h"
 #include "framework/util/number_parse.h"
-#include "screens/load_screen_board.h"
 
 namespace Qorlu {
 
@@ -80,10 +79,7 @@ bool CGameApp::PreloadOne(const std::string& path) {
 }
 
 void CGameApp::OnLoadingDone() {
-    if (auto* loadScreen = dynamic_cast<CLoadScreen*>(currentBoard))
-        loadScreen->LoadingComplete();
-    else
-        LoadBoard(kMainMenuPath, false);
+    if (!currentBoard || !currentBoard->OnLoadingComplete()) LoadBoard(kMainMenuPath, false);
 }
 
 }  // namespace Qorlu

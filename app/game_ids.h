@@ -74,4 +74,17 @@ inline constexpr const char* kSlowMotionSoundPath = "sounds/spells/slow_motion";
 inline constexpr const char* kPenSoundPath = "sounds/interface/039_pen";
 inline constexpr const char* kFlyBeesSoundPath = "sounds/fly_bees/01_fly_bees_looped";
 
+// Cursor numbers of the game's cursor images.
+enum GameCursor : int {
+    kCursorPointer = 0,
+    kCursorPickup = 1,
+    kCursorQuestion = 2,
+    kCursorKey = 3,
+    kCursorHammer = 4,
+    kCursorHammerDown = 5,
+    kCursorHammerSpell = 6,  // animated
+    kCursorHitClose = 7,
+    kCursorHitOpen = 8,
+};
+
 }  // namespace Qorlu

@@ -13,7 +13,7 @@
 #include "board/physics/death_line.h"
 #include "board/physics/phys_body.h"
 #include "board/physics/phys_world.h"
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/transform.h"

@@ -3,7 +3,7 @@
 // and fonts, texts, open dialogs, the player's profile and screen changes.
 // The base class is the board without an application (tests, tools): it is
 // silent, draws nothing and keeps no progress. The application's version
-// forwards to gApp.
+// forwards to the running application.
 
 #include <functional>
 #include <string>
@@ -19,6 +19,9 @@ class OptionsDialogActions;
 class ResultDialogActions;
 struct PlayCounters;
 class Widget;
+
+// The settings store's "DeveloperName" when it has none.
+inline constexpr const wchar_t* kDefaultDeveloperName = L"qorlute";
 
 // The fonts a board draws with, independent of the application's table.
 enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog };
@@ -54,6 +57,10 @@ public:
     virtual void SetCursor(int cursor) { (void)cursor; }
     virtual int MouseX() { return -1; }
     virtual int MouseY() { return -1; }
+
+    // The profile name whose F1 and F2 win a level at once and outline the
+    // physics shapes; empty turns those keys off.
+    virtual std::wstring DeveloperName() { return kDefaultDeveloperName; }
 
     // The current player's difficulty (0 easy, 1 normal, 2 hard) and name.
     virtual int Difficulty() { return 1; }
@@ -101,9 +108,5 @@ public:
     // once no event handler can still be running on it.
     virtual void DiscardWidget(Widget* widget);
 };
-
-// The board's view of the running application; the headless base when
-// there is none.
-BoardServices& ApplicationBoardServices();
 
 }  // namespace Qorlu

@@ -38,8 +38,7 @@ constexpr float kParkedBar = -100.0f;
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Shared pictures and sounds
+// --- Shared pictures and sounds ----------------------------------------------
 
 void BrickShared::LoadPictures() {
     brick = services.GetImage("images/brick");
@@ -76,8 +75,7 @@ void BrickShared::CountBrokenIce(int brick) {
     host.OnIceBroken(brick);
 }
 
-// ---------------------------------------------------------------------------
-// Building
+// --- Building ----------------------------------------------------------------
 
 Brick::Brick(int index, int column, int rowCode, float x, float y, PhysWorld& world, BrickShared& shared)
     : index(index), column(column), rowCode(rowCode), x(x), y(y), world(world), shared(shared) {
@@ -106,8 +104,7 @@ PhysBody* Brick::BuildBox(float w, float h, float bodyAngle) {
 
 float Brick::DistanceTo(float px, float py) const { return std::hypot(px - x, py - y); }
 
-// ---------------------------------------------------------------------------
-// Clicks and turns
+// --- Clicks and turns --------------------------------------------------------
 
 bool Brick::Click(float px, float py) {
     if (locked || freezeDelay > 0 || freezeQueued) return false;
@@ -161,8 +158,7 @@ void Brick::Flip() {
     TurnOver();
 }
 
-// ---------------------------------------------------------------------------
-// The update
+// --- The update --------------------------------------------------------------
 
 void Brick::Update(float speed) {
     const float dt = kTick;
@@ -301,8 +297,7 @@ void Brick::ApplyPending() {
     }
 }
 
-// ---------------------------------------------------------------------------
-// Locks
+// --- Locks -------------------------------------------------------------------
 
 void Brick::AddLock() {
     locked = true;
@@ -335,8 +330,7 @@ void Brick::StartLockBlink() {
     blinkTime = 0;
 }
 
-// ---------------------------------------------------------------------------
-// Ice
+// --- Ice ---------------------------------------------------------------------
 
 void Brick::StartFreeze(float distance) {
     if (locked || frozen || autoFreezing) return;

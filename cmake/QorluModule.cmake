@@ -1,11 +1,17 @@
-# qorlu_module(NAME DIR DEPS ... [INCLUDES dirs...])
+# qorlu_module(NAME DIR DEPS ... [INCLUDES dirs...] [LABEL label] [TEST_DEPS ...])
 #
-# One library per source folder: every .cpp directly in DIR belongs to it.
-# Tests are every .cpp in tests/DIR, built into one executable test_NAME
-# and registered with ctest. A folder without sources yet becomes an
-# interface library, so that modules can be declared before they are written.
+# One library per source folder: every .cpp directly in DIR belongs to it,
+# and it links only the modules below it (DEPS), which the layer check
+# holds its includes to. Tests are every .cpp in tests/DIR, built into one
+# executable test_NAME, labelled LABEL (default "unit") for ctest; tests may
+# link more than their module (TEST_DEPS: the whole game for a scenario).
+# A folder without sources yet becomes an interface library, so that
+# modules can be declared before they are written.
 function(qorlu_module NAME DIR)
-  cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;INCLUDES;TEST_DEPS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${DIR}/*.c)
   if(sources)
     add_library(${NAME} STATIC ${sources})
@@ -16,6 +22,7 @@ function(qorlu_module NAME DIR)
     target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${NAME} INTERFACE ${ARG_DEPS})
   endif()
+  qorlu_record_layer(${NAME} ${DIR} "${ARG_DEPS}")
 
   if(QORLU_FUZZ)
     return()
@@ -23,14 +30,15 @@ function(qorlu_module NAME DIR)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
   if(tests)
     add_executable(test_${NAME} ${tests})
-    target_link_libraries(test_${NAME} PRIVATE ${NAME} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(test_${NAME} PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(test_${NAME} PRIVATE
       QORLU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+      QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+      QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(test_${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_${NAME}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES LABELS unit
+      PROPERTIES LABELS ${ARG_LABEL}
       DISCOVERY_TIMEOUT 30)
   endif()
 endfunction()
@@ -58,47 +66,36 @@ function(qorlu_fuzzer NAME SOURCE SEED_DIR)
   set_tests_properties(${NAME} PROPERTIES LABELS fuzz)
 endfunction()
 
-# qorlu_multi_module(NAME DIRS dir... DEPS ...)
-#
-# One library from several folders whose classes call each other both ways
-# (the game's screens, boards and application shell). Each folder's tests
-# still build into their own executable, test_NAME_<folder>.
-function(qorlu_multi_module NAME)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir ${ARG_DIRS})
-    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${dir_sources})
+# qorlu_record_layer(NAME DIR DEPS): notes the folders a module may include
+# from: its own and those of every module it links, directly or not.
+# Modules are declared leaves first, so each dependency's set is known.
+function(qorlu_record_layer NAME DIR DEPS)
+  set(allowed ${DIR})
+  foreach(dep ${DEPS})
+    get_property(dep_allowed GLOBAL PROPERTY QORLU_LAYER_${dep})
+    list(APPEND allowed ${dep_allowed})
   endforeach()
-  if(sources)
-    add_library(${NAME} STATIC ${sources})
-    target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${NAME} PUBLIC ${ARG_DEPS})
-  else()
-    add_library(${NAME} INTERFACE)
-    target_include_directories(${NAME} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${NAME} INTERFACE ${ARG_DEPS})
-  endif()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY QORLU_LAYER_${NAME} "${allowed}")
+  set_property(GLOBAL APPEND PROPERTY QORLU_LAYER_MODULES ${NAME})
+  set_property(GLOBAL PROPERTY QORLU_LAYER_DIR_${NAME} ${DIR})
+endfunction()
 
-  if(QORLU_FUZZ)
-    return()
-  endif()
-  foreach(dir ${ARG_DIRS})
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
-    if(tests)
-      string(REPLACE "/" "_" suffix ${dir})
-      set(test_name test_${NAME}_${suffix})
-      add_executable(${test_name} ${tests})
-      target_link_libraries(${test_name} PRIVATE ${NAME} GTest::gtest GTest::gtest_main GTest::gmock)
-      target_compile_definitions(${test_name} PRIVATE
-        QORLU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-        QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
-      set_target_properties(${test_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-      gtest_discover_tests(${test_name}
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        PROPERTIES LABELS game
-        DISCOVERY_TIMEOUT 30)
-    endif()
+# qorlu_layer_check(): writes what each module may include into the build
+# folder and registers the test that holds every source file to it.
+function(qorlu_layer_check)
+  get_property(modules GLOBAL PROPERTY QORLU_LAYER_MODULES)
+  set(manifest "${CMAKE_BINARY_DIR}/layers.cmake")
+  set(text "set(QORLU_LAYER_MODULES ${modules})\n")
+  foreach(module ${modules})
+    get_property(dir GLOBAL PROPERTY QORLU_LAYER_DIR_${module})
+    get_property(allowed GLOBAL PROPERTY QORLU_LAYER_${module})
+    string(APPEND text "set(QORLU_LAYER_DIR_${module} \"${dir}\")\n")
+    string(APPEND text "set(QORLU_LAYER_ALLOWED_${module} \"${allowed}\")\n")
   endforeach()
+  file(WRITE ${manifest} "${text}")
+  add_test(NAME LayerCheck
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  set_tests_properties(LayerCheck PROPERTIES LABELS unit)
 endfunction()

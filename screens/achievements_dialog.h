@@ -1,11 +1,12 @@
 #pragma once
+// CAchivmentsDialog, under the name the game has always given it.
 // The table of earned awards: for each of six award kinds the number of
 // levels that brought its gold, silver and bronze grade.
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "app/dialog_actions.h"
 #include "screens/book_pager.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -1,4 +1,5 @@
 #pragma once
+// CLoseBossDialog, under the name the game has always given it.
 // The boss-level-lost dialog: the lose dialog with the boss picture, under
 // its own id.
 

@@ -1,10 +1,11 @@
 #pragma once
+// CWinBossDialog, under the name the game has always given it.
 // The boss-level-won dialog: the beaten boss's picture and one button; the
 // board's end sequence starts after its fade-out. A boss level keeps no
 // medal, score or awards, only its completion.
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -1,14 +1,15 @@
 #pragma once
+// CCreateUserDialog, under the name the game has always given it.
 // Asks the name of a new player. OK stays disabled while the name cannot be
 // taken (empty, or some player's already); the prompt then says the name is
 // taken. OK creates the player, who becomes the active one.
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
 #include "screens/player_name.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_actions.h"
 #include "screens/credits_scroll.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -1,10 +1,11 @@
 #pragma once
+// CDeleteUserDialog, under the name the game has always given it.
 // Asks whether to delete a player; yes deletes the player's progress.
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

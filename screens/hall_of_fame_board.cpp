@@ -29,7 +29,7 @@ constexpr const char* kSparkleSound = "sounds/interface/049_hall_of_fame_score";
 CHallOfFameBoard::CHallOfFameBoard(const std::string& boardPath) : CBaseBoard(boardPath) {
     // From the end story the melody plays on, and the moment belongs to the
     // new entry rather than to an explanation.
-    const bool fromMenu = CGameApp::lastScreen == "menu";
+    const bool fromMenu = gApp->LastScreenShown() == LastScreen::Menu;
     if (!fromMenu) gApp->PlayMusic(kMelody);
     tutorialOffered = fromMenu && gApp->Profiles().Medals(-1).empty();
 

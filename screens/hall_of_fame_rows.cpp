@@ -1,6 +1,6 @@
 #include "screens/hall_of_fame_rows.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "screens/row_sparkle.h"
 
 namespace Qorlu::HallOfFameRows {

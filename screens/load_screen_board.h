@@ -1,4 +1,5 @@
 #pragma once
+// CLoadScreen, under the name the game has always given it.
 // The first screen: the makers' logos behind a black curtain, then the title
 // with a loading bar that fills as the loading thread caches pictures, a
 // flash when loading is done, and a button that leads to the main menu.
@@ -31,8 +32,11 @@ public:
     void OnButtonEnter(int id) override;
     void WriteState(JsonWriter& json) const override;
 
-    // The application calls this once the loading thread has finished.
-    void LoadingComplete() { loadingComplete = true; }
+    // The continue button waits for this.
+    bool OnLoadingComplete() override {
+        loadingComplete = true;
+        return true;
+    }
 
     // 0..1: the share of the data pack's pictures the loading thread has
     // preloaded; full once loading is complete.

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

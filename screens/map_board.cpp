@@ -124,7 +124,7 @@ ButtonWidget* CMapBoard::Button(int id) const {
     return id == kOptionsButton ? optionsButton : id == kAwardsButton ? awardsButton : nullptr;
 }
 
-// ----------------------------------------------------------- arrival
+// --- Arrival -----------------------------------------------------------------
 
 void CMapBoard::ShowLevelWon(int level, bool advance) {
     const MedalGrade medal = LevelMedalOf(gApp->Profiles(), level);
@@ -167,7 +167,7 @@ void CMapBoard::UpdateArrival() {
     if (arrived && !StarIsPlaying()) arrival = kArrivalNone;
 }
 
-// ------------------------------------------------------------ commands
+// --- Commands ----------------------------------------------------------------
 
 void CMapBoard::StartLevel(int level) { Leave(Command::ToGame, level); }
 
@@ -200,7 +200,7 @@ void CMapBoard::OpenReplay(int level) {
     }
 }
 
-// -------------------------------------------------------------- input
+// --- Input -------------------------------------------------------------------
 
 void CMapBoard::OnMouseDown(int, int, int, int) {
     // A press while leaving would act on a marker of a map that is going.
@@ -229,7 +229,7 @@ void CMapBoard::OnButtonRelease(int id) {
 
 void CMapBoard::OnButtonEnter(int) { gApp->PlaySoundByName(kStoneOverSound); }
 
-// ------------------------------------------------------------- update
+// --- Update ------------------------------------------------------------------
 
 void CMapBoard::Update() {
     CBaseBoard::Update();
@@ -295,7 +295,7 @@ void CMapBoard::UpdateButtons() {
     awardsButton->SetBounds(kAwardsX, kButtonsY + dy, awardsButton->width, awardsButton->height);
 }
 
-// ------------------------------------------------------------- drawing
+// --- Drawing -----------------------------------------------------------------
 
 std::string CMapBoard::MarkerImageOf(int level) const {
     if (StarIsPlaying() && level == starLevel) return {};

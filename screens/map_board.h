@@ -12,9 +12,9 @@
 
 #include "app/base_board.h"
 #include "app/data/game_settings.h"
+#include "app/dialog_actions.h"
 #include "screens/map_markers.h"
 #include "screens/options_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

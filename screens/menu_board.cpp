@@ -3,16 +3,17 @@
 #include <cstdio>
 
 #include "app/game_app.h"
-#include "framework/graphics/memory_image.h"
 #include "app/json_writer.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "profiles/profile_manager.h"
 #include "screens/credits_dialog.h"
 #include "screens/image_button.h"
 #include "screens/meshes/mesh_animation.h"
 #include "screens/options_dialog.h"
+#include "screens/profile_dialogs.h"
 #include "screens/survival_choice.h"
 #include "screens/text_draw.h"
 
@@ -79,7 +80,6 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
     : CBaseBoard(boardPath),
       mainButtons(kMainButtonCount, SlideCascade::kRollInMark, 100.0f),
       survivalParts(kSurvivalPartCount, 500.0f, 100.0f) {
-    CGameApp::lastScreen = "menu";
     gApp->PlayMusic(kMenuMusic);
     gApp->StopMusic2();
 
@@ -167,7 +167,7 @@ void CMenuBoard::ShowSurvivalResult(const std::wstring& name, int scores, int ti
     PlaceButtons();
 }
 
-// ------------------------------------------------------------------- input
+// --- Input -------------------------------------------------------------------
 
 void CMenuBoard::OnButtonEnter(int id) {
     gApp->PlaySound(id == kWelcomePlayerButton ? kSoundPaperButtonOver : kSoundWoodButtonOver);
@@ -203,7 +203,7 @@ void CMenuBoard::OnButtonRelease(int id) {
         return;
     case kWelcomePlayerButton:
         gApp->PlaySound(kSoundPaperButtonClick);
-        gApp->ShowUserManager();
+        ShowUserManager();
         return;
     case kDifficultyRightButton:
         profiles.NextDifficulty();
@@ -233,7 +233,7 @@ void CMenuBoard::OnButtonRelease(int id) {
     gApp->PlaySound(kSoundWoodButtonClick);
 }
 
-// ------------------------------------------------------------------ update
+// --- Update ------------------------------------------------------------------
 
 void CMenuBoard::Update() {
     CBaseBoard::Update();
@@ -245,7 +245,7 @@ void CMenuBoard::Update() {
 
     if (gApp->Profiles().ProfileCount() == 0 && !gApp->IsDialogOpen(kDialogCreateUser)) {
         if (gApp->IsDialogOpen(kDialogUserManager)) gApp->CloseDialog(kDialogUserManager);
-        gApp->ShowCreateUser();
+        ShowCreateUser();
     }
 
     UpdateDarkening();
@@ -387,7 +387,7 @@ void CMenuBoard::PlaceButtons() {
     buttons[kSurvivalStartButton]->SetDisabled(!unlocked[chosenSurvivalSize - 1]);
 }
 
-// ----------------------------------------------------------------- drawing
+// --- Drawing -----------------------------------------------------------------
 
 void CMenuBoard::DrawBackground(Graphics& g) {
     if (layers[0]) g.DrawImage(layers[0], 0, 0);

@@ -10,25 +10,15 @@
 // the ways out call the opener's OptionsDialogActions at the press, while
 // the board that owns them is certainly still current.
 
+#include "app/dialog_actions.h"
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 #include "screens/sample_throttle.h"
 
 namespace Qorlu {
 
 class Checkbox;
 class Slider;
-
-// The ways out of a level or the map, implemented by the board that opens
-// the dialog there.
-class OptionsDialogActions {
-public:
-    virtual ~OptionsDialogActions() = default;
-    virtual void MenuToMainMenu() {}
-    virtual void MenuRestart() {}
-    virtual void MenuToMap() {}
-};
 
 class COptionsDialog : public CPaperDialog, public SliderListener, public CheckboxListener, public DialogStateSource {
 public:

@@ -1,4 +1,6 @@
-// The application's ways to open the player dialogs.
+// The ways to open the player dialogs.
+
+#include "screens/profile_dialogs.h"
 
 #include "app/game_app.h"
 #include "framework/graphics/memory_image.h"
@@ -15,20 +17,20 @@ namespace {
 constexpr int kLowered = 100;
 }  // namespace
 
-void CGameApp::ShowUserManager() {
-    auto* dialog = new CUserManagerDialog(GetCachedImage(CUserManagerDialog::kBackground));
+void ShowUserManager() {
+    auto* dialog = new CUserManagerDialog(gApp->GetCachedImage(CUserManagerDialog::kBackground));
     dialog->Present();
 }
 
-void CGameApp::ShowCreateUser() {
-    auto* dialog = new CCreateUserDialog(GetCachedImage(CCreateUserDialog::kBackground));
+void ShowCreateUser() {
+    auto* dialog = new CCreateUserDialog(gApp->GetCachedImage(CCreateUserDialog::kBackground));
     dialog->Present(kLowered);
     // Typing goes straight into the name.
-    GetWidgetManager()->SetFocusWidget(dialog->NameField());
+    gApp->GetWidgetManager()->SetFocusWidget(dialog->NameField());
 }
 
-void CGameApp::ShowDeleteUser(const std::wstring& name) {
-    auto* dialog = new CDeleteUserDialog(GetCachedImage(CDeleteUserDialog::kBackground), name);
+void ShowDeleteUser(const std::wstring& name) {
+    auto* dialog = new CDeleteUserDialog(gApp->GetCachedImage(CDeleteUserDialog::kBackground), name);
     dialog->Present(kLowered);
 }
 

@@ -41,7 +41,7 @@ void CReplayDialog::WriteState(JsonWriter& json) const {
     json.Field("replay", replay);
 }
 
-// ------------------------------------------------------------- normal level
+// --- Normal level ------------------------------------------------------------
 
 CReplayLevelsDialog::CReplayLevelsDialog(Image* backgroundImage, int levelNumber, ReplayDialogActions* openerActions)
     : CReplayDialog(backgroundImage, kDialogReplayLevels, levelNumber, openerActions),
@@ -73,7 +73,7 @@ void CReplayLevelsDialog::WriteState(JsonWriter& json) const {
     json.EndArray();
 }
 
-// --------------------------------------------------------------- boss level
+// --- Boss level --------------------------------------------------------------
 
 CReplayBossDialog::CReplayBossDialog(Image* backgroundImage, int levelNumber, int bossNumber,
                                      ReplayDialogActions* openerActions)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -1,6 +1,6 @@
 #include "screens/row_sparkle.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
 namespace Qorlu {

@@ -1,4 +1,5 @@
 #pragma once
+// CSurviveStatsDialog, under the name the game has always given it.
 // The survival game-over dialog. Its setup enters the result into the best
 // results of the board size; once shown it counts the score up over a
 // second, then the time over another, each to its own looping tick. OK
@@ -7,8 +8,8 @@
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 #include "screens/result_parts.h"
 
 namespace Qorlu {

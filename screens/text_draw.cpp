@@ -1,6 +1,6 @@
 #include "screens/text_draw.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
 namespace Qorlu {

@@ -1,6 +1,6 @@
 #include "screens/typewriter_layout.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 
 namespace Qorlu {
 

@@ -2,12 +2,13 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
-#include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/list_widget.h"
 #include "profiles/profile_manager.h"
+#include "screens/profile_dialogs.h"
 #include "screens/text_draw.h"
 
 namespace Qorlu {
@@ -119,10 +120,10 @@ void CUserManagerDialog::OnPaperButton(int id) {
         return;
     case kNewPlayerButton:
         Close();
-        gApp->ShowCreateUser();
+        ShowCreateUser();
         return;
     case kDeletePlayerButton:
-        if (list->selectIdx >= 0) gApp->ShowDeleteUser(SelectedName());
+        if (list->selectIdx >= 0) ShowDeleteUser(SelectedName());
         return;
     case kUpArrow:
         scrollbar->SetValue(scrollbar->value - 1);

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "app/dialog_actions.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/scrollbar_widget.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 
 namespace Qorlu {
 

@@ -1,11 +1,11 @@
 #include "screens/win_dialog.h"
 
 #include "app/game_app.h"
-#include "framework/graphics/memory_image.h"
 #include "app/json_writer.h"
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
@@ -58,7 +58,7 @@ void CWinDialog::AddAward(const std::string& mark) {
     RecordAward(gApp->Profiles(), level, mark);
 }
 
-// ------------------------------------------------------------------ update
+// --- Update ------------------------------------------------------------------
 
 void CWinDialog::OnPaperUpdate() {
     UpdateHover();
@@ -103,7 +103,7 @@ void CWinDialog::OnFadedOut() {
     if (actions) actions->StartLevelEnd();
 }
 
-// ------------------------------------------------------------------- hover
+// --- Hover -------------------------------------------------------------------
 
 bool CWinDialog::MouseOverSlot(int slot) const {
     const std::string path = AwardIconPath(awards[size_t(slot)]);
@@ -125,7 +125,7 @@ void CWinDialog::UpdateHover() {
     }
 }
 
-// ----------------------------------------------------------------- drawing
+// --- Drawing -----------------------------------------------------------------
 
 void CWinDialog::DrawContent(Graphics* g) {
     const float centre = float(width) / 2.0f;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_actions.h"
 #include "profiles/awards.h"
 #include "screens/paper_dialog.h"
-#include "screens/result_actions.h"
 #include "screens/result_parts.h"
 
 namespace Qorlu {

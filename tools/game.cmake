@@ -1,5 +1,5 @@
 # qorlu: the game itself, started from the build folder next to the data pack.
-qorlu_tool(qorlu SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game/main.cpp DEPS qorlu_game qorlu_platform)
+qorlu_tool(qorlu SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game/main.cpp DEPS qorlu_assembly qorlu_platform)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu assetgen_data)
 endif()

@@ -4,8 +4,8 @@ add_library(qorlu_autoplay STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
 target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
-if(TARGET test_qorlu_game_board)
-  target_link_libraries(test_qorlu_game_board PRIVATE qorlu_autoplay)
+if(TARGET test_qorlu_field)
+  target_link_libraries(test_qorlu_field PRIVATE qorlu_autoplay)
 endif()
 
 # qorlu-sim: the real game on the headless backend and a fake clock, driven
@@ -16,14 +16,14 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
-  DEPS qorlu_game qorlu_platform qorlu_imageio qorlu_autoplay)
+  DEPS qorlu_assembly qorlu_platform qorlu_imageio qorlu_autoplay)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
 # Scenario tests of every game folder run the simulator binary itself.
-foreach(folder app board screens spells)
-  if(TARGET test_qorlu_game_${folder})
-    add_dependencies(test_qorlu_game_${folder} qorlu-sim)
-    target_compile_definitions(test_qorlu_game_${folder} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
+foreach(tests test_qorlu_app test_qorlu_field test_qorlu_board test_qorlu_screens test_qorlu_spells)
+  if(TARGET ${tests})
+    add_dependencies(${tests} qorlu-sim)
+    target_compile_definitions(${tests} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
   endif()
 endforeach()

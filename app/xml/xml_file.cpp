@@ -9,6 +9,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "app/xml/nesting_check.h"
@@ -48,16 +49,24 @@ void WriteElement(const XmlNode& node, TiXmlNode& parent) {
 
 }  // namespace
 
-std::unique_ptr<XmlNode> ParseXml(std::string_view document) {
-    if (document.empty() || document.size() > kMaxXmlFileBytes) return nullptr;
-    if (!XmlNestingWithin(document, kMaxXmlDepth)) return nullptr;
+std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error) {
+    auto fail = [error](std::string why) -> std::unique_ptr<XmlNode> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (document.empty()) return fail("empty");
+    if (document.size() > kMaxXmlFileBytes) return fail("too large");
+    if (!XmlNestingWithin(document, kMaxXmlDepth)) return fail("nested too deeply");
 
     // TinyXML reads up to the first NUL; the copy provides the terminator.
     std::string text(document);
     TiXmlDocument parsed;
     parsed.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    if (parsed.Error())
+        return fail("line " + std::to_string(parsed.ErrorRow()) + ", column " + std::to_string(parsed.ErrorCol()) +
+                    ": " + parsed.ErrorDesc());
     const TiXmlElement* rootElement = parsed.RootElement();
-    if (parsed.Error() || rootElement == nullptr) return nullptr;
+    if (rootElement == nullptr) return fail("no root element");
 
     auto root = std::make_unique<XmlNode>(rootElement->ValueStr());
     CopyAttributes(*rootElement, *root);
@@ -68,7 +77,11 @@ std::unique_ptr<XmlNode> ParseXml(std::string_view document) {
 std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes, kMaxXmlFileBytes)) return nullptr;
-    return ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::string error;
+    auto root = ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+    // A missing file is an ordinary default; a broken one is worth a line.
+    if (!root) std::fprintf(stderr, "XML: %s not read: %s\n", path.c_str(), error.c_str());
+    return root;
 }
 
 std::string FormatXml(const XmlNode& root) {

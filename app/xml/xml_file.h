@@ -20,10 +20,13 @@ inline constexpr int kMaxXmlDepth = 256;
 
 // The tree of the document's first root element, or null when the file is
 // missing (loose or in the archive), empty, too large, nested too deeply,
-// malformed, or has no root element.
+// malformed, or has no root element. A file that exists but cannot be read
+// as XML is named on standard error with the reason (the line and column of
+// a parse error).
 std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path);
-// The same for a document already in memory.
-std::unique_ptr<XmlNode> ParseXml(std::string_view document);
+// The same for a document already in memory, silently; error, when given,
+// receives the reason for a null result.
+std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error = nullptr);
 
 // The document text SaveXmlFile writes: the Windows-1251 declaration, then
 // the tree, indented. An attribute name repeated on one element keeps only

@@ -15,8 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "app/assembly/board_factory.h"
 #include "app/game_app.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/graphics/graphics.h"
@@ -39,7 +40,7 @@ constexpr const char* kKinds[] = {"key", "key", "red", "key", "bonus", "key", "g
 
 class BenchApp : public CGameApp {
 public:
-    explicit BenchApp(const std::string& home) {
+    explicit BenchApp(const std::string& home) : CGameApp(GameBoardFactory()) {
         SetPlatform(std::make_unique<HeadlessBackend>(std::make_unique<FakeClock>()));
         registryKey = "QorluBench";
         onlyOneInstance = false;

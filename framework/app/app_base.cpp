@@ -39,8 +39,6 @@ AppBase::AppBase()
     : sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }) {
     gApp = this;
     workingDir = ProgramFolder();
-    for (int i = 0; i < 512; ++i)
-        saturatingAdd[i] = uint8_t(std::min(i, 255));
     SetString("DIALOG_BUTTON_OK", L"OK");
     SetString("DIALOG_BUTTON_CANCEL", L"CANCEL");
     SetString("UPDATE_CHECK_TITLE", L"Update Check");
@@ -91,8 +89,7 @@ void AppBase::ExitProcess(int code) {
     std::exit(code);
 }
 
-// ---------------------------------------------------------------------------
-// Life cycle
+// --- Life cycle --------------------------------------------------------------
 
 void AppBase::Init() {
     mainThreadId = std::this_thread::get_id();
@@ -205,8 +202,7 @@ double AppBase::GetLoadingProgress() {
     return std::min(1.0, double(loadingTasksDone) / count);
 }
 
-// ---------------------------------------------------------------------------
-// Settings
+// --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
     return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
@@ -291,8 +287,7 @@ bool AppBase::RegistryEraseValue(const std::string& name) {
     return !settings.Path().empty() && settings.Erase(name) && settings.Save();
 }
 
-// ---------------------------------------------------------------------------
-// Command line and single instance
+// --- Command line and single instance ----------------------------------------
 
 void AppBase::ParseCommandLine() {
     commandLineParsed = true;
@@ -343,8 +338,7 @@ void AppBase::OnInstanceNotify(int code, int /*data*/) {
         platform->RestoreAndRaise();
 }
 
-// ---------------------------------------------------------------------------
-// String table, message boxes and fatal errors
+// --- String table, message boxes and fatal errors ----------------------------
 
 std::wstring AppBase::GetString(const std::string& id, const std::wstring& defaultText) const {
     auto it = stringTable.find(id);

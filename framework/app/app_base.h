@@ -222,9 +222,6 @@ public:
     // Overrides the data folder that Init would compute (tests, simulator).
     void SetAppDataFolder(const std::string& folder) { appDataFolder = folder; }
 
-    // Additive drawing looks channel sums up here: entry i is min(i, 255).
-    uint8_t saturatingAdd[512];
-
     // --- Configuration, set by the derived constructor before Init ----------
     std::string companyName;
     std::string fullCompanyName;

@@ -234,8 +234,7 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     platform->Present(*cursorFrame);
 }
 
-// ---------------------------------------------------------------------------
-// Deferred deletion
+// --- Deferred deletion -------------------------------------------------------
 
 void AppBase::DeleteWidgetLater(Widget* w) {
     if (!w)

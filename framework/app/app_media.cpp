@@ -87,8 +87,7 @@ void AppBase::Unmute(bool automatic) {
     SetMusicVolume(musicVolume);
 }
 
-// ---------------------------------------------------------------------------
-// Images
+// --- Images ------------------------------------------------------------------
 
 std::unique_ptr<MemoryImage> AppBase::LoadImageFile(const std::string& path, bool /*keepBits*/) {
     // The software renderer always keeps the pixels: there is no display copy

@@ -34,8 +34,7 @@ int ButtonBit(MouseButton b) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// The window procedure: what arrives is queued, never acted on directly.
+// --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
     if (systemPopupDepth > 0)
@@ -98,8 +97,7 @@ void AppBase::PumpSystemMessages() {
         instanceLock->Poll([this](int code, int data) { OnInstanceNotify(code, data); });
 }
 
-// ---------------------------------------------------------------------------
-// Handling one queued message
+// --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m) {
     auto mapMouse = [this, &m] {
@@ -263,8 +261,7 @@ void AppBase::UpdateFocus() {
     }
 }
 
-// ---------------------------------------------------------------------------
-// Window and screen mode
+// --- Window and screen mode --------------------------------------------------
 
 void AppBase::CreateMainWindow() {
     OnBeforeDisplayInit();
@@ -361,8 +358,7 @@ MemoryImage* AppBase::GetScreenImage() const {
     return platform ? platform->GetScreenImage() : nullptr;
 }
 
-// ---------------------------------------------------------------------------
-// Cursors
+// --- Cursors -----------------------------------------------------------------
 
 void AppBase::SetCursorKind(int kind) {
     cursorNum = kind;
@@ -408,8 +404,7 @@ void AppBase::DrawCursorOnto(MemoryImage& frame) {
     g.DrawImage(image, gameMouse.x, gameMouse.y);
 }
 
-// ---------------------------------------------------------------------------
-// Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8.
+// --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---
 
 void AppBase::CopyToClipboard(const std::string& text) {
     if (platform)

@@ -21,8 +21,7 @@ int HexDigit(wchar_t c) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Data elements
+// --- Data elements -----------------------------------------------------------
 
 std::unique_ptr<DataElement> SingleDataElementW::Duplicate() const {
     return std::make_unique<SingleDataElementW>(string);
@@ -41,8 +40,7 @@ ListDataElement& ListDataElement::operator=(const ListDataElement& other) {
 
 std::unique_ptr<DataElement> ListDataElement::Duplicate() const { return std::make_unique<ListDataElement>(*this); }
 
-// ---------------------------------------------------------------------------
-// Text helpers
+// --- Text helpers ------------------------------------------------------------
 
 bool DescParserW::IsImmediate(const std::wstring& token) {
     if (token.empty()) return false;
@@ -136,8 +134,7 @@ std::wstring DescParserW::DecodeDescriptorBytes(const std::vector<uint8_t>& byte
     return text;
 }
 
-// ---------------------------------------------------------------------------
-// Reading commands
+// --- Reading commands --------------------------------------------------------
 
 bool DescParserW::Error(const std::wstring& message) {
     error = message;
@@ -287,8 +284,7 @@ bool DescParserW::ParseToList(const std::wstring& text, size_t& pos, ListDataEle
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// Values
+// --- Values ------------------------------------------------------------------
 
 const DataElement* DescParserW::ResolveName(const std::wstring& name) {
     const DataElement* element = Dereference(name);
@@ -380,8 +376,7 @@ bool DescParserW::DataToDoubleVector(const DataElement* element, std::vector<dou
            ConvertItems(list, values, [this](const DataElement* e, double* v) { return DataToDouble(e, v); });
 }
 
-// ---------------------------------------------------------------------------
-// Defines
+// --- Defines -----------------------------------------------------------------
 
 std::unique_ptr<DataElement> DescParserW::Resolve(const DataElement& value, int depth, size_t& budget) {
     if (depth > kMaxListDepth) {

@@ -29,8 +29,7 @@ int FontLayer::GetKerning(uint32_t first, uint32_t second) const {
     return it == kerning.end() ? 0 : it->second;
 }
 
-// ---------------------------------------------------------------------------
-// Loading
+// --- Loading -----------------------------------------------------------------
 
 FontData::FontData(PictureLoader loader) : loadPicture(std::move(loader)) {
     if (!loadPicture) loadPicture = [](const std::string& path) { return LoadImageFile(path); };
@@ -93,8 +92,7 @@ bool FontData::LoadFromText(std::wstring_view text, const std::string& path) {
     return initialized;
 }
 
-// ---------------------------------------------------------------------------
-// Command table
+// --- Command table -----------------------------------------------------------
 
 struct FontData::Command {
     const wchar_t* name;  // upper-cased
@@ -145,8 +143,7 @@ bool FontData::HandleCommand(const ListDataElement& command) {
     return Error(L"Unknown Command");
 }
 
-// ---------------------------------------------------------------------------
-// Parameter helpers
+// --- Parameter helpers -------------------------------------------------------
 
 FontLayer* FontData::LayerParam(const DataElement* element) {
     std::wstring name;
@@ -224,8 +221,7 @@ bool FontData::SetPerChar(const ListDataElement& command, Convert convert, Apply
     return charsOk && valuesOk ? true : ParamError();
 }
 
-// ---------------------------------------------------------------------------
-// Commands
+// --- Commands ----------------------------------------------------------------
 
 bool FontData::CreateHorzSpanRectList(const ListDataElement& command) {
     const DataElement* name = command.list[1].get();

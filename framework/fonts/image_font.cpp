@@ -86,8 +86,7 @@ GlyphQueue& SharedGlyphQueue() {
 
 const CharData kNoCharData;
 
-// ---------------------------------------------------------------------------
-// Scaling glyph pictures
+// --- Scaling glyph pictures --------------------------------------------------
 
 // Averages n x n bilinear samples per destination pixel (n grows as the
 // glyph shrinks, so that downscaling does not drop thin strokes), in
@@ -142,8 +141,7 @@ void ResampleGlyph(const uint32_t* srcBits, int srcStride, const Rect& src, uint
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Active layers
+// --- Active layers -----------------------------------------------------------
 
 ActiveFontLayer::ActiveFontLayer(const ActiveFontLayer& other) { *this = other; }
 
@@ -264,8 +262,7 @@ void ImageFont::GenerateActiveFontLayers() {
     }
 }
 
-// ---------------------------------------------------------------------------
-// Construction and state
+// --- Construction and state --------------------------------------------------
 
 ImageFont::ImageFont(const std::string& descriptorPath) : fontData(std::make_shared<FontData>()) {
     fontData->Load(descriptorPath);
@@ -376,8 +373,7 @@ int ImageFont::GetLineSpacing() {
     return height + lineSpacingOffset;
 }
 
-// ---------------------------------------------------------------------------
-// Measuring
+// --- Measuring ---------------------------------------------------------------
 
 uint32_t ImageFont::MapChar(wchar_t ch) const {
     if (ch >= 0 && ch < 256) return fontData->charMap[size_t(ch)];
@@ -413,8 +409,7 @@ int ImageFont::StringWidth(const std::wstring& text) {
     return ClampToInt(width);
 }
 
-// ---------------------------------------------------------------------------
-// Drawing
+// --- Drawing -----------------------------------------------------------------
 
 void ImageFont::DrawGlyphs(Graphics* g, float x, float y, const std::wstring& text, const Color& color,
                            std::vector<Rect>* drawnRects, int* width) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/fonts/font.h"
 #include "framework/fonts/font_data.h"
 #include "framework/fonts/paged_table.h"
+#include "framework/graphics/font.h"
 
 namespace Qorlu {
 

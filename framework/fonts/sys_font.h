@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 
 namespace Qorlu {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/line_clip.h"
 #include "framework/graphics/memory_image.h"
 
@@ -87,7 +87,7 @@ Rect Graphics::GetClipRect() const {
     return Rect(clipRect.x - ToDestX(0), clipRect.y - ToDestY(0), clipRect.width, clipRect.height);
 }
 
-// ---------------------------------------------------------------- shapes
+// --- Shapes ------------------------------------------------------------------
 
 void Graphics::FillRect(int x, int y, int w, int h) {
     if (color.alpha == 0) return;
@@ -161,7 +161,7 @@ void Graphics::DrawString(const std::wstring& text, float x, float y) {
     if (font) font->DrawString(this, x, y, text, color, clipRect);
 }
 
-// ---------------------------------------------------------------- images
+// --- Images ------------------------------------------------------------------
 
 void Graphics::DrawImage(Image* img, int x, int y) {
     if (img) DrawImage(img, x, y, FullRect(img));
@@ -290,7 +290,7 @@ void Graphics::DrawTrianglesTex(Image* img, const TriVertexTriangle* triangles, 
                                linearBlend);
 }
 
-// ---------------------------------------------------------------- composites
+// --- Composites --------------------------------------------------------------
 
 void Graphics::DrawImageTransform(Image* img, const Transform& transform, float x, float y) {
     if (img) DrawTransformed(img, transform, FullRect(img), x, y, false);

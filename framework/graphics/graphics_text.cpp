@@ -1,7 +1,7 @@
 // Text layout on top of the font: colour escapes and word wrapping.
 #include <algorithm>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
 namespace Qorlu {

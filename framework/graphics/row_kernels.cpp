@@ -78,7 +78,7 @@ QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
     out = (Pixels)blueRed | ((Pixels)greenAlpha & 0x0000FF00u) | 0xFF000000u;
 }
 
-// ------------------------------------------------- instruction sets
+// --- Instruction sets --------------------------------------------------------
 // Opaque: every pixel of a step has alpha 255. Pin: keeps a step loaded
 // from the destination in a register, so that the test and the blend read
 // memory once. AddSaturated: byte by byte, saturated at 255.
@@ -115,7 +115,7 @@ struct Avx2 {
     }
 };
 
-// ---------------------------------------------------------------- rules
+// --- Rules -------------------------------------------------------------------
 // Each rule gives a step of results at once and one at a time; some can do
 // a step only over an opaque destination.
 
@@ -178,7 +178,7 @@ struct AddRule {
     }
 };
 
-// ---------------------------------------------------------------- driver
+// --- Driver ------------------------------------------------------------------
 
 struct RowSource {
     const uint32_t* pixels;
@@ -321,7 +321,7 @@ QORLU_INLINE void LandSpan(uint32_t* dst, const RowSource& src, int n, const Cop
     Store(dst + n - kStep, v);
 }
 
-// ------------------------------------------------ prepared pixels
+// --- Prepared pixels ---------------------------------------------------------
 // Pixels a picture's runs keep ready for one rule (AlphaRuns::Use), so that
 // a step costs a few operations and no look at the source's alpha.
 
@@ -464,7 +464,7 @@ QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRu
     }
 }
 
-// ------------------------------------------------- whole pictures
+// --- Whole pictures ----------------------------------------------------------
 // A picture drawn whole goes by its steps (AlphaSteps): the copied ones,
 // then the landed ones, each list in one loop.
 
@@ -553,7 +553,7 @@ QORLU_INLINE void AddSteps(const Block& block, const AlphaSteps& steps) {
     }
 }
 
-// ---------------------------------------------------------------- kernels
+// --- Kernels -----------------------------------------------------------------
 
 // The block's runs and steps, when they were laid out for use.
 QORLU_INLINE const AlphaRuns* RunsFor(const Block& block, AlphaRuns::Use use) {

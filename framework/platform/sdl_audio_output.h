@@ -11,24 +11,24 @@ namespace Qorlu {
 // then runs silent.
 class SdlAudioOutput : public AudioOutput {
 public:
-  SdlAudioOutput() = default;
-  ~SdlAudioOutput() override;
-  SdlAudioOutput(const SdlAudioOutput&) = delete;
-  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+    SdlAudioOutput() = default;
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
-  void Close() override;
-  bool IsOpen() const override;
-  void Lock() override;
-  void Unlock() override;
+    bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
+    void Close() override;
+    bool IsOpen() const override;
+    void Lock() override;
+    void Unlock() override;
 
 private:
-  static void Callback(void* self, Uint8* stream, int length);
+    static void Callback(void* self, Uint8* stream, int length);
 
-  SDL_AudioDeviceID device_ = 0;
-  int channels_ = 0;
-  bool initedSubsystem_ = false;
-  AudioPullCallback callback_;
+    SDL_AudioDeviceID device_ = 0;
+    int channels_ = 0;
+    bool initedSubsystem_ = false;
+    AudioPullCallback callback_;
 };
 
 }  // namespace Qorlu

@@ -15,18 +15,18 @@ using AudioPullCallback = std::function<void(int16_t* frames, int frameCount)>;
 // the callback reads brackets the change with Lock()/Unlock().
 class AudioOutput {
 public:
-  virtual ~AudioOutput() = default;
+    virtual ~AudioOutput() = default;
 
-  // False when no device could be opened; the output then stays closed.
-  virtual bool Open(int sampleRate, int channels, AudioPullCallback callback) = 0;
-  virtual void Close() = 0;
-  virtual bool IsOpen() const = 0;
+    // False when no device could be opened; the output then stays closed.
+    virtual bool Open(int sampleRate, int channels, AudioPullCallback callback) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
 
-  virtual void Lock() = 0;
-  virtual void Unlock() = 0;
-  // True when nothing pulls by itself and the owner must render the mix
-  // as time passes (headless runs do it once per logical update).
-  virtual bool NeedsManualRender() const { return false; }
+    virtual void Lock() = 0;
+    virtual void Unlock() = 0;
+    // True when nothing pulls by itself and the owner must render the mix
+    // as time passes (headless runs do it once per logical update).
+    virtual bool NeedsManualRender() const { return false; }
 };
 
 // Opens successfully and never calls back: for tests and headless runs that
@@ -36,16 +36,16 @@ public:
 // the pool would fill up with auto-release instances.
 class NullAudioOutput : public AudioOutput {
 public:
-  bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
-  void Close() override;
-  bool IsOpen() const override;
-  void Lock() override;
-  void Unlock() override;
-  bool NeedsManualRender() const override { return true; }
+    bool Open(int sampleRate, int channels, AudioPullCallback callback) override;
+    void Close() override;
+    bool IsOpen() const override;
+    void Lock() override;
+    void Unlock() override;
+    bool NeedsManualRender() const override { return true; }
 
 private:
-  std::recursive_mutex mutex_;
-  bool open_ = false;
+    std::recursive_mutex mutex_;
+    bool open_ = false;
 };
 
 }  // namespace Qorlu

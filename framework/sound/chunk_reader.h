@@ -11,47 +11,47 @@ namespace Qorlu {
 // reading past the end, so the file parsers never trust a length blindly.
 class ChunkReader {
 public:
-  ChunkReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ChunkReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-  size_t Position() const { return pos_; }
-  size_t Remaining() const { return size_ - pos_; }
-  const uint8_t* Here() const { return data_ + pos_; }
+    size_t Position() const { return pos_; }
+    size_t Remaining() const { return size_ - pos_; }
+    const uint8_t* Here() const { return data_ + pos_; }
 
-  bool Skip(size_t count) {
-    if (count > Remaining()) return false;
-    pos_ += count;
-    return true;
-  }
-  bool Tag(std::string_view tag) {
-    if (Remaining() < tag.size() || std::memcmp(Here(), tag.data(), tag.size()) != 0) return false;
-    pos_ += tag.size();
-    return true;
-  }
-  bool U8(uint8_t& value) { return Little(value); }
-  bool U16(uint16_t& value) { return Little(value); }
-  bool U32(uint32_t& value) { return Little(value); }
-  bool U64(uint64_t& value) { return Little(value); }
-  bool U32BigEndian(uint32_t& value) {
-    if (Remaining() < 4) return false;
-    value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | data_[pos_ + i];
-    pos_ += 4;
-    return true;
-  }
+    bool Skip(size_t count) {
+        if (count > Remaining()) return false;
+        pos_ += count;
+        return true;
+    }
+    bool Tag(std::string_view tag) {
+        if (Remaining() < tag.size() || std::memcmp(Here(), tag.data(), tag.size()) != 0) return false;
+        pos_ += tag.size();
+        return true;
+    }
+    bool U8(uint8_t& value) { return Little(value); }
+    bool U16(uint16_t& value) { return Little(value); }
+    bool U32(uint32_t& value) { return Little(value); }
+    bool U64(uint64_t& value) { return Little(value); }
+    bool U32BigEndian(uint32_t& value) {
+        if (Remaining() < 4) return false;
+        value = 0;
+        for (int i = 0; i < 4; ++i) value = (value << 8) | data_[pos_ + i];
+        pos_ += 4;
+        return true;
+    }
 
 private:
-  template <typename T>
-  bool Little(T& value) {
-    if (Remaining() < sizeof(T)) return false;
-    value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(data_[pos_ + i]) << (8 * i);
-    pos_ += sizeof(T);
-    return true;
-  }
+    template <typename T>
+    bool Little(T& value) {
+        if (Remaining() < sizeof(T)) return false;
+        value = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(data_[pos_ + i]) << (8 * i);
+        pos_ += sizeof(T);
+        return true;
+    }
 
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
 };
 
 }  // namespace Qorlu

@@ -13,48 +13,48 @@ class AudioMixer;
 // keeps its settings but never plays.
 class MixerSoundInstance : public SoundInstance {
 public:
-  // `volumeScale` points at the owner's volume; `mixer` may lack a device.
-  MixerSoundInstance(AudioMixer* mixer, const double* volumeScale, std::shared_ptr<const SoundData> sound,
-                     double baseVolume, int basePan);
+    // `volumeScale` points at the owner's volume; `mixer` may lack a device.
+    MixerSoundInstance(AudioMixer* mixer, const double* volumeScale, std::shared_ptr<const SoundData> sound,
+                       double baseVolume, int basePan);
 
-  void Release() override;
-  void SetBaseVolume(double volume) override;
-  void SetBasePan(int pan) override;
-  void AdjustPitch(double steps) override;
-  void SetVolume(double volume) override;
-  void SetPan(int pan) override;
-  bool Play(bool looping, bool autoRelease) override;
-  void Stop() override;
-  bool IsPlaying() override;
-  bool IsReleased() override;
-  double GetVolume() override;
+    void Release() override;
+    void SetBaseVolume(double volume) override;
+    void SetBasePan(int pan) override;
+    void AdjustPitch(double steps) override;
+    void SetVolume(double volume) override;
+    void SetPan(int pan) override;
+    bool Play(bool looping, bool autoRelease) override;
+    void Stop() override;
+    bool IsPlaying() override;
+    bool IsReleased() override;
+    double GetVolume() override;
 
-  // Stops without touching the auto-release flag.
-  void Halt();
-  // Recomputes the channel gains after any volume or pan change.
-  void ApplyGains();
-  // Adds this voice into `stereo` at `outputRate`; called with the lock held.
-  void MixInto(float* stereo, int frames, double outputRate);
+    // Stops without touching the auto-release flag.
+    void Halt();
+    // Recomputes the channel gains after any volume or pan change.
+    void ApplyGains();
+    // Adds this voice into `stereo` at `outputRate`; called with the lock held.
+    void MixInto(float* stereo, int frames, double outputRate);
 
 private:
-  AudioMixer* mixer_;
-  const double* volumeScale_;
-  std::shared_ptr<const SoundData> sound_;
-  double baseVolume_;
-  double volume_ = 1.0;
-  int basePan_;
-  int pan_ = 0;
-  double rate_;
-  bool released_ = false;
-  bool autoRelease_ = false;
-  bool hasPlayed_ = false;
+    AudioMixer* mixer_;
+    const double* volumeScale_;
+    std::shared_ptr<const SoundData> sound_;
+    double baseVolume_;
+    double volume_ = 1.0;
+    int basePan_;
+    int pan_ = 0;
+    double rate_;
+    bool released_ = false;
+    bool autoRelease_ = false;
+    bool hasPlayed_ = false;
 
-  // Read by the mixer thread: change only with the lock held.
-  bool playing_ = false;
-  bool looping_ = false;
-  double position_ = 0.0;
-  float leftGain_ = 0.0f;
-  float rightGain_ = 0.0f;
+    // Read by the mixer thread: change only with the lock held.
+    bool playing_ = false;
+    bool looping_ = false;
+    double position_ = 0.0;
+    float leftGain_ = 0.0f;
+    float rightGain_ = 0.0f;
 };
 
 }  // namespace Qorlu

@@ -19,50 +19,50 @@ class MixerSoundInstance;
 // every load without decoding and hands out silent instances.
 class MixerSoundManager : public SoundManager, private AudioSource {
 public:
-  // `dataFolder` is where decoded compressed sounds are cached (below
-  // "cached/"); empty disables the cache.
-  MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string dataFolder);
-  ~MixerSoundManager() override;
+    // `dataFolder` is where decoded compressed sounds are cached (below
+    // "cached/"); empty disables the cache.
+    MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string dataFolder);
+    ~MixerSoundManager() override;
 
-  bool Initialized() override;
-  int LoadSoundByName(const std::string& name) override;
-  bool LoadSound(int id, const std::string& name) override;
-  void ReleaseSound(int id) override;
-  void SetVolume(double volume) override;
-  bool SetBaseVolume(int id, double volume) override;
-  bool SetBasePan(int id, int pan) override;
-  SoundInstance* GetSoundInstance(int id) override;
-  void ReleaseSounds() override;
-  void ReleaseChannels() override;
-  double GetMasterVolume() override;
-  void SetMasterVolume(double volume) override;
-  void Flush() override;
-  void SetCooperativeWindow(void* window, bool windowed) override;
-  void StopAllSounds() override;
-  int GetFreeSoundId() override;
-  int GetNumSounds() override;
+    bool Initialized() override;
+    int LoadSoundByName(const std::string& name) override;
+    bool LoadSound(int id, const std::string& name) override;
+    void ReleaseSound(int id) override;
+    void SetVolume(double volume) override;
+    bool SetBaseVolume(int id, double volume) override;
+    bool SetBasePan(int id, int pan) override;
+    SoundInstance* GetSoundInstance(int id) override;
+    void ReleaseSounds() override;
+    void ReleaseChannels() override;
+    double GetMasterVolume() override;
+    void SetMasterVolume(double volume) override;
+    void Flush() override;
+    void SetCooperativeWindow(void* window, bool windowed) override;
+    void StopAllSounds() override;
+    int GetFreeSoundId() override;
+    int GetNumSounds() override;
 
 private:
-  struct Slot {
-    std::shared_ptr<const SoundData> sound;
-    std::string name;
-    double baseVolume = 1.0;
-    int basePan = 0;
-  };
+    struct Slot {
+        std::shared_ptr<const SoundData> sound;
+        std::string name;
+        double baseVolume = 1.0;
+        int basePan = 0;
+    };
 
-  void MixInto(float* stereo, int frames) override;
-  void DeleteInstance(int index);
-  void SweepReleased();
+    void MixInto(float* stereo, int frames) override;
+    void DeleteInstance(int index);
+    void SweepReleased();
 
-  std::shared_ptr<AudioMixer> mixer_;
-  std::string dataFolder_;
-  // Loads may run on the loading thread while the main thread plays.
-  mutable std::mutex slotsMutex_;
-  std::array<Slot, kMaxSounds> slots_;
-  std::array<std::unique_ptr<MixerSoundInstance>, kMaxInstances> instances_;
-  double volume_ = 1.0;
-  // Released instances are swept at most once a second.
-  std::chrono::steady_clock::time_point lastSweep_{};
+    std::shared_ptr<AudioMixer> mixer_;
+    std::string dataFolder_;
+    // Loads may run on the loading thread while the main thread plays.
+    mutable std::mutex slotsMutex_;
+    std::array<Slot, kMaxSounds> slots_;
+    std::array<std::unique_ptr<MixerSoundInstance>, kMaxInstances> instances_;
+    double volume_ = 1.0;
+    // Released instances are swept at most once a second.
+    std::chrono::steady_clock::time_point lastSweep_{};
 };
 
 }  // namespace Qorlu

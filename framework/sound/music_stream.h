@@ -13,51 +13,51 @@ namespace Qorlu {
 // lock.
 class MusicStream {
 public:
-  // Null when `bytes` is not an Ogg Vorbis stream we can play.
-  static std::unique_ptr<MusicStream> Open(std::vector<uint8_t> bytes);
-  ~MusicStream();
-  MusicStream(const MusicStream&) = delete;
-  MusicStream& operator=(const MusicStream&) = delete;
+    // Null when `bytes` is not an Ogg Vorbis stream we can play.
+    static std::unique_ptr<MusicStream> Open(std::vector<uint8_t> bytes);
+    ~MusicStream();
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
 
-  int SampleRate() const { return rate_; }
-  int64_t FrameCount() const { return frameCount_; }
-  // The frame that plays next, in the song's own frames.
-  int64_t Position() const { return position_; }
-  // Positions past the end start over at 0.
-  void Seek(int64_t frame);
+    int SampleRate() const { return rate_; }
+    int64_t FrameCount() const { return frameCount_; }
+    // The frame that plays next, in the song's own frames.
+    int64_t Position() const { return position_; }
+    // Positions past the end start over at 0.
+    void Seek(int64_t frame);
 
-  // Adds `frames` frames at `outputRate` scaled by `gain`. At the end the song
-  // starts over when `repeat`, else it stops: the result is false once the
-  // last frame has played.
-  bool MixInto(float* stereo, int frames, double outputRate, float gain, bool repeat);
+    // Adds `frames` frames at `outputRate` scaled by `gain`. At the end the song
+    // starts over when `repeat`, else it stops: the result is false once the
+    // last frame has played.
+    bool MixInto(float* stereo, int frames, double outputRate, float gain, bool repeat);
 
 private:
-  struct Frame {
-    float left = 0.0f;
-    float right = 0.0f;
-  };
+    struct Frame {
+        float left = 0.0f;
+        float right = 0.0f;
+    };
 
-  explicit MusicStream(std::vector<uint8_t> bytes);
-  // The next decoded frame; false at the end of the song.
-  bool ReadFrame(Frame& frame, bool repeat);
-  bool Refill();
+    explicit MusicStream(std::vector<uint8_t> bytes);
+    // The next decoded frame; false at the end of the song.
+    bool ReadFrame(Frame& frame, bool repeat);
+    bool Refill();
 
-  std::vector<uint8_t> bytes_;
-  OggMemorySource source_;
-  OggVorbis_File file_{};
-  bool open_ = false;
-  int rate_ = 0;
-  int channels_ = 0;
-  int64_t frameCount_ = 0;
+    std::vector<uint8_t> bytes_;
+    OggMemorySource source_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    int rate_ = 0;
+    int channels_ = 0;
+    int64_t frameCount_ = 0;
 
-  std::vector<int16_t> decoded_;
-  size_t decodedRead_ = 0;
-  int64_t position_ = 0;      // stream frame index of current_
-  int64_t nextPosition_ = 0;  // stream frame index of the frame after next_
-  Frame current_;
-  Frame next_;
-  bool hasNext_ = false;
-  double fraction_ = 0.0;
+    std::vector<int16_t> decoded_;
+    size_t decodedRead_ = 0;
+    int64_t position_ = 0;      // stream frame index of current_
+    int64_t nextPosition_ = 0;  // stream frame index of the frame after next_
+    Frame current_;
+    Frame next_;
+    bool hasNext_ = false;
+    double fraction_ = 0.0;
 };
 
 }  // namespace Qorlu

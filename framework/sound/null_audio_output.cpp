@@ -3,9 +3,9 @@
 namespace Qorlu {
 
 bool NullAudioOutput::Open(int sampleRate, int channels, AudioPullCallback callback) {
-  (void)callback;
-  open_ = sampleRate > 0 && channels > 0;
-  return open_;
+    (void)callback;
+    open_ = sampleRate > 0 && channels > 0;
+    return open_;
 }
 
 void NullAudioOutput::Close() { open_ = false; }

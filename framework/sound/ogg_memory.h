@@ -14,9 +14,9 @@ inline constexpr int kOggBigEndianHost = std::endian::native == std::endian::big
 // A read position in bytes held in memory, for vorbisfile to read, seek and
 // tell on. The bytes must outlive the OggVorbis_File opened on it.
 struct OggMemorySource {
-  const uint8_t* data = nullptr;
-  size_t size = 0;
-  size_t position = 0;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t position = 0;
 };
 
 // Opens `source` (its position rewound); false when it is not Ogg Vorbis or

@@ -14,7 +14,7 @@ inline constexpr size_t kMaxDecodedSamples = size_t{32} << 20;
 inline constexpr size_t kMaxSoundFileBytes = size_t{64} << 20;
 
 inline bool IsSupportedFormat(long rate, long channels) {
-  return rate >= kMinSoundRate && rate <= kMaxSoundRate && channels >= 1 && channels <= kMaxSoundChannels;
+    return rate >= kMinSoundRate && rate <= kMaxSoundRate && channels >= 1 && channels <= kMaxSoundChannels;
 }
 
 }  // namespace Qorlu

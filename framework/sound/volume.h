@@ -15,8 +15,8 @@ double VolumeToGain(double volume);
 inline constexpr int kPanLeft = -10000;
 inline constexpr int kPanRight = 10000;
 struct StereoGain {
-  double left = 1.0;
-  double right = 1.0;
+    double left = 1.0;
+    double right = 1.0;
 };
 StereoGain PanToGains(int pan);
 

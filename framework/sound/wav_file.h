@@ -11,9 +11,9 @@ namespace Qorlu {
 
 // The source a cached WAV was decoded from, as stored in its "dep " chunk.
 struct WavDependency {
-  bool present = false;
-  std::string sourceName;
-  uint64_t writeTime = 0;
+    bool present = false;
+    std::string sourceName;
+    uint64_t writeTime = 0;
 };
 
 // Reads an uncompressed PCM WAV (8 or 16 bits, mono or stereo), including our
@@ -23,7 +23,7 @@ bool DecodeWav(const uint8_t* data, size_t size, SoundData& out, WavDependency* 
 
 // The cached variant for a decoded compressed sound: "fmt ", "dep " naming the
 // source and its last-write time, "xor " with `key`, then the scrambled data.
-std::vector<uint8_t> EncodeCachedWav(const SoundData& sound, const std::string& sourceName,
-                                     uint64_t sourceWriteTime, uint8_t key);
+std::vector<uint8_t> EncodeCachedWav(const SoundData& sound, const std::string& sourceName, uint64_t sourceWriteTime,
+                                     uint8_t key);
 
 }  // namespace Qorlu

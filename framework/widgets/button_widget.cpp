@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/control_font.h"
 #include "framework/widgets/listeners.h"

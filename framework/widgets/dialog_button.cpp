@@ -1,6 +1,6 @@
 #include "framework/widgets/dialog_button.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
 namespace Qorlu {

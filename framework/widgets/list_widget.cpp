@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/scrollbar_widget.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
+#include "framework/util/check.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
 
@@ -43,7 +44,7 @@ void WidgetContainer::Settle(Widget* w, ChildList::iterator where) {
 }
 
 void WidgetContainer::AddChild(Widget* w) {
-    if (!w || HasChild(w)) return;
+    if (!QORLU_CHECK(w != nullptr, "A widget to add is given.") || HasChild(w)) return;
     auto above = std::find_if(children.begin(), children.end(), [w](Widget* c) { return c->zOrder > w->zOrder; });
     children.insert(above, w);
     w->manager = manager;

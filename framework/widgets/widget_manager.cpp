@@ -34,7 +34,7 @@ Point WidgetManager::MapMouse(int windowX, int windowY) const {
                  d.y + FloorDiv(static_cast<long long>(windowY - s.y) * d.height, s.height));
 }
 
-// ---------------------------------------------------------------- passes
+// --- Passes ------------------------------------------------------------------
 
 TraversalFlags WidgetManager::MakeTraversalFlags() const {
     int flags = appHasFocus ? widgetFlags : lostFocusFlagsMod.Apply(widgetFlags);
@@ -127,7 +127,7 @@ void WidgetManager::DrawLowestOverlays() {
     for (const auto& [w, p] : due) DrawOverlay(w, p);
 }
 
-// ---------------------------------------------------------------- forgetting
+// --- Forgetting --------------------------------------------------------------
 
 void WidgetManager::ForgetWidget(Widget* w) {
     if (w == overWidget) {
@@ -159,7 +159,7 @@ void WidgetManager::ForgetModalEntries(Widget* w) {
     }
 }
 
-// ---------------------------------------------------------------- focus
+// --- Focus -------------------------------------------------------------------
 
 void WidgetManager::SetFocusWidget(Widget* w) {
     if (w == focusWidget) return;
@@ -185,7 +185,7 @@ void WidgetManager::OnAppFocusLost() {
     if (focusWidget) focusWidget->OnFocusLost();
 }
 
-// ---------------------------------------------------------------- modality
+// --- Modality ----------------------------------------------------------------
 
 void WidgetManager::AddModalBase(Widget* w) { AddModalBase(w, defaultBelowModalFlagsMod); }
 
@@ -225,7 +225,7 @@ void WidgetManager::RemoveModalBase(Widget* w) {
     }
 }
 
-// ---------------------------------------------------------------- hit-testing
+// --- Hit-testing -------------------------------------------------------------
 
 Widget* WidgetManager::GetWidgetAt(int px, int py, int* wx, int* wy) {
     int flags = appHasFocus ? widgetFlags : lostFocusFlagsMod.Apply(widgetFlags);

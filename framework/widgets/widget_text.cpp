@@ -1,6 +1,6 @@
 // Text and number drawing helpers of Widget.
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/widgets/widget.h"

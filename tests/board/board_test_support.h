@@ -10,7 +10,7 @@
 
 #include "app/screen_fade.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/util/random.h"
 
 namespace Qorlu::test {

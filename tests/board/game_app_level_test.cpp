@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "board/physics/phys_body.h"
 #include "framework/app/key_codes.h"
 #include "screens/win_dialog.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "tests/board/board_test_support.h"

@@ -12,6 +12,7 @@
 #include "screens/credits_dialog.h"
 #include "screens/delete_player_dialog.h"
 #include "screens/options_dialog.h"
+#include "screens/profile_dialogs.h"
 #include "screens/user_manager_dialog.h"
 #include "tests/screens/game_app_fixture.h"
 
@@ -126,7 +127,7 @@ TEST_F(OptionsDialogTest, ButtonsOfEachVariant) {
 class CreatePlayerTest : public GameAppTest {
 protected:
     CCreateUserDialog* Open() {
-        app->ShowCreateUser();
+        ShowCreateUser();
         return dynamic_cast<CCreateUserDialog*>(app->FindDialog(kDialogCreateUser));
     }
     static void Type(CCreateUserDialog* dialog, const std::wstring& text) {
@@ -178,7 +179,7 @@ TEST_F(CreatePlayerTest, EmptyNameCannotBeCreated) {
 class UserManagerTest : public GameAppTest {
 protected:
     CUserManagerDialog* Open() {
-        app->ShowUserManager();
+        ShowUserManager();
         return dynamic_cast<CUserManagerDialog*>(app->FindDialog(kDialogUserManager));
     }
 };
@@ -230,7 +231,7 @@ TEST_F(UserManagerTest, DeletingTheActivePlayerRefreshesTheListAndActivatesTheFi
 
 TEST_F(UserManagerTest, NoKeepsThePlayer) {
     AddPlayers({L"A"});
-    app->ShowDeleteUser(L"A");
+    ShowDeleteUser(L"A");
     app->FindDialog(kDialogDeleteUser)->OnButtonRelease(CDeleteUserDialog::kNoButton);
     EXPECT_TRUE(Profiles().NameExists(L"A"));
     EXPECT_EQ(app->FindDialog(kDialogDeleteUser), nullptr);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/assembly/board_factory.h"
 #include "app/game_app.h"
 #include "framework/app/clock.h"
 #include "framework/platform/headless_backend.h"
@@ -24,7 +25,7 @@ namespace Qorlu {
 
 class RecordingGameApp : public CGameApp {
 public:
-    explicit RecordingGameApp(const std::filesystem::path& folder) {
+    explicit RecordingGameApp(const std::filesystem::path& folder) : CGameApp(GameBoardFactory()) {
         SetPlatform(std::make_unique<HeadlessBackend>(std::make_unique<FakeClock>()));
         registryKey = "QorluMenusTest";
         onlyOneInstance = false;
@@ -35,6 +36,7 @@ public:
         workingDir.clear();
     }
     void PlaySound(int id) override { played.push_back(id); }
+    void SetLastScreen(LastScreen screen) { lastScreen = screen; }
     int TimesPlayed(int id) const {
         int n = 0;
         for (int p : played) n += p == id;

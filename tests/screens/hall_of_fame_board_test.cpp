@@ -28,7 +28,7 @@ protected:
         std::ofstream(CHallOfFameTutorial::kPath) << "<dialog><page text=\"170\"/><page text=\"171\"/></dialog>";
         const std::wstring text = L"This is the Hall of Fame where the ten best players are written down";
         app->Texts().Parse(L"170 " + text.substr(0, 60) + L"\n171 " + text.substr(0, 30) + L"\n");
-        CGameApp::lastScreen = "menu";
+        app->SetLastScreen(LastScreen::Menu);
     }
     ~HallOfFameTest() override {
         for (CHallOfFameBoard* board : boards) {
@@ -100,7 +100,7 @@ TEST_F(HallOfFameTest, NewestEntrysRowIsHighlightedWhileThePanelComesDown) {
 }
 
 TEST_F(HallOfFameTest, NewestRowSparklesCharacterByCharacterOnceThePanelHasArrived) {
-    CGameApp::lastScreen = "game";
+    app->SetLastScreen(LastScreen::Game);
     Finish(L"Ann", 900, 2, 1, 0);
     Finish(L"Cid", 700, 1, 0, 3);
     CHallOfFameBoard* board = Show();
@@ -153,10 +153,33 @@ TEST_F(HallOfFameTest, NewestRowSparklesCharacterByCharacterOnceThePanelHasArriv
     EXPECT_EQ(again->HighlightedRow(), -1);
 }
 
+// The screens as a player goes through them: the application notes the
+// last of the main menu and a level whatever the boards themselves do.
+TEST_F(HallOfFameTest, HallOfFameKnowsWhetherThePlayerCameFromALevelOrTheMenu) {
+    AddPlayers({L"Ann"});
+    Profiles().SetActiveUser(L"Ann");
+    const struct {
+        std::vector<std::string> road;
+        bool melody;
+    } roads[] = {
+        {{kMainMenuPath}, false},
+        {{kMainMenuPath, LevelPath(35), kEndStoryPath}, true},
+        {{kMainMenuPath, LevelPath(35), kMainMenuPath}, false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(testing::Message() << "through " << r.road.size() << " screens, last " << r.road.back());
+        for (const std::string& path : r.road) app->LoadBoard(path, false);
+        auto* hall = dynamic_cast<CHallOfFameBoard*>(app->LoadBoard(kHallOfFamePath, false));
+        ASSERT_NE(hall, nullptr);
+        EXPECT_EQ(MelodyPlaying(), r.melody);
+        EXPECT_EQ(app->LastScreenShown(), r.melody ? LastScreen::Game : LastScreen::Menu);
+    }
+}
+
 TEST_F(HallOfFameTest, MelodyPlaysOnlyWhenReachedFromTheEndStory) {
     Show();
     EXPECT_FALSE(MelodyPlaying()) << "from the main menu";
-    CGameApp::lastScreen = "game";
+    app->SetLastScreen(LastScreen::Game);
     Show();
     EXPECT_TRUE(MelodyPlaying()) << "after the end story";
 }
@@ -164,18 +187,18 @@ TEST_F(HallOfFameTest, MelodyPlaysOnlyWhenReachedFromTheEndStory) {
 TEST_F(HallOfFameTest, ExplanationIsOfferedOnceToEachPlayerComingFromTheMenu) {
     struct Visit {
         const wchar_t* player;
-        const char* from;
+        LastScreen from;
         bool offered;
     };
     const Visit visits[] = {
-        {L"Ann", "menu", true},  {L"Ann", "menu", false}, {L"Bob", "game", false},
-        {L"Bob", "menu", true},  {L"Ann", "menu", false}, {L"Bob", "menu", false},
+        {L"Ann", LastScreen::Menu, true},  {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Game, false},
+        {L"Bob", LastScreen::Menu, true},  {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Menu, false},
     };
     for (const Visit& v : visits) {
-        SCOPED_TRACE(testing::Message() << "player " << v.player << " from " << v.from);
+        SCOPED_TRACE(testing::Message() << "player " << v.player << " from " << (v.from == LastScreen::Menu ? "menu" : "game"));
         if (!Profiles().NameExists(v.player)) Profiles().AddProfile(v.player);
         Profiles().SetActiveUser(v.player);
-        CGameApp::lastScreen = v.from;
+        app->SetLastScreen(v.from);
         CHallOfFameBoard* board = Show();
         EXPECT_EQ(board->IsTutorialOffered(), v.offered);
         Arrive(board);
@@ -226,7 +249,7 @@ TEST_F(HallOfFameTest, ExplanationTakesTheClicksDarkensTheScreenAndGoesAway) {
 }
 
 TEST_F(HallOfFameTest, BackButtonSendsThePanelUpAndLeadsToTheMainMenu) {
-    CGameApp::lastScreen = "game";
+    app->SetLastScreen(LastScreen::Game);
     CHallOfFameBoard* board = Show();
     Arrive(board);
     EXPECT_EQ(board->BackButton()->y, CHallOfFameBoard::kBackButtonY);

@@ -28,7 +28,7 @@ TEST_F(LoadScreenTest, ContinueWaitsForLoadingAndTheFlash) {
     EXPECT_EQ(screen->FlashAlpha(), 0.0f) << "no flash before loading completes";
     EXPECT_FALSE(screen->IsContinueShown());
 
-    screen->LoadingComplete();
+    screen->OnLoadingComplete();
     Step(37);
     EXPECT_GT(screen->FlashAlpha(), 250.0f);
     Step(37);
@@ -45,7 +45,7 @@ TEST_F(LoadScreenTest, ContinueWaitsForLoadingAndTheFlash) {
 TEST_F(LoadScreenTest, ContinueClosesTheCurtainOnTheMainMenu) {
     CLoadScreen* screen = Screen();
     ASSERT_NE(screen, nullptr);
-    screen->LoadingComplete();
+    screen->OnLoadingComplete();
     Step(400);
     ASSERT_TRUE(screen->IsContinueShown());
 

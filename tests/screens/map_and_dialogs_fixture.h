@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/game_settings.h"
-#include "screens/result_actions.h"
+#include "app/dialog_actions.h"
 #include "tests/screens/game_app_fixture.h"
 
 namespace Qorlu {

@@ -4,6 +4,7 @@
 #include "framework/widgets/button_widget.h"
 #include "screens/menu_board.h"
 #include "screens/options_dialog.h"
+#include "screens/profile_dialogs.h"
 #include "tests/screens/game_app_fixture.h"
 
 namespace Qorlu {
@@ -164,7 +165,7 @@ TEST_F(MenuBoardTest, WithoutPlayersTheCreateDialogOpensAndStays) {
     Build();
     Step();
     ASSERT_NE(app->FindDialog(kDialogCreateUser), nullptr);
-    app->ShowUserManager();
+    ShowUserManager();
     app->CloseDialog(kDialogCreateUser);
     Step();
     EXPECT_NE(app->FindDialog(kDialogCreateUser), nullptr) << "reopened while no player exists";

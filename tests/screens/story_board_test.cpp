@@ -34,7 +34,7 @@ protected:
         app->Texts().Parse(L"200 " + sixty.substr(0, 60) + L"\n201 " + sixty.substr(0, 30) + L"\n202 " +
                            sixty.substr(0, 15) + L"\n210 " + sixty.substr(0, 60) + L"\n211 " + sixty.substr(0, 30) +
                            L"\n");
-        CGameApp::lastScreen = "game";
+        app->SetLastScreen(LastScreen::Game);
     }
     ~StoryBoardTest() override {
         if (board) {

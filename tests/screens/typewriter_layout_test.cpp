@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "screens/typewriter_fade.h"
 #include "screens/typewriter_layout.h"

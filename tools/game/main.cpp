@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "app/assembly/board_factory.h"
 #include "app/game_app.h"
 #include "framework/platform/sdl_backend.h"
 
 int main() {
-    auto app = std::make_unique<Qorlu::CGameApp>();
+    auto app = std::make_unique<Qorlu::CGameApp>(Qorlu::GameBoardFactory());
     app->SetPlatform(std::make_unique<Qorlu::SdlBackend>());
     app->Init();
     app->Start();

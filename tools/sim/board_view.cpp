@@ -1,6 +1,6 @@
 #include "board_view.h"
 
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/widgets/button_widget.h"
 
 namespace Qorlu {

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
+#include "app/assembly/board_factory.h"
 #include "app/board_kind.h"
 #include "app/json_writer.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "board_view.h"
 #include "framework/app/app_message.h"
 #include "framework/graphics/memory_image.h"
@@ -27,7 +28,8 @@ constexpr long kAfterResultMs = 3000;
 }  // namespace
 
 SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options)
-    : backend(backend), actions(std::move(actions)), options(std::move(options)) {
+    : CGameApp(GameBoardFactory()),
+      backend(backend), actions(std::move(actions)), options(std::move(options)) {
     scriptRunning = this->options.levelPath.empty();
 }
 

@@ -135,8 +135,23 @@ TEST_F(XmlFileTest, UnusableDocumentsGiveNoTree) {
     }
 }
 
-TEST_F(XmlFileTest, MissingFileGivesNoTree) {
+TEST_F(XmlFileTest, MissingFileGivesNoTreeInSilence) {
+    testing::internal::CaptureStderr();
     EXPECT_EQ(LoadXmlFile(dir_ + "/no_such_file.xml"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(XmlFileTest, BrokenFileIsNamedWithTheLineAndColumnOfItsError) {
+    const std::string path = WriteRaw("broken.xml", "<level>\n  <ball kind=\"red\">\n  <ball kind=\"blue\"/>\n</level>\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadXmlFile(path), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_NE(said.find("line 4, column "), std::string::npos) << said;
+
+    std::string error;
+    EXPECT_EQ(ParseXml(std::string(kMaxXmlDepth + 1, '<'), &error), nullptr);
+    EXPECT_EQ(error, "nested too deeply");
 }
 
 TEST_F(XmlFileTest, LoadsEntriesOfARegisteredArchive) {

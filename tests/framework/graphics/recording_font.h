@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 
 namespace Qorlu::Testing {
 

@@ -10,8 +10,8 @@ namespace Qorlu::test {
 // A WAV file as a standard writer makes it: RIFF, "fmt " (PCM), optional
 // extra chunks before "data", odd chunks padded.
 struct WavChunk {
-  std::string id;
-  std::vector<uint8_t> body;
+    std::string id;
+    std::vector<uint8_t> body;
 };
 std::vector<uint8_t> MakeWav(int bits, int channels, int rate, const std::vector<uint8_t>& data,
                              const std::vector<WavChunk>& extraChunks = {});
@@ -32,13 +32,13 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 // it for as long as it lives, so relative sound names resolve there.
 class ScratchFolder {
 public:
-  ScratchFolder();
-  ~ScratchFolder();
-  const std::filesystem::path& Path() const { return path_; }
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
 };
 
 }  // namespace Qorlu::test

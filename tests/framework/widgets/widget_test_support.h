@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_host.h"

@@ -1,27 +1,17 @@
 // The player's keys, clicks and button releases on a level.
 
-#include "app/game_app.h"
+#include "app/game_ids.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/app/key_codes.h"
-#include "framework/util/codepage.h"
 #include "framework/widgets/button_widget.h"
 
 namespace Qorlu {
 
 namespace {
 
-// The profile name that unlocks the instant win and the shape outlines is the
-// settings store's "DeveloperName"; an empty value turns those keys off.
-constexpr const char* kDefaultDeveloperName = "qorlute";
 // Function keys follow one another.
 constexpr int kKeyF2 = KEYCODE_F1 + 1;
-
-std::wstring DeveloperName() {
-    std::string name = kDefaultDeveloperName;
-    if (gApp) gApp->RegistryReadString("DeveloperName", &name);
-    return Utf8ToWide(name);
-}
 
 }  // namespace
 
@@ -38,7 +28,7 @@ void CGameBoard::OnKeyDown(int key) {
             CastPanelSpell(i);
         return;
     }
-    const std::wstring developer = DeveloperName();
+    const std::wstring developer = services.DeveloperName();
     if (developer.empty() || services.PlayerName() != developer) return;
     if (key == KEYCODE_F1) {
         services.PlayMusic("sounds/interface/win_melody.ogg");

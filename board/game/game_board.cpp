@@ -1,4 +1,4 @@
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 
 #include "app/board_kind.h"
 #include "app/data/game_settings.h"
@@ -38,8 +38,6 @@ float& VanishTimer() {
     static float timer = 0.3f;
     return timer;
 }
-
-CGameBoard::CGameBoard(const std::string& path) : CGameBoard(path, ApplicationBoardServices()) {}
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     : CBaseBoard(path), services(services), level(path, services.Difficulty()) {

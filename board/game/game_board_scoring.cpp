@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "board/ball_kind.h"
-#include "board/board_tick.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/board_tick.h"
+#include "board/game/game_board.h"
 #include "board/physics/board_geometry.h"
 #include "board/physics/phys_body.h"
 
@@ -105,10 +105,10 @@ void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
     }
     if (ball.isCoin) {
         ++coinsInRow;
-        incCoinPhase = -1;
+        lifeFlashes.coinGained = -1;
         ++coinsCollected;
         if (coinsInRow >= kCoinsForLife) {
-            incLifePhase = -15;
+            lifeFlashes.gained = -15;
             coinsInRow = 0;
             services.PlaySoundByName("sounds/interface/034_inc_life");
         }
@@ -146,7 +146,7 @@ bool CGameBoard::IsLevelComplete() const {
 }
 
 void CGameBoard::LoseLife(float x, float y) {
-    decLifePhase = 0;
+    lifeFlashes.lost = 0;
     AddFloatingText(x, y, FloatingText::kLostLife);
 }
 
@@ -216,25 +216,25 @@ void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
 }
 
 void CGameBoard::UpdateLives() {
-    if (incLifePhase < 30) {
-        const float old = incLifePhase;
-        incLifePhase += 25 * kBoardTick;
-        if (old < 15 && incLifePhase >= 15) ++lives;
+    if (lifeFlashes.gained < 30) {
+        const float old = lifeFlashes.gained;
+        lifeFlashes.gained += 25 * kBoardTick;
+        if (old < 15 && lifeFlashes.gained >= 15) ++lives;
     }
-    if (decLifePhase < 50 && lives > 0) {
+    if (lifeFlashes.lost < 50 && lives > 0) {
         --lives;
-        decLifePhase = 50;
+        lifeFlashes.lost = 50;
     }
-    if (decLifePhase >= 50) return;
+    if (lifeFlashes.lost >= 50) return;
 
-    const float old = decLifePhase;
-    if (decLifeDelay > 0) {
-        decLifeDelay -= kBoardTick;
+    const float old = lifeFlashes.lost;
+    if (lifeFlashes.lostDelay > 0) {
+        lifeFlashes.lostDelay -= kBoardTick;
         return;
     }
     if (lives != 0) {
-        decLifePhase += 25 * kBoardTick * gameSpeed;
-    } else if (decLifePhase < 25) {
+        lifeFlashes.lost += 25 * kBoardTick * gameSpeed;
+    } else if (lifeFlashes.lost < 25) {
         if (!balls.empty()) {
             float& timer = VanishTimer();
             timer -= gameSpeed * kBoardTick;
@@ -246,15 +246,15 @@ void CGameBoard::UpdateLives() {
         } else if (!fieldClearedOnLastLife) {
             fieldClearedOnLastLife = true;
             spawningStopped = true;
-            decLifeDelay = 1.0f;
+            lifeFlashes.lostDelay = 1.0f;
         } else {
-            decLifePhase += 25 * kBoardTick;
+            lifeFlashes.lost += 25 * kBoardTick;
         }
     } else {
-        decLifePhase += 25 * kBoardTick * gameSpeed;
+        lifeFlashes.lost += 25 * kBoardTick * gameSpeed;
     }
-    if (old < 25 && decLifePhase >= 25) --lives;
-    if (old == 0 && decLifePhase > 0) services.PlaySoundByName("sounds/interface/035_dec_life");
+    if (old < 25 && lifeFlashes.lost >= 25) --lives;
+    if (old == 0 && lifeFlashes.lost > 0) services.PlaySoundByName("sounds/interface/035_dec_life");
 }
 
 void CGameBoard::OnContact(const ContactInfo& contact) {

@@ -4,11 +4,10 @@
 
 #include <cmath>
 
-#include "app/game_app.h"
 #include "app/game_ids.h"
 #include "board/board_services.h"
 #include "board/board_tick.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "board/level/level_timings.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/button_widget.h"

@@ -1,12 +1,24 @@
 #pragma once
-// What the result and replay dialogs hand control back to once they have
-// faded out. The level board implements ResultDialogActions (its methods of
-// the same names), the world map ReplayDialogActions. An opener that can be
-// deleted before its dialog has faded out closes the dialog first.
+// What the options, result and replay dialogs hand control back to. The
+// level board implements OptionsDialogActions and ResultDialogActions (its
+// methods of the same names), the world map ReplayDialogActions. An opener
+// that can be deleted before its dialog has faded out closes the dialog
+// first. They live below both the boards and the screens, which meet only
+// through them.
 
 namespace Qorlu {
 
 class JsonWriter;
+
+// The ways out of a level or the map, called at the press while the board
+// that owns them is certainly still current.
+class OptionsDialogActions {
+public:
+    virtual ~OptionsDialogActions() = default;
+    virtual void MenuToMainMenu() {}
+    virtual void MenuRestart() {}
+    virtual void MenuToMap() {}
+};
 
 class ResultDialogActions {
 public:

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "app/base_board.h"
+#include "app/dialog_actions.h"
 #include "board/ball.h"
-#include "board/basket.h"
 #include "board/banner.h"
+#include "board/basket.h"
 #include "board/basket_row.h"
+#include "board/board_state.h"
 #include "board/brick.h"
 #include "board/brick_grid.h"
-#include "board/board_state.h"
 #include "board/field_frame.h"
 #include "board/floating_text.h"
 #include "board/in_level_dialog.h"
@@ -30,8 +31,6 @@
 #include "board/tube.h"
 #include "framework/widgets/listeners.h"
 #include "profiles/awards.h"
-#include "screens/options_dialog.h"
-#include "screens/result_actions.h"
 #include "spells/basket_drag.h"
 #include "spells/bonus_slot.h"
 #include "spells/hammer_strike.h"
@@ -68,9 +67,7 @@ public:
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
 
-    // The board of the running application.
-    explicit CGameBoard(const std::string& path);
-    // A board with its own services (tests, tools).
+    // services: the running application's, or a test's or tool's own.
     CGameBoard(const std::string& path, BoardServices& services);
     ~CGameBoard() override;
 
@@ -131,7 +128,7 @@ public:
     void StartWinBanner();
     void StartSlowMotion() { slowMotionTimer = 0; }
     float SlowMotionTimer() const { return slowMotionTimer; }
-    void SetBoardState(int state) { boardState = state; }
+    void SetBoardState(BoardState state) { boardState = state; }
     // Starts one of the two screen shakes (bombs, bosses).
     void StartShake(int which);
 
@@ -176,7 +173,7 @@ public:
     void MenuToMainMenu() override;
 
     // --- State, for the other parts of the level and for tests ----------------------
-    int State() const { return boardState; }
+    BoardState State() const { return boardState; }
     bool IsPaused() const { return paused; }
     bool IsLeaving() const { return leaving; }
     bool IsWon() const { return result == Result::Won; }
@@ -206,8 +203,8 @@ public:
     float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
     float Dim() const { return dim; }
-    float DecLifePhase() const { return decLifePhase; }
-    float IncLifePhase() const { return incLifePhase; }
+    float DecLifePhase() const { return lifeFlashes.lost; }
+    float IncLifePhase() const { return lifeFlashes.gained; }
     float ShakeX() const { return shakeX; }
     float ShakeY() const { return shakeY; }
     const PanelSlide& Panels() const { return panels; }
@@ -231,6 +228,26 @@ public:
 
 private:
     enum class Result { None, Won, Lost };
+
+    // A timer or animation phase at this value is not running: it counts
+    // up from 0 (or below) and stops well short of it.
+    static constexpr float kTimerIdle = 100.0f;
+    // The panels sliding in as the level opens: each plays its sound once.
+    struct StartSlides {
+        bool field = false, bonus = false, side = false;
+    };
+    // The panels sliding out after a result, ever faster; each part's sound
+    // once, then the screen fade.
+    struct EndSlides {
+        float speed = 0;
+        bool side = false, bonus = false, fade = false;
+    };
+    // The side panels' life and coin animations (phases in frames); a lost
+    // life waits lostDelay before its animation runs on.
+    struct LifeFlashes {
+        float gained = kTimerIdle, lost = kTimerIdle, coinGained = kTimerIdle;
+        float lostDelay = 0;
+    };
 
     // Construction.
     void BuildWorld();
@@ -385,31 +402,30 @@ private:
     bool wasCompleted = false;
     bool levelThreeFlag = false;
 
-    int boardState = kStateStartHelp;
-    int stateBeforeDialog = kStateStartHelp;
-    int stateBeforeMenu = kStatePlay;
+    BoardState boardState = kStateStartHelp;
+    BoardState stateBeforeDialog = kStateStartHelp;
+    BoardState stateBeforeMenu = kStatePlay;
     std::unique_ptr<InLevelDialog> currentDialog;
     bool paused = false;
     bool leaving = false;
     bool leftBoard = false;
     Result result = Result::None;
     float gameSpeed = 1.0f;
-    float slowMotionTimer = 100.0f;
+    float slowMotionTimer = kTimerIdle;
     float playTime = 0;
     float winTimer = 0;
     float startDelay = 0;
     PanelSlide panels{350.0f, 350.0f, -600.0f};
-    bool fieldSlideStarted = false, bonusSlideStarted = false, sideSlideStarted = false;
-    float endSpeed = 0;
-    bool endSideStarted = false, endBonusStarted = false, endFieldStarted = false, endFadeStarted = false;
-    float shakeTimers[2] = {100.0f, 100.0f};
+    StartSlides startSlides;
+    EndSlides endSlides;
+    float shakeTimers[2] = {kTimerIdle, kTimerIdle};
     float shakeX = 0, shakeY = 0;
     float displayedScore = 0;
     float dim = 0;
     std::string tutorialState;
     int tutorialCoinCalls = 0;
     bool dialogSevenShown = false;
-    float missHintTimer = 100.0f;
+    float missHintTimer = kTimerIdle;
     float missHintAlpha = 0;
     FieldPoint lastMiss{400, 80};
     bool playStarted = false;
@@ -435,10 +451,7 @@ private:
     int lives = kStartLives;
     int coinsInRow = 0;
     int coinsCollected = 0;
-    float incLifePhase = 100.0f;
-    float decLifePhase = 100.0f;
-    float incCoinPhase = 100.0f;
-    float decLifeDelay = 0;
+    LifeFlashes lifeFlashes;
     bool spawningStopped = false;
     bool fieldClearedOnLastLife = false;
     std::vector<FloatingText> floatingTexts;

@@ -2,7 +2,7 @@
 // test asks about a running level sits in one "level" object.
 
 #include "app/json_writer.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/widgets/button_widget.h"
 
 namespace Qorlu {

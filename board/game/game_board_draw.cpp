@@ -7,9 +7,9 @@
 
 #include "board/backdrop_draw.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "board/physics/phys_world.h"
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 
@@ -208,9 +208,9 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
     }
     DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
     DrawText(g, med, std::to_wstring(std::max(0, lives)), onLeft(kLives.At(size)), Align::Right, sx, sy);
-    DrawFrameOf(g, incLifeFrames, incLifePhase, onLeft(kLifeAnimation.At(size)));
-    DrawFrameOf(g, decLifeFrames, decLifePhase, onLeft(kLifeAnimation.At(size)));
-    DrawFrameOf(g, incCoinFrames, incCoinPhase, onRight(kCoinAnimation.At(size)));
+    DrawFrameOf(g, incLifeFrames, lifeFlashes.gained, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, decLifeFrames, lifeFlashes.lost, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, incCoinFrames, lifeFlashes.coinGained, onRight(kCoinAnimation.At(size)));
     DrawText(g, med, std::to_wstring(int(displayedScore)), onBottom(kScore.At(size)), Align::Right, sx, sy);
     DrawText(g, simple, services.GetText(kScoreWordText), onBottom(kScoreWord.At(size)), Align::Centre, sx, sy);
     DrawText(g, simple, services.GetText(kCoinsWordText), onRight(kCoinsWord.At(size)), Align::Centre, sx, sy);

@@ -2,12 +2,11 @@
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
 #include "app/board_kind.h"
-#include "app/game_app.h"
 #include "app/game_ids.h"
 #include "board/ball_kind.h"
-#include "board/board_tick.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/board_tick.h"
+#include "board/game/game_board.h"
 #include "board/physics/phys_world.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
@@ -53,7 +52,7 @@ void CGameBoard::Update() {
     UpdateMissHint();
 
     UpdateLives();
-    if (incCoinPhase < 30) incCoinPhase += 25 * kBoardTick;
+    if (lifeFlashes.coinGained < 30) lifeFlashes.coinGained += 25 * kBoardTick;
     displayedScore = Approach(displayedScore, float(score), 2.5f);
 
     Dispatch();
@@ -132,19 +131,19 @@ void CGameBoard::StartSequence() {
     }
 
     if (panels.field < 0) {
-        if (!fieldSlideStarted) services.PlaySoundByName("sounds/interface/013_game_field_show");
-        fieldSlideStarted = true;
+        if (!startSlides.field) services.PlaySoundByName("sounds/interface/013_game_field_show");
+        startSlides.field = true;
         panels.field = MinF(0.0f, panels.field + kPanelStep);
         return;
     }
     if (panels.bonus > 0) {
-        if (!bonusSlideStarted) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
-        bonusSlideStarted = true;
+        if (!startSlides.bonus) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
+        startSlides.bonus = true;
         panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
         return;
     }
-    if (!sideSlideStarted) services.PlaySoundByName("sounds/interface/017_side_panels_show");
-    sideSlideStarted = true;
+    if (!startSlides.side) services.PlaySoundByName("sounds/interface/017_side_panels_show");
+    startSlides.side = true;
     panels.side = MaxF(0.0f, panels.side - kPanelStep);
     PlaceSideButtons(panels.side);
     if (panels.side <= 0) {
@@ -175,7 +174,7 @@ bool CGameBoard::AnyResultDialogOpen() const {
 }
 
 bool CGameBoard::LossUnderway() const {
-    return !IsBossLevel() && (lives < 0 || decLifePhase < 50);
+    return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50);
 }
 
 void CGameBoard::PlayTick() {
@@ -437,32 +436,32 @@ void CGameBoard::Restart() { services.LoadBoard(path); }
 void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
 
 void CGameBoard::EndSequence() {
-    if (!endSideStarted) {
-        endSideStarted = true;
+    if (!endSlides.side) {
+        endSlides.side = true;
         services.PlaySoundByName("sounds/interface/018_side_panels_hide");
     }
-    endSpeed = MinF(kPanelStep, endSpeed + 4 * kBoardTick);
-    panels.side = MinF(kEndPanelOut, panels.side + endSpeed);
+    endSlides.speed = MinF(kPanelStep, endSlides.speed + 4 * kBoardTick);
+    panels.side = MinF(kEndPanelOut, panels.side + endSlides.speed);
     PlaceSideButtons(panels.side);
     if (panels.side >= kEndSecondWave) {
-        if (!endBonusStarted) {
-            endBonusStarted = true;
+        if (!endSlides.bonus) {
+            endSlides.bonus = true;
             services.PlaySoundByName("sounds/interface/016_bonus_panel_hide");
             services.PlaySoundByName("sounds/interface/014_game_field_hide");
         }
-        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSpeed);
-        panels.field = MaxF(-kEndFieldOut, panels.field - endSpeed);
+        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSlides.speed);
+        panels.field = MaxF(-kEndFieldOut, panels.field - endSlides.speed);
         for (int i = 0; i < spellPanel.Count(); ++i) {
             const FieldPoint p = PanelButtonPosition(i);
             spellPanel.Button(i).MoveTo(int(p.x), int(p.y + panels.bonus));
         }
     }
-    if (panels.field <= -kEndFieldOut && !endFadeStarted) {
-        endFadeStarted = true;
+    if (panels.field <= -kEndFieldOut && !endSlides.fade) {
+        endSlides.fade = true;
         GetScreenFade().StartFadeOut();
         return;
     }
-    if (endFadeStarted && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
+    if (endSlides.fade && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
 }
 
 void CGameBoard::FinishLevelEnd() {

@@ -2,7 +2,7 @@
 
 #include "board/ball_kind.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "framework/util/random.h"
 
 namespace Qorlu {
@@ -48,7 +48,7 @@ std::string CGameBoard::NextBallKind() {
 
 bool CGameBoard::SpawnBlocked() const {
     // BossIsBusy: the last boss holds the spawner while it casts.
-    return spawningStopped || (lives == 0 && decLifePhase < 50) || lives < 0 || BossIsBusy();
+    return spawningStopped || (lives == 0 && lifeFlashes.lost < 50) || lives < 0 || BossIsBusy();
 }
 
 std::string CGameBoard::SpecialKind(std::string kind) {

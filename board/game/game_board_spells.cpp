@@ -1,14 +1,14 @@
 // The bonus slots and the spell panel of a level: slots struck by coins,
 // spells flying to the panel, casting, and the spells that act at once.
 
-#include "app/game_app.h"
-#include "app/game_ids.h"
 #include "app/data/game_settings.h"
+#include "app/game_ids.h"
 #include "board/ball_kind.h"
-#include "board/board_tick.h"
 #include "board/board_services.h"
-#include "board/game_board.h"
+#include "board/board_tick.h"
+#include "board/game/game_board.h"
 #include "board/physics/phys_body.h"
+#include "framework/util/check.h"
 #include "framework/widgets/button_widget.h"
 #include "spells/spell_kinds.h"
 
@@ -46,11 +46,13 @@ void CGameBoard::FillBonusSlots() {
 }
 
 void CGameBoard::SetSlotSpell(int slot, const std::string& name) {
-    if (slot >= 0 && slot < int(slots.size())) slots[size_t(slot)]->SetSpell(name);
+    if (QORLU_CHECK(slot >= 0 && slot < int(slots.size()), "A slot given a spell is one of the board's slots."))
+        slots[size_t(slot)]->SetSpell(name);
 }
 
 void CGameBoard::ScheduleSlotSpell(int slot, const std::string& name, float delay) {
-    if (slot >= 0 && slot < int(slots.size())) slots[size_t(slot)]->ScheduleSpell(name, delay);
+    if (QORLU_CHECK(slot >= 0 && slot < int(slots.size()), "A slot given a spell is one of the board's slots."))
+        slots[size_t(slot)]->ScheduleSpell(name, delay);
 }
 
 void CGameBoard::ReplaceSlotSpells(const std::string& from, const std::string& to) {

@@ -1,0 +1,12 @@
+#pragma once
+// The level board's view of the running application (every service forwards
+// to gApp; the dialogs are the screens' own); the silent base when there is
+// no application.
+
+#include "board/board_services.h"
+
+namespace Qorlu {
+
+BoardServices& ApplicationBoardServices();
+
+}  // namespace Qorlu

@@ -1,0 +1,11 @@
+#pragma once
+// The board class of every screen kind: the screens and the level board,
+// which the application itself may not know.
+
+#include "app/game_app.h"
+
+namespace Qorlu {
+
+BoardFactory GameBoardFactory();
+
+}  // namespace Qorlu
