@@ -111,7 +111,7 @@ TEST_F(SpellBoardTest, FlyingSpellArrivesInItsButton) {
 
 TEST_F(SpellBoardTest, CastingNeedsPlayAndAFullyShownButton) {
     const struct {
-        int state;
+        BoardState state;
         float opacity;
         bool casts;
     } cases[] = {

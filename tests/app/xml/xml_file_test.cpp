@@ -149,8 +149,10 @@ TEST_F(XmlFileTest, BrokenFileIsNamedWithTheLineAndColumnOfItsError) {
     EXPECT_NE(said.find(path), std::string::npos) << said;
     EXPECT_NE(said.find("line 4, column "), std::string::npos) << said;
 
+    std::string deep;
+    for (int i = 0; i <= kMaxXmlDepth; ++i) deep += "<a>";
     std::string error;
-    EXPECT_EQ(ParseXml(std::string(kMaxXmlDepth + 1, '<'), &error), nullptr);
+    EXPECT_EQ(ParseXml(deep, &error), nullptr);
     EXPECT_EQ(error, "nested too deeply");
 }
 
