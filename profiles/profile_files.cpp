@@ -74,6 +74,24 @@ std::vector<std::wstring_view> Words(std::wstring_view line) {
     return words;
 }
 
+// Scores and times are never below zero: a negative figure, like one that
+// is no number, stands for none. Kept at 0 it also ranks with the padding
+// of a short table, never below it.
+int StoredFigure(int value) { return std::max(value, 0); }
+
+// A name as a line holds it: its words (a line feed would end the line)
+// joined by single spaces, or the empty-name word when it has none.
+std::wstring StoredName(std::wstring_view name) {
+    std::wstring stored;
+    for (std::wstring_view line : RawLines(name)) {
+        for (std::wstring_view word : Words(line)) {
+            if (!stored.empty()) stored += L' ';
+            stored += word;
+        }
+    }
+    return stored.empty() ? std::wstring(kEmptyNameWord) : stored;
+}
+
 // "kind name scores time": the name is every word between the kind and the
 // two numbers, so that a name with spaces survives a load (its runs of
 // spaces become one).
@@ -89,8 +107,8 @@ void ReadBestResultLine(std::wstring_view line, BestResultTables& tables) {
         if (i > 1) entry.name += L' ';
         entry.name += words[i];
     }
-    entry.scores = ParseInt(AsciiForNumber(words[words.size() - 2]));
-    entry.time = ParseInt(AsciiForNumber(words[words.size() - 1]));
+    entry.scores = StoredFigure(ParseInt(AsciiForNumber(words[words.size() - 2])));
+    entry.time = StoredFigure(ParseInt(AsciiForNumber(words[words.size() - 1])));
     table->push_back(std::move(entry));
 }
 
@@ -104,8 +122,9 @@ void FormatTable(const char* kind, const std::vector<BestResult>& table, std::ws
     for (const BestResult& entry : table) {
         text += Cp1252ToWide(kind);
         text += L' ';
-        text += entry.name.empty() ? std::wstring(kEmptyNameWord) : entry.name;
-        text += L' ' + std::to_wstring(entry.scores) + L' ' + std::to_wstring(entry.time) + L" \n";
+        text += StoredName(entry.name);
+        text += L' ' + std::to_wstring(StoredFigure(entry.scores)) + L' ' + std::to_wstring(StoredFigure(entry.time)) +
+                L" \n";
     }
 }
 

@@ -53,8 +53,11 @@ std::string FormatProfileNames(const std::wstring& activeUserName, const std::ve
 void ReadProfileNames(const std::vector<uint8_t>& bytes, std::wstring& activeUserName, std::vector<Profile>& profiles);
 
 // --- best_results.dat ---
+// Writes each entry as the reader keeps it: figures below zero as 0, a name
+// as its words joined by single spaces ("empty" when it has none).
 std::string FormatBestResults(const BestResultTables& tables);
-// Each table sorted best first and padded or cut to kBestResultsSize.
+// Each table sorted best first and padded or cut to kBestResultsSize; a
+// negative or non-numeric figure reads as 0.
 BestResultTables ReadBestResults(const std::vector<uint8_t>& bytes);
 
 }  // namespace Qorlu

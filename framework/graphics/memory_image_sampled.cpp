@@ -68,6 +68,16 @@ void NarrowRange(double start, double step, double minValue, double maxValue, do
 
 int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 
+// Texels per destination pixel beyond which a picture is shrunk to far less
+// than a pixel and drawn not at all; below it, 16.16 coordinates and their
+// steps along a row stay far inside 64 bits.
+constexpr double kMaxTexelsPerPixel = 1 << 20;
+
+bool Finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.e) && std::isfinite(m.f);
+}
+
 template <Edge edge>
 void NearestRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
     texture.NearestRow<edge>(u, v, du, dv, out, count);
@@ -92,9 +102,10 @@ struct AffineDraw {
     // bounds is the destination area that may be touched.
     void Run(const Affine& forward, Rect bounds) {
         Affine back;
-        bool finite = std::isfinite(forward.a) && std::isfinite(forward.b) && std::isfinite(forward.c) &&
-                      std::isfinite(forward.d) && std::isfinite(forward.e) && std::isfinite(forward.f);
-        if (!finite || !forward.Invert(back)) return;
+        if (!Finite(forward) || !forward.Invert(back) || !Finite(back)) return;
+        if (std::max({std::fabs(back.a), std::fabs(back.b), std::fabs(back.d), std::fabs(back.e)}) >
+            kMaxTexelsPerPixel)
+            return;
         if (edge == Edge::Transparent) {
             double xs[4], ys[4];
             double cornersX[4] = {0, double(texture.width), 0, double(texture.width)};
@@ -102,6 +113,7 @@ struct AffineDraw {
             for (int i = 0; i < 4; ++i) {
                 xs[i] = forward.a * cornersX[i] + forward.b * cornersY[i] + forward.c;
                 ys[i] = forward.d * cornersX[i] + forward.e * cornersY[i] + forward.f;
+                if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return;
             }
             // Cut to the destination first: far-off positions must not
             // overflow the conversion to int.
@@ -138,9 +150,13 @@ struct AffineDraw {
                 lo = std::floor(lo) - 1;
                 hi = std::ceil(hi) + 1;
             }
-            int first = int(std::max(lo, 0.0));
-            int last = int(std::min(hi, double(bounds.width - 1)));
-            if (first > last) continue;
+            // Ends far off the row, or NaN from a start that overflowed,
+            // are cut to the row before they become pixel indices.
+            lo = std::max(lo, 0.0);
+            hi = std::min(hi, double(bounds.width - 1));
+            if (!(lo <= hi)) continue;
+            int first = int(lo);
+            int last = int(hi);
             int count = last - first + 1;
             // Fixed point from the first sampled pixel on, where the
             // coordinates are known to be near the source.
@@ -286,7 +302,7 @@ void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect&
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward =
-        Affine::Translation(destRect.x + destRect.width, destRect.y) *
+        Affine::Translation(double(destRect.x) + destRect.width, destRect.y) *
         Affine::Scaling(-double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
     AffineDraw{*this, texture, blender, true, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
 }
@@ -309,9 +325,11 @@ constexpr int kBlitsPayAfter = 3;
 bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                                 const Color& color, int drawMode, double angle, float centerX, float centerY) {
     auto* picture = dynamic_cast<MemoryImage*>(src);
-    const bool wholePixels = x == std::floor(x) && y == std::floor(y) && std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
-    if (!picture || picture == this || !wholePixels || !std::isfinite(angle) || !std::isfinite(centerX) ||
-        !std::isfinite(centerY) || int64_t(srcRect.width) * srcRect.height * 2 > TurnedCopies::kMaxCopyPixels)
+    // Near positions and centres only: the copy's offsets are whole pixels.
+    const auto near = [](float v) { return std::fabs(v) < 1e6f; };
+    const bool wholePixels = x == std::floor(x) && y == std::floor(y) && near(x) && near(y);
+    if (!picture || picture == this || !wholePixels || !std::isfinite(angle) || !near(centerX) || !near(centerY) ||
+        int64_t(srcRect.width) * srcRect.height * 2 > TurnedCopies::kMaxCopyPixels)
         return false;
     if (!picture->turnedCopies) picture->turnedCopies = std::make_shared<TurnedCopies>();
     const TurnedCopies::Key key{srcRect, angle, centerX, centerY};

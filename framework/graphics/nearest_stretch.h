@@ -24,7 +24,7 @@ struct SourceView;
 namespace NearestStretch {
 
 // Texel under the centre of pixel i when n texels cover m pixels (0 <= i < m).
-inline int Texel(int i, int n, int m) { return int(int64_t(2 * i + 1) * n / (2 * int64_t(m))); }
+inline int Texel(int i, int n, int m) { return int((2 * int64_t(i) + 1) * n / (2 * int64_t(m))); }
 
 // srcRect of the source stretched over destRect; only pixels inside clip
 // change. mirrored turns the picture left to right.

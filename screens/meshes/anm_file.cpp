@@ -1,5 +1,6 @@
 #include "screens/meshes/anm_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -62,11 +63,25 @@ private:
     size_t next = 0;
 };
 
-// A point line: exactly two numbers, anything else is the origin.
-MeshPoint ReadPoint(LineCursor& in) {
+// A drawn value cut to what it can mean; NaN means nothing and reads as
+// fallback.
+float Bounded(float value, float lo, float hi, float fallback) {
+    return std::isnan(value) ? fallback : std::clamp(value, lo, hi);
+}
+
+// A point line: exactly two numbers, each cut to [-reach, reach]; anything
+// else is the origin.
+MeshPoint ReadPoint(LineCursor& in, float reach) {
     const Words words = in.Next();
     if (words.size() != 2) return MeshPoint();
-    return MeshPoint{ParseFloat(words[0]), ParseFloat(words[1])};
+    return MeshPoint{Bounded(ParseFloat(words[0]), -reach, reach, 0),
+                     Bounded(ParseFloat(words[1]), -reach, reach, 0)};
+}
+
+// Texture points lie in the image's unit square.
+MeshPoint ReadTexturePoint(LineCursor& in) {
+    const MeshPoint p = ReadPoint(in, 1);
+    return MeshPoint{std::max(p.x, 0.0f), std::max(p.y, 0.0f)};
 }
 
 float NormaliseDegrees(float degrees) {
@@ -85,7 +100,7 @@ void ReadHeader(const Words& w, MeshKeyFrame& frame) {
         frame.scaleX = ParseFloat(w[3]);
         frame.scaleY = ParseFloat(w[4]);
     }
-    if (w.size() >= 6) frame.alpha = ParseFloat(w[5]);
+    if (w.size() >= 6) frame.alpha = Bounded(ParseFloat(w[5]), 0, 1, 1);
 }
 
 std::mutex cacheMutex;
@@ -116,10 +131,10 @@ void ParseAnm(std::string_view text, MeshAnimationData& out) {
     if (points > kMaxAnmPoints || points * (frameCount + 1) > kMaxAnmPoints) return;
     out.triangleCount = triangles;
     out.texturePoints.reserve(points);
-    for (size_t i = 0; i < points; ++i) out.texturePoints.push_back(ReadPoint(in));
+    for (size_t i = 0; i < points; ++i) out.texturePoints.push_back(ReadTexturePoint(in));
     for (MeshKeyFrame& frame : out.keyFrames) {
         frame.points.reserve(points);
-        for (size_t i = 0; i < points; ++i) frame.points.push_back(ReadPoint(in));
+        for (size_t i = 0; i < points; ++i) frame.points.push_back(ReadPoint(in, kMeshReach));
     }
 }
 

@@ -21,8 +21,8 @@ struct MeshKeyFrame {
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
     float rotation = 0;  // degrees, 0..360
-    float alpha = 1;
-    std::vector<MeshPoint> points;  // three per triangle, fractions of 1024 x 768
+    float alpha = 1;                // 0..1
+    std::vector<MeshPoint> points;  // three per triangle, fractions of 1024 x 768 within kMeshReach
 };
 
 struct MeshAnimationData {
@@ -31,6 +31,11 @@ struct MeshAnimationData {
     int triangleCount = 0;
     std::vector<MeshPoint> texturePoints;  // three per triangle, in the image's unit square
 };
+
+// How far from the screen, in screens, a mesh point may lie; points beyond
+// (and opacities beyond 0..1, texture points beyond the unit square) are
+// cut to the range as they are read, NaN read as the default.
+inline constexpr float kMeshReach = 16;
 
 // Largest file accepted, and the most points (per key frame and in total)
 // a file may ask for; real files are a few kilobytes.

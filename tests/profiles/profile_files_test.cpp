@@ -255,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultLineCase{"too few words", "big Bob 120\nbig 5 6\n", {}},
         ResultLineCase{"unknown kind", "huge Bob 120 45 \nBig Bob 1 1\n", {}},
         ResultLineCase{"malformed numbers read as 0", "big Bob x 7y \n", {{0, 7, L"Bob"}}},
+        ResultLineCase{"negative figures read as 0 and rank with the padding", "big Bob -5 -7 \nbig Al 3 -1 \n",
+                       {{3, 0, L"Al"}, {0, 0, L"Bob"}}},
         ResultLineCase{"other kinds go to their tables", "small A 5 5 \nmedium B 6 6 \nbig C 7 7", {{7, 7, L"C"}}},
         ResultLineCase{"unsorted entries are ranked, equal ones keep their order",
                        "big A 10 1 \nbig B 30 2 \nbig C 10 3 \n",
@@ -273,13 +275,48 @@ TEST(BestResultsTest, ReadsBackWhatItWrites) {
     BestResultTables tables = ReadBestResults({});
     tables.big[0] = {500, 61, L"Ann Lee"};
     tables.big[1] = {400, 60, std::wstring(L"\x0416") + wchar_t(0xD83D) + wchar_t(0xDE00)};
-    tables.small[3] = {-1, -2, L"x"};  // ranks are not re-checked by the writer
-    std::string written = FormatBestResults(tables);
-    BestResultTables reread = ReadBestResults(Bytes(written));
-    EXPECT_EQ(reread.big, tables.big);
-    EXPECT_EQ(reread.medium, tables.medium);
-    EXPECT_EQ(reread.small[0], (BestResult{0, 0, L"empty"}));
-    EXPECT_EQ(reread.small[9], (BestResult{-1, -2, L"x"}));
+    tables.small[0] = {9, 9, L"z"};
+    BestResultTables reread = ReadBestResults(Bytes(FormatBestResults(tables)));
+    EXPECT_EQ(reread, tables);
+}
+
+// Entries the reader could not give back as they are (negative figures,
+// names without words or with runs of spaces or a line feed) are written
+// as the reader would keep them, so that they do not move on the next load.
+TEST(BestResultsTest, WritesEntriesAsTheReaderKeepsThem) {
+    BestResultTables tables = ReadBestResults({});
+    tables.small[0] = {5, -2, L"  Ann   Lee "};
+    tables.small[1] = {-1, 3, L"a\nb"};
+    tables.small[2] = {-4, -4, L"   "};
+    std::vector<uint8_t> written = Bytes(FormatBestResults(tables));
+    std::string smallLines = "small Ann Lee 5 0 \nsmall a b 0 3 \n";
+    for (int i = 2; i < 10; ++i) smallLines += "small empty 0 0 \n";
+    std::vector<uint8_t> expectedEnd = AsciiUtf16(smallLines);
+    ASSERT_GE(written.size(), expectedEnd.size());
+    EXPECT_EQ(std::vector<uint8_t>(written.end() - ptrdiff_t(expectedEnd.size()), written.end()), expectedEnd);
+
+    BestResultTables reread = ReadBestResults(written);
+    EXPECT_EQ(reread.small[0], (BestResult{5, 0, L"Ann Lee"}));
+    EXPECT_EQ(reread.small[1], (BestResult{0, 3, L"a b"}));
+    EXPECT_EQ(ReadBestResults(Bytes(FormatBestResults(reread))), reread);
+}
+
+// Whatever a file holds, what is read from it, written and read again is
+// what was read the first time. The first case is the smallest file found
+// by fuzzing that once failed: the UTF-16LE text "big B -2 b".
+TEST(BestResultsTest, AFileReadWrittenAndReadAgainIsUnchanged) {
+    const std::vector<std::vector<uint8_t>> files = {
+        AsciiUtf16("big B -2 b"),
+        AsciiUtf16("big A -1 5\nbig B 0 0\nbig C 1 -1\n"),
+        AsciiUtf16("small   x  3 4\nsmall y 99999999999 -99999999999\nsmall z +7 007\n"),
+        AsciiUtf16("medium empty 0 0 \nmedium  0 1 2 3\nmedium \r 4 4\r\n"),
+        Join({AsciiUtf16("big "), {0x00, 0xD8, 0x16, 0x04}, AsciiUtf16(" 1 1 \nbig Bo 2")}),
+    };
+    ASSERT_EQ(files[0].size(), 20u);
+    for (size_t i = 0; i < files.size(); ++i) {
+        BestResultTables read = ReadBestResults(files[i]);
+        EXPECT_EQ(ReadBestResults(Bytes(FormatBestResults(read))), read) << "file " << i;
+    }
 }
 
 }  // namespace

@@ -111,6 +111,52 @@ TEST(AnmFile, ShortAndOversizedFiles) {
     }
 }
 
+// What a hostile file says is cut to what can be drawn as it is read: an
+// opacity to 0..1, a mesh point to kMeshReach screens, a texture point to
+// the unit square; NaN reads as the default (opaque, the origin).
+TEST(AnmFile, DrawnValuesAreCutToTheirRangeAsRead) {
+    struct Case {
+        const char* written;
+        float alpha;
+        float point;
+        float texture;
+    } cases[] = {
+        {"0.5", 0.5f, 0.5f, 0.5f},
+        {"2e30", 1, kMeshReach, 1},
+        {"-3", 0, -3, 0},
+        {"-1e38", 0, -kMeshReach, 0},
+        {"inf", 1, kMeshReach, 1},
+        {"-inf", 0, -kMeshReach, 0},
+        {"nan", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string v = c.written;
+        MeshAnimationData data;
+        ParseAnm("0\n10\n0 0 0 1 1 " + v + "\n1\n" + v + " " + v + "\n0 0\n0 0\n" + v + " " + v + "\n0 0\n0 0\n",
+                 data);
+        ASSERT_EQ(data.keyFrames.size(), 1u) << c.written;
+        ASSERT_EQ(data.triangleCount, 1) << c.written;
+        EXPECT_EQ(data.keyFrames[0].alpha, c.alpha) << c.written;
+        EXPECT_EQ(data.texturePoints[0].x, c.texture) << c.written;
+        EXPECT_EQ(data.texturePoints[0].y, c.texture) << c.written;
+        EXPECT_EQ(data.keyFrames[0].points[0].x, c.point) << c.written;
+        EXPECT_EQ(data.keyFrames[0].points[0].y, c.point) << c.written;
+    }
+}
+
+// Played through, in both directions, a file with absurd opacities gives an
+// opacity within 0..1 at every step.
+TEST(MeshAnimation, OpacityOfAHostileFileStaysInRange) {
+    AnmOnDisk file(Walking(4, 37, {2e30f, -5.0f, 1e-30f, 7.0f}));
+    MeshAnimation mesh(file.path);
+    for (int i = 0; i < 200; ++i) {
+        if (i == 100) mesh.SetDirection(-1);
+        mesh.Advance();
+        EXPECT_GE(mesh.Alpha(), 0.0f) << i;
+        EXPECT_LE(mesh.Alpha(), 1.0f) << i;
+    }
+}
+
 TEST(MeshAnimation, MissingFileHasNothingToDo) {
     MeshAnimation mesh("images/none/such.anm");
     EXPECT_EQ(mesh.KeyFrameCount(), 0);
