@@ -165,6 +165,8 @@ void CGameBoard::ExplodeKilledBalls() {
             FogBurst(x, y);
         } else if (kind == BallKind::Bomb) {
             StartEffectWave(x, y, "explosion_small");
+        } else if (kind == BallKind::Health) {
+            StartEffectWave(x, y, "explosion_health");
         }
     }
 }
