@@ -9,8 +9,11 @@ namespace Qorlu {
 
 namespace {
 
-// A hunting bee this near a ball it wants reaches it within a second or so.
-constexpr float kGrabThreat = 120.0f;
+// A hunting bee this near a ball it wants reaches it within about a second.
+// Clicking bees further off costs clicks the bricks need on a busy level,
+// and a bee that has grabbed a ball is still worth a click: the ball goes
+// straight to its basket.
+constexpr float kGrabThreat = 70.0f;
 constexpr float kFieldLeft = 0.0f, kFieldRight = 800.0f;
 
 bool Wanted(const BallSeen& ball, bool bossLevel) {
