@@ -173,6 +173,12 @@ bool FlyingBee::IsOnField() const {
     return y >= kTopExit;
 }
 
+void FlyingBee::Leave(HazardHost& host) {
+    Ball* held = mode == Mode::Carrying ? Find(host) : nullptr;
+    ball = nullptr;
+    if (held && Held(*held)) host.LoseCarriedBall(*held);
+}
+
 bool FlyingBee::IsUnder(float px, float py) const {
     return mode != Mode::Escaping && std::fabs(px - x) <= width / 2 && std::fabs(py - y) <= height / 2;
 }

@@ -36,6 +36,9 @@ public:
     void Tick(HazardHost& host);
     // False once it has left the field for good.
     bool IsOnField() const;
+    // Off the field for good: a ball it still holds (a bee rising from the
+    // hive keeps its ball to the end) is gone with it.
+    void Leave(HazardHost& host);
     bool IsUnder(float px, float py) const;
     // A click: a carried ball goes to its basket (a bomb bursts) and the
     // bee flies up and away.

@@ -62,7 +62,11 @@ bool CHazards::ClickBee(int x, int y) {
 
 void CHazards::UpdateBees() {
     for (auto& bee : bees) bee->Tick(*host);
-    std::erase_if(bees, [](const auto& bee) { return !bee->IsOnField(); });
+    std::erase_if(bees, [this](const auto& bee) {
+        if (bee->IsOnField()) return false;
+        bee->Leave(*host);
+        return true;
+    });
 
     if (!host->InPlay()) return;
     const bool over = BeeAt(float(host->MouseX()), float(host->MouseY())) != nullptr;

@@ -176,6 +176,19 @@ TEST(HazardBees, OnABossLevelABeeTakesBombsAndAClickBurstsOneInTheAir) {
     EXPECT_TRUE(level.hazards->Bees().empty());
 }
 
+TEST(HazardBees, ABeeFromTheHiveKeepsItsBombUntilItLeavesTheFieldWithIt) {
+    HazardBoard level(R"(boss_level="1" boss_number="1" balls_in_boss_level="20")");
+    level.hazards->ReleaseBee(300, 450);
+    Ball* bomb = level.board->AddBall(300, 300, "bomb");
+    ASSERT_TRUE(level.UntilCarrying(*level.hazards->Bees().front()));
+    for (int i = 0; i < 3000 && !level.hazards->Bees().empty(); ++i) {
+        level.Tick();
+        if (!level.hazards->Bees().empty()) ASSERT_EQ(level.hazards->Bees().front()->Carried(), bomb);
+    }
+    EXPECT_TRUE(level.hazards->Bees().empty()) << "the bee rose off the field";
+    EXPECT_TRUE(bomb->vanishing) << "and the bomb went with it instead of hanging above the field";
+}
+
 TEST(HazardBees, TheHitCursorShowsOverABee) {
     HazardBoard level;
     ASSERT_TRUE(level.ReachPlay());
