@@ -51,7 +51,8 @@ TEST_F(SimHazards, ABeeCarriesABallOffUnlessItIsClicked) {
     long grabbed = -1, x = 0, y = 0;
     std::string kind;
     for (long t = kFrom; t <= kTo && grabbed < 0; t += kStep) {
-        for (const JsonValue& bee : Level("steal", t)["hazards"]["bees"].Items()) {
+        const JsonValue level = Level("steal", t);
+        for (const JsonValue& bee : level["hazards"]["bees"].Items()) {
             if (bee["carrying"].IsNull() || bee["x"].Number() < 100 || bee["x"].Number() > 700) continue;
             grabbed = t;
             x = long(bee["x"].Number());
@@ -96,8 +97,9 @@ TEST_F(SimHazards, AFogBurstPermutesTheTargetedSlotsAndItsCloudStaysForTheFogTim
         if (Level("fog", t)["hazards"]["slotFliers"].Size() > 0) burst = t;
     ASSERT_GT(burst, kFrom) << "no fog ball burst";
     const JsonValue start = Level("fog", burst - kStep);
+    const JsonValue atBurst = Level("fog", burst);
     std::vector<long> targets;
-    for (const JsonValue& f : Level("fog", burst)["hazards"]["slotFliers"].Items()) targets.push_back(f["slot"].Int());
+    for (const JsonValue& f : atBurst["hazards"]["slotFliers"].Items()) targets.push_back(f["slot"].Int());
 
     long landed = -1;
     for (long t = burst; t <= kTo && landed < 0; t += kStep)
@@ -112,7 +114,8 @@ TEST_F(SimHazards, AFogBurstPermutesTheTargetedSlotsAndItsCloudStaysForTheFogTim
 
     long cloudFrom = -1, cloudTo = -1;
     for (long t = burst; t <= kTo; t += kStep) {
-        const JsonValue& clouds = Level("fog", t)["hazards"]["fogClouds"];
+        const JsonValue level = Level("fog", t);
+        const JsonValue& clouds = level["hazards"]["fogClouds"];
         if (clouds.Size() == 0) continue;
         if (cloudFrom < 0) {
             cloudFrom = t;
