@@ -74,6 +74,7 @@ public:
     void DrawTrailLayer(Graphics* g, const BallDrawContext& dc, float offset);
 
     bool HasCollectTarget() const { return !collectTarget.empty(); }
+    bool StruckByHammer() const { return secondFuse != kNotStruck; }
     PhysBody* Body() const { return body; }
 
     std::string kind;
@@ -86,7 +87,9 @@ public:
     bool killed = false;
     bool isMagnet = false;
     float fuse = 1000.0f;
-    float secondFuse = -10.0f;
+    // The hammer's break countdown; kNotStruck until the hammer strikes.
+    static constexpr float kNotStruck = -10.0f;
+    float secondFuse = kNotStruck;
     std::string collectTarget;
     std::wstring collectText;
     std::string collectSound;

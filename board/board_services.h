@@ -17,6 +17,7 @@ class Font;
 class Image;
 class OptionsDialogActions;
 class ResultDialogActions;
+class SoundInstance;
 struct PlayCounters;
 class Widget;
 
@@ -41,6 +42,8 @@ public:
     virtual void KeepSlowMotionSound() {}
     virtual void StartSaluteSound() {}
     virtual void StopSaluteSound() {}
+    // A new looping bee sound for the caller to own; null when silent.
+    virtual SoundInstance* NewFlyBeesSound() { return nullptr; }
 
     virtual Image* GetImage(const std::string& path) { (void)path; return nullptr; }
     virtual Image* GetGrayImage(const std::string& path) { (void)path; return nullptr; }

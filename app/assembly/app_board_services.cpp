@@ -77,6 +77,7 @@ public:
     std::wstring GetText(int id) override { return gApp ? gApp->GetText(id) : std::wstring(); }
 
     bool IsDialogOpen(int id) override { return gApp && gApp->IsDialogOpen(id); }
+    SoundInstance* NewFlyBeesSound() override { return gApp ? gApp->FlyBeesSound() : nullptr; }
     void SetCursor(int cursor) override {
         if (gApp) gApp->SetCursorKind(cursor);
     }

@@ -2,7 +2,11 @@
 // balls of every everyday kind on the big board with their trails, the
 // baskets' smoke and fire, slow motion running, effect waves and floating
 // texts. Measures one logical update (10 ms of game time) and the drawing
-// of one whole frame. Needs the data pack in the program's folder.
+// of one whole frame. Needs the data pack in the program's folder. The
+// hazard variant (argument 1) keeps three bees crossing the field, a fog
+// cloud over it and one ice and one fog ball counting down among the
+// others, as at a busy moment of a hazard level: with more, the bursts'
+// waves and the fog's spell fliers would outweigh everything else.
 //
 // The goals: an update at least 200 times faster than real time (under
 // 50 us) and a frame under 2 ms, both on one core.
@@ -10,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -37,6 +42,7 @@ constexpr int kBusyBalls = 34;
 // Kinds that do not destroy one another when they meet, so the field stays
 // full; a few colour balls and coins among them, as in play.
 constexpr const char* kKinds[] = {"key", "key", "red", "key", "bonus", "key", "green", "key"};
+constexpr size_t kHazardBees = 3;
 
 class BenchApp : public CGameApp {
 public:
@@ -70,7 +76,7 @@ public:
     }
 
     // A fresh level in play with the field full of balls.
-    CGameBoard* NewBusyBoard() {
+    CGameBoard* NewBusyBoard(bool hazards) {
         SeedRand(11);
         auto* board = dynamic_cast<CGameBoard*>(app->LoadBoard(kLevel, false));
         app->DropOldBoards();
@@ -78,20 +84,34 @@ public:
             return nullptr;
         for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i)
             app->GetWidgetManager()->UpdateFrame();
-        Refill(*board);
+        Refill(*board, hazards);
+        if (hazards)
+            board->Hazards().FogBurst(400, 250);
         board->StartSlowMotion();
         for (int i = 0; i < 60; ++i)
             app->GetWidgetManager()->UpdateFrame();
         return board;
     }
 
-    // Balls in rows across the top of the field, apart from one another.
-    static void Refill(CGameBoard& board) {
+    // Balls in rows across the top of the field, apart from one another;
+    // with hazards, an ice and a fog ball among them and bees to steal them.
+    static void Refill(CGameBoard& board, bool hazards) {
         for (int i = int(board.Balls().size()); i < kBusyBalls; ++i) {
             const float x = 200.0f + 34.0f * float(i % 12);
             const float y = 20.0f + 30.0f * float((i / 12) % 3);
-            board.AddBall(x, y, kKinds[i % std::size(kKinds)]);
+            board.AddBall(x, y, hazards ? HazardKind(board, i) : kKinds[i % std::size(kKinds)]);
         }
+        if (hazards && board.Hazards().Bees().size() < kHazardBees)
+            board.Hazards().StartBees(int(kHazardBees - board.Hazards().Bees().size()));
+    }
+    static const char* HazardKind(const CGameBoard& board, int i) {
+        for (const char* kind : {"ice", "fog"}) {
+            const bool present = std::any_of(board.Balls().begin(), board.Balls().end(),
+                                             [&](const auto& ball) { return ball->kind == kind; });
+            if (!present)
+                return kind;
+        }
+        return kKinds[i % std::size(kKinds)];
     }
 
     void Update() { app->GetWidgetManager()->UpdateFrame(); }
@@ -117,15 +137,17 @@ private:
 };
 
 bool Ended(const CGameBoard& board) { return board.IsPaused() || board.IsLost() || board.IsWon(); }
-bool Thinned(const CGameBoard& board) { return int(board.Balls().size()) < kBusyBalls - 4; }
+bool Thinned(const CGameBoard& board, bool hazards) {
+    return int(board.Balls().size()) < kBusyBalls - 4 || (hazards && board.Hazards().Bees().size() < kHazardBees - 1);
+}
 
 // Outside the timing: a level that ended is replaced, a thinned-out field
 // is filled again.
-CGameBoard* KeepBusy(Game& game, CGameBoard* board) {
+CGameBoard* KeepBusy(Game& game, CGameBoard* board, bool hazards) {
     if (Ended(*board))
-        return game.NewBusyBoard();
-    if (Thinned(*board))
-        Game::Refill(*board);
+        return game.NewBusyBoard(hazards);
+    if (Thinned(*board, hazards))
+        Game::Refill(*board, hazards);
     return board;
 }
 
@@ -135,14 +157,15 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
         state.SkipWithError("no data pack next to the program");
         return;
     }
-    CGameBoard* board = game->NewBusyBoard();
+    const bool hazards = state.range(0) != 0;
+    CGameBoard* board = game->NewBusyBoard(hazards);
     long balls = 0;
     for (auto _ : state) {
         // Stopping the clock costs a pair of system calls, about a hundredth
         // of an update: it is stopped only when there is work to leave out.
-        if (Ended(*board) || Thinned(*board)) {
+        if (Ended(*board) || Thinned(*board, hazards)) {
             state.PauseTiming();
-            board = KeepBusy(*game, board);
+            board = KeepBusy(*game, board, hazards);
             state.ResumeTiming();
         }
         game->Update();
@@ -152,7 +175,7 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BusyLevelUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyLevelUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     Game* game = Game::Get();
@@ -160,13 +183,14 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         state.SkipWithError("no data pack next to the program");
         return;
     }
-    CGameBoard* board = game->NewBusyBoard();
+    const bool hazards = state.range(0) != 0;
+    CGameBoard* board = game->NewBusyBoard(hazards);
     MemoryImage* screen = game->Screen();
     int updates = 0;
     for (auto _ : state) {
         // A frame follows every few updates, as in the game.
         state.PauseTiming();
-        board = KeepBusy(*game, board);
+        board = KeepBusy(*game, board, hazards);
         if (++updates % 3 == 0)
             game->Update();
         state.ResumeTiming();
@@ -176,7 +200,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(screen->bits.data());
     }
 }
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "board/ball_kind.h"
 #include "board/board_services.h"
 #include "board/effect_particles.h"
+#include "board/game/hazard_host_adapter.h"
 #include "board/level/spawn_rates.h"
 #include "board/physics/board_geometry.h"
 #include "board/physics/death_line.h"
@@ -78,6 +79,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     staticFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), false);
     slidingFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), true);
     LoadPictures();
+    hazards = std::make_unique<CHazards>(std::make_unique<HazardHostAdapter>(*this, services));
 }
 
 CGameBoard::~CGameBoard() {
@@ -240,11 +242,6 @@ void CGameBoard::OnIceBroken(int brick) {
     score += Brick::kIceBreakPoints;
     const FieldPoint p = BrickPosition(brick);
     AddFloatingText(p.x, p.y, std::to_wstring(Brick::kIceBreakPoints));
-}
-
-void CGameBoard::IceBurst(float x, float y) {
-    services.PlaySound(kSoundIceBomb);
-    grid->FreezeAround(x, y);
 }
 
 }  // namespace Qorlu

@@ -34,6 +34,7 @@
 #include "spells/basket_drag.h"
 #include "spells/bonus_slot.h"
 #include "spells/hammer_strike.h"
+#include "spells/hazards/hazards.h"
 #include "spells/hint_panel.h"
 #include "spells/particles/effect_wave.h"
 #include "spells/special_spell.h"
@@ -222,6 +223,8 @@ public:
     // Level 3's bee hint shows until a bee is clicked.
     bool LevelThreeFlag() const { return levelThreeFlag; }
     void ClearLevelThreeFlag() { levelThreeFlag = false; }
+    CHazards& Hazards() { return *hazards; }
+    const CHazards& Hazards() const { return *hazards; }
 
     const Banner& StartBanner() const { return *startBanner; }
     const Banner& WinBanner() const { return *winBanner; }
@@ -342,15 +345,13 @@ private:
     const BonusSlot* SlotOfBody(const PhysBody* body) const;
 
     // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
-    void StartBees(int count) { (void)count; }
+    void StartBees(int count) { hazards->StartBees(count); }
     // A click on a flying bee; true when one took it.
-    bool ClickBee(int x, int y) { (void)x; (void)y; return false; }
-    // Freezes the bricks around an ice ball's burst; the hammer's part in
-    // it (a struck ball freezes nothing and scores) is the hazards' to add.
-    void IceBurst(float x, float y);
-    void FogBurst(float x, float y) { (void)x; (void)y; }
-    void UpdateHazards() {}
-    void DrawHazards(Graphics* g) { (void)g; }
+    bool ClickBee(int x, int y) { return hazards->ClickBee(x, y); }
+    void IceBurst(float x, float y, bool hammered) { hazards->IceBurst(x, y, hammered); }
+    void FogBurst(float x, float y) { hazards->FogBurst(x, y); }
+    void UpdateHazards() { hazards->Update(); }
+    void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
 
     // --- Hooks: in-level dialogs and the tutorial ---------------------------------
     // The paged dialog of a file and the tip box of a text; null until the
@@ -486,6 +487,7 @@ private:
     std::vector<RisingBall> risingBalls;
     float revertTimer = 0;
     FrameList hammerDownFrames;
+    std::unique_ptr<CHazards> hazards;
     std::unique_ptr<ButtonWidget> menuButton;
     std::unique_ptr<ButtonWidget> bookButton;
 

@@ -152,6 +152,7 @@ void CGameBoard::ExplodeKilledBalls() {
         const Ball& ball = *balls[i];
         const float x = ball.x, y = ball.y;
         const std::string kind = ball.kind;
+        const bool hammered = ball.StruckByHammer();
         DeleteBall(i);
 
         const std::string effect = BallExplosionEffect(kind);
@@ -159,12 +160,13 @@ void CGameBoard::ExplodeKilledBalls() {
         if (kind != BallKind::Bomb) PlayEffect("color_ball_explosion", x, y);
         if (kind == BallKind::Ice) {
             StartEffectWave(x, y, "ice_wave");
-            IceBurst(x, y);
+            IceBurst(x, y, hammered);
         } else if (kind == BallKind::Fog) {
-            StartEffectWave(x, y, "fog_wave");
             FogBurst(x, y);
         } else if (kind == BallKind::Bomb) {
             StartEffectWave(x, y, "explosion_small");
+        } else if (kind == BallKind::Health) {
+            StartEffectWave(x, y, "explosion_health");
         }
     }
 }

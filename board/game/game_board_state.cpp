@@ -89,6 +89,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     for (const std::string& name : FlyingSpellNames()) json.String(name);
     json.EndArray();
 
+    hazards->WriteState(json);
     json.Field("paused", paused);
     json.Field("won", IsWon());
     json.Field("lost", IsLost());

@@ -405,7 +405,7 @@ PlayCounters CGameBoard::Counters() const {
     counters.locksClosed = grid->CountLocked();
     counters.locksTotal = grid->LockTotal();
     counters.spellsUsed = spellsCast;
-    // Bees destroyed join the counters with the hazards.
+    counters.beesDestroyed = hazards->BeesClicked();
     return counters;
 }
 

@@ -78,6 +78,8 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
 
     std::optional<AutoplayClick> click = AimSpell(view);
     if (!click && view.mode == FieldView::Mode::Play)
+        click = SwatBee(view);
+    if (!click && view.mode == FieldView::Mode::Play)
         click = FreeStuckBall(view);
     if (!click && view.mode == FieldView::Mode::Play) {
         const Plan plan = PlanBalls(view);

@@ -9,6 +9,9 @@
 // field or a ball of it is lost anyway, the key on a lock, the hammer on
 // ice, slow motion on a crowded field.
 //
+// A bee that carries a ball off, or is about to grab one, is clicked
+// before anything else: the ball would cost a life.
+//
 // A ball that has not moved for a while is wedged (against the tip of a
 // wall ledge, say): the brick beside it is turned to tip it out, its ice
 // clicked away first when it is frozen.
@@ -74,6 +77,8 @@ private:
     };
 
     void Watch(const FieldView& view);
+    // autoplay_bees.cpp
+    static std::optional<AutoplayClick> SwatBee(const FieldView& view);
     std::optional<AutoplayClick> FreeStuckBall(const FieldView& view);
     Plan PlanBalls(const FieldView& view) const;
     std::optional<AutoplayClick> CastSpell(const FieldView& view, const Plan& plan) const;

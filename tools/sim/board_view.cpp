@@ -49,6 +49,11 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         view.bricks.push_back(seen);
     }
 
+    view.bossLevel = board.IsBossLevel();
+    for (const auto& bee : board.Hazards().Bees())
+        if (bee->GetMode() != FlyingBee::Mode::Escaping)
+            view.bees.push_back({bee->X(), bee->Y(), bee->Carried() != nullptr});
+
     SpellPanel& panel = board.Panel();
     for (int i = 0; i < panel.Count(); ++i) {
         if (!panel.IsReady(i))

@@ -28,6 +28,12 @@ struct BrickSeen {
     bool iced = false;
 };
 
+struct BeeSeen {
+    float x = 0, y = 0;  // centre
+    // Holding a ball it is carrying off the field.
+    bool carrying = false;
+};
+
 struct PanelSpellSeen {
     std::string name;
     float x = 0, y = 0;  // centre of the button
@@ -48,6 +54,10 @@ struct FieldView {
     std::vector<BrickSeen> bricks;
     // Spells ready to cast.
     std::vector<PanelSpellSeen> panel;
+    // Bees that a click still hits.
+    std::vector<BeeSeen> bees;
+    // Boss levels: bees hunt bombs instead of coloured balls.
+    bool bossLevel = false;
 };
 
 }  // namespace Qorlu
