@@ -57,8 +57,8 @@ inline constexpr int kBossEndFrames = 16;
 // The bosses' own lists.
 inline constexpr int kBossStandFrames = 16;   // hive keeper and fish, once beaten
 inline constexpr int kBossFlyFrames = 16;     // the flying boss
-inline constexpr int kSorcererSpellFrames = 120;  // the key leaves at frame 106
-inline constexpr int kSnowmanSpellFrames = 50;    // the stomp lands at frame 24
+inline constexpr int kSorcererSpellFrames = 120;  // the key leaves after frame 106
+inline constexpr int kSnowmanSpellFrames = 50;    // the stomp lands after frame 24
 inline constexpr int kShieldMoveFrames = 10;  // the skeleton raising or lowering its shield
 inline constexpr int kHiveStandFrames = 16;
 inline constexpr int kHiveHitFrames = 10;

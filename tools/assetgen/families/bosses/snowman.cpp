@@ -12,8 +12,9 @@ namespace Qorlu {
 namespace {
 
 constexpr int kW = 80, kH = 104;
-// The stomp lands on frame 25, the first the game counts as past 24.
-constexpr float kLanding = 24.0f / (GameData::kSnowmanSpellFrames - 1);
+// The stomp lands on the first frame the game counts as past 24 (counting
+// from 0; the file numbered 26), when it shakes the screen.
+constexpr float kLanding = 25.0f / (GameData::kSnowmanSpellFrames - 1);
 const Rgba kSnow = Hex(0xF4FAFF), kCoal = Hex(0x22262E), kScarf = Hex(0xD83A30);
 
 void PaintSnowball(Canvas& c, float x, float y, float rx, float ry) {

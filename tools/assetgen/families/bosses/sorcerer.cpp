@@ -12,8 +12,9 @@ namespace Qorlu {
 namespace {
 
 constexpr int kW = 80, kH = 104;
-// Frame 106 of the spell, where the key flies off: the crystal bursts.
-constexpr float kBurst = 105.0f / (GameData::kSorcererSpellFrames - 1);
+// The crystal bursts on the first frame the game counts as past 106
+// (counting from 0; the file numbered 108), when the key flies off.
+constexpr float kBurst = 107.0f / (GameData::kSorcererSpellFrames - 1);
 const Rgba kRobe = Hex(0x5A3A8A), kTrim = Hex(0xE8C050), kCrystal = Hex(0xC89CFF);
 
 void PaintSorcerer(Canvas& out, const BossPose& p) {
@@ -22,7 +23,7 @@ void PaintSorcerer(Canvas& out, const BossPose& p) {
     const float hover = std::sin(p.step * kBossTau) * 2.5f;
     const float cx = 40, top = 25 + hover + p.death * 14;
     // Casting: the staff rises, glows, bursts and comes down again.
-    const float raise = Ramp(p.action, 0.0f, 0.15f) * (1 - Ramp(p.action, 0.88f, 1.0f));
+    const float raise = Ramp(p.action, 0.0f, 0.15f) * (1 - Ramp(p.action, 0.93f, 1.0f));
     const float charge = Ramp(p.action, 0.15f, kBurst) * (p.action < kBurst ? 1.0f : 0.0f);
     const float burst = p.action >= kBurst ? 1 - Ramp(p.action, kBurst, kBurst + 0.12f) : 0.0f;
     // Robe: a bell from the shoulders to a rippling hem over the mist.
