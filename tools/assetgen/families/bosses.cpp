@@ -17,8 +17,8 @@ struct BossDesign {
 
 // In boss-number order.
 constexpr BossDesign kDesigns[] = {
-    {WriteHiveKeeper, BeatenHiveKeeper}, {WriteTroll, BeatenTroll},       {WriteFish, BeatenFish},
-    {WriteSorcerer, BeatenSorcerer},     {WriteSkeleton, BeatenSkeleton}, {WriteSnowman, BeatenSnowman},
+    {WriteHiveKeeper, BeatenHiveKeeper},   {WriteTroll, BeatenTroll},       {WriteFish, BeatenFish},
+    {WriteSorcerer, BeatenSorcerer},       {WriteSkeleton, BeatenSkeleton}, {WriteSnowman, BeatenSnowman},
     {WriteElephantFly, BeatenElephantFly},
 };
 static_assert(std::size(kDesigns) == GameData::kBossCount);

@@ -11,18 +11,19 @@ void PaintBlob(Canvas& c, float cx, float cy, float rx, float ry, const Rgba& ba
     const float ca = std::cos(angle), sa = std::sin(angle);
     const float reach = std::max(rx, ry) + 1;
     const Rgba shade = Darken(base, 0.45f), light = Lighten(base, 0.35f);
-    c.Fill(cx - reach, cy - reach, cx + reach, cy + reach,
-           [&](float px, float py) {
-               const float dx = px - cx, dy = py - cy;
-               const float u = (dx * ca + dy * sa) / rx, v = (-dx * sa + dy * ca) / ry;
-               return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
-           },
-           [&](float px, float py) {
-               const float nx = (px - cx) / reach, ny = (py - cy) / reach;
-               const float rim = SmoothStep(0.55f, 1.0f, nx * nx + ny * ny);
-               const float lit = Clamp01(0.62f - 0.4f * nx - 0.55f * ny - 0.3f * rim);
-               return WithAlpha(Mix(shade, light, lit), base.a);
-           });
+    c.Fill(
+        cx - reach, cy - reach, cx + reach, cy + reach,
+        [&](float px, float py) {
+            const float dx = px - cx, dy = py - cy;
+            const float u = (dx * ca + dy * sa) / rx, v = (-dx * sa + dy * ca) / ry;
+            return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
+        },
+        [&](float px, float py) {
+            const float nx = (px - cx) / reach, ny = (py - cy) / reach;
+            const float rim = SmoothStep(0.55f, 1.0f, nx * nx + ny * ny);
+            const float lit = Clamp01(0.62f - 0.4f * nx - 0.55f * ny - 0.3f * rim);
+            return WithAlpha(Mix(shade, light, lit), base.a);
+        });
 }
 
 void PaintLimb(Canvas& c, float ax, float ay, float bx, float by, float thickness, const Rgba& base) {
@@ -32,12 +33,13 @@ void PaintLimb(Canvas& c, float ax, float ay, float bx, float by, float thicknes
     float sideX = -dy / length, sideY = dx / length;
     if (sideY > 0 || (sideY == 0 && sideX > 0)) sideX = -sideX, sideY = -sideY;
     const Rgba shade = Darken(base, 0.4f), light = Lighten(base, 0.25f);
-    c.Fill(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-           [&](float px, float py) { return SegmentDistance(px, py, ax, ay, bx, by, r); },
-           [&](float px, float py) {
-               const float across = ((px - ax) * sideX + (py - ay) * sideY) / r;  // -1 shaded .. 1 lit
-               return WithAlpha(Mix(shade, light, Clamp01(0.5f + 0.5f * across)), base.a);
-           });
+    c.Fill(
+        std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
+        [&](float px, float py) { return SegmentDistance(px, py, ax, ay, bx, by, r); },
+        [&](float px, float py) {
+            const float across = ((px - ax) * sideX + (py - ay) * sideY) / r;  // -1 shaded .. 1 lit
+            return WithAlpha(Mix(shade, light, Clamp01(0.5f + 0.5f * across)), base.a);
+        });
 }
 
 void PaintPolygon(Canvas& c, const float (*corners)[2], int count, const Rgba& colour) {
@@ -49,18 +51,19 @@ void PaintPolygon(Canvas& c, const float (*corners)[2], int count, const Rgba& c
         x0 = std::min(x0, a[0]), y0 = std::min(y0, a[1]), x1 = std::max(x1, a[0]), y1 = std::max(y1, a[1]);
     }
     const float winding = area >= 0 ? 1.0f : -1.0f;
-    c.Fill(x0, y0, x1, y1,
-           [&](float px, float py) {
-               float d = -1e9f;
-               for (int i = 0; i < count; ++i) {
-                   const auto& a = corners[i];
-                   const auto& b = corners[(i + 1) % count];
-                   const float ex = b[0] - a[0], ey = b[1] - a[1], len = std::max(std::hypot(ex, ey), 0.001f);
-                   d = std::max(d, winding * ((px - a[0]) * ey - (py - a[1]) * ex) / len);
-               }
-               return d;
-           },
-           [&](float, float) { return colour; });
+    c.Fill(
+        x0, y0, x1, y1,
+        [&](float px, float py) {
+            float d = -1e9f;
+            for (int i = 0; i < count; ++i) {
+                const auto& a = corners[i];
+                const auto& b = corners[(i + 1) % count];
+                const float ex = b[0] - a[0], ey = b[1] - a[1], len = std::max(std::hypot(ex, ey), 0.001f);
+                d = std::max(d, winding * ((px - a[0]) * ey - (py - a[1]) * ex) / len);
+            }
+            return d;
+        },
+        [&](float, float) { return colour; });
 }
 
 void PaintEye(Canvas& c, float x, float y, float r, float lookX, const Rgba& iris, float shut, bool dazed) {
@@ -78,8 +81,10 @@ void PaintEye(Canvas& c, float x, float y, float r, float lookX, const Rgba& iri
     if (shut > 0) {
         // The lid comes down from above as a band of the skin above the eye.
         const float edge = y - r + 2 * r * Clamp01(shut);
-        c.Fill(x - r, y - r, x + r, edge, [&](float qx, float qy) { return std::max(CircleDistance(qx, qy, x, y, r + 0.5f), qy - edge); },
-               [&](float, float) { return Hex(0x3A2A20); });
+        c.Fill(
+            x - r, y - r, x + r, edge,
+            [&](float qx, float qy) { return std::max(CircleDistance(qx, qy, x, y, r + 0.5f), qy - edge); },
+            [&](float, float) { return Hex(0x3A2A20); });
     }
 }
 
@@ -182,21 +187,27 @@ void WriteBossSides(const AssetContext& ctx, int boss, const std::string& folder
 
 void WriteBaseBossLists(const AssetContext& ctx, int boss, int w, int h, const BossPainter& paint) {
     WriteBossSides(ctx, boss, "walk", "walk", GameData::kBossWalkFrames, Loop::Cycle, w, h, paint,
-                   [](float t, float f) { return BossPose{f, t}; });
+                   [](float t, float f) {
+                       return BossPose{f, t};
+                   });
     // The turn at the left corner (facing left) ends facing right, and the
     // other way round.
-    WriteBossSides(ctx, boss, "turn", "turn", GameData::kBossTurnFrames, Loop::Once, w, h, paint,
-                   [](float t, float f) { return BossPose{f * std::cos(t * 3.14159265f), 0}; });
-    WriteBossSides(ctx, boss, "hit", "hit", GameData::kBossHitFrames, Loop::Once, w, h, paint,
-                   [](float t, float f) { return BossPose{f, 0, Pulse(std::sqrt(t))}; });
-    WriteBossSides(ctx, boss, "end", "end", GameData::kBossEndFrames, Loop::Once, w, h, paint,
-                   [](float t, float f) { return BossPose{f, t, 0, t}; });
+    WriteBossSides(ctx, boss, "turn", "turn", GameData::kBossTurnFrames, Loop::Once, w, h, paint, [](float t, float f) {
+        return BossPose{f * std::cos(t * 3.14159265f), 0};
+    });
+    WriteBossSides(ctx, boss, "hit", "hit", GameData::kBossHitFrames, Loop::Once, w, h, paint, [](float t, float f) {
+        return BossPose{f, 0, Pulse(std::sqrt(t))};
+    });
+    WriteBossSides(ctx, boss, "end", "end", GameData::kBossEndFrames, Loop::Once, w, h, paint, [](float t, float f) {
+        return BossPose{f, t, 0, t};
+    });
 }
 
 void Place(Canvas& out, Canvas& frame) {
     const int w = std::min(out.Width(), frame.Width()), h = std::min(out.Height(), frame.Height());
     for (int y = 0; y < h; ++y)
-        std::copy(frame.Bits() + static_cast<size_t>(y) * frame.Width(), frame.Bits() + static_cast<size_t>(y) * frame.Width() + w,
+        std::copy(frame.Bits() + static_cast<size_t>(y) * frame.Width(),
+                  frame.Bits() + static_cast<size_t>(y) * frame.Width() + w,
                   out.Bits() + static_cast<size_t>(y) * out.Width());
 }
 
@@ -211,7 +222,8 @@ void DrawSquashedVertically(Canvas& dst, const Canvas& src, float pivotY, float 
             // Mix premultiplied so that transparent neighbours add no colour.
             const float alpha = a.a * (1 - fy) + b.a * fy;
             if (alpha <= 0.002f) continue;
-            const Rgba p{(a.r * a.a * (1 - fy) + b.r * b.a * fy) / alpha, (a.g * a.a * (1 - fy) + b.g * b.a * fy) / alpha,
+            const Rgba p{(a.r * a.a * (1 - fy) + b.r * b.a * fy) / alpha,
+                         (a.g * a.a * (1 - fy) + b.g * b.a * fy) / alpha,
                          (a.b * a.a * (1 - fy) + b.b * b.a * fy) / alpha, 1};
             dst.Blend(x, y, p, alpha);
         }

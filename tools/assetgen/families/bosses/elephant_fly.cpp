@@ -17,18 +17,19 @@ void PaintWing(Canvas& c, float rootX, float rootY, float angle, float length, f
     const float ca = std::cos(angle), sa = std::sin(angle);
     const float mx = rootX + ca * length * 0.5f, my = rootY + sa * length * 0.5f;
     const float reach = length * 0.55f + 2;
-    c.Fill(mx - reach, my - reach, mx + reach, my + reach,
-           [&](float px, float py) {
-               const float u = ((px - mx) * ca + (py - my) * sa) / (length * 0.5f);
-               const float v = (-(px - mx) * sa + (py - my) * ca) / (length * 0.2f);
-               return (std::sqrt(u * u + v * v) - 1) * length * 0.2f;
-           },
-           [&](float px, float py) {
-               const float u = ((px - rootX) * ca + (py - rootY) * sa) / length;
-               const float v = (-(px - mx) * sa + (py - my) * ca);
-               const bool vein = std::fabs(v) < 0.6f || std::fabs(std::fmod(u * 5 + 10, 1.0f) - 0.5f) < 0.06f;
-               return vein ? Hex(0x5A6A8A, alpha) : Rgba{0.85f, 0.95f, 1, 0.45f * alpha + 0.1f};
-           });
+    c.Fill(
+        mx - reach, my - reach, mx + reach, my + reach,
+        [&](float px, float py) {
+            const float u = ((px - mx) * ca + (py - my) * sa) / (length * 0.5f);
+            const float v = (-(px - mx) * sa + (py - my) * ca) / (length * 0.2f);
+            return (std::sqrt(u * u + v * v) - 1) * length * 0.2f;
+        },
+        [&](float px, float py) {
+            const float u = ((px - rootX) * ca + (py - rootY) * sa) / length;
+            const float v = (-(px - mx) * sa + (py - my) * ca);
+            const bool vein = std::fabs(v) < 0.6f || std::fabs(std::fmod(u * 5 + 10, 1.0f) - 0.5f) < 0.06f;
+            return vein ? Hex(0x5A6A8A, alpha) : Rgba{0.85f, 0.95f, 1, 0.45f * alpha + 0.1f};
+        });
 }
 
 void PaintElephantFly(Canvas& out, const BossPose& p) {
@@ -44,14 +45,16 @@ void PaintElephantFly(Canvas& out, const BossPose& p) {
     PaintWing(c, wingX, wingY, -1.57f - f * (0.9f + lift), 46, 0.8f);
     // A fly's striped tail end.
     const float tailX = Ahead(cx, p, -38 + 14 * front), tailY = cy + 6;
-    c.Fill(tailX - 26, tailY - 20, tailX + 26, tailY + 20,
-           [&](float px, float py) { return (std::hypot((px - tailX) / (22 - 8 * front), (py - tailY) / 15) - 1) * 15; },
-           [&](float px, float py) {
-               const float along = (px - tailX) * f;
-               const Rgba band = std::fmod(along + 100, 9.0f) < 4.5f ? kStripe : Hex(0x2A2430);
-               return Mix(Lighten(band, 0.2f), Darken(band, 0.35f), Clamp01(0.4f + (py - tailY) / 25));
-           });
-    const float sting[3][2] = {{Ahead(tailX, p, -18), tailY - 3}, {Ahead(tailX, p, -18), tailY + 4}, {Ahead(tailX, p, -29), tailY + 3}};
+    c.Fill(
+        tailX - 26, tailY - 20, tailX + 26, tailY + 20,
+        [&](float px, float py) { return (std::hypot((px - tailX) / (22 - 8 * front), (py - tailY) / 15) - 1) * 15; },
+        [&](float px, float py) {
+            const float along = (px - tailX) * f;
+            const Rgba band = std::fmod(along + 100, 9.0f) < 4.5f ? kStripe : Hex(0x2A2430);
+            return Mix(Lighten(band, 0.2f), Darken(band, 0.35f), Clamp01(0.4f + (py - tailY) / 25));
+        });
+    const float sting[3][2] = {
+        {Ahead(tailX, p, -18), tailY - 3}, {Ahead(tailX, p, -18), tailY + 4}, {Ahead(tailX, p, -29), tailY + 3}};
     PaintPolygon(c, sting, 3, Hex(0x2A2430));
     // Four stubby legs dangling, pedalling the air.
     for (int i = 0; i < 4; ++i) {
@@ -93,14 +96,16 @@ void PaintElephantFly(Canvas& out, const BossPose& p) {
     // The compound eye: a faceted red dome.
     const float ex = Ahead(hx, p, 6 - 4 * front), ey = hy - 6, er = 9;
     const bool dazed = p.death > 0.3f;
-    c.Fill(ex - er - 1, ey - er - 1, ex + er + 1, ey + er + 1, [&](float px, float py) { return CircleDistance(px, py, ex, ey, er); },
-           [&](float px, float py) {
-               const float facet = std::fabs(std::sin(px * 1.3f)) * std::fabs(std::sin(py * 1.3f + px * 0.65f));
-               const float lit = Clamp01(0.7f - 0.5f * (px - ex) / er - 0.6f * (py - ey) / er);
-               Rgba col = Mix(Hex(0x8A1010), Hex(0xFF5A3A), lit);
-               if (dazed) col = Mix(col, Hex(0x6A4A5A), 0.6f);
-               return Darken(col, 0.25f * facet);
-           });
+    c.Fill(
+        ex - er - 1, ey - er - 1, ex + er + 1, ey + er + 1,
+        [&](float px, float py) { return CircleDistance(px, py, ex, ey, er); },
+        [&](float px, float py) {
+            const float facet = std::fabs(std::sin(px * 1.3f)) * std::fabs(std::sin(py * 1.3f + px * 0.65f));
+            const float lit = Clamp01(0.7f - 0.5f * (px - ex) / er - 0.6f * (py - ey) / er);
+            Rgba col = Mix(Hex(0x8A1010), Hex(0xFF5A3A), lit);
+            if (dazed) col = Mix(col, Hex(0x6A4A5A), 0.6f);
+            return Darken(col, 0.25f * facet);
+        });
     c.Circle(ex - 3, ey - 3, 2.2f * (1 - p.hit), Hex(0xFFFFFF, 0.85f));
     if (front > 0.3f) PaintEye(c, hx - (ex - hx), ey, er * front, 0, Hex(0xFF5A3A), p.hit, dazed);
     PaintBrow(c, ex, ey - er - 2, 12, f, 0.7f - p.death, Darken(kHide, 0.55f));
@@ -113,8 +118,10 @@ void PaintElephantFly(Canvas& out, const BossPose& p) {
     FinishBossFrame(c, p.hit);
     PaintDizzyStars(c, hx, hy - 26, 20, p.step * 2, Ramp(p.death, 0.3f, 0.6f));
     // Beaten, it droops nose down but keeps flying.
-    if (p.death > 0) out.DrawTransformed(c, kW / 2.0f, kH / 2.0f, f * 0.25f * p.death, 1);
-    else Place(out, c);
+    if (p.death > 0)
+        out.DrawTransformed(c, kW / 2.0f, kH / 2.0f, f * 0.25f * p.death, 1);
+    else
+        Place(out, c);
 }
 
 }  // namespace
@@ -122,7 +129,9 @@ void PaintElephantFly(Canvas& out, const BossPose& p) {
 void WriteElephantFly(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 7, kW, kH, PaintElephantFly);
     WriteBossSides(ctx, 7, "fly", "fly", GameData::kBossFlyFrames, Loop::Cycle, kW, kH, PaintElephantFly,
-                   [](float t, float f) { return BossPose{f, t}; });
+                   [](float t, float f) {
+                       return BossPose{f, t};
+                   });
 }
 
 Canvas BeatenElephantFly() {

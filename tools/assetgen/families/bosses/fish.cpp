@@ -27,25 +27,31 @@ void PaintUpright(Canvas& c, const BossPose& p) {
                               {tx - f * 9 * std::fabs(f), ty + spread + wag * 10}};
     PaintPolygon(c, tail, 3, kFin);
     // Spiny back fin.
-    const float dorsal[4][2] = {{Ahead(cx, p, -16), cy - 16}, {Ahead(cx, p, -6), cy - 32},
-                                {Ahead(cx, p, 4), cy - 26}, {Ahead(cx, p, 10), cy - 16}};
+    const float dorsal[4][2] = {{Ahead(cx, p, -16), cy - 16},
+                                {Ahead(cx, p, -6), cy - 32},
+                                {Ahead(cx, p, 4), cy - 26},
+                                {Ahead(cx, p, 10), cy - 16}};
     PaintPolygon(c, dorsal, 4, Darken(kFin, 0.15f));
     for (int i = 0; i < 3; ++i)
-        c.Line(Ahead(cx, p, -12 + i * 7), cy - 16, Ahead(cx, p, -7 + i * 5), cy - 29 + i * 2, 1.2f, Darken(kFin, 0.45f));
+        c.Line(Ahead(cx, p, -12 + i * 7), cy - 16, Ahead(cx, p, -7 + i * 5), cy - 29 + i * 2, 1.2f,
+               Darken(kFin, 0.45f));
     // Body: a dark scaly back over a fiery belly.
     const float rx = 32 - 10 * front, ry = 24;
-    c.Fill(cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1,
-           [&](float px, float py) { return (std::hypot((px - cx) / rx, (py - cy) / ry) - 1) * ry; },
-           [&](float px, float py) {
-               const float v = (py - cy) / ry, u = (px - cx) / rx;
-               Rgba col = Mix(kBack, kBelly, SmoothStep(-0.1f, 0.45f, v + 0.1f * u * f));
-               const float scale = std::fabs(std::sin(px * 0.55f + (py * 0.55f))) * std::fabs(std::sin(px * 0.55f - py * 0.55f));
-               col = Darken(col, 0.18f * scale * (1 - SmoothStep(0.2f, 0.6f, v)));
-               const float lit = Clamp01(0.6f - 0.35f * u - 0.55f * v);
-               return Mix(Darken(col, 0.3f), Lighten(col, 0.25f), lit);
-           });
+    c.Fill(
+        cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1,
+        [&](float px, float py) { return (std::hypot((px - cx) / rx, (py - cy) / ry) - 1) * ry; },
+        [&](float px, float py) {
+            const float v = (py - cy) / ry, u = (px - cx) / rx;
+            Rgba col = Mix(kBack, kBelly, SmoothStep(-0.1f, 0.45f, v + 0.1f * u * f));
+            const float scale =
+                std::fabs(std::sin(px * 0.55f + (py * 0.55f))) * std::fabs(std::sin(px * 0.55f - py * 0.55f));
+            col = Darken(col, 0.18f * scale * (1 - SmoothStep(0.2f, 0.6f, v)));
+            const float lit = Clamp01(0.6f - 0.35f * u - 0.55f * v);
+            return Mix(Darken(col, 0.3f), Lighten(col, 0.25f), lit);
+        });
     // Side fin, flapping.
-    const float fin[3][2] = {{Ahead(cx, p, 2), cy + 4}, {Ahead(cx, p, -10), cy + 12 + wag * 8}, {Ahead(cx, p, -4), cy + 2}};
+    const float fin[3][2] = {
+        {Ahead(cx, p, 2), cy + 4}, {Ahead(cx, p, -10), cy + 12 + wag * 8}, {Ahead(cx, p, -4), cy + 2}};
     PaintPolygon(c, fin, 3, Lighten(kFin, 0.1f));
     // Big angry eye and a jaw full of teeth.
     const float ex = Ahead(cx, p, 13 - 5 * front), ey = cy - 9;
@@ -55,13 +61,16 @@ void PaintUpright(Canvas& c, const BossPose& p) {
     PaintBrow(c, ex, ey - 7, 11, f, 1 - p.death, Darken(kBack, 0.5f));
     const float mouthX = Ahead(cx, p, 25 - 15 * front), mouthY = cy + 6;
     const float gape = 4 + 3 * p.hit + 2 * Pulse(std::fmod(p.step * 2, 1.0f));
-    c.Fill(mouthX - 11, mouthY - gape - 1, mouthX + 11, mouthY + gape + 1,
-           [&](float px, float py) { return BoxDistance(px, py, mouthX - f * 4, mouthY, 10, gape, gape); },
-           [](float, float) { return Hex(0x3A0A0A); });
+    c.Fill(
+        mouthX - 11, mouthY - gape - 1, mouthX + 11, mouthY + gape + 1,
+        [&](float px, float py) { return BoxDistance(px, py, mouthX - f * 4, mouthY, 10, gape, gape); },
+        [](float, float) { return Hex(0x3A0A0A); });
     for (int i = 0; i < 4; ++i) {
         const float x = mouthX - f * (9 - i * 4);
-        const float up[3][2] = {{x - 2.2f, mouthY + gape + 0.5f}, {x + 2.2f, mouthY + gape + 0.5f}, {x, mouthY + gape - 5}};
-        const float down[3][2] = {{x - 2, mouthY - gape - 0.5f}, {x + 2, mouthY - gape - 0.5f}, {x, mouthY - gape + 4.5f}};
+        const float up[3][2] = {
+            {x - 2.2f, mouthY + gape + 0.5f}, {x + 2.2f, mouthY + gape + 0.5f}, {x, mouthY + gape - 5}};
+        const float down[3][2] = {
+            {x - 2, mouthY - gape - 0.5f}, {x + 2, mouthY - gape - 0.5f}, {x, mouthY - gape + 4.5f}};
         PaintPolygon(c, up, 3, Hex(0xFFFFF0));
         PaintPolygon(c, down, 3, Hex(0xFFFFF0));
     }
@@ -72,12 +81,16 @@ void PaintFish(Canvas& out, const BossPose& p) {
     PaintUpright(upright, p);
     FinishBossFrame(upright, p.hit);
     // Beaten, it rolls over and floats belly up, lower in the water.
-    if (p.death > 0) DrawSquashedVertically(out, upright, kWaterLine + 6 * p.death, std::cos(3.14159265f * Ramp(p.death, 0.1f, 0.9f)));
-    else Place(out, upright);
+    if (p.death > 0)
+        DrawSquashedVertically(out, upright, kWaterLine + 6 * p.death,
+                               std::cos(3.14159265f * Ramp(p.death, 0.1f, 0.9f)));
+    else
+        Place(out, upright);
     for (int i = 0; i < 3; ++i) {
         const float rise = std::fmod(p.step + i / 3.0f, 1.0f);
         if (p.hit > 0 || p.death > 0)
-            out.Ring(Ahead(40, p, 18 + i * 5), 30 - rise * 22, 2 + i, 1, Hex(0xE0F4FF, (1 - rise) * std::max(p.hit, p.death)));
+            out.Ring(Ahead(40, p, 18 + i * 5), 30 - rise * 22, 2 + i, 1,
+                     Hex(0xE0F4FF, (1 - rise) * std::max(p.hit, p.death)));
     }
 }
 
@@ -86,7 +99,9 @@ void PaintFish(Canvas& out, const BossPose& p) {
 void WriteFish(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 3, kW, kH, PaintFish);
     WriteBossSides(ctx, 3, "stand", "stand", GameData::kBossStandFrames, Loop::Cycle, kW, kH, PaintFish,
-                   [](float t, float f) { return BossPose{f, t, 0, 1}; });
+                   [](float t, float f) {
+                       return BossPose{f, t, 0, 1};
+                   });
     // The strip of water the game tiles in front of the fish: its waves
     // repeat every 80 pixels so the tiles join, and loop over the frames.
     WriteBossList(ctx, "images/boses/boss_03/water/water_%.4i", GameData::kFishWaterFrames, Loop::Cycle, 80, 80,

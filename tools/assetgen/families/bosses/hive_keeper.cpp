@@ -34,7 +34,8 @@ void PaintBear(Canvas& out, const BossPose& p) {
     const float sit = Ramp(p.death, 0.2f, 0.7f);
     const float sob = p.action;
     const float swing = std::sin(p.step * kBossTau) * 7 * (1 - sit);
-    const float bob = -std::fabs(std::sin(p.step * kBossTau)) * 2.5f * (1 - sit) + sit * 14 + sob * std::sin(p.step * kBossTau * 4) * 1.2f;
+    const float bob = -std::fabs(std::sin(p.step * kBossTau)) * 2.5f * (1 - sit) + sit * 14 +
+                      sob * std::sin(p.step * kBossTau * 4) * 1.2f;
     const float cx = 26, bodyY = 76 + bob;
     // Legs: stepping, or stretched out in front once it sits down.
     for (float side : {-1.0f, 1.0f}) {
@@ -45,9 +46,14 @@ void PaintBear(Canvas& out, const BossPose& p) {
     }
     PaintBlob(c, cx, bodyY, 15, 18, kFur);
     // Dungarees over the belly, with straps.
-    c.Fill(cx - 15, bodyY - 4, cx + 15, bodyY + 18,
-           [&](float px, float py) { return std::max((std::hypot((px - cx) / 15, (py - bodyY) / 18) - 1) * 15, bodyY - 2 - py); },
-           [&](float px, float) { return Mix(Lighten(kDungarees, 0.2f), Darken(kDungarees, 0.3f), Clamp01((px - cx + 12) / 26)); });
+    c.Fill(
+        cx - 15, bodyY - 4, cx + 15, bodyY + 18,
+        [&](float px, float py) {
+            return std::max((std::hypot((px - cx) / 15, (py - bodyY) / 18) - 1) * 15, bodyY - 2 - py);
+        },
+        [&](float px, float) {
+            return Mix(Lighten(kDungarees, 0.2f), Darken(kDungarees, 0.3f), Clamp01((px - cx + 12) / 26));
+        });
     for (float side : {-1.0f, 1.0f}) c.Line(cx + side * 8, bodyY - 2, cx + side * 6, bodyY - 16, 2.5f, kDungarees);
     c.Box(cx - 4 + f * 2, bodyY + 2, 8, 6, 2, Darken(kDungarees, 0.25f));
     // Head with round ears and a light muzzle.
@@ -94,33 +100,40 @@ void PaintBear(Canvas& out, const BossPose& p) {
 void PaintSkep(Canvas& c, float t, float flash, float shake) {
     const float wobble = std::sin(t * kBossTau * 3) * shake;
     const float x = kHiveX + wobble, half = 34, height = kHiveBottom - kHiveTop;
-    c.Fill(x - half - 1, kHiveTop, x + half + 1, kHiveBottom + 1,
-           [&](float px, float py) {
-               // A dome: wide at the bottom, rounded at the top.
-               const float v = Clamp01((py - kHiveTop) / height);
-               const float w = half * (0.12f + 0.88f * std::sqrt(std::max(0.0f, 1 - (1 - v) * (1 - v) * (1 - v))));
-               return std::max(std::fabs(px - x) - w, std::max(kHiveTop - py, py - kHiveBottom));
-           },
-           [&](float px, float py) {
-               const float coil = std::fmod(py - kHiveTop + 100, 7.0f) / 7.0f;  // one band of straw
-               const float round = Clamp01(0.55f + 0.45f * std::sin(coil * 3.14159f));
-               const float lit = Clamp01(0.7f - 0.6f * (px - x) / half);
-               Rgba col = Mix(Hex(0x9A6A1A), Hex(0xF4C860), round * (0.4f + 0.6f * lit));
-               if (ValueNoise(px * 0.8f, py * 0.3f, 13) > 0.8f) col = Darken(col, 0.15f);
-               return Mix(col, Hex(0xFFFFFF), flash);
-           });
+    c.Fill(
+        x - half - 1, kHiveTop, x + half + 1, kHiveBottom + 1,
+        [&](float px, float py) {
+            // A dome: wide at the bottom, rounded at the top.
+            const float v = Clamp01((py - kHiveTop) / height);
+            const float w = half * (0.12f + 0.88f * std::sqrt(std::max(0.0f, 1 - (1 - v) * (1 - v) * (1 - v))));
+            return std::max(std::fabs(px - x) - w, std::max(kHiveTop - py, py - kHiveBottom));
+        },
+        [&](float px, float py) {
+            const float coil = std::fmod(py - kHiveTop + 100, 7.0f) / 7.0f;  // one band of straw
+            const float round = Clamp01(0.55f + 0.45f * std::sin(coil * 3.14159f));
+            const float lit = Clamp01(0.7f - 0.6f * (px - x) / half);
+            Rgba col = Mix(Hex(0x9A6A1A), Hex(0xF4C860), round * (0.4f + 0.6f * lit));
+            if (ValueNoise(px * 0.8f, py * 0.3f, 13) > 0.8f) col = Darken(col, 0.15f);
+            return Mix(col, Hex(0xFFFFFF), flash);
+        });
     // The dark doorway at the foot of the hive.
-    c.Fill(x - 9, kHiveBottom - 14, x + 9, kHiveBottom,
-           [&](float px, float py) { return std::max(CircleDistance(px, py, x, kHiveBottom - 6, 7), py - kHiveBottom + 1); },
-           [](float, float) { return Hex(0x2A1606); });
+    c.Fill(
+        x - 9, kHiveBottom - 14, x + 9, kHiveBottom,
+        [&](float px, float py) {
+            return std::max(CircleDistance(px, py, x, kHiveBottom - 6, 7), py - kHiveBottom + 1);
+        },
+        [](float, float) { return Hex(0x2A1606); });
 }
 
 void PaintBees(Canvas& c, float t, int count, float spread) {
     for (int i = 0; i < count; ++i) {
         const float a = t * kBossTau * (i % 2 ? 1 : -1) + i * 2.1f;
-        const float bx = kHiveX + std::cos(a) * spread * (0.7f + 0.1f * i), by = 34 + std::sin(a * 2) * 10 - (i % 3) * 9;
-        c.Fill(bx - 6, by - 5, bx + 6, by + 5, [&](float px, float py) { return (std::hypot((px - bx) / 3.5f, (py - by) / 2.6f) - 1) * 2.6f; },
-               [&](float px, float) { return std::fmod(px + 100, 2.4f) < 1.2f ? Hex(0x2A2010) : Hex(0xFFD020); });
+        const float bx = kHiveX + std::cos(a) * spread * (0.7f + 0.1f * i),
+                    by = 34 + std::sin(a * 2) * 10 - (i % 3) * 9;
+        c.Fill(
+            bx - 6, by - 5, bx + 6, by + 5,
+            [&](float px, float py) { return (std::hypot((px - bx) / 3.5f, (py - by) / 2.6f) - 1) * 2.6f; },
+            [&](float px, float) { return std::fmod(px + 100, 2.4f) < 1.2f ? Hex(0x2A2010) : Hex(0xFFD020); });
         c.Circle(bx - 0.5f, by - 3, 2, Hex(0xE8F8FF, 0.8f));
     }
 }
@@ -148,13 +161,16 @@ void PaintHive(Canvas& c, float t, float flash, float breakUp) {
         AssetRandom random(78);
         for (int i = 0; i < 12; ++i) {
             const float dx = random.Range(-1, 1), dy = random.Range(-1, 0.3f);
-            const float x = kHiveX + dx * (14 + 30 * spread), y = 36 + dy * 26 * spread + settle * (54 - 36 - dy * 26 * spread) + random.Range(-3, 3) * settle;
+            const float x = kHiveX + dx * (14 + 30 * spread), y = 36 + dy * 26 * spread +
+                                                                  settle * (54 - 36 - dy * 26 * spread) +
+                                                                  random.Range(-3, 3) * settle;
             const float w = random.Range(6, 12), tilt = random.Range(-1.5f, 1.5f) * (1 - settle * 0.6f);
             PaintBlob(c, x, y, w, 3.2f, Hex(0xD8A848), tilt);
         }
         PaintBlob(c, kHiveX, kHiveBottom - 2, 26 * settle + 1, 6 * settle + 0.5f, Hex(0xE8A020));
         c.Glow(kHiveX, 40, 36 * (1 - settle), Hex(0xFFC060, 1 - settle));
-        for (int i = 0; i < 4; ++i) c.Glow(kHiveX - 20 + i * 13, 44 - 30 * settle - i * 3, 10, Hex(0x807060, 0.5f * settle));
+        for (int i = 0; i < 4; ++i)
+            c.Glow(kHiveX - 20 + i * 13, 44 - 30 * settle - i * 3, 10, Hex(0x807060, 0.5f * settle));
     }
 }
 
@@ -173,8 +189,12 @@ void PaintCart(Canvas& c) {
     // A honey pot riding behind the hive.
     PaintBlob(c, 156, 48, 11, 12, Hex(0xC87830));
     c.Box(146, 34, 20, 5, 2, Hex(0xA85A20));
-    c.Fill(144, 38, 168, 52, [](float px, float py) { return std::max(std::fabs(px - 156) - 10.5f, std::fabs(py - 42) - 2.5f + 1.5f * std::sin(px)); },
-           [](float, float) { return Hex(0xFFC030); });
+    c.Fill(
+        144, 38, 168, 52,
+        [](float px, float py) {
+            return std::max(std::fabs(px - 156) - 10.5f, std::fabs(py - 42) - 2.5f + 1.5f * std::sin(px));
+        },
+        [](float, float) { return Hex(0xFFC030); });
     PaintRim(c);
 }
 
@@ -184,7 +204,8 @@ void PaintWheel(Canvas& c) {
     c.Ring(r, r, r - 2.4f, 2.2f, Hex(0x50565E));
     for (int i = 0; i < 3; ++i) {
         const float a = i * 3.14159265f / 3;
-        c.Line(r - (r - 4) * std::cos(a), r - (r - 4) * std::sin(a), r + (r - 4) * std::cos(a), r + (r - 4) * std::sin(a), 2.5f, Hex(0x8A6038));
+        c.Line(r - (r - 4) * std::cos(a), r - (r - 4) * std::sin(a), r + (r - 4) * std::cos(a),
+               r + (r - 4) * std::sin(a), 2.5f, Hex(0x8A6038));
     }
     PaintBlob(c, r, r, 4.5f, 4.5f, Hex(0x5A3A1A));
 }
@@ -194,7 +215,9 @@ void PaintWheel(Canvas& c) {
 void WriteHiveKeeper(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 1, kBearW, kBearH, PaintBear);
     WriteBossSides(ctx, 1, "stand", "stand", GameData::kBossStandFrames, Loop::Cycle, kBearW, kBearH, PaintBear,
-                   [](float t, float f) { return BossPose{f, t, 0, 1, 1}; });
+                   [](float t, float f) {
+                       return BossPose{f, t, 0, 1, 1};
+                   });
     const std::string folder = "images/boses/boss_01/";
     WriteBossList(ctx, folder + "hive_stand/hive_stand_%.4i", GameData::kHiveStandFrames, Loop::Cycle, kRigW, kRigH,
                   [](Canvas& c, float t) {

@@ -17,9 +17,10 @@ void PaintShield(Canvas& c, float x, float y, float r, float edgeOn) {
     // Seen from the side when carried low, full face when raised.
     const float rx = r * (0.35f + 0.65f * (1 - edgeOn));
     PaintBlob(c, x, y, rx, r, kWood);
-    c.Fill(x - rx - 2, y - r - 2, x + rx + 2, y + r + 2,
-           [&](float px, float py) { return std::fabs((std::hypot((px - x) / rx, (py - y) / r) - 1) * r) - 1.8f; },
-           [](float, float) { return Hex(0xA8B0B8); });
+    c.Fill(
+        x - rx - 2, y - r - 2, x + rx + 2, y + r + 2,
+        [&](float px, float py) { return std::fabs((std::hypot((px - x) / rx, (py - y) / r) - 1) * r) - 1.8f; },
+        [](float, float) { return Hex(0xA8B0B8); });
     c.Line(x - rx * 0.8f, y, x + rx * 0.8f, y, 2, Darken(kIron, 0.3f));
     c.Line(x, y - r * 0.8f, x, y + r * 0.8f, 2, Darken(kIron, 0.3f));
     PaintBlob(c, x, y, rx * 0.3f, r * 0.3f, Hex(0xC8CCD0));
@@ -49,12 +50,13 @@ void PaintSkeleton(Canvas& out, const BossPose& p) {
     c.Line(cx, hipY - 2, cx + f * 2, chestY - 12, 3.5f, Darken(kBone, 0.15f));
     for (int i = 0; i < 4; ++i) {
         const float ry = chestY - 10 + i * 5.5f, half = 12 - i * 1.5f;
-        c.Fill(cx - half - 2, ry - 4, cx + half + 2, ry + 5,
-               [&](float px, float py) {
-                   const float bend = ry + 3 * std::pow((px - cx) / half, 2.0f);
-                   return std::max(std::fabs(py - bend) - 1.5f, std::fabs(px - cx) - half);
-               },
-               [&](float, float) { return kBone; });
+        c.Fill(
+            cx - half - 2, ry - 4, cx + half + 2, ry + 5,
+            [&](float px, float py) {
+                const float bend = ry + 3 * std::pow((px - cx) / half, 2.0f);
+                return std::max(std::fabs(py - bend) - 1.5f, std::fabs(px - cx) - half);
+            },
+            [&](float, float) { return kBone; });
     }
     // The far arm and the sabre held forward.
     const float shoulderY = chestY - 12;
@@ -76,10 +78,14 @@ void PaintSkeleton(Canvas& out, const BossPose& p) {
         if (!dazed) c.Circle(ex + f * 0.6f, sy + 1.5f, 1.3f - 0.6f * p.hit, Hex(0xFF4030));
     }
     c.Circle(Ahead(sx, p, 8), sy + 6, 1.3f, Hex(0x2A1A10));
-    for (int i = -2; i <= 2; ++i) c.Line(Ahead(sx, p, 4) + i * 2, sy + 8, Ahead(sx, p, 4) + i * 2, sy + 11, 0.9f, Hex(0x5A4A3A));
-    c.Fill(sx - 14, sy - 16, sx + 14, sy - 1,
-           [&](float px, float py) { return std::max(CircleDistance(px, py, sx, sy - 1, 13.5f), py - (sy - 3)); },
-           [&](float px, float py) { return Mix(Lighten(kIron, 0.3f), Darken(kIron, 0.3f), Clamp01((px - sx + 8) / 22 + (py - sy) / 30)); });
+    for (int i = -2; i <= 2; ++i)
+        c.Line(Ahead(sx, p, 4) + i * 2, sy + 8, Ahead(sx, p, 4) + i * 2, sy + 11, 0.9f, Hex(0x5A4A3A));
+    c.Fill(
+        sx - 14, sy - 16, sx + 14, sy - 1,
+        [&](float px, float py) { return std::max(CircleDistance(px, py, sx, sy - 1, 13.5f), py - (sy - 3)); },
+        [&](float px, float py) {
+            return Mix(Lighten(kIron, 0.3f), Darken(kIron, 0.3f), Clamp01((px - sx + 8) / 22 + (py - sy) / 30));
+        });
     c.Line(sx - 14, sy - 3, sx + 14, sy - 3, 2.5f, Darken(kIron, 0.35f));
     c.Line(sx, sy - 15, sx, sy - 19, 2.5f, Darken(kIron, 0.2f));
     // The near arm holds the shield; raised, it covers the front.
@@ -102,13 +108,21 @@ void PaintSkeleton(Canvas& out, const BossPose& p) {
 void WriteSkeleton(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 5, kW, kH, PaintSkeleton);
     WriteBossSides(ctx, 5, "shield_walk", "shieldwalk", GameData::kBossWalkFrames, Loop::Cycle, kW, kH, PaintSkeleton,
-                   [](float t, float f) { return BossPose{f, t, 0, 0, 1}; });
+                   [](float t, float f) {
+                       return BossPose{f, t, 0, 0, 1};
+                   });
     WriteBossSides(ctx, 5, "shield_turn", "shieldturn", GameData::kBossTurnFrames, Loop::Once, kW, kH, PaintSkeleton,
-                   [](float t, float f) { return BossPose{f * std::cos(t * 3.14159265f), 0, 0, 0, 1}; });
+                   [](float t, float f) {
+                       return BossPose{f * std::cos(t * 3.14159265f), 0, 0, 0, 1};
+                   });
     WriteBossSides(ctx, 5, "shield_up", "shieldup", GameData::kShieldMoveFrames, Loop::Once, kW, kH, PaintSkeleton,
-                   [](float t, float f) { return BossPose{f, 0, 0, 0, t}; });
+                   [](float t, float f) {
+                       return BossPose{f, 0, 0, 0, t};
+                   });
     WriteBossSides(ctx, 5, "shield_down", "shielddown", GameData::kShieldMoveFrames, Loop::Once, kW, kH, PaintSkeleton,
-                   [](float t, float f) { return BossPose{f, 0, 0, 0, 1 - t}; });
+                   [](float t, float f) {
+                       return BossPose{f, 0, 0, 0, 1 - t};
+                   });
 }
 
 Canvas BeatenSkeleton() {

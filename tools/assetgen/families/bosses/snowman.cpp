@@ -18,13 +18,14 @@ constexpr float kLanding = 25.0f / (GameData::kSnowmanSpellFrames - 1);
 const Rgba kSnow = Hex(0xF4FAFF), kCoal = Hex(0x22262E), kScarf = Hex(0xD83A30);
 
 void PaintSnowball(Canvas& c, float x, float y, float rx, float ry) {
-    c.Fill(x - rx - 1, y - ry - 1, x + rx + 1, y + ry + 1,
-           [&](float px, float py) { return (std::hypot((px - x) / rx, (py - y) / ry) - 1) * std::min(rx, ry); },
-           [&](float px, float py) {
-               const float nx = (px - x) / rx, ny = (py - y) / ry;
-               const float lit = Clamp01(0.75f - 0.35f * nx - 0.45f * ny);
-               return Mix(Hex(0x9CB8D8), kSnow, lit);
-           });
+    c.Fill(
+        x - rx - 1, y - ry - 1, x + rx + 1, y + ry + 1,
+        [&](float px, float py) { return (std::hypot((px - x) / rx, (py - y) / ry) - 1) * std::min(rx, ry); },
+        [&](float px, float py) {
+            const float nx = (px - x) / rx, ny = (py - y) / ry;
+            const float lit = Clamp01(0.75f - 0.35f * nx - 0.45f * ny);
+            return Mix(Hex(0x9CB8D8), kSnow, lit);
+        });
 }
 
 void PaintSnowman(Canvas& out, const BossPose& p) {
@@ -32,17 +33,25 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
     const float f = p.facing, front = 1 - std::fabs(f);
     // The spell: crouch, leap, stomp, then both arms up calling the ice.
     const float a = p.action;
-    const float crouch = a > 0 ? Pulse(a / 0.3f) * (a < 0.3f ? 1.0f : 0.0f) + Pulse((a - kLanding) / 0.12f) * (a > kLanding ? 1.0f : 0.0f) : 0.0f;
+    const float crouch = a > 0 ? Pulse(a / 0.3f) * (a < 0.3f ? 1.0f : 0.0f) +
+                                     Pulse((a - kLanding) / 0.12f) * (a > kLanding ? 1.0f : 0.0f)
+                               : 0.0f;
     const float leap = a > 0.25f && a < kLanding ? Pulse((a - 0.25f) / (kLanding - 0.25f)) : 0.0f;
     const float call = Ramp(a, kLanding + 0.06f, kLanding + 0.16f) * (1 - Ramp(a, 0.9f, 1.0f));
-    const float hop = -std::fabs(std::sin(p.step * kBossTau)) * 4 * (1 - p.death) * (a > 0 ? 0.0f : 1.0f) - leap * 7 + crouch * 4;
+    const float hop =
+        -std::fabs(std::sin(p.step * kBossTau)) * 4 * (1 - p.death) * (a > 0 ? 0.0f : 1.0f) - leap * 7 + crouch * 4;
     const float melt = Ramp(p.death, 0.1f, 1.0f);
     // Melting: the balls settle, spread and shrink into a puddle.
-    const float baseY = 84 + hop * 0.5f + melt * 9, baseRx = 20 + melt * 10, baseRy = 17 * (1 - 0.55f * melt) - crouch * 2;
+    const float baseY = 84 + hop * 0.5f + melt * 9, baseRx = 20 + melt * 10,
+                baseRy = 17 * (1 - 0.55f * melt) - crouch * 2;
     const float midY = 58 + hop + melt * 28 + crouch * 3, midR = 14 * (1 - 0.35f * melt);
-    const float headX = Ahead(40, p, 2 - 7 * p.hit), headY = 36 + hop + melt * 43 + crouch * 5, headR = 11.5f * (1 - 0.3f * melt);
-    if (melt > 0) c.Fill(0, 80, kW, kH, [&](float px, float py) { return (std::hypot((px - 40) / (24 + 14 * melt), (py - 98) / 5) - 1) * 5; },
-                         [&](float, float) { return Hex(0x9CD0F0, 0.8f * melt); });
+    const float headX = Ahead(40, p, 2 - 7 * p.hit), headY = 36 + hop + melt * 43 + crouch * 5,
+                headR = 11.5f * (1 - 0.3f * melt);
+    if (melt > 0)
+        c.Fill(
+            0, 80, kW, kH,
+            [&](float px, float py) { return (std::hypot((px - 40) / (24 + 14 * melt), (py - 98) / 5) - 1) * 5; },
+            [&](float, float) { return Hex(0x9CD0F0, 0.8f * melt); });
     // Stick arms behind the middle ball, raised when calling the ice.
     for (float side : {-1.0f, 1.0f}) {
         const float sx = 40 + side * 11, sy = midY - 4;
@@ -58,15 +67,17 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
     for (int i = 0; i < 3; ++i) c.Circle(Ahead(40, p, 6 - 3 * front), midY - 7 + i * 6, 1.8f, kCoal);
     PaintSnowball(c, headX, headY, headR, headR);
     // Scarf round the neck with a tail flapping behind.
-    c.Fill(28, headY + 6, 52, headY + 15,
-           [&](float px, float py) { return BoxDistance(px, py, 40 + f, headY + 10.5f, 11.5f, 3.8f, 3); },
-           [&](float px, float) { return std::fmod(px + 100, 8.0f) < 4 ? kScarf : Hex(0xF8F0E8); });
+    c.Fill(
+        28, headY + 6, 52, headY + 15,
+        [&](float px, float py) { return BoxDistance(px, py, 40 + f, headY + 10.5f, 11.5f, 3.8f, 3); },
+        [&](float px, float) { return std::fmod(px + 100, 8.0f) < 4 ? kScarf : Hex(0xF8F0E8); });
     const float flap = std::sin(p.step * kBossTau * 2) * 3;
-    c.Fill(0, 0, kW, kH,
-           [&](float px, float py) {
-               return SegmentDistance(px, py, Ahead(40, p, -8), headY + 11, Ahead(40, p, -18), headY + 24 + flap, 3);
-           },
-           [](float, float py) { return std::fmod(py + 100, 8.0f) < 4 ? kScarf : Hex(0xF8F0E8); });
+    c.Fill(
+        0, 0, kW, kH,
+        [&](float px, float py) {
+            return SegmentDistance(px, py, Ahead(40, p, -8), headY + 11, Ahead(40, p, -18), headY + 24 + flap, 3);
+        },
+        [](float, float py) { return std::fmod(py + 100, 8.0f) < 4 ? kScarf : Hex(0xF8F0E8); });
     // Face: coal eyes under cross brows, a carrot nose, a coal frown.
     const float faceX = Ahead(headX, p, 4 - 2 * front);
     const float gap = 3 + 2 * front;
@@ -82,7 +93,8 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
         }
     }
     const float noseLength = 12 * std::fabs(f) + 3;
-    const float nose[3][2] = {{faceX + f * 1, headY - 1}, {faceX + f * 1, headY + 3.5f},
+    const float nose[3][2] = {{faceX + f * 1, headY - 1},
+                              {faceX + f * 1, headY + 3.5f},
                               {faceX + f * noseLength, headY + 2 + 3 * p.hit + 3 * melt}};
     PaintPolygon(c, nose, 3, Hex(0xF07A20));
     for (int i = -2; i <= 2; ++i) c.Circle(faceX - f * 1 + i * 2.2f, headY + 6 - 0.4f * (2 - std::abs(i)), 1.1f, kCoal);
@@ -90,12 +102,13 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
     const float tilt = -f * (0.2f + 0.4f * p.hit) + melt * 0.8f * f;
     const float bx = headX - f * 1 + melt * 14 * f, by = headY - headR - 3 + melt * 8;
     Canvas bucket(30, 30);
-    bucket.Fill(0, 0, 30, 30,
-                [](float px, float py) {
-                    const float half = 8 + (py - 6) * 0.18f;
-                    return std::max(std::fabs(px - 15) - half, std::max(6 - py, py - 22));
-                },
-                [](float px, float) { return Mix(Hex(0xC8D0D8), Hex(0x68707A), Clamp01((px - 6) / 18)); });
+    bucket.Fill(
+        0, 0, 30, 30,
+        [](float px, float py) {
+            const float half = 8 + (py - 6) * 0.18f;
+            return std::max(std::fabs(px - 15) - half, std::max(6 - py, py - 22));
+        },
+        [](float px, float) { return Mix(Hex(0xC8D0D8), Hex(0x68707A), Clamp01((px - 6) / 18)); });
     bucket.Line(5, 22, 25, 22, 2.5f, Hex(0x50565E));
     bucket.Line(8, 8, 22, 8, 1.5f, Hex(0xE8F0F8));
     c.DrawTransformed(bucket, bx, by - 2, tilt, 1);
@@ -104,7 +117,8 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
         // Snow thrown up by the stomp.
         const float puff = (a - kLanding) / 0.2f;
         for (int i = 0; i < 5; ++i)
-            c.Circle(40 + (i - 2) * (9 + 10 * puff), 98 - 8 * Pulse(puff) - (i % 2) * 3, 4 * (1 - puff) + 1, Hex(0xFFFFFF, 1 - puff));
+            c.Circle(40 + (i - 2) * (9 + 10 * puff), 98 - 8 * Pulse(puff) - (i % 2) * 3, 4 * (1 - puff) + 1,
+                     Hex(0xFFFFFF, 1 - puff));
     }
     if (call > 0)
         for (int i = 0; i < 4; ++i) {
@@ -119,7 +133,9 @@ void PaintSnowman(Canvas& out, const BossPose& p) {
 void WriteSnowman(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 6, kW, kH, PaintSnowman);
     WriteBossSides(ctx, 6, "spell", "spell", GameData::kSnowmanSpellFrames, Loop::Once, kW, kH, PaintSnowman,
-                   [](float t, float f) { return BossPose{f, t * 2, 0, 0, t}; });
+                   [](float t, float f) {
+                       return BossPose{f, t * 2, 0, 0, t};
+                   });
 }
 
 Canvas BeatenSnowman() {

@@ -28,23 +28,28 @@ void PaintSorcerer(Canvas& out, const BossPose& p) {
     const float burst = p.action >= kBurst ? 1 - Ramp(p.action, kBurst, kBurst + 0.12f) : 0.0f;
     // Robe: a bell from the shoulders to a rippling hem over the mist.
     const float hemY = 96 + hover * 0.5f;
-    c.Fill(cx - 30, top, cx + 30, hemY + 4,
-           [&](float px, float py) {
-               const float v = Clamp01((py - top - 8) / (hemY - top - 8));
-               const float half = 11 + 17 * v * v + 2 * std::sin(py * 0.3f + p.step * kBossTau);
-               const float hem = hemY + 3 * std::sin(px * 0.5f + p.step * kBossTau * 2);
-               return std::max(std::fabs(px - Ahead(cx, p, -3 * v)) - half, std::max(top + 8 - py, py - hem));
-           },
-           [&](float px, float py) {
-               const float u = (px - cx) / 28;
-               Rgba col = Mix(Lighten(kRobe, 0.2f), Darken(kRobe, 0.45f), Clamp01(0.45f + 0.5f * u + 0.2f * (py - top) / 70));
-               if (ValueNoise(px * 0.5f, py * 0.5f, 44) > 0.93f) col = kTrim;  // little stars sewn on
-               return col;
-           });
+    c.Fill(
+        cx - 30, top, cx + 30, hemY + 4,
+        [&](float px, float py) {
+            const float v = Clamp01((py - top - 8) / (hemY - top - 8));
+            const float half = 11 + 17 * v * v + 2 * std::sin(py * 0.3f + p.step * kBossTau);
+            const float hem = hemY + 3 * std::sin(px * 0.5f + p.step * kBossTau * 2);
+            return std::max(std::fabs(px - Ahead(cx, p, -3 * v)) - half, std::max(top + 8 - py, py - hem));
+        },
+        [&](float px, float py) {
+            const float u = (px - cx) / 28;
+            Rgba col =
+                Mix(Lighten(kRobe, 0.2f), Darken(kRobe, 0.45f), Clamp01(0.45f + 0.5f * u + 0.2f * (py - top) / 70));
+            if (ValueNoise(px * 0.5f, py * 0.5f, 44) > 0.93f) col = kTrim;  // little stars sewn on
+            return col;
+        });
     c.Line(cx - 27, hemY - 1, cx + 27, hemY - 1, 2.5f, kTrim);
     const float faceX = Ahead(cx, p, 6 - 2 * front);
-    const float beard[5][2] = {{faceX - 7, top + 10}, {faceX + 7, top + 10}, {faceX + 6, top + 26},
-                               {faceX + 3 * f, top + 48}, {faceX - 5, top + 26}};
+    const float beard[5][2] = {{faceX - 7, top + 10},
+                               {faceX + 7, top + 10},
+                               {faceX + 6, top + 26},
+                               {faceX + 3 * f, top + 48},
+                               {faceX - 5, top + 26}};
     // Deep hood with a pointed tip falling back, and eyes glowing inside.
     PaintBlob(c, Ahead(cx, p, 2), top + 6, 14, 15, Darken(kRobe, 0.1f));
     const float tip[3][2] = {{cx - 10, top - 2}, {cx + 10, top - 2}, {Ahead(cx, p, -14 - 6 * p.hit), top - 20}};
@@ -67,14 +72,16 @@ void PaintSorcerer(Canvas& out, const BossPose& p) {
     // The staff in the front hand, its crystal gathering fog.
     const float staffX = Ahead(cx, p, 20 + 4 * raise) + front * 16, staffTop = 33 - 10 * raise + hover + p.death * 40;
     c.Line(staffX, staffTop, staffX - f * 2 + p.death * 8 * f, 98 + p.death * 4, 3.5f, Hex(0x6A4020));
-    const float crystal[4][2] = {{staffX, staffTop - 14}, {staffX + 6, staffTop - 4}, {staffX, staffTop + 3}, {staffX - 6, staffTop - 4}};
+    const float crystal[4][2] = {
+        {staffX, staffTop - 14}, {staffX + 6, staffTop - 4}, {staffX, staffTop + 3}, {staffX - 6, staffTop - 4}};
     PaintPolygon(c, crystal, 4, Mix(kCrystal, Hex(0xFFFFFF), charge * 0.6f));
     const float handY = staffTop + 20;
     PaintLimb(c, Ahead(cx, p, 8), top + 18, staffX - f * 2, handY, 9, Lighten(kRobe, 0.1f));
     c.Circle(staffX, handY, 4, Hex(0xD8B8A0));
     FinishBossFrame(c, p.hit);
     // Light and fog are drawn after the rim, soft over the picture.
-    if (p.death < 0.5f) c.Glow(staffX, staffTop - 5, 13 + 14 * charge + 24 * burst, Hex(0xD0A8FF, 0.7f + 0.3f * charge + 0.5f * burst));
+    if (p.death < 0.5f)
+        c.Glow(staffX, staffTop - 5, 13 + 14 * charge + 24 * burst, Hex(0xD0A8FF, 0.7f + 0.3f * charge + 0.5f * burst));
     for (int i = 0; i < 6 && charge > 0; ++i) {
         // Wisps spiral into the crystal.
         const float a = i * kBossTau / 6 + p.action * 40;
@@ -111,11 +118,13 @@ void PaintFogBand(Canvas& c, float t, const Rgba& colour, uint32_t seed, float d
 void WriteSorcerer(const AssetContext& ctx) {
     WriteBaseBossLists(ctx, 4, kW, kH, PaintSorcerer);
     WriteBossSides(ctx, 4, "spell", "spell", GameData::kSorcererSpellFrames, Loop::Once, kW, kH, PaintSorcerer,
-                   [](float t, float f) { return BossPose{f, t * 8, 0, 0, t}; });
-    WriteBossList(ctx, "images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", GameData::kSorcererFogFrames, Loop::Cycle, 80,
-                  80, [](Canvas& c, float t) { PaintFogBand(c, t, Hex(0xB0A8CC), 51, 0.9f); });
-    WriteBossList(ctx, "images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", GameData::kSorcererFogFrames, Loop::Cycle, 80,
-                  80, [](Canvas& c, float t) { PaintFogBand(c, t, Hex(0x8078A0), 52, 0.7f); });
+                   [](float t, float f) {
+                       return BossPose{f, t * 8, 0, 0, t};
+                   });
+    WriteBossList(ctx, "images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", GameData::kSorcererFogFrames, Loop::Cycle,
+                  80, 80, [](Canvas& c, float t) { PaintFogBand(c, t, Hex(0xB0A8CC), 51, 0.9f); });
+    WriteBossList(ctx, "images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", GameData::kSorcererFogFrames, Loop::Cycle,
+                  80, 80, [](Canvas& c, float t) { PaintFogBand(c, t, Hex(0x8078A0), 52, 0.7f); });
 }
 
 Canvas BeatenSorcerer() {

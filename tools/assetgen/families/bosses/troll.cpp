@@ -35,12 +35,13 @@ void PaintTroll(Canvas& out, const BossPose& p) {
     PaintBlob(c, cx, body, 25, 25, kSkin);
     PaintBlob(c, Ahead(cx, p, 6), body + 6, 15, 14, kBelly);
     // A ragged loincloth.
-    c.Fill(cx - 24, body + 10, cx + 24, body + 26,
-           [&](float px, float py) {
-               const float hem = body + 22 + 3 * std::sin(px * 0.9f);
-               return std::max(std::fabs(px - cx) - 23, std::max(body + 12 - py, py - hem));
-           },
-           [&](float px, float) { return Mix(kCloth, Darken(kCloth, 0.35f), Clamp01((px - cx + 20) / 40)); });
+    c.Fill(
+        cx - 24, body + 10, cx + 24, body + 26,
+        [&](float px, float py) {
+            const float hem = body + 22 + 3 * std::sin(px * 0.9f);
+            return std::max(std::fabs(px - cx) - 23, std::max(body + 12 - py, py - hem));
+        },
+        [&](float px, float) { return Mix(kCloth, Darken(kCloth, 0.35f), Clamp01((px - cx + 20) / 40)); });
     c.Line(cx - 22, body + 13, cx + 22, body + 13, 2.5f, Darken(kCloth, 0.5f));
     // Head, low and forward, with pointed ears and two stubby horns.
     const float hx = Ahead(cx, p, 12 + recoil), hy = body - 28 + p.death * 6;
@@ -60,11 +61,11 @@ void PaintTroll(Canvas& out, const BossPose& p) {
         PaintEye(c, faceX + side * gap, hy - 2, 3.6f, f, Hex(0xE0A020), p.hit * 0.7f, dazed);
         PaintBrow(c, faceX + side * gap, hy - 6.5f, 7, side, 0.8f - p.death, Darken(kSkin, 0.6f));
     }
-    c.Fill(faceX - 9, hy + 4, faceX + 9, hy + 13,
-           [&](float px, float py) { return BoxDistance(px, py, faceX, hy + 8 + p.hit * 1.5f, 8, 3 + p.hit * 2, 3); },
-           [](float, float) { return Hex(0x3A1410); });
-    for (float side : {-1.0f, 1.0f})
-        c.Line(faceX + side * 5, hy + 9, faceX + side * 6, hy + 3, 2.6f, Hex(0xF4ECD8));
+    c.Fill(
+        faceX - 9, hy + 4, faceX + 9, hy + 13,
+        [&](float px, float py) { return BoxDistance(px, py, faceX, hy + 8 + p.hit * 1.5f, 8, 3 + p.hit * 2, 3); },
+        [](float, float) { return Hex(0x3A1410); });
+    for (float side : {-1.0f, 1.0f}) c.Line(faceX + side * 5, hy + 9, faceX + side * 6, hy + 3, 2.6f, Hex(0xF4ECD8));
     c.Circle(Ahead(faceX, p, 3), hy + 2, 2.4f, Darken(kSkin, 0.2f));  // nose
     // The near arm swings in front, its fist near the ground.
     const float nearShoulder = Ahead(cx, p, 14) + front * 12;
@@ -74,8 +75,10 @@ void PaintTroll(Canvas& out, const BossPose& p) {
     FinishBossFrame(c, p.hit);
     PaintDizzyStars(c, hx, hy - 20, 14, p.step * 2, Ramp(p.death, 0.5f, 0.8f));
     // Beaten, the troll topples backwards onto its seat.
-    if (p.death > 0) out.DrawTransformed(c, 40 - f * 8 * p.death, kH / 2.0f + 12 * p.death, -f * 0.55f * p.death, 1);
-    else Place(out, c);
+    if (p.death > 0)
+        out.DrawTransformed(c, 40 - f * 8 * p.death, kH / 2.0f + 12 * p.death, -f * 0.55f * p.death, 1);
+    else
+        Place(out, c);
 }
 
 }  // namespace
