@@ -117,7 +117,8 @@ void AddHud(ManifestBuilder& m) {
 }
 
 void AddBosses(ManifestBuilder& m) {
-    for (int boss = 1; boss <= GameData::kBossCount; ++boss) {
+    using namespace GameData;
+    for (int boss = 1; boss <= kBossCount; ++boss) {
         const std::string folder = FormatFrame("images/boses/boss_0%i/", boss);
         const std::string id = FormatFrame("boss_0%i_", boss);
         struct List {
@@ -126,32 +127,32 @@ void AddBosses(ManifestBuilder& m) {
             int frames;
         };
         std::vector<List> lists = {
-            {"walk_left", "walkleft", GameData::kBossWalkFrames},  {"walk_right", "walkright", GameData::kBossWalkFrames},
-            {"turn_left", "turnleft", GameData::kBossTurnFrames},  {"turn_right", "turnright", GameData::kBossTurnFrames},
-            {"hit_left", "hitleft", GameData::kBossHitFrames},     {"hit_right", "hitright", GameData::kBossHitFrames},
-            {"end_left", "endleft", GameData::kBossEndFrames},     {"end_right", "endright", GameData::kBossEndFrames},
+            {"walk", "walk", kBossWalkFrames}, {"turn", "turn", kBossTurnFrames},
+            {"hit", "hit", kBossHitFrames},    {"end", "end", kBossEndFrames},
         };
-        for (const char* side : {"left", "right"}) {
-            const std::string s = side;
-            if (boss == 4 || boss == 6) lists.push_back({"spell_" + s, "spell" + s, GameData::kBossExtraFrames});
-            if (boss == 7) lists.push_back({"fly_" + s, "fly" + s, GameData::kBossExtraFrames});
-            if (boss == 1 || boss == 3) lists.push_back({"stand_" + s, "stand" + s, GameData::kBossExtraFrames});
-            if (boss == 5)
-                for (const std::string move : {"walk", "turn", "up", "down"})
-                    lists.push_back({"shield_" + move + "_" + s, "shield" + move + s, GameData::kBossExtraFrames});
+        if (boss == 1 || boss == 3) lists.push_back({"stand", "stand", kBossStandFrames});
+        if (boss == 4) lists.push_back({"spell", "spell", kSorcererSpellFrames});
+        if (boss == 6) lists.push_back({"spell", "spell", kSnowmanSpellFrames});
+        if (boss == 7) lists.push_back({"fly", "fly", kBossFlyFrames});
+        if (boss == 5) {
+            lists.push_back({"shield_walk", "shieldwalk", kBossWalkFrames});
+            lists.push_back({"shield_turn", "shieldturn", kBossTurnFrames});
+            lists.push_back({"shield_up", "shieldup", kShieldMoveFrames});
+            lists.push_back({"shield_down", "shielddown", kShieldMoveFrames});
         }
         for (const List& list : lists)
-            m.Frames(folder + list.folder + "/" + id + list.name + "_%.4i", 1, list.frames);
+            for (const char* side : {"left", "right"})
+                m.Frames(folder + list.folder + "_" + side + "/" + id + list.name + side + "_%.4i", 1, list.frames);
         m.Image(FormatFrame("images/mainmenu/story_menuparts/boss_%.2i_defeat", boss));
     }
-    m.Frames("images/boses/boss_01/hive_stand/hive_stand_%.4i", 1, GameData::kBossExtraFrames);
-    m.Frames("images/boses/boss_01/hive_hit/hive_hit_%.4i", 1, GameData::kBossHitFrames);
-    m.Frames("images/boses/boss_01/hive_end/hive_end_%.4i", 1, GameData::kBossEndFrames);
+    m.Frames("images/boses/boss_01/hive_stand/hive_stand_%.4i", 1, kHiveStandFrames);
+    m.Frames("images/boses/boss_01/hive_hit/hive_hit_%.4i", 1, kHiveHitFrames);
+    m.Frames("images/boses/boss_01/hive_end/hive_end_%.4i", 1, kHiveEndFrames);
     m.Image("images/boses/boss_01/telega");
     m.Image("images/boses/boss_01/telega_wheels");
-    m.Frames("images/boses/boss_03/water/water_%.4i", 1, 20);
-    m.Frames("images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", 1, 30);
-    m.Frames("images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", 1, 30);
+    m.Frames("images/boses/boss_03/water/water_%.4i", 1, kFishWaterFrames);
+    m.Frames("images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", 1, kSorcererFogFrames);
+    m.Frames("images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", 1, kSorcererFogFrames);
 }
 
 void AddFieldAndGui(ManifestBuilder& m) {

@@ -54,7 +54,17 @@ inline constexpr int kBossWalkFrames = 16;
 inline constexpr int kBossTurnFrames = 8;
 inline constexpr int kBossHitFrames = 10;
 inline constexpr int kBossEndFrames = 16;
-inline constexpr int kBossExtraFrames = 16;
+// The bosses' own lists.
+inline constexpr int kBossStandFrames = 16;   // hive keeper and fish, once beaten
+inline constexpr int kBossFlyFrames = 16;     // the flying boss
+inline constexpr int kSorcererSpellFrames = 120;  // the key leaves after frame 106
+inline constexpr int kSnowmanSpellFrames = 50;    // the stomp lands after frame 24
+inline constexpr int kShieldMoveFrames = 10;  // the skeleton raising or lowering its shield
+inline constexpr int kHiveStandFrames = 16;
+inline constexpr int kHiveHitFrames = 10;
+inline constexpr int kHiveEndFrames = 25;
+inline constexpr int kFishWaterFrames = 20;
+inline constexpr int kSorcererFogFrames = 30;
 // Banner words; each letter other than a space is one picture.
 inline constexpr const char* kStartBannerWord = "LET'S GO!";
 inline constexpr const char* kWinBannerWord = "WELL DONE!";

@@ -1,6 +1,7 @@
-// Pictures the game repeats side by side (the map's sea tile) or scrolls
-// round and round (the far layer of every story picture) must join without
-// a visible edge, and looping frame sequences must loop without a jump.
+// Pictures the game repeats side by side (the map's sea tile, the water and
+// fog strips of the boss levels) or scrolls round and round (the far layer
+// of every story picture) must join without a visible edge, and looping
+// frame sequences must loop without a jump.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         const AssetContext ctx(folder, 0x51F0C0DEull);
         PaintMap(ctx);
         PaintStory(ctx);
+        PaintBosses(ctx);
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
@@ -81,20 +83,45 @@ TEST_F(RepeatedArt, EveryStorysScrollingLayerWrapsAround) {
     }
 }
 
-// The waterfall restarts after its last frame: that step must look like
-// any other step of the fall.
+// A looping sequence restarts after its last frame: that step must look
+// like any other step of it.
+void ExpectLoopsWithoutAJump(const ImageData& first, const ImageData& second, const ImageData& last) {
+    double step = 0, wrap = 0;
+    for (size_t i = 0; i < first.bits.size(); ++i) {
+        step += ChannelDifference(first.bits[i], second.bits[i]);
+        wrap += ChannelDifference(last.bits[i], first.bits[i]);
+    }
+    EXPECT_LE(wrap, step * 1.2);
+    EXPECT_GT(wrap, 0) << "the last frame repeats the first: the loop stutters";
+}
+
 TEST_F(RepeatedArt, TheWaterfallLoopsWithoutAJump) {
     const std::string pattern = "images/mainmenu/story_menuparts/waterfall/waterfall_%.4i";
     const auto first = Load(FormatFrame(pattern, 0)), second = Load(FormatFrame(pattern, 1));
     const auto last = Load(FormatFrame(pattern, 20));
     ASSERT_TRUE(first && second && last);
-    double step = 0, wrap = 0;
-    for (size_t i = 0; i < first->bits.size(); ++i) {
-        step += ChannelDifference(first->bits[i], second->bits[i]);
-        wrap += ChannelDifference(last->bits[i], first->bits[i]);
+    ExpectLoopsWithoutAJump(*first, *second, *last);
+}
+
+// The fish's water and the sorcerer's two fog layers are tiled across the
+// floor and loop for as long as the level lasts.
+TEST_F(RepeatedArt, TheBossLevelStripsJoinAndLoop) {
+    const struct {
+        const char* pattern;
+        int frames;
+    } strips[] = {{"images/boses/boss_03/water/water_%.4i", GameData::kFishWaterFrames},
+                  {"images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", GameData::kSorcererFogFrames},
+                  {"images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", GameData::kSorcererFogFrames}};
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.pattern);
+        const auto first = Load(FormatFrame(strip.pattern, 1)), second = Load(FormatFrame(strip.pattern, 2));
+        const auto middle = Load(FormatFrame(strip.pattern, strip.frames / 2));
+        const auto last = Load(FormatFrame(strip.pattern, strip.frames));
+        ASSERT_TRUE(first && second && middle && last);
+        ExpectSeamless(*first, false);
+        ExpectSeamless(*middle, false);
+        ExpectLoopsWithoutAJump(*first, *second, *last);
     }
-    EXPECT_LE(wrap, step * 1.2);
-    EXPECT_GT(wrap, 0) << "the last frame repeats the first: the loop stutters";
 }
 
 }  // namespace
