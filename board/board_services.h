@@ -21,7 +21,7 @@ struct PlayCounters;
 class Widget;
 
 // The fonts a board draws with, independent of the application's table.
-enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog };
+enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog, Tips };
 
 class BoardServices {
 public:
@@ -38,6 +38,8 @@ public:
     virtual void KeepSlowMotionSound() {}
     virtual void StartSaluteSound() {}
     virtual void StopSaluteSound() {}
+    // The pen that scratches while a dialog's text is being written.
+    virtual void SetTypingSound(bool on) { (void)on; }
 
     virtual Image* GetImage(const std::string& path) { (void)path; return nullptr; }
     virtual Image* GetGrayImage(const std::string& path) { (void)path; return nullptr; }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/typewriter_layout.h"
+#include "spells/dialogs/typewriter_layout.h"
 
 namespace Qorlu {
 

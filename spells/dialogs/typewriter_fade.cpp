@@ -1,4 +1,4 @@
-#include "screens/typewriter_fade.h"
+#include "spells/dialogs/typewriter_fade.h"
 
 #include <algorithm>
 

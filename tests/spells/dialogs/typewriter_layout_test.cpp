@@ -6,8 +6,8 @@
 
 #include "framework/fonts/font.h"
 #include "framework/graphics/graphics.h"
-#include "screens/typewriter_fade.h"
-#include "screens/typewriter_layout.h"
+#include "spells/dialogs/typewriter_fade.h"
+#include "spells/dialogs/typewriter_layout.h"
 
 namespace Qorlu {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/typewriter_layout.h"
+#include "spells/dialogs/typewriter_layout.h"
 
 #include "framework/fonts/font.h"
 
