@@ -40,7 +40,7 @@ DialogFile ReadDialogFile(const XmlNode& root) {
     ReadAttr(root, "pos_y", file.posY);
     file.arrow = ReadPlaced(root, "arrow");
     for (int i = 0; i < root.ChildCount() && file.pageTexts.size() < DialogFile::kMaxPages; ++i) {
-        int text = 0;
+        int text = -1;
         ReadAttr(*root.ChildAt(i), "text", text);
         file.pageTexts.push_back(text);
     }

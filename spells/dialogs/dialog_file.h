@@ -31,6 +31,7 @@ struct DialogFile {
     std::optional<PlacedName> drawImage;
     int posY = kDefaultPosY;
     std::optional<PlacedName> arrow;
+    // -1 for a page without a text.
     std::vector<int> pageTexts;
 };
 

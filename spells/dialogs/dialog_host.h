@@ -26,8 +26,9 @@ public:
     // The brick that the brick tip asks for.
     virtual bool IsBrickNear(float x, float y, float reach) const = 0;
     virtual void ClickBrick(float x, float y) = 0;
-    // Lets a brick's turn be seen while play stands still.
-    virtual void AnimateBricks() = 0;
+    // One play tick of the board while a dialog is open, so that the turn
+    // of a clicked brick is seen (and the balls on it follow).
+    virtual void RunPlayTick() = 0;
     virtual void DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) = 0;
 
     // What the tutorial watches.

@@ -17,6 +17,7 @@ CLevelDialogs::~CLevelDialogs() = default;
 void CLevelDialogs::Open(std::unique_ptr<CBaseDialog> next) {
     // A dialog replacing another returns to the mode the first one left.
     if (host->BoardState() != kStateDialogShown) stateBeforeDialog = host->BoardState();
+    if (dialog) replaced.push_back(std::move(dialog));
     dialog = std::move(next);
     host->SetBoardState(kStateDialogShown);
     host->ShowPointer();
@@ -42,8 +43,11 @@ void CLevelDialogs::ShowStartTip(const StartTip& start) {
 CDialog* CLevelDialogs::OpenPaged() const { return dynamic_cast<CDialog*>(dialog.get()); }
 
 void CLevelDialogs::DialogTick() {
+    replaced.clear();
     script.Tick(*this);
-    if (dialog && !dialog->Update()) return;
+    CBaseDialog* running = dialog.get();
+    const bool done = !running || running->Update();
+    if (!done || dialog.get() != running) return;
     dialog.reset();
     host->SetBoardState(stateBeforeDialog);
 }

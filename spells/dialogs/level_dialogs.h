@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "spells/dialogs/base_dialog.h"
 #include "spells/dialogs/tutorial_hints.h"
@@ -68,6 +69,9 @@ private:
 
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<CBaseDialog> dialog;
+    // A dialog replaced while it was updating (its update ran the board,
+    // which opened another) lives until that update has returned.
+    std::vector<std::unique_ptr<CBaseDialog>> replaced;
     int stateBeforeDialog = 0;
     CTutorialScript script;
     CTutorialHints hints;

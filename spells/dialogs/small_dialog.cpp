@@ -38,7 +38,7 @@ bool CSmallDialog::Update() {
         }
         return false;
     }
-    if (IsBrickTip() && host.IsBrickNear(kBrickX, kBrickY, kBrickTurnReach)) host.AnimateBricks();
+    if (IsBrickTip() && host.IsBrickNear(kBrickX, kBrickY, kBrickTurnReach)) host.RunPlayTick();
     arrowAlpha = std::max(0.0f, arrowAlpha - kCloseStep);
     highlight = std::max(0.0f, highlight - kCloseStep);
     if (arrowAlpha == 0) alpha = std::max(0.0f, alpha - kCloseStep);
