@@ -29,7 +29,7 @@ bool DialogHostAdapter::IsBrickNear(float x, float y, float reach) const {
 
 void DialogHostAdapter::ClickBrick(float x, float y) { board.Grid().Click(x, y); }
 
-void DialogHostAdapter::AnimateBricks() { board.Grid().Update(); }
+void DialogHostAdapter::RunPlayTick() { board.PlayTick(); }
 
 void DialogHostAdapter::DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) {
     BrickGrid& grid = board.Grid();

@@ -20,7 +20,7 @@ public:
 
     bool IsBrickNear(float x, float y, float reach) const override;
     void ClickBrick(float x, float y) override;
-    void AnimateBricks() override;
+    void RunPlayTick() override;
     void DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) override;
 
     bool IsTutorialLevel() const override;

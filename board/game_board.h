@@ -129,6 +129,8 @@ public:
     // What the win dialog grades the play by.
     PlayCounters Counters() const;
     void StartWinBanner();
+    // The play state's update; the brick tip also runs it while it closes.
+    void PlayTick();
     // Spawning stops and the win melody plays: the level is won once the
     // field is empty.
     void FinishLevel();
@@ -215,6 +217,7 @@ public:
     float ShakeY() const { return shakeY; }
     const PanelSlide& Panels() const { return panels; }
     const std::string& TutorialState() const { return tutorialState; }
+    const CLevelDialogs& Dialogs() const { return *dialogs; }
     void SetTutorialState(const std::string& s) { tutorialState = s; }
     // Spells on their way to the panel.
     bool HasFlyingSpells() const { return !flyingSpells.empty(); }
@@ -246,7 +249,6 @@ private:
     void Dispatch();
     void StartSequence();
     void PlaceSideButtons(float offset);
-    void PlayTick();
     void Celebrate();
     void UpdateGameSpeed();
     void AdvanceSpawnTimer();
