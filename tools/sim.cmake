@@ -2,6 +2,7 @@
 # nothing of the game is linked, so its tests build without it.
 add_library(qorlu_autoplay STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_dialogs.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
 target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 if(TARGET test_qorlu_game_board)
@@ -27,3 +28,8 @@ foreach(folder app board screens spells)
     target_compile_definitions(test_qorlu_game_${folder} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
   endif()
 endforeach()
+if(TARGET test_qorlu_dialogs)
+  add_dependencies(test_qorlu_dialogs qorlu-sim)
+  target_compile_definitions(test_qorlu_dialogs PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>"
+    QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endif()
