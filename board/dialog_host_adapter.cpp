@@ -94,6 +94,8 @@ void DialogHostAdapter::FlashSlots() {
     for (const auto& slot : board.Slots()) slot->Flash();
 }
 
+void DialogHostAdapter::RevealSpellPanel() { board.Panel().FadeIn(); }
+
 void DialogHostAdapter::DelayNextBall(float seconds) {
     LevelState& state = board.Level().state;
     state.ballTimer = state.settings.timeBetweenBalls - seconds;

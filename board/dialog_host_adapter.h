@@ -42,6 +42,7 @@ public:
 
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override;
     void FlashSlots() override;
+    void RevealSpellPanel() override;
     void DelayNextBall(float seconds) override;
     void FinishLevel() override;
 

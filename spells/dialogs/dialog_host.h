@@ -57,6 +57,9 @@ public:
     // What the tutorial does to the level. Slots count from 0.
     virtual void ScheduleSlotSpell(int slot, const std::string& spell, float delay) = 0;
     virtual void FlashSlots() = 0;
+    // The spell panel's buttons fade in, as they do in play: the dialog that
+    // points at a new spell must not point at an empty place.
+    virtual void RevealSpellPanel() = 0;
     // The next ball falls this many seconds from now.
     virtual void DelayNextBall(float seconds) = 0;
     // Spawning stops and the win melody plays: the level is won once the

@@ -79,6 +79,7 @@ void CTutorialScript::Tick(CLevelDialogs& dialogs) {
         if (dialog && dialog->Path() == kSpellDialog) {
             // The arrow points at the panel on the pages that speak of it.
             dialog->SetArrowHidden(dialog->PageIndex() % 2 == 1);
+            host.RevealSpellPanel();
         } else if (!dialogOpen) {
             Enter(kNeedUseBonus);
             host.DelayNextBall(kBallAfterDialog);

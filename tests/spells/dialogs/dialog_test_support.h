@@ -62,6 +62,7 @@ public:
         slotSpells.push_back({slot, spell, delay});
     }
     void FlashSlots() override { ++flashes; }
+    void RevealSpellPanel() override { ++panelReveals; }
     void DelayNextBall(float seconds) override { ballDelays.push_back(seconds); }
     void FinishLevel() override { ++finished; }
 
@@ -87,6 +88,7 @@ public:
     int playTicks = 0;
     std::vector<SlotSpell> slotSpells;
     int flashes = 0;
+    int panelReveals = 0;
     std::vector<float> ballDelays;
     int finished = 0;
 };

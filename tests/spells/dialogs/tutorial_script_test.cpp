@@ -68,7 +68,9 @@ TEST_F(TutorialScriptTest, LeadsThePlayerThroughEveryStageToTheLevelsEnd) {
     EXPECT_EQ(host.stage, Stage::kBonusCollected);
     EXPECT_EQ(OpenFile(), CTutorialScript::kSpellDialog);
     EXPECT_EQ(dialogs.Script().PanelHighlightStep(), 2);
-    Run(2);
+    Run(1);
+    EXPECT_EQ(host.panelReveals, 1);  // the spell shows while the dialog points at it
+    Run(1);
     EXPECT_EQ(host.stage, Stage::kNeedUseBonus);
     EXPECT_EQ(host.ballDelays.size(), 2u);
 
