@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "spells/dialogs/dialog.h"
+#include "spells/dialogs/dialog_arrow.h"
 #include "spells/dialogs/level_dialogs.h"
 #include "spells/dialogs/small_dialog.h"
 #include "tests/spells/dialogs/dialog_test_support.h"
@@ -96,6 +97,38 @@ TEST(DialogTest, UnreadableFilesAndMissingTextsEndOrShowEmpty) {
     empty.Update();
     empty.OnClick(0, 0);
     EXPECT_GT(UpdateUntil(empty, [&] { return empty.Alpha() == 0 && empty.IsClosing(); }), 0);
+}
+
+// The start tip's arrow name comes from a level file and becomes part of a
+// picture pattern: no folder change and no conversion may come with it.
+TEST(DialogArrowTest, ArrowNamesOnlyNameArrows) {
+    struct PatternServices : TextServices {
+        FrameList GetFrames(const std::string& pattern, int, int) override {
+            patterns.push_back(pattern);
+            return {};
+        }
+        std::vector<std::string> patterns;
+    };
+    const struct {
+        const char* name;
+        bool tipForm;
+        bool loads;
+    } cases[] = {
+        {"arrow_9", true, true}, {"../../images/x", true, false}, {"a%n", true, false}, {"x\\y", true, false},
+        {"arrow_7", false, true}, {"arrow_2", false, false},
+    };
+    for (const auto& c : cases) {
+        PatternServices services;
+        DialogArrow arrow;
+        if (c.tipForm)
+            arrow.AddFrames(services, c.name, 1, 2);
+        else
+            arrow.SetNamed(services, c.name, 1, 2);
+        EXPECT_EQ(services.patterns.size(), c.loads ? 1u : 0u) << c.name;
+        if (c.loads)
+            EXPECT_EQ(services.patterns[0],
+                      "images/mainmenu/arrows/" + std::string(c.name) + "/" + c.name + "_%.4i");
+    }
 }
 
 TEST(SmallDialogTest, TheBrickTipTakesOnlyAClickOnItsBrickAndPassesItOn) {
