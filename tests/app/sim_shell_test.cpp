@@ -315,6 +315,14 @@ TEST_F(SimShellTest, MenuAndItsDialogsFindEverything) {
     EXPECT_EQ(end["dialogs"].Size(), 0u);
 }
 
+// Clicks where no brick lies, every half second: they read a level's start
+// dialog page by page (the book opens only once it has closed).
+std::string ReadLevelDialog(long fromMs, long toMs) {
+    std::string script;
+    for (long t = fromMs; t <= toMs; t += 500) script += "at " + std::to_string(t) + " click 790 590\n";
+    return script;
+}
+
 // A player past level 1 goes from the menu straight to the map, looks at
 // the awards there, plays level 2 and leafs through the spell book: none of
 // it may miss a file either.
@@ -354,11 +362,12 @@ TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
                                "at 26000 state {dir}/awards.json\n" +
                                ClickAt(26100, back) +
                                "at 27500 move " + level2.Text() + "\n" + ClickAt(27600, level2) +
-                               ClickAt(35000, Middle(63, 45, kMenu + "gui/part_11_book")) +
-                               "at 36800 state {dir}/book.json\n" + ClickAt(36900, elements) +
-                               ClickAt(38200, next) + "at 38300 state {dir}/turned.json\n" + ClickAt(38400, close) +
-                               "at 40000 state {dir}/closed.json\n"
-                               "at 40010 quit\n";
+                               ReadLevelDialog(31000, 36000) +
+                               ClickAt(41000, Middle(63, 45, kMenu + "gui/part_11_book")) +
+                               "at 42800 state {dir}/book.json\n" + ClickAt(42900, elements) +
+                               ClickAt(44200, next) + "at 44300 state {dir}/turned.json\n" + ClickAt(44400, close) +
+                               "at 46000 state {dir}/closed.json\n"
+                               "at 46010 quit\n";
     ASSERT_EQ(Run("book", script, "--missing"), 0) << Output("book");
     EXPECT_EQ(Output("book").find("missing "), std::string::npos) << Output("book");
 
