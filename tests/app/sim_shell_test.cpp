@@ -315,14 +315,6 @@ TEST_F(SimShellTest, MenuAndItsDialogsFindEverything) {
     EXPECT_EQ(end["dialogs"].Size(), 0u);
 }
 
-// Clicks where no brick lies, every half second: they read a level's start
-// dialog page by page (the book opens only once it has closed).
-std::string ReadLevelDialog(long fromMs, long toMs) {
-    std::string script;
-    for (long t = fromMs; t <= toMs; t += 500) script += "at " + std::to_string(t) + " click 790 590\n";
-    return script;
-}
-
 // A player past level 1 goes from the menu straight to the map, looks at
 // the awards there, plays level 2 and leafs through the spell book: none of
 // it may miss a file either.
@@ -362,7 +354,7 @@ TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
                                "at 26000 state {dir}/awards.json\n" +
                                ClickAt(26100, back) +
                                "at 27500 move " + level2.Text() + "\n" + ClickAt(27600, level2) +
-                               ReadLevelDialog(31000, 36000) +
+                               ReadDialogClicks(31000, 36000) +
                                ClickAt(41000, Middle(63, 45, kMenu + "gui/part_11_book")) +
                                "at 42800 state {dir}/book.json\n" + ClickAt(42900, elements) +
                                ClickAt(44200, next) + "at 44300 state {dir}/turned.json\n" + ClickAt(44400, close) +

@@ -304,10 +304,8 @@ TEST_P(EveryLevel, FindsEveryResource) {
     long t = 0;
     for (const std::string& level : levels) {
         script += "at " + std::to_string(t) + " level " + level + "\n";
-        // A click every half second where no brick lies reads the level's
-        // dialogs (start, boss) page by page, as a player would.
-        for (long click = t + 2500; click < t + kPerLevel - 8000; click += 500)
-            script += "at " + std::to_string(click) + " click 790 590\n";
+        // The start and boss dialogs wait for the player.
+        script += ReadDialogClicks(t + 2500, t + kPerLevel - 8500);
         t += kPerLevel;
         script += "at " + std::to_string(t - 10) + " state {dir}/" + level.substr(12, level.size() - 16) + ".json\n";
     }

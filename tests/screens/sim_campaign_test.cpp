@@ -57,14 +57,6 @@ bool DialogOpen(const JsonValue& state, int id) {
     return false;
 }
 
-// Clicks where no brick lies, every half second: they read the level's
-// start dialog page by page and leave the field alone.
-std::string ReadStartDialog(long fromMs, long toMs) {
-    std::string script;
-    for (long t = fromMs; t <= toMs; t += 500) script += "at " + std::to_string(t) + " click 790 590\n";
-    return script;
-}
-
 // Load screen, a new player, the start story, level 1 won (its first
 // dialog read) and the map after it, then level 1's replay dialog and its
 // replay.
@@ -84,7 +76,7 @@ const std::string kNewPlayerRoad =
     "at 40600 click 46 260\n"
     "at 42000 state {dir}/level.json\n"
     "at 42000 key 112\n" +
-    ReadStartDialog(43000, 50000) +
+    ReadDialogClicks(43000, 50000) +
     // The win dialog: counted and every award revealed, then OK.
     "at 64000 state {dir}/won.json\n"
     "at 64500 move 400 459\n"
@@ -173,12 +165,12 @@ TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
 // Level 2 left alone (but for reading its start dialog) loses its balls to
 // the wrong baskets; the lose dialog's restart plays it afresh, and after
 // the second loss it leads to the map.
-const std::string kLoseTwice = ReadStartDialog(3000, 9000) +
+const std::string kLoseTwice = ReadDialogClicks(3000, 9000) +
     "at 75000 state {dir}/lost.json\n"
     "at 75500 move 485 408\n"
     "at 75600 click 485 408\n"
     "at 78000 state {dir}/restarted.json\n" +
-    ReadStartDialog(79000, 85000) +
+    ReadDialogClicks(79000, 85000) +
     "at 126000 state {dir}/lost_again.json\n"
     "at 126500 move 315 408\n"
     "at 126600 click 315 408\n"
