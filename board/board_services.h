@@ -25,7 +25,7 @@ class Widget;
 inline constexpr const wchar_t* kDefaultDeveloperName = L"qorlute";
 
 // The fonts a board draws with, independent of the application's table.
-enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog };
+enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog, Tips };
 
 class BoardServices {
 public:
@@ -44,6 +44,8 @@ public:
     virtual void StopSaluteSound() {}
     // A new looping bee sound for the caller to own; null when silent.
     virtual SoundInstance* NewFlyBeesSound() { return nullptr; }
+    // The pen that scratches while a dialog's text is being written.
+    virtual void SetTypingSound(bool on) { (void)on; }
 
     virtual Image* GetImage(const std::string& path) { (void)path; return nullptr; }
     virtual Image* GetGrayImage(const std::string& path) { (void)path; return nullptr; }

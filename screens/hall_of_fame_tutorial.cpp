@@ -9,7 +9,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "screens/text_draw.h"
-#include "screens/typewriter_fade.h"
+#include "app/typewriter_fade.h"
 
 namespace Qorlu {
 

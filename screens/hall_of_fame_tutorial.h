@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/typewriter_layout.h"
+#include "app/typewriter_layout.h"
 
 namespace Qorlu {
 

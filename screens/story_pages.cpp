@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/xml/xml_file.h"
-#include "screens/typewriter_fade.h"
+#include "app/typewriter_fade.h"
 
 namespace Qorlu {
 

@@ -8,7 +8,7 @@
 #include "screens/options_dialog.h"
 #include "screens/story_pictures.h"
 #include "screens/text_draw.h"
-#include "screens/typewriter_fade.h"
+#include "app/typewriter_fade.h"
 
 namespace Qorlu {
 

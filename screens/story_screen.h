@@ -8,7 +8,7 @@
 
 #include "app/base_board.h"
 #include "screens/story_pages.h"
-#include "screens/typewriter_layout.h"
+#include "app/typewriter_layout.h"
 
 namespace Qorlu {
 

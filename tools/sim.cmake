@@ -3,6 +3,7 @@
 add_library(qorlu_autoplay STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_bees.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_dialogs.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
 target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 if(TARGET test_qorlu_field)
@@ -22,7 +23,7 @@ if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()
 # Scenario tests of every game folder run the simulator binary itself.
-foreach(tests test_qorlu_app test_qorlu_field test_qorlu_board test_qorlu_screens test_qorlu_spells)
+foreach(tests test_qorlu_app test_qorlu_field test_qorlu_board test_qorlu_screens test_qorlu_spells test_qorlu_dialogs)
   if(TARGET ${tests})
     add_dependencies(${tests} qorlu-sim)
     target_compile_definitions(${tests} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")

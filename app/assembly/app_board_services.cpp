@@ -53,6 +53,13 @@ public:
     void StopSaluteSound() override {
         if (gApp) gApp->StopSaluteSound();
     }
+    void SetTypingSound(bool on) override {
+        if (!gApp) return;
+        if (on)
+            gApp->StartPenSound();
+        else
+            gApp->StopPenSound();
+    }
 
     Image* GetImage(const std::string& path) override {
         return gApp ? gApp->GetCachedImage(path) : nullptr;
@@ -70,6 +77,7 @@ public:
             case BoardFont::Snow: return gApp->GetFont(kFontSnow);
             case BoardFont::Fog: return gApp->GetFont(kFontFog);
             case BoardFont::Dialog: return gApp->GetFont(kFontDialogs);
+            case BoardFont::Tips: return gApp->GetFont(kFontTips);
         }
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "app/data/game_settings.h"
 #include "board/ball_kind.h"
 #include "board/board_services.h"
+#include "board/game/dialog_host_adapter.h"
 #include "board/effect_particles.h"
 #include "board/game/hazard_host_adapter.h"
 #include "board/level/spawn_rates.h"
@@ -13,6 +14,7 @@
 #include "framework/graphics/image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -43,6 +45,7 @@ float& VanishTimer() {
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     : CBaseBoard(path), services(services), level(path, services.Difficulty()) {
     isTutorial = path == kFirstLevelPath;
+    dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
     levelThreeFlag = level.LevelNumberText() == "3";
     SetDeathLineForLevel(level.LevelNumberText());

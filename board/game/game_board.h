@@ -25,7 +25,6 @@
 #include "board/brick_grid.h"
 #include "board/field_frame.h"
 #include "board/floating_text.h"
-#include "board/in_level_dialog.h"
 #include "board/level/level_model.h"
 #include "board/physics/physics_listener.h"
 #include "board/tube.h"
@@ -45,6 +44,7 @@ namespace Qorlu {
 
 class BoardServices;
 class ButtonWidget;
+class CLevelDialogs;
 class PhysBody;
 class PhysWorld;
 
@@ -127,6 +127,11 @@ public:
     // What the win dialog grades the play by.
     PlayCounters Counters() const;
     void StartWinBanner();
+    // The play state's update; the brick tip also runs it while it closes.
+    void PlayTick();
+    // Spawning stops and the win melody plays: the level is won once the
+    // field is empty.
+    void FinishLevel();
     void StartSlowMotion() { slowMotionTimer = 0; }
     float SlowMotionTimer() const { return slowMotionTimer; }
     void SetBoardState(BoardState state) { boardState = state; }
@@ -210,6 +215,7 @@ public:
     float ShakeY() const { return shakeY; }
     const PanelSlide& Panels() const { return panels; }
     const std::string& TutorialState() const { return tutorialState; }
+    const CLevelDialogs& Dialogs() const { return *dialogs; }
     void SetTutorialState(const std::string& s) { tutorialState = s; }
     // Spells on their way to the panel.
     bool HasFlyingSpells() const { return !flyingSpells.empty(); }
@@ -263,7 +269,6 @@ private:
     void Dispatch();
     void StartSequence();
     void PlaceSideButtons(float offset);
-    void PlayTick();
     void Celebrate();
     void UpdateGameSpeed();
     void AdvanceSpawnTimer();
@@ -272,7 +277,6 @@ private:
     void UpdateFloatingTexts();
     bool LossUnderway() const;
     void ApplyMusicCues(const MusicCues& cues);
-    void OpenDialog(std::unique_ptr<InLevelDialog> dialog);
     void ShowTutorialReminder();
     void LoseLife(float x, float y);
     void StartEffectWave(float x, float y, const std::string& kind);
@@ -353,27 +357,6 @@ private:
     void UpdateHazards() { hazards->Update(); }
     void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
 
-    // --- Hooks: in-level dialogs and the tutorial ---------------------------------
-    // The paged dialog of a file and the tip box of a text; null until the
-    // dialog classes exist, which closes the dialog state at once.
-    std::unique_ptr<InLevelDialog> CreateDialog(const std::string& file) { (void)file; return nullptr; }
-    // tip: the level's start tip, whose arrow the tip box shows.
-    std::unique_ptr<InLevelDialog> CreateSmallDialog(int textId, float x, float y, const StartTip* tip) {
-        (void)textId; (void)x; (void)y; (void)tip;
-        return nullptr;
-    }
-    // The level-1 script, every play and dialog tick.
-    void RunTutorialStep() {}
-    // The level-1 script's part in the spells: a spell arriving in the panel,
-    // a cast it may swallow (true when it did).
-    void TutorialSpellArrived(int button) { (void)button; }
-    bool TutorialTakesCast(int button) { (void)button; return false; }
-    // Whether the level-1 script leads the tutorial level to its end. Until
-    // the script exists the tutorial level ends as any other does once its
-    // balls are collected; otherwise a new player could never leave it.
-    bool TutorialScriptRuns() const { return false; }
-    void DrawTutorialHints(Graphics* g) { (void)g; }
-
     // --- Hooks: the boss ------------------------------------------------------------
     void UpdateBoss() {}
     // The boss level's end dialogs, win and loss; true when the tick stops.
@@ -404,9 +387,9 @@ private:
     bool levelThreeFlag = false;
 
     BoardState boardState = kStateStartHelp;
-    BoardState stateBeforeDialog = kStateStartHelp;
     BoardState stateBeforeMenu = kStatePlay;
-    std::unique_ptr<InLevelDialog> currentDialog;
+    // The in-level dialogs, the level-1 script and the hint panels.
+    std::unique_ptr<CLevelDialogs> dialogs;
     bool paused = false;
     bool leaving = false;
     bool leftBoard = false;

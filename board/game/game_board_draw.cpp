@@ -12,6 +12,7 @@
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -111,12 +112,13 @@ void CGameBoard::Draw(Graphics* g) {
         g->SetColor(Color(0, 0, 0, int(dim)));
         g->FillRect(0, 0, 800, 600);
     }
-    if (currentDialog) currentDialog->Draw(g);
+    dialogs->Draw(g);
     if (debugShapes) world->VisitShapes(g);
 }
 
 void CGameBoard::DrawOverlay(Graphics* g) {
     DrawSpellOverlays(g);
+    dialogs->DrawOverlayHints(g);
     CBaseBoard::DrawOverlay(g);
 }
 
@@ -144,7 +146,7 @@ void CGameBoard::DrawPlay(Graphics* g) {
         for (const FramePart& p : FrameParts(Size(), true, false, false))
             if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);
     }
-    DrawTutorialHints(g);
+    dialogs->DrawPlayHints(g);
     for (const EffectWave& wave : effectWaves) wave.Draw(*g, shakeX, shakeY);
     particles.Draw(*g);
     DrawHazards(g);

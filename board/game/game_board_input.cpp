@@ -5,6 +5,7 @@
 #include "board/game/game_board.h"
 #include "framework/app/key_codes.h"
 #include "framework/widgets/button_widget.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -53,7 +54,7 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
             if (clickCode != -1) QueueHammerStrike(x, y);
             break;
         case kStateDialogShown:
-            if (left && currentDialog) currentDialog->OnClick(x, y);
+            if (left) dialogs->OnClick(x, y);
             break;
         case kStatePlay:
             if (left && !ClickBee(x, y)) grid->Click(float(x), float(y));
@@ -67,7 +68,7 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
 void CGameBoard::OnButtonRelease(int id) {
     if (leaving) return;
     if (id == kBookButtonId) {
-        if (currentDialog) return;
+        if (dialogs->IsOpen()) return;
         services.PlaySoundByName("sounds/interface/011_stone_button_click");
         paused = true;
         services.OpenSpellBook([this] { paused = false; });
@@ -79,7 +80,7 @@ void CGameBoard::OnButtonRelease(int id) {
         OpenMenu();
         return;
     }
-    if (!currentDialog) CastPanelSpell(id);
+    if (!dialogs->IsOpen()) CastPanelSpell(id);
 }
 
 }  // namespace Qorlu

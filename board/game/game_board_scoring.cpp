@@ -115,17 +115,21 @@ void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
     }
 
     if (IsLevelComplete()) {
-        if (!isTutorial || !TutorialScriptRuns()) {
-            winTimer = 0;
-            spawningStopped = true;
-            // Balls still falling may complete it again; the melody starts once.
-            if (!winMelodyStarted) services.PlayMusic("sounds/interface/win_melody.ogg");
-            winMelodyStarted = true;
+        if (!isTutorial) {
+            FinishLevel();
         } else if (tutorialState == "was_brick_help") {
             tutorialState = "need_enable_bonus_slots";
         }
     }
     if (isTutorial) ShowTutorialReminder();
+}
+
+void CGameBoard::FinishLevel() {
+    winTimer = 0;
+    spawningStopped = true;
+    // Balls still falling may complete it again; the melody starts once.
+    if (!winMelodyStarted) services.PlayMusic("sounds/interface/win_melody.ogg");
+    winMelodyStarted = true;
 }
 
 void CGameBoard::ShowTutorialReminder() {

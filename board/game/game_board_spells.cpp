@@ -11,6 +11,7 @@
 #include "framework/util/check.h"
 #include "framework/widgets/button_widget.h"
 #include "spells/spell_kinds.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -137,7 +138,7 @@ bool CGameBoard::SendSpellFrom(const std::string& name, float x, float y) {
 void CGameBoard::PutSpellInPanel(const std::string& name, int button) {
     if (name == kEmptySpell) return;
     spellPanel.Put(name, button, services);
-    if (isTutorial) TutorialSpellArrived(button);
+    if (isTutorial) dialogs->SpellArrived();
 }
 
 std::vector<std::string> CGameBoard::FlyingSpellNames() const {
@@ -201,7 +202,7 @@ void CGameBoard::UpdateSlotFliers() {
 
 void CGameBoard::CastPanelSpell(int button) {
     if (!spellPanel.IsReady(button)) return;
-    if (isTutorial && TutorialTakesCast(button)) return;
+    if (isTutorial && dialogs->TakesCast()) return;
     if (boardState != kStatePlay) return;
     ++spellsCast;
     const ButtonWidget& widget = spellPanel.Button(button);

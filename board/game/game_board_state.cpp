@@ -4,6 +4,7 @@
 #include "app/json_writer.h"
 #include "board/game/game_board.h"
 #include "framework/widgets/button_widget.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -72,6 +73,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     for (const std::string& colour : row.order) json.String(colour);
     json.EndArray();
     WriteBricks(json, *grid);
+    dialogs->WriteState(json);
 
     json.Key("slots").BeginArray();
     for (const std::string& name : SlotSpellNames()) json.String(name);

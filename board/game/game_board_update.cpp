@@ -8,6 +8,7 @@
 #include "board/board_tick.h"
 #include "board/game/game_board.h"
 #include "board/physics/phys_world.h"
+#include "spells/dialogs/level_dialogs.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
@@ -76,13 +77,7 @@ void CGameBoard::UpdateMissHint() {
 void CGameBoard::Dispatch() {
     switch (boardState) {
         case kStateStartHelp: StartSequence(); break;
-        case kStateDialogShown:
-            RunTutorialStep();
-            if (!currentDialog || currentDialog->Update()) {
-                currentDialog.reset();
-                boardState = stateBeforeDialog;
-            }
-            break;
+        case kStateDialogShown: dialogs->DialogTick(); break;
         case kStatePlay: PlayTick(); break;
         case kStateChangeBasket: UpdateSpellMode(); break;
         case kStateRevertTime: UpdateRevertTime(); break;
@@ -188,11 +183,11 @@ void CGameBoard::PlayTick() {
     if (settings.startTip) {
         const StartTip tip = *settings.startTip;
         settings.startTip.reset();
-        OpenDialog(CreateSmallDialog(tip.textId, 260, 185, &tip));
+        dialogs->ShowStartTip(tip);
     }
 
     for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, Collected(colour));
-    RunTutorialStep();
+    dialogs->PlayTick();
 
     for (float& timer : shakeTimers) {
         if (timer < 10) timer += kBoardTick;
@@ -319,7 +314,7 @@ void CGameBoard::UpdateGameSpeed() {
         gameSpeed = Approach(gameSpeed, 0.0f, 0.02f);
         if (gameSpeed == 0) {
             tutorialState = "was_brick_help";
-            OpenDialog(CreateSmallDialog(kBrickTipText, 260, 185, nullptr));
+            ShowSmallDialog(kBrickTipText);
         }
     } else {
         gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
@@ -362,17 +357,9 @@ void CGameBoard::UpdateFloatingTexts() {
 
 // --- Dialogs ------------------------------------------------------------------------
 
-void CGameBoard::OpenDialog(std::unique_ptr<InLevelDialog> dialog) {
-    // A dialog replacing another returns to the mode the first one left.
-    if (boardState != kStateDialogShown) stateBeforeDialog = boardState;
-    currentDialog = std::move(dialog);
-    boardState = kStateDialogShown;
-    services.SetCursor(kCursorPointer);
-}
+void CGameBoard::ShowDialog(const std::string& file) { dialogs->ShowDialog(file); }
 
-void CGameBoard::ShowDialog(const std::string& file) { OpenDialog(CreateDialog(file)); }
-
-void CGameBoard::ShowSmallDialog(int textId) { OpenDialog(CreateSmallDialog(textId, 260, 185, nullptr)); }
+void CGameBoard::ShowSmallDialog(int textId) { dialogs->ShowSmallDialog(textId); }
 
 // --- Results --------------------------------------------------------------------------
 

@@ -354,11 +354,12 @@ TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
                                "at 26000 state {dir}/awards.json\n" +
                                ClickAt(26100, back) +
                                "at 27500 move " + level2.Text() + "\n" + ClickAt(27600, level2) +
-                               ClickAt(35000, Middle(63, 45, kMenu + "gui/part_11_book")) +
-                               "at 36800 state {dir}/book.json\n" + ClickAt(36900, elements) +
-                               ClickAt(38200, next) + "at 38300 state {dir}/turned.json\n" + ClickAt(38400, close) +
-                               "at 40000 state {dir}/closed.json\n"
-                               "at 40010 quit\n";
+                               ReadDialogClicks(31000, 36000) +
+                               ClickAt(41000, Middle(63, 45, kMenu + "gui/part_11_book")) +
+                               "at 42800 state {dir}/book.json\n" + ClickAt(42900, elements) +
+                               ClickAt(44200, next) + "at 44300 state {dir}/turned.json\n" + ClickAt(44400, close) +
+                               "at 46000 state {dir}/closed.json\n"
+                               "at 46010 quit\n";
     ASSERT_EQ(Run("book", script, "--missing"), 0) << Output("book");
     EXPECT_EQ(Output("book").find("missing "), std::string::npos) << Output("book");
 

@@ -24,7 +24,7 @@ struct Case {
 
 // One level of each board size, early to late, normal to hard.
 const Case kCases[] = {
-    {1, 1, "the tutorial level, which ends as the others do while its script is missing"},
+    {1, 1, "the tutorial level, which its script leads to the end"},
     {2, 1, "small board, the first level after the tutorial"},
     {16, 1, "medium board, mid campaign, keys and locks"},
     {32, 2, "big board, late campaign on hard"},

@@ -304,6 +304,8 @@ TEST_P(EveryLevel, FindsEveryResource) {
     long t = 0;
     for (const std::string& level : levels) {
         script += "at " + std::to_string(t) + " level " + level + "\n";
+        // The start and boss dialogs wait for the player.
+        script += ReadDialogClicks(t + 2500, t + kPerLevel - 8500);
         t += kPerLevel;
         script += "at " + std::to_string(t - 10) + " state {dir}/" + level.substr(12, level.size() - 16) + ".json\n";
     }

@@ -57,9 +57,10 @@ bool DialogOpen(const JsonValue& state, int id) {
     return false;
 }
 
-// Load screen, a new player, the start story, level 1 won and the map
-// after it, then level 1's replay dialog and its replay.
-constexpr const char* kNewPlayerRoad =
+// Load screen, a new player, the start story, level 1 won (its first
+// dialog read) and the map after it, then level 1's replay dialog and its
+// replay.
+const std::string kNewPlayerRoad =
     // The continue button, then the create-player dialog with its name.
     "at 24000 click 400 498\n"
     "at 28000 type qorlute\n"
@@ -74,7 +75,8 @@ constexpr const char* kNewPlayerRoad =
     "at 40500 move 46 260\n"
     "at 40600 click 46 260\n"
     "at 42000 state {dir}/level.json\n"
-    "at 42000 key 112\n"
+    "at 42000 key 112\n" +
+    ReadDialogClicks(43000, 50000) +
     // The win dialog: counted and every award revealed, then OK.
     "at 64000 state {dir}/won.json\n"
     "at 64500 move 400 459\n"
@@ -160,18 +162,20 @@ TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
     EXPECT_EQ(replayed["dialogs"].Size(), 0u);
 }
 
-// Level 2 left alone loses its balls to the wrong baskets; the lose dialog's
-// restart plays it afresh, and after the second loss it leads to the map.
-constexpr const char* kLoseTwice =
-    "at 57000 state {dir}/lost.json\n"
-    "at 57500 move 485 408\n"
-    "at 57600 click 485 408\n"
-    "at 60000 state {dir}/restarted.json\n"
-    "at 118000 state {dir}/lost_again.json\n"
-    "at 118500 move 315 408\n"
-    "at 118600 click 315 408\n"
-    "at 124000 state {dir}/map.json\n"
-    "at 124010 quit\n";
+// Level 2 left alone (but for reading its start dialog) loses its balls to
+// the wrong baskets; the lose dialog's restart plays it afresh, and after
+// the second loss it leads to the map.
+const std::string kLoseTwice = ReadDialogClicks(3000, 9000) +
+    "at 75000 state {dir}/lost.json\n"
+    "at 75500 move 485 408\n"
+    "at 75600 click 485 408\n"
+    "at 78000 state {dir}/restarted.json\n" +
+    ReadDialogClicks(79000, 85000) +
+    "at 126000 state {dir}/lost_again.json\n"
+    "at 126500 move 315 408\n"
+    "at 126600 click 315 408\n"
+    "at 132000 state {dir}/map.json\n"
+    "at 132010 quit\n";
 
 TEST_F(SimCampaignTest, LostLevelRestartsAndLeadsBackToTheMap) {
     ASSERT_EQ(Run("lose", kLoseTwice, "--missing --draw-every 0 --level data/levels/level_2.xml"), 0)

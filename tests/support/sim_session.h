@@ -34,6 +34,14 @@ inline std::string FillScript(std::string text, const fs::path& dir, const std::
     return text;
 }
 
+// Script clicks every half second where no brick lies: they read a level's
+// dialogs page by page, as a player would, and leave the field alone.
+inline std::string ReadDialogClicks(long fromMs, long toMs) {
+    std::string script;
+    for (long t = fromMs; t <= toMs; t += 500) script += "at " + std::to_string(t) + " click 790 590\n";
+    return script;
+}
+
 // The level object of a state file (null when the board is no level); of a
 // temporary state a copy, so the result never points into a freed document.
 inline const JsonValue& LevelOf(const JsonValue& state) { return state["board"]["level"]; }

@@ -1,5 +1,7 @@
 #include "autoplayer.h"
 
+#include "autoplay_dialogs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -49,6 +51,8 @@ PathGoal GoalFor(const FieldView& view, const std::string& kind) {
         const bool intoRow = path.end == BallPath::End::Row;
         const std::string basket = intoRow ? BasketAt(view, path.endX) : std::string();
         if (kind == "bonus") {
+            if (LessonWantsCoinsInPockets(view))
+                return path.end == BallPath::End::Wall ? kWelcome : kRefused;
             if (!basket.empty()) return kWelcome;
             return path.end == BallPath::End::Lock ? kRefused : kCoinBesideRow;
         }
@@ -73,6 +77,12 @@ int CountFree(const FieldView& view, const std::string& kind) {
 
 std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     Watch(view);
+    if (view.dialog) {
+        const auto answer = view.timeMs - lastClickMs < skill.clickGapMs ? std::nullopt : AnswerDialog(*view.dialog);
+        if (answer)
+            lastClickMs = view.timeMs;
+        return answer;
+    }
     if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < skill.clickGapMs)
         return std::nullopt;
 
@@ -216,7 +226,7 @@ std::optional<AutoplayClick> Autoplayer::CastSpell(const FieldView& view, const 
         } else if (spell.name == "hammer") {
             worth = anyIced;
         }
-        if (worth)
+        if (worth || LessonAsksForSpell(view))
             return AutoplayClick{int(spell.x), int(spell.y)};
     }
     return std::nullopt;

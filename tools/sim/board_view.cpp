@@ -2,6 +2,9 @@
 
 #include "board/game/game_board.h"
 #include "framework/widgets/button_widget.h"
+#include "spells/dialogs/dialog.h"
+#include "spells/dialogs/level_dialogs.h"
+#include "spells/dialogs/small_dialog.h"
 
 namespace Qorlu {
 
@@ -62,6 +65,21 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         view.panel.push_back({panel.SpellAt(i), float(bounds.x + bounds.width / 2),
                               float(bounds.y + bounds.height / 2)});
     }
+
+    if (const CBaseDialog* open = board.Dialogs().OpenDialog()) {
+        DialogSeen seen;
+        seen.closing = open->IsClosing();
+        if (const auto* tip = dynamic_cast<const CSmallDialog*>(open)) {
+            seen.tip = true;
+            seen.textId = tip->TextId();
+            seen.ready = tip->Alpha() >= 255.0f;
+        } else if (const auto* paged = dynamic_cast<const CDialog*>(open)) {
+            seen.ready = paged->ShowsPage() && !paged->IsTyping() && paged->Alpha() >= 255.0f;
+        }
+        view.dialog = seen;
+    }
+    if (board.IsTutorialLevel())
+        view.lesson = board.TutorialState();
     return view;
 }
 

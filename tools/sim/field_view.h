@@ -4,6 +4,7 @@
 // reads them off the screen. It carries no pointer into the game, so the
 // player can only act through the mouse.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ struct PanelSpellSeen {
     float x = 0, y = 0;  // centre of the button
 };
 
+// A dialog or tip over the field, as far as a player can tell from it.
+struct DialogSeen {
+    // A tip box; otherwise a paged dialog.
+    bool tip = false;
+    int textId = 0;  // of a tip
+    // The page is written out in full, or the tip fully shown: a click now
+    // turns the page or closes the tip.
+    bool ready = false;
+    bool closing = false;
+};
+
 struct FieldView {
     enum class Mode { Waiting, Play, KeyAim, HammerAim };
 
@@ -58,6 +70,10 @@ struct FieldView {
     std::vector<BeeSeen> bees;
     // Boss levels: bees hunt bombs instead of coloured balls.
     bool bossLevel = false;
+    std::optional<DialogSeen> dialog;
+    // On the first level: the step of the lesson the enchantress last
+    // explained (the tutorial's stage); empty elsewhere.
+    std::string lesson;
 };
 
 }  // namespace Qorlu

@@ -4,7 +4,7 @@
 // from the pen rather than pop up letter by letter.
 
 #include "framework/graphics/geometry.h"
-#include "screens/typewriter_layout.h"
+#include "app/typewriter_layout.h"
 
 namespace Qorlu {
 

@@ -1,4 +1,4 @@
-#include "screens/typewriter_fade.h"
+#include "app/typewriter_fade.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/typewriter_layout.h"
+#include "app/typewriter_layout.h"
 
 #include "framework/graphics/font.h"
 

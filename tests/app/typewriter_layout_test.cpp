@@ -6,8 +6,8 @@
 
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
-#include "screens/typewriter_fade.h"
-#include "screens/typewriter_layout.h"
+#include "app/typewriter_fade.h"
+#include "app/typewriter_layout.h"
 
 namespace Qorlu {
 namespace {

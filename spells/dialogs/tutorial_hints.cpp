@@ -1,0 +1,150 @@
+#include "spells/dialogs/tutorial_hints.h"
+
+#include <algorithm>
+
+#include "app/json_writer.h"
+#include "board/board_services.h"
+#include "framework/fonts/font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "spells/dialogs/dialog_host.h"
+#include "spells/dialogs/tutorial_script.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr const char* kFrame = "images/hud/dialogs/help_frame";
+constexpr const char* kSmallFrame = "images/hud/dialogs/help_frame_small";
+constexpr const char* kShowSound = "sounds/interface/012_paper_show";
+constexpr float kTick = 0.01f;
+constexpr float kSlow = 2.5f, kFast = 5.5f;
+constexpr float kSpellFloor = -1200.0f, kCoinsFloor = -1500.0f;
+constexpr float kSlotsTop = 105.0f, kSlotsBottom = 390.0f;
+constexpr float kCoinHintSeconds = 5.5f;
+constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
+
+// Moves a value with a start-to-show sound when it crosses from below 0 to
+// 0 or above (the spell and coin hints).
+float Rise(DialogHost& host, float value, bool shown, float floor) {
+    const float next = std::clamp(value + (shown ? kFast : -kFast), floor, CTutorialHints::kOpaque);
+    if (value < 0 && next >= 0) host.Services().PlaySoundByName(kShowSound);
+    return next;
+}
+
+void WriteCentred(Graphics* g, Font* font, const std::wstring& text, int left, int width, int firstBaseline) {
+    g->SetFont(font);
+    const int height = g->GetWordWrappedHeight(width, text);
+    const int top = firstBaseline - (font->GetAscent() - font->GetAscentPadding());
+    g->WriteWordWrapped(Rect(left, top, width, height), text, -1, JUSTIFY_CENTER);
+}
+
+}  // namespace
+
+float& SlotFlashClock() {
+    static float clock = 0;
+    return clock;
+}
+
+void CTutorialHints::Update() {
+    if (host.IsTutorialLevel()) UpdateTutorialHints(host.TutorialStage());
+    if (host.LevelThreeFlag() || bees > 0) UpdateBeeHint();
+}
+
+void CTutorialHints::UpdateTutorialHints(const std::string& stage) {
+    const bool hasBall = host.BallCount() > 0;
+    const float firstY = hasBall ? host.FirstBallY() : 0;
+    const bool slotsShown = stage == TutorialStage::kNeedCollectBonus && hasBall && firstY > kSlotsTop &&
+                            firstY < kSlotsBottom;
+    if (slotsShown && slots == 0) host.Services().PlaySoundByName(kShowSound);
+    slots = std::clamp(slots + (slotsShown ? kSlow : -kFast), 0.0f, kOpaque);
+    if (slotsShown) {
+        float& clock = SlotFlashClock();
+        clock += kTick;
+        if (clock > 1.0f) {
+            clock = 0;
+            host.FlashSlots();
+        }
+    }
+
+    const bool spellShown = stage == TutorialStage::kNeedUseBonus && hasBall && !host.IsSpellButtonDisabled(0);
+    spell = Rise(host, spell, spellShown, kSpellFloor);
+
+    const bool coinsShown = stage == TutorialStage::kNeedCollectCoins && coinTimer < kCoinHintSeconds;
+    coins = Rise(host, coins, coinsShown, kCoinsFloor);
+    if (coinsShown && coins >= kOpaque) coinTimer += kTick;
+}
+
+void CTutorialHints::UpdateBeeHint() {
+    const bool wanted = host.LevelThreeFlag() && !host.ResultDialogOpen();
+    if (wanted && host.BeeOnScreen()) {
+        if (bees == 0) host.Services().PlaySoundByName(kShowSound);
+        bees = std::min(kBeeMax, bees + kBeeStep);
+    } else if (!wanted || !host.BeesFlying()) {
+        bees = std::max(0.0f, std::min(bees, 1.0f) - kBeeStep);
+    }
+}
+
+void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
+    if (alpha <= 0) return;
+    BoardServices& services = host.Services();
+    Image* frame = services.GetImage(kFrame);
+    if (!frame) return;
+    const int w = frame->GetWidth(), h = frame->GetHeight();
+    const int left = 400 - w / 2, top = 20;
+    g->PushState();
+    g->SetColorizeImages(true);
+    g->SetColor(Color(255, 255, 255, int(alpha)));
+    g->DrawImage(frame, left, top);
+    if (Font* font = services.GetFont(BoardFont::Dialog)) {
+        const std::wstring text = services.GetText(textId);
+        const int height = g->GetWordWrappedHeight(w - 50, text);
+        g->SetFont(font);
+        WriteCentred(g, font, text, left + 25, w - 50, (h - height) / 2 + 38);
+    }
+    g->PopState();
+}
+
+void CTutorialHints::DrawPlayHints(Graphics* g) const {
+    if (!host.IsTutorialLevel()) return;
+    DrawPanel(g, kSlotsText, slots);
+    DrawPanel(g, kSpellText, spell);
+    DrawPanel(g, kCoinsText, coins);
+}
+
+void CTutorialHints::DrawOverlayHints(Graphics* g) const {
+    DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
+
+    const float miss = host.MissHint();
+    if (miss <= 0) return;
+    BoardServices& services = host.Services();
+    Image* frame = services.GetImage(kSmallFrame);
+    if (!frame) return;
+    const int w = frame->GetWidth(), h = frame->GetHeight();
+    const int left = int(host.MissX()) - w / 2;
+    const int top = int(host.MissY()) + 80 - h / 2;
+    const int alpha = int(miss * kOpaque);
+    g->PushState();
+    g->SetColorizeImages(true);
+    g->SetColor(Color(255, 255, 255, alpha));
+    g->DrawImage(frame, left, top);
+    if (Font* font = services.GetFont(BoardFont::Dialog)) {
+        const std::wstring text = services.GetText(kMissText);
+        g->SetFont(font);
+        const int height = g->GetWordWrappedHeight(w - 50, text);
+        WriteCentred(g, font, text, left + 25, w - 50, top + 18 + (h - height) / 2);
+    }
+    g->PopState();
+}
+
+void CTutorialHints::WriteState(JsonWriter& json) const {
+    json.Key("hints").BeginObject();
+    json.Field("slots", double(slots));
+    json.Field("spell", double(spell));
+    json.Field("coins", double(coins));
+    json.Field("bees", double(bees));
+    json.Field("miss", double(host.MissHint()));
+    json.EndObject();
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,59 @@
+#pragma once
+// The paper hints that teach without stopping play: on level 1 the bonus
+// slots (text 71), using a spell (72) and coins (76); on level 3 the bees
+// (84); and the tutorial's miss hint (77) where a ball went into a wrong
+// basket. Each has an opacity value that rises while its moment lasts and
+// falls after; the spell and coin hints start below 0, so that they show
+// only after a pause.
+
+#include <string>
+
+namespace Qorlu {
+
+class DialogHost;
+class Graphics;
+class JsonWriter;
+
+class CTutorialHints {
+public:
+    static constexpr int kSlotsText = 71;
+    static constexpr int kSpellText = 72;
+    static constexpr int kCoinsText = 76;
+    static constexpr int kMissText = 77;
+    static constexpr int kBeesText = 84;
+    // The hint drawing, when a hint's value is its opacity.
+    static constexpr float kOpaque = 255.0f;
+
+    explicit CTutorialHints(DialogHost& host) : host(host) {}
+
+    // Every play tick.
+    void Update();
+    // With the play drawing: the level-1 hints.
+    void DrawPlayHints(Graphics* g) const;
+    // With the overlay drawing: the bee and miss hints.
+    void DrawOverlayHints(Graphics* g) const;
+    void WriteState(JsonWriter& json) const;
+
+    float SlotsValue() const { return slots; }
+    float SpellValue() const { return spell; }
+    float CoinsValue() const { return coins; }
+    float BeesValue() const { return bees; }
+
+private:
+    void UpdateTutorialHints(const std::string& stage);
+    void UpdateBeeHint();
+    void DrawPanel(Graphics* g, int textId, float alpha) const;
+
+    DialogHost& host;
+    float slots = 0;
+    float spell = -400.0f;
+    float coins = -400.0f;
+    float coinTimer = 0;
+    float bees = 0;
+};
+
+// While the bonus-slot hint shows, every slot flashes once a second; the
+// clock runs on from one level to the next.
+float& SlotFlashClock();
+
+}  // namespace Qorlu

@@ -1,0 +1,124 @@
+// The dialogs in the running game, through the simulator: a new player
+// plays the first level with the automatic player through the whole
+// tutorial to the win dialog; the second level opens its dialog; a boss
+// level opens its boss dialog before play; level 6's special spell opens
+// its dialog.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/sim_session.h"
+
+namespace {
+
+using namespace Qorlu::Testing;
+
+constexpr int kDialogWin = 0;
+constexpr int kStateDialogShown = 1;
+
+class DialogScenarioTest : public SimSession {
+protected:
+    // A script line "state" every `everyMs` up to `endMs`, as "<name>_<ms>.json".
+    static std::string StatesEvery(long everyMs, long endMs, const std::string& name) {
+        std::string script;
+        for (long t = everyMs; t <= endMs; t += everyMs)
+            script += "at " + std::to_string(t) + " state {dir}/" + name + "_" + std::to_string(t) + ".json\n";
+        return script;
+    }
+    // The level states the run wrote, in time order (missing ones end it).
+    std::vector<JsonValue> States(const std::string& name, long everyMs, long endMs) const {
+        std::vector<JsonValue> states;
+        for (long t = everyMs; t <= endMs; t += everyMs) {
+            const fs::path file = dir / (name + "_" + std::to_string(t) + ".json");
+            if (!fs::exists(file)) break;
+            states.push_back(State(file.filename().string()));
+        }
+        return states;
+    }
+    static std::string OpenDialogFile(const JsonValue& state) {
+        const JsonValue& dialog = LevelOf(state)["dialogs"]["dialog"];
+        return dialog.IsNull() ? std::string() : dialog["file"].String();
+    }
+};
+
+TEST_F(DialogScenarioTest, ANewPlayerIsLedThroughTheWholeTutorialToTheWin) {
+    constexpr long kEvery = 500, kEnd = 900000;
+    const std::string run = "tutorial";
+    ASSERT_EQ(Run(run, StatesEvery(kEvery, kEnd, run),
+                  "--level data/levels/level_1.xml --autoplay --skill casual --seconds 900 --draw-every 0 --state " +
+                      (dir / "tutorial_end.json").string()),
+              0)
+        << Output(run);
+    EXPECT_NE(Output(run).find(": won after"), std::string::npos) << Output(run);
+
+    const std::vector<std::string> expected = {
+        "start_help_started", "was_cotact_with_brick", "was_brick_help",  "need_enable_bonus_slots",
+        "bnus_slots_help_started", "need_collect_bonus", "bonus_collected", "need_use_bonus",
+        "player_use_bonus", "dialog_after_use_bonus", "need_collect_coins", "coins_collected"};
+    std::vector<std::string> seen;
+    std::vector<std::string> files;
+    bool brickTipSeen = false;
+    for (const JsonValue& state : States(run, kEvery, kEnd)) {
+        const JsonValue& tutorial = LevelOf(state)["dialogs"]["tutorial"];
+        const std::string stage = tutorial["stage"].String();
+        if (!stage.empty() && (seen.empty() || seen.back() != stage)) seen.push_back(stage);
+        const std::string file = OpenDialogFile(state);
+        if (!file.empty() && (files.empty() || files.back() != file)) files.push_back(file);
+        brickTipSeen |= LevelOf(state)["dialogs"]["dialog"]["tip"].Int() == 70;
+    }
+    // Stages pass quickly may fall between two looks; none comes out of order.
+    size_t next = 0;
+    for (const std::string& stage : seen) {
+        while (next < expected.size() && expected[next] != stage) ++next;
+        ASSERT_LT(next, expected.size()) << "stage out of order: " << stage;
+    }
+    for (const char* stage : {"start_help_started", "was_brick_help", "need_collect_bonus", "need_use_bonus",
+                              "need_collect_coins", "coins_collected"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), stage), seen.end()) << stage;
+    EXPECT_TRUE(brickTipSeen);
+    for (const char* file : {"data/dialogs/dialog_1.xml", "data/dialogs/dialog_3.xml", "data/dialogs/dialog_6.xml",
+                             "data/dialogs/dialog_8.xml", "data/dialogs/dialog_9.xml"})
+        EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
+
+    const JsonValue end = State("tutorial_end.json");
+    EXPECT_TRUE(LevelOf(end)["won"].Bool());
+    bool winOpen = false;
+    for (const JsonValue& id : end["dialogs"].Items()) winOpen |= id.Int() == kDialogWin;
+    EXPECT_TRUE(winOpen);
+}
+
+TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {
+    ASSERT_EQ(Run("second", "at 2500 state {dir}/second.json\nat 2600 quit\n", "--level data/levels/level_2.xml --seconds 60"), 0)
+        << Output("second");
+    const JsonValue state = State("second.json");
+    EXPECT_EQ(OpenDialogFile(state), "data/dialogs/dialog_4.xml");
+    EXPECT_EQ(LevelOf(state)["state"].Int(), kStateDialogShown);
+    EXPECT_EQ(LevelOf(state)["dialogs"]["tutorial"]["stage"].String(), "step_1");
+}
+
+TEST_F(DialogScenarioTest, ABossLevelOpensItsBossDialogBeforePlay) {
+    ASSERT_EQ(Run("boss", "at 9000 state {dir}/boss.json\nat 9100 quit\n", "--level data/levels/level_5.xml --seconds 60"), 0)
+        << Output("boss");
+    const JsonValue state = State("boss.json");
+    EXPECT_EQ(OpenDialogFile(state), "data/dialogs/dialog_boss_1.xml");
+    EXPECT_EQ(LevelOf(state)["state"].Int(), kStateDialogShown);
+    // Play has not begun: no ball has fallen yet.
+    EXPECT_EQ(LevelOf(state)["spawnCount"].Int(), 0);
+}
+
+TEST_F(DialogScenarioTest, TheSixthLevelsSpecialSpellOpensItsDialog) {
+    constexpr long kEvery = 250, kEnd = 900000;
+    const std::string run = "sixth";
+    ASSERT_EQ(Run(run, StatesEvery(kEvery, kEnd, run),
+                  "--level data/levels/level_6.xml --autoplay --seconds 900 --draw-every 0"),
+              0)
+        << Output(run);
+    bool opened = false;
+    for (const JsonValue& state : States(run, kEvery, kEnd))
+        opened |= OpenDialogFile(state) == "data/dialogs/dialog_in_level_6_add_spell.xml";
+    EXPECT_TRUE(opened) << Output(run);
+}
+
+}  // namespace

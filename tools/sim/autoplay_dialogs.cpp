@@ -1,0 +1,33 @@
+#include "autoplay_dialogs.h"
+
+#include <algorithm>
+
+namespace Qorlu {
+
+namespace {
+
+constexpr int kBrickTip = 70;
+// Where the brick tip's brick stands.
+constexpr AutoplayClick kTipBrick{360, 115};
+// Anywhere on a dialog or tip turns or closes it.
+constexpr AutoplayClick kAnywhere{400, 300};
+
+}  // namespace
+
+std::optional<AutoplayClick> AnswerDialog(const DialogSeen& dialog) {
+    if (dialog.closing || !dialog.ready)
+        return std::nullopt;
+    if (dialog.tip && dialog.textId == kBrickTip)
+        return kTipBrick;
+    return kAnywhere;
+}
+
+bool LessonAsksForSpell(const FieldView& view) {
+    const bool colourBall = std::any_of(view.balls.begin(), view.balls.end(),
+                                        [](const BallSeen& b) { return !b.steered && b.kind != "bonus"; });
+    return view.lesson == "need_use_bonus" && colourBall;
+}
+
+bool LessonWantsCoinsInPockets(const FieldView& view) { return view.lesson == "need_collect_bonus"; }
+
+}  // namespace Qorlu
