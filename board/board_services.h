@@ -21,7 +21,7 @@ struct PlayCounters;
 class Widget;
 
 // The fonts a board draws with, independent of the application's table.
-enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog };
+enum class BoardFont { Simple, SimpleSmall, SimpleBig, SimpleMed, Snow, Fog, Dialog };
 
 class BoardServices {
 public:
@@ -67,6 +67,7 @@ public:
         return false;
     }
     virtual bool OpenLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
+    virtual bool OpenBossLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
     // bossNumber: which boss was beaten (its defeat picture).
     virtual bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) {
         (void)level; (void)bossNumber; (void)actions;

@@ -4,6 +4,8 @@
 #include "app/data/game_settings.h"
 #include "board/ball_kind.h"
 #include "board/board_services.h"
+#include "board/boss_host_adapter.h"
+#include "bosses/boss_factory.h"
 #include "board/effect_particles.h"
 #include "board/level/spawn_rates.h"
 #include "board/physics/board_geometry.h"
@@ -71,6 +73,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     grid->StartFrozenLines(settings.frozenLines);
     row = BasketRow(Size(), settings.needBalls);
     if (!settings.boss.HasBoss()) BuildBaskets();
+    boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
     FillBonusSlots();
 
     const Banners& banners = services.GetBanners();

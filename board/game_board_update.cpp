@@ -79,6 +79,7 @@ void CGameBoard::Dispatch() {
         case kStateStartHelp: StartSequence(); break;
         case kStateDialogShown:
             RunTutorialStep();
+            UpdateBossInDialog();
             if (!currentDialog || currentDialog->Update()) {
                 currentDialog.reset();
                 boardState = stateBeforeDialog;
@@ -414,7 +415,7 @@ void CGameBoard::LevelLose() {
     if (result != Result::None) return;
     result = Result::Lost;
     paused = true;
-    if (!services.OpenLoseDialog(this)) Restart();
+    if (!(IsBossLevel() ? services.OpenBossLoseDialog(this) : services.OpenLoseDialog(this))) Restart();
 }
 
 void CGameBoard::SurvivalEnd() {
