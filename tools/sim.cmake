@@ -2,6 +2,7 @@
 # nothing of the game is linked, so its tests build without it.
 add_library(qorlu_autoplay STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_boss.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
 target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 if(TARGET test_qorlu_game_board)

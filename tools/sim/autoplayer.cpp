@@ -33,7 +33,8 @@ bool IsColour(const std::string& kind) {
 
 // Balls that the bricks can guide somewhere useful.
 bool IsGuided(const BallSeen& ball) {
-    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key");
+    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key" ||
+                             ball.kind == "bomb" || ball.kind == "health");
 }
 
 // The colour of the basket whose inside holds x; empty beside the row.
@@ -73,6 +74,7 @@ int CountFree(const FieldView& view, const std::string& kind) {
 
 std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     Watch(view);
+    WatchBoss(view);
     if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < skill.clickGapMs)
         return std::nullopt;
 
@@ -81,7 +83,7 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
         click = FreeStuckBall(view);
     if (!click && view.mode == FieldView::Mode::Play) {
         const Plan plan = PlanBalls(view);
-        click = CastSpell(view, plan);
+        click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
         if (!click)
             click = TurnBrick(view, plan);
     }
@@ -168,7 +170,7 @@ Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
             Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
             continue;
         }
-        const PathGoal goal = GoalFor(view, ball.kind);
+        const PathGoal goal = view.boss ? BossGoal(view, ball) : GoalFor(view, ball.kind);
         std::optional<BallPath> path = BestPath(lattice, view.bricks, ball, plan.rules, goal);
         if (!path) {
             // Crowded: a way of its own still beats none, at the risk of a

@@ -9,6 +9,10 @@
 // field or a ball of it is lost anyway, the key on a lock, the hammer on
 // ice, slow motion on a crowded field.
 //
+// On a boss level the bombs are steered to land on the boss where it will
+// be when they get there, health balls away from it, and the spells against
+// the boss are cast as soon as they are in the panel (autoplay_boss.cpp).
+//
 // A ball that has not moved for a while is wedged (against the tip of a
 // wall ledge, say): the brick beside it is turned to tip it out, its ice
 // clicked away first when it is frozen.
@@ -80,12 +84,28 @@ private:
     std::optional<AutoplayClick> AimSpell(const FieldView& view) const;
     std::optional<AutoplayClick> TurnBrick(const FieldView& view, const Plan& plan) const;
 
+    // Boss levels (autoplay_boss.cpp).
+    // Where the boss has been seen walking, and where it turned.
+    struct BossTrack {
+        float centre = 0;
+        float speed = 0;  // px per second, + to the right
+        int heading = 0;  // the last way it walked, through turns and hits
+        float leftTurn = -1e9f, rightTurn = 1e9f;
+        long seenMs = -1;
+    };
+    void WatchBoss(const FieldView& view);
+    // Where the middle of the boss will be in `seconds`.
+    float BossCentreIn(float seconds) const;
+    PathGoal BossGoal(const FieldView& view, const BallSeen& ball) const;
+    std::optional<AutoplayClick> CastBossSpell(const FieldView& view, const Plan& plan) const;
+
     AutoplaySkill skill;
     // Pixels per second a free ball sinks, averaged over what was seen.
     float descent = 40.0f;
     long lastClickMs = -1000000;
     long lastSeenMs = -1;
     std::vector<Watched> watched;
+    BossTrack bossTrack;
 };
 
 }  // namespace Qorlu

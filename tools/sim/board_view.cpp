@@ -49,6 +49,19 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         view.bricks.push_back(seen);
     }
 
+    if (const CBaseBoss* boss = board.Boss()) {
+        BossSeen seen;
+        seen.number = boss->Number();
+        seen.x = boss->X();
+        seen.hitLeft = boss->X() + float(boss->ExtentLeft());
+        seen.hitRight = boss->X() + float(boss->ExtentRight());
+        seen.lineY = boss->BallLineY();
+        seen.shielded = boss->IsShielded();
+        seen.frozen = boss->IsFrozen();
+        seen.beaten = boss->GetHP() <= 0;
+        view.boss = seen;
+    }
+
     SpellPanel& panel = board.Panel();
     for (int i = 0; i < panel.Count(); ++i) {
         if (!panel.IsReady(i))

@@ -4,6 +4,7 @@
 // reads them off the screen. It carries no pointer into the game, so the
 // player can only act through the mouse.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,19 @@ struct PanelSpellSeen {
     float x = 0, y = 0;  // centre of the button
 };
 
+// The boss of a boss level, as it stands now.
+struct BossSeen {
+    int number = 0;
+    float x = 0;
+    // The x range a bomb hits it in, and the height at which balls meet it.
+    float hitLeft = 0, hitRight = 0;
+    float lineY = 478;
+    bool shielded = false;
+    bool frozen = false;
+    // Beaten: nothing is left to aim at.
+    bool beaten = false;
+};
+
 struct FieldView {
     enum class Mode { Waiting, Play, KeyAim, HammerAim };
 
@@ -48,6 +62,8 @@ struct FieldView {
     std::vector<BrickSeen> bricks;
     // Spells ready to cast.
     std::vector<PanelSpellSeen> panel;
+    // On a boss level.
+    std::optional<BossSeen> boss;
 };
 
 }  // namespace Qorlu
