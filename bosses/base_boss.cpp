@@ -209,7 +209,9 @@ void CBaseBoss::ResolveBalls() {
             continue;
         }
         const bool health = ball.kind == "health";
-        if (ContainsX(ball.x) && !health) {
+        // Only a bomb hurts: the giant's own ice balls, coins and keys that
+        // fall past the slots burst beside the boss like a miss.
+        if (ContainsX(ball.x) && ball.kind == "bomb") {
             if (!shielded) {
                 const int text = IsDead() ? kDeadHitText : kFirstHitText + Rand(kLastHitText - kFirstHitText + 1);
                 host.AddFloatingText(ball.x, ball.y, host.GetText(text));
@@ -221,7 +223,7 @@ void CBaseBoss::ResolveBalls() {
                 host.PlaySoundByName("sounds/bomb_miss");
             else
                 host.PlaySound(kSoundBomb);
-        } else if (ContainsX(ball.x)) {
+        } else if (ContainsX(ball.x) && health) {
             Heal();
             host.PlaySoundByName("sounds/bomb_health");
         } else if (health || ball.kind == "bomb") {

@@ -88,12 +88,16 @@ TEST(BossHitTest, WithOneHitPointTheFirstBombKillsAndLaterOnesCheerTheDead) {
     EXPECT_EQ(boss.GetHP(), 0.0f);
 }
 
-TEST(BossHitTest, HealthBallsNeverHurtAndMissOutsideTheExtent) {
+TEST(BossHitTest, OnlyBombsHurtAndHealthBallsMissOutsideTheExtent) {
     FakeBossHost host;
     CBoss boss(2, 1.0f, host);
     host.balls.push_back({"health", boss.X() + 10, kBelowLine});
     host.balls.push_back({"health", boss.X() + 200, kBelowLine});
+    host.balls.push_back({"ice", boss.X() + 10, kBelowLine});
+    host.balls.push_back({"bonus", boss.X() + 10, kBelowLine});
     boss.ResolveBalls();
+    EXPECT_TRUE(host.balls.empty());
+    EXPECT_EQ(host.effectWaves, 4);
     EXPECT_EQ(boss.GetHP(), 25.0f);
     EXPECT_TRUE(host.Heard("sounds/bomb_health"));
     EXPECT_TRUE(host.Heard("sounds/bomb_miss"));
