@@ -81,7 +81,7 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     std::optional<AutoplayClick> click = AimSpell(view);
     if (!click && view.mode == FieldView::Mode::Play)
         click = FreeStuckBall(view);
-    if (!click && view.mode == FieldView::Mode::Play) {
+    if (!click && view.mode == FieldView::Mode::Play && skill.aims) {
         const Plan plan = PlanBalls(view);
         click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
         if (!click)

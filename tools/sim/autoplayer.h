@@ -41,10 +41,14 @@ struct AutoplayClick {
 struct AutoplaySkill {
     long clickGapMs = 300;
     int ballsWatched = 1000;
+    // False for a player who leaves the balls to fall as they will and
+    // casts nothing, clicking only to free a wedged ball.
+    bool aims = true;
 
     static AutoplaySkill Expert() { return {}; }
     static AutoplaySkill Casual() { return {900, 2}; }
     static AutoplaySkill Novice() { return {1500, 1}; }
+    static AutoplaySkill Idle() { return {1500, 0, false}; }
 };
 
 class Autoplayer {

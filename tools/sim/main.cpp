@@ -26,7 +26,7 @@ void Usage() {
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice]]\n"
+                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|idle]]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -44,7 +44,8 @@ void Usage() {
                  "  --skill NAME      the automatic player's skill: expert (the default: a click\n"
                  "                    in 0.3 s, every ball looked after), casual (a click in\n"
                  "                    0.9 s, the two lowest balls looked after) or novice (a\n"
-                 "                    click in 1.5 s, the lowest ball only)\n"
+                 "                    click in 1.5 s, the lowest ball only) or idle (aims at nothing\n"
+                 "                    and casts nothing, only frees a wedged ball)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -126,8 +127,10 @@ int main(int argc, char** argv) {
                 options.skill = Qorlu::AutoplaySkill::Casual();
             else if (skill == "novice")
                 options.skill = Qorlu::AutoplaySkill::Novice();
+            else if (skill == "idle")
+                options.skill = Qorlu::AutoplaySkill::Idle();
             else {
-                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual or novice\n");
+                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual, novice or idle\n");
                 return 2;
             }
         }
