@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kImagesPerUpdate = 30;
+// Twelve hours of game time.
+constexpr long kCampaignLimitUpdates = 12L * 3600 * 100;
 
 void Usage() {
     std::fprintf(stderr,
@@ -46,6 +48,11 @@ void Usage() {
                  "                    0.9 s, the two lowest balls looked after) or novice (a\n"
                  "                    click in 1.5 s, the lowest ball only) or idle (aims at nothing\n"
                  "                    and casts nothing, only frees a wedged ball)\n"
+                 "  --campaign        a new player's whole campaign with the automatic player:\n"
+                 "                    from the world map every level in map order (a lost one\n"
+                 "                    replayed), every result dialog answered, the end story, and\n"
+                 "                    the hall of fame, where the run ends; one line per level\n"
+                 "                    played and one at the end (give --difficulty, --skill)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -119,6 +126,7 @@ int main(int argc, char** argv) {
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--campaign") options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
             const std::string skill = value();
             if (skill == "expert")
@@ -167,6 +175,9 @@ int main(int argc, char** argv) {
             if (action.verb == "screenshot" || action.verb == "state")
                 action.text = Absolute(action.text);
     }
+    // A campaign ends on the hall of fame; the limit only stops a stuck one.
+    if (options.campaign && options.limitUpdates <= 0)
+        options.limitUpdates = kCampaignLimitUpdates;
     if (options.limitUpdates <= 0 && actions.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
@@ -191,7 +202,7 @@ int main(int argc, char** argv) {
     auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::make_unique<Qorlu::FakeClock>());
     Qorlu::HeadlessBackend* backend = backendOwner.get();
     const unsigned seed = options.seed;
-    const bool autoplay = options.autoplay;
+    const bool autoplay = options.autoplay && !options.campaign;
     const std::string levelPath = options.levelPath;
     const int difficulty = options.difficulty;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
