@@ -52,12 +52,14 @@ FrameList CBaseBoss::LoadList(const std::string& pattern, bool stopAtGap) const 
     const size_t at = withNumber.find("%i");
     if (at != std::string::npos) withNumber.replace(at, 2, std::to_string(number));
     const std::string full = pattern.rfind("images/", 0) == 0 ? withNumber : Folder() + withNumber;
-    if (!stopAtGap) return host.GetFrames(full, 1, kMaxFrames);
     FrameList list;
     for (int i = 1; i <= kMaxFrames; ++i) {
-        FrameList one = host.GetFrames(full, i, i);
-        if (one.empty()) break;
-        list.push_back(one.front());
+        const std::string name = Format(full, i);
+        if (!host.HasPicture(name)) {
+            if (stopAtGap) break;
+            continue;
+        }
+        if (Image* img = host.GetImage(name)) list.push_back(img);
     }
     return list;
 }

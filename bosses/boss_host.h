@@ -32,8 +32,9 @@ public:
     virtual Qorlu::Image* GetImage(const std::string& path) = 0;
     // The picture in grey (the frozen boss).
     virtual Qorlu::Image* GetGrayImage(const std::string& path) = 0;
-    // pattern % first .. pattern % last with missing pictures left out.
-    virtual Qorlu::FrameList GetFrames(const std::string& pattern, int first, int last) = 0;
+    // Whether the picture exists, asked without loading it (frame lists
+    // probe their ends this way, so a list's end is not a missing file).
+    virtual bool HasPicture(const std::string& path) = 0;
     virtual const Qorlu::EffectFrames& EffectFrames() = 0;
     // The small white font of the boss level's panel texts.
     virtual Qorlu::Font* SmallFont() = 0;

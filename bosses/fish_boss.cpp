@@ -8,7 +8,7 @@ CFishBoss::CFishBoss(int number, float speedMult, BossHost& host) : CBaseBoss(nu
     standLeft = LoadList("images/boses/boss_03/stand_left/boss_03_standleft_%.4i");
     standRight = LoadList("images/boses/boss_03/stand_right/boss_03_standright_%.4i");
     lagoon = host.LevelNumberText() == "15";
-    if (lagoon) water = host.GetFrames("images/boses/boss_03/water/water_%.4i", 0, 20);
+    if (lagoon) water = LoadList("images/boses/boss_03/water/water_%.4i");
 }
 
 const FrameList* CFishBoss::ListFor(int state) const {

@@ -13,8 +13,8 @@ constexpr std::initializer_list<float> kFogXs = {200, 280, 360, 440, 520};
 
 CChurbanBoss::CChurbanBoss(int number, float speedMult, BossHost& host)
     : CCastingBoss(number, speedMult, kSpellFrame, host) {
-    fogBehind = host.GetFrames("images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i", 0, 30);
-    fogFront = host.GetFrames("images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i", 0, 30);
+    fogBehind = LoadList("images/boses/boss_04/boss_fog_01/boss_fog_01_%.4i");
+    fogFront = LoadList("images/boses/boss_04/boss_fog_02/boss_fog_02_%.4i");
 }
 
 bool CChurbanBoss::Update(bool active) {

@@ -39,7 +39,7 @@ CBoss::CBoss(int number, float speedMult, BossHost& host) : CBaseBoss(number, sp
         for (int i = 1; i <= 150; ++i) {
             char name[512];
             std::snprintf(name, sizeof name, pattern.c_str(), i);
-            if (host.GetFrames(pattern, i, i).empty()) {
+            if (!host.HasPicture(name)) {
                 if (k < 5) break;
                 continue;
             }

@@ -32,7 +32,7 @@ struct FakeBossHost : BossHost {
 
     Qorlu::Image* GetImage(const std::string&) override { return nullptr; }
     Qorlu::Image* GetGrayImage(const std::string&) override { return nullptr; }
-    Qorlu::FrameList GetFrames(const std::string&, int, int) override { return {}; }
+    bool HasPicture(const std::string&) override { return false; }
     const Qorlu::EffectFrames& EffectFrames() override { return frames; }
     Qorlu::Font* SmallFont() override { return nullptr; }
     std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
