@@ -5,6 +5,7 @@
 #include "board/effect_particles.h"
 #include "board/game_board.h"
 #include "board/tube.h"
+#include "framework/pak/pak.h"
 
 namespace Qorlu {
 
@@ -17,8 +18,11 @@ constexpr int kBossShake = 1;
 
 Image* BossHostAdapter::GetImage(const std::string& path) { return services.GetImage(path); }
 Image* BossHostAdapter::GetGrayImage(const std::string& path) { return services.GetGrayImage(path); }
-FrameList BossHostAdapter::GetFrames(const std::string& pattern, int first, int last) {
-    return services.GetFrames(pattern, first, last);
+bool BossHostAdapter::HasPicture(const std::string& path) {
+    // The picture formats the image loader looks for, in its order.
+    for (const char* extension : {".tga", ".jpg", ".png", ".gif", ".j2k", ".jp2"})
+        if (FileExists(path + extension)) return true;
+    return false;
 }
 const EffectFrames& BossHostAdapter::EffectFrames() { return services.Frames(); }
 Font* BossHostAdapter::SmallFont() { return services.GetFont(BoardFont::SimpleSmall); }

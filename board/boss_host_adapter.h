@@ -15,7 +15,7 @@ public:
 
     Image* GetImage(const std::string& path) override;
     Image* GetGrayImage(const std::string& path) override;
-    FrameList GetFrames(const std::string& pattern, int first, int last) override;
+    bool HasPicture(const std::string& path) override;
     const Qorlu::EffectFrames& EffectFrames() override;
     Font* SmallFont() override;
     std::wstring GetText(int id) override;
