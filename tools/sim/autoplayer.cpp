@@ -111,6 +111,7 @@ void Autoplayer::Watch(const FieldView& view) {
                 seen.stillX = before->stillX;
                 seen.stillY = before->stillY;
                 seen.stillSinceMs = before->stillSinceMs;
+                seen.tries = before->tries;
             }
             if (IsGuided(ball) && dt > 0) {
                 const float sample = (ball.y - before->ball.y) / dt;
@@ -127,18 +128,19 @@ std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) {
     for (Watched& w : watched) {
         if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs)
             continue;
-        // The brick nearest the ball that a click can turn or crack.
-        const BrickSeen* nearest = nullptr;
-        float best = kStuckBrickReach;
+        // The bricks near the ball that a click can turn or crack, nearest
+        // first; each try takes the next.
+        std::vector<std::pair<float, const BrickSeen*>> near;
         for (const BrickSeen& b : view.bricks) {
             const float d = std::hypot(b.x - w.ball.x, b.y - w.ball.y);
-            if (!b.locked && !b.turning && d < best) {
-                best = d;
-                nearest = &b;
-            }
+            if (!b.locked && !b.turning && d < kStuckBrickReach)
+                near.emplace_back(d, &b);
         }
-        if (!nearest)
+        if (near.empty())
             continue;
+        std::sort(near.begin(), near.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const BrickSeen* nearest = near[size_t(w.tries++) % near.size()].second;
         // Ice takes a click after each; a turn must be given time to
         // tip the ball out before it is undone.
         w.stillSinceMs = nearest->iced ? view.timeMs - kStuckMs : view.timeMs;

@@ -79,6 +79,9 @@ private:
         BallSeen ball;
         float stillX = 0, stillY = 0;
         long stillSinceMs = 0;
+        // Turns tried on it: each try takes the next brick around it, so a
+        // ball held between two bricks is not rocked by the same one forever.
+        int tries = 0;
     };
 
     void Watch(const FieldView& view);
