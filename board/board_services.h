@@ -25,7 +25,7 @@ class Widget;
 inline constexpr const wchar_t* kDefaultDeveloperName = L"qorlute";
 
 // The fonts a board draws with, independent of the application's table.
-enum class BoardFont { Simple, SimpleBig, SimpleMed, Snow, Fog, Dialog, Tips };
+enum class BoardFont { Simple, SimpleSmall, SimpleBig, SimpleMed, Snow, Fog, Dialog, Tips };
 
 class BoardServices {
 public:
@@ -79,6 +79,7 @@ public:
         return false;
     }
     virtual bool OpenLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
+    virtual bool OpenBossLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
     // bossNumber: which boss was beaten (its defeat picture).
     virtual bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) {
         (void)level; (void)bossNumber; (void)actions;

@@ -4,6 +4,7 @@ add_library(qorlu_autoplay STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplayer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_bees.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_dialogs.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sim/autoplay_boss.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sim/ball_paths.cpp)
 target_include_directories(qorlu_autoplay PUBLIC ${CMAKE_SOURCE_DIR})
 if(TARGET test_qorlu_field)
@@ -17,6 +18,7 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/main.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_campaign.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
   DEPS qorlu_assembly qorlu_platform qorlu_imageio qorlu_autoplay)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)

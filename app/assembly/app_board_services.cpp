@@ -13,6 +13,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "screens/book_dialog.h"
+#include "screens/boss_lose_dialog.h"
 #include "screens/boss_win_dialog.h"
 #include "screens/lose_dialog.h"
 #include "screens/map_board.h"
@@ -72,6 +73,7 @@ public:
         if (!gApp) return nullptr;
         switch (font) {
             case BoardFont::Simple: return gApp->GetFont(kFontSimple);
+            case BoardFont::SimpleSmall: return gApp->GetFont(kFontSimpleSmall);
             case BoardFont::SimpleBig: return gApp->GetFont(kFontSimpleBig);
             case BoardFont::SimpleMed: return gApp->GetFont(kFontSimpleMed);
             case BoardFont::Snow: return gApp->GetFont(kFontSnow);
@@ -113,6 +115,7 @@ public:
         return gApp && CWinDialog::Open(level, score, counters, actions);
     }
     bool OpenLoseDialog(ResultDialogActions* actions) override { return gApp && CLoseDialog::Open(actions); }
+    bool OpenBossLoseDialog(ResultDialogActions* actions) override { return gApp && CLoseBossDialog::Open(actions); }
     bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) override {
         return gApp && CWinBossDialog::Open(level, bossNumber, actions);
     }

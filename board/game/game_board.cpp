@@ -4,13 +4,15 @@
 #include "app/data/game_settings.h"
 #include "board/ball_kind.h"
 #include "board/board_services.h"
-#include "board/game/dialog_host_adapter.h"
 #include "board/effect_particles.h"
+#include "board/game/boss_host_adapter.h"
+#include "board/game/dialog_host_adapter.h"
 #include "board/game/hazard_host_adapter.h"
 #include "board/level/spawn_rates.h"
 #include "board/physics/board_geometry.h"
 #include "board/physics/death_line.h"
 #include "board/physics/phys_world.h"
+#include "bosses/boss_factory.h"
 #include "framework/graphics/image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
@@ -73,6 +75,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     grid->StartFrozenLines(settings.frozenLines);
     row = BasketRow(Size(), settings.needBalls);
     if (!settings.boss.HasBoss()) BuildBaskets();
+    boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
     FillBonusSlots();
 
     const Banners& banners = services.GetBanners();

@@ -28,6 +28,7 @@
 #include "board/level/level_model.h"
 #include "board/physics/physics_listener.h"
 #include "board/tube.h"
+#include "bosses/base_boss.h"
 #include "framework/widgets/listeners.h"
 #include "profiles/awards.h"
 #include "spells/basket_drag.h"
@@ -124,6 +125,8 @@ public:
     void LeaveToMap() override;
     void Restart() override;
     void StartLevelEnd() override;
+    // The level is lost (the boss lose dialog on a boss level).
+    void LevelLose();
     // What the win dialog grades the play by.
     PlayCounters Counters() const;
     void StartWinBanner();
@@ -192,6 +195,10 @@ public:
     LevelModel& Level() { return level; }
     PhysWorld& World() { return *world; }
     const std::vector<std::unique_ptr<Ball>>& Balls() const { return balls; }
+    void DeleteBall(size_t index);
+    int BossBallsLeft() const { return bossBallsLeft; }
+    bool HasEffectWaves() const { return !effectWaves.empty(); }
+    const CBaseBoss* Boss() const { return boss.get(); }
     Ball* AddBall(float x, float y, const std::string& kind);
     const std::map<std::string, std::unique_ptr<Basket>>& Baskets() const { return baskets; }
     BasketRow& Row() { return row; }
@@ -284,7 +291,6 @@ private:
     void CarryOutMenuCommand();
     void LevelWin();
     void BossWin();
-    void LevelLose();
     void SurvivalEnd();
     void FinishLevelEnd();
     void OpenMenu();
@@ -306,7 +312,6 @@ private:
 
     // Helpers.
     void PlayEffect(const std::string& name, float x, float y);
-    void DeleteBall(size_t index);
     bool FieldIsEmpty() const { return balls.empty(); }
 
     // --- The brick grid ------------------------------------------------------------
@@ -358,23 +363,32 @@ private:
     void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
 
     // --- Hooks: the boss ------------------------------------------------------------
-    void UpdateBoss() {}
+    void UpdateBoss() { if (boss) boss->Update(true); }
+    void UpdateBossInDialog() { if (boss) boss->UpdateInDialog(); }
     // The boss level's end dialogs, win and loss; true when the tick stops.
-    bool BossChecks() { return false; }
+    bool BossChecks() { return boss && boss->CheckEnd(); }
     // Balls at the boss line instead of the basket row.
-    void BossBottomRules() {}
-    bool BossWantsDim() const { return false; }
-    // The last boss holds the spawner while it casts.
-    bool BossIsBusy() const { return false; }
+    void BossBottomRules() { if (boss) boss->ResolveBalls(); }
+    bool BossWantsDim() const { return boss && boss->DrawnByBoard(); }
+    // The last boss holds the spawner once it is beaten.
+    bool BossIsBusy() const { return boss && boss->HoldsSpawner(); }
     // The developer's instant win: the boss takes hits until it dies; false
     // without a living boss.
-    bool DefeatBossAtOnce() { return false; }
+    bool DefeatBossAtOnce() { return boss && boss->DefeatAtOnce(); }
     // The spells against the boss: "slowmoboss" restarts its slow-down,
-    // "freeze" freezes it. False without a boss; at: where the freeze's
-    // effect wave starts (the boss's position).
-    bool RestartBossSlowDown() { return false; }
-    bool FreezeBoss(FieldPoint& at) { (void)at; return false; }
-    void DrawBoss(Graphics* g) { (void)g; }
+    // "freeze" freezes it (only the walking boss minds). False without a
+    // boss; at: where the freeze's effect wave starts (the boss's position).
+    bool RestartBossSlowDown() {
+        if (boss) boss->RestartSlowTimer();
+        return boss != nullptr;
+    }
+    bool FreezeBoss(FieldPoint& at) {
+        if (!boss) return false;
+        at = {boss->X(), boss->Y()};
+        boss->Freeze();
+        return true;
+    }
+    void DrawBoss(Graphics* g) { if (boss) boss->DrawWithPanel(*g); }
 
     BoardServices& services;
     LevelModel level;
@@ -440,6 +454,8 @@ private:
     bool fieldClearedOnLastLife = false;
     std::vector<FloatingText> floatingTexts;
     std::vector<EffectWave> effectWaves;
+    // On a boss level; it sees the board through its own adapter.
+    std::unique_ptr<CBaseBoss> boss;
 
     std::vector<std::unique_ptr<ParticleSystem>> redSmoke;
     std::vector<std::unique_ptr<ParticleSystem>> fires;

@@ -140,12 +140,14 @@ void CGameBoard::DrawPlay(Graphics* g) {
     for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
     for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
     DrawSidePanelTexts(g);
-    if (IsBossLevel()) DrawBoss(g);
     if ((IsBossLevel() && level.state.settings.boss.number == 4) || level.LevelNumberText() == "15") {
         const std::string part = FramePartPath("part_07", Size());
         for (const FramePart& p : FrameParts(Size(), true, false, false))
             if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);
     }
+    // The bottom part is a solid plank, so the boss with its water or fog
+    // strip and its panel goes over it; under it they would not show.
+    if (IsBossLevel()) DrawBoss(g);
     dialogs->DrawPlayHints(g);
     for (const EffectWave& wave : effectWaves) wave.Draw(*g, shakeX, shakeY);
     particles.Draw(*g);

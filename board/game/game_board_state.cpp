@@ -65,6 +65,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     json.Field("spawnCount", spawnCount);
     json.Field("playTime", double(playTime));
     WriteBalls(json, balls);
+    if (boss) boss->WriteState(json);
     WriteCounts(json, "collected", collectedCount);
     std::map<std::string, int> needed;
     for (const auto& [colour, basket] : baskets) needed[colour] = basket->Needed();

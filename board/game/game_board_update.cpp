@@ -8,10 +8,10 @@
 #include "board/board_tick.h"
 #include "board/game/game_board.h"
 #include "board/physics/phys_world.h"
-#include "spells/dialogs/level_dialogs.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -77,7 +77,10 @@ void CGameBoard::UpdateMissHint() {
 void CGameBoard::Dispatch() {
     switch (boardState) {
         case kStateStartHelp: StartSequence(); break;
-        case kStateDialogShown: dialogs->DialogTick(); break;
+        case kStateDialogShown:
+            UpdateBossInDialog();
+            dialogs->DialogTick();
+            break;
         case kStatePlay: PlayTick(); break;
         case kStateChangeBasket: UpdateSpellMode(); break;
         case kStateRevertTime: UpdateRevertTime(); break;
@@ -400,7 +403,7 @@ void CGameBoard::LevelLose() {
     if (result != Result::None) return;
     result = Result::Lost;
     paused = true;
-    if (!services.OpenLoseDialog(this)) Restart();
+    if (!(IsBossLevel() ? services.OpenBossLoseDialog(this) : services.OpenLoseDialog(this))) Restart();
 }
 
 void CGameBoard::SurvivalEnd() {

@@ -229,21 +229,23 @@ std::string CloseWinDialog(long atMs) {
     return script;
 }
 
+// The last boss, beaten at once, still flies off the field before the
+// level is won.
 const std::string kLastLevel =
     "at 3000 key 112\n"
-    "at 21000 state {dir}/won.json\n" +
-    CloseWinDialog(21500) +
-    "at 28500 state {dir}/end_story.json\n"
-    "at 29000 click 400 300\nat 29500 click 400 300\nat 30000 click 400 300\n"
-    "at 30500 click 400 300\nat 31000 click 400 300\nat 31500 click 400 300\n"
-    "at 42000 state {dir}/hall_of_fame.json\n"
+    "at 33000 state {dir}/won.json\n" +
+    CloseWinDialog(33500) +
+    "at 40500 state {dir}/end_story.json\n"
+    "at 41000 click 400 300\nat 41500 click 400 300\nat 42000 click 400 300\n"
+    "at 42500 click 400 300\nat 43000 click 400 300\nat 43500 click 400 300\n"
+    "at 54000 state {dir}/hall_of_fame.json\n"
     // Back to the menu and into the hall of fame again from there.
-    "at 42500 move 400 536\n"
-    "at 42600 click 400 536\n"
-    "at 50000 move 628 259\n"
-    "at 50100 click 628 259\n"
-    "at 55000 state {dir}/visit.json\n"
-    "at 55010 quit\n";
+    "at 54500 move 400 536\n"
+    "at 54600 click 400 536\n"
+    "at 62000 move 628 259\n"
+    "at 62100 click 628 259\n"
+    "at 67000 state {dir}/visit.json\n"
+    "at 67010 quit\n";
 
 TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
     {
@@ -292,8 +294,8 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
     EXPECT_TRUE(saved.IsLevelDone(35));
 }
 
-// A boss level ended with the instant win (the bosses themselves come
-// later): the map takes the player on, and the beaten boss's level opens
+// A boss level ended with the instant win (the boss takes hits until it
+// dies): the map takes the player on, and the beaten boss's level opens
 // the boss variant of the replay dialog, whose back button closes it.
 const std::string kBossLevel =
     "at 3000 key 112\n"

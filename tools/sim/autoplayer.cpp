@@ -35,7 +35,8 @@ bool IsColour(const std::string& kind) {
 
 // Balls that the bricks can guide somewhere useful.
 bool IsGuided(const BallSeen& ball) {
-    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key");
+    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key" ||
+                             ball.kind == "bomb" || ball.kind == "health");
 }
 
 // The colour of the basket whose inside holds x; empty beside the row.
@@ -77,6 +78,7 @@ int CountFree(const FieldView& view, const std::string& kind) {
 
 std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     Watch(view);
+    WatchBoss(view);
     if (view.dialog) {
         const auto answer = view.timeMs - lastClickMs < skill.clickGapMs ? std::nullopt : AnswerDialog(*view.dialog);
         if (answer)
@@ -91,9 +93,9 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
         click = SwatBee(view);
     if (!click && view.mode == FieldView::Mode::Play)
         click = FreeStuckBall(view);
-    if (!click && view.mode == FieldView::Mode::Play) {
+    if (!click && view.mode == FieldView::Mode::Play && skill.aims) {
         const Plan plan = PlanBalls(view);
-        click = CastSpell(view, plan);
+        click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
         if (!click)
             click = TurnBrick(view, plan);
     }
@@ -121,6 +123,7 @@ void Autoplayer::Watch(const FieldView& view) {
                 seen.stillX = before->stillX;
                 seen.stillY = before->stillY;
                 seen.stillSinceMs = before->stillSinceMs;
+                seen.tries = before->tries;
             }
             if (IsGuided(ball) && dt > 0) {
                 const float sample = (ball.y - before->ball.y) / dt;
@@ -137,18 +140,19 @@ std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) {
     for (Watched& w : watched) {
         if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs)
             continue;
-        // The brick nearest the ball that a click can turn or crack.
-        const BrickSeen* nearest = nullptr;
-        float best = kStuckBrickReach;
+        // The bricks near the ball that a click can turn or crack, nearest
+        // first; each try takes the next.
+        std::vector<std::pair<float, const BrickSeen*>> near;
         for (const BrickSeen& b : view.bricks) {
             const float d = std::hypot(b.x - w.ball.x, b.y - w.ball.y);
-            if (!b.locked && !b.turning && d < best) {
-                best = d;
-                nearest = &b;
-            }
+            if (!b.locked && !b.turning && d < kStuckBrickReach)
+                near.emplace_back(d, &b);
         }
-        if (!nearest)
+        if (near.empty())
             continue;
+        std::sort(near.begin(), near.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const BrickSeen* nearest = near[size_t(w.tries++) % near.size()].second;
         // Ice takes a click after each; a turn must be given time to
         // tip the ball out before it is undone.
         w.stillSinceMs = nearest->iced ? view.timeMs - kStuckMs : view.timeMs;
@@ -180,7 +184,7 @@ Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
             Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
             continue;
         }
-        const PathGoal goal = GoalFor(view, ball.kind);
+        const PathGoal goal = view.boss ? BossGoal(view, ball) : GoalFor(view, ball.kind);
         std::optional<BallPath> path = BestPath(lattice, view.bricks, ball, plan.rules, goal);
         if (!path) {
             // Crowded: a way of its own still beats none, at the risk of a

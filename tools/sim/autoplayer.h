@@ -11,6 +11,9 @@
 //
 // A bee that carries a ball off, or is about to grab one, is clicked
 // before anything else: the ball would cost a life.
+// On a boss level the bombs are steered to land on the boss where it will
+// be when they get there, health balls away from it, and the spells against
+// the boss are cast as soon as they are in the panel (autoplay_boss.cpp).
 //
 // A ball that has not moved for a while is wedged (against the tip of a
 // wall ledge, say): the brick beside it is turned to tip it out, its ice
@@ -40,10 +43,14 @@ struct AutoplayClick {
 struct AutoplaySkill {
     long clickGapMs = 300;
     int ballsWatched = 1000;
+    // False for a player who leaves the balls to fall as they will and
+    // casts nothing, clicking only to free a wedged ball.
+    bool aims = true;
 
     static AutoplaySkill Expert() { return {}; }
     static AutoplaySkill Casual() { return {900, 2}; }
     static AutoplaySkill Novice() { return {1500, 1}; }
+    static AutoplaySkill Idle() { return {1500, 0, false}; }
 };
 
 class Autoplayer {
@@ -74,6 +81,9 @@ private:
         BallSeen ball;
         float stillX = 0, stillY = 0;
         long stillSinceMs = 0;
+        // Turns tried on it: each try takes the next brick around it, so a
+        // ball held between two bricks is not rocked by the same one forever.
+        int tries = 0;
     };
 
     void Watch(const FieldView& view);
@@ -85,12 +95,28 @@ private:
     std::optional<AutoplayClick> AimSpell(const FieldView& view) const;
     std::optional<AutoplayClick> TurnBrick(const FieldView& view, const Plan& plan) const;
 
+    // Boss levels (autoplay_boss.cpp).
+    // Where the boss has been seen walking, and where it turned.
+    struct BossTrack {
+        float centre = 0;
+        float speed = 0;  // px per second, + to the right
+        int heading = 0;  // the last way it walked, through turns and hits
+        float leftTurn = -1e9f, rightTurn = 1e9f;
+        long seenMs = -1;
+    };
+    void WatchBoss(const FieldView& view);
+    // Where the middle of the boss will be in `seconds`.
+    float BossCentreIn(float seconds) const;
+    PathGoal BossGoal(const FieldView& view, const BallSeen& ball) const;
+    std::optional<AutoplayClick> CastBossSpell(const FieldView& view, const Plan& plan) const;
+
     AutoplaySkill skill;
     // Pixels per second a free ball sinks, averaged over what was seen.
     float descent = 40.0f;
     long lastClickMs = -1000000;
     long lastSeenMs = -1;
     std::vector<Watched> watched;
+    BossTrack bossTrack;
 };
 
 }  // namespace Qorlu

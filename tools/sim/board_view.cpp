@@ -56,6 +56,18 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
     for (const auto& bee : board.Hazards().Bees())
         if (bee->GetMode() != FlyingBee::Mode::Escaping)
             view.bees.push_back({bee->X(), bee->Y(), bee->Carried() != nullptr});
+    if (const CBaseBoss* boss = board.Boss()) {
+        BossSeen seen;
+        seen.number = boss->Number();
+        seen.x = boss->X();
+        seen.hitLeft = boss->X() + float(boss->ExtentLeft());
+        seen.hitRight = boss->X() + float(boss->ExtentRight());
+        seen.lineY = boss->BallLineY();
+        seen.shielded = boss->IsShielded();
+        seen.frozen = boss->IsFrozen();
+        seen.beaten = boss->GetHP() <= 0;
+        view.boss = seen;
+    }
 
     SpellPanel& panel = board.Panel();
     for (int i = 0; i < panel.Count(); ++i) {

@@ -51,6 +51,19 @@ struct DialogSeen {
     bool closing = false;
 };
 
+// The boss of a boss level, as it stands now.
+struct BossSeen {
+    int number = 0;
+    float x = 0;
+    // The x range a bomb hits it in, and the height at which balls meet it.
+    float hitLeft = 0, hitRight = 0;
+    float lineY = 478;
+    bool shielded = false;
+    bool frozen = false;
+    // Beaten: nothing is left to aim at.
+    bool beaten = false;
+};
+
 struct FieldView {
     enum class Mode { Waiting, Play, KeyAim, HammerAim };
 
@@ -74,6 +87,8 @@ struct FieldView {
     // On the first level: the step of the lesson the enchantress last
     // explained (the tutorial's stage); empty elsewhere.
     std::string lesson;
+    // On a boss level.
+    std::optional<BossSeen> boss;
 };
 
 }  // namespace Qorlu

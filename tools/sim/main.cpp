@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/base_board.h"
-#include "framework/app/clock.h"
 #include "framework/app/app_paths.h"
+#include "framework/app/clock.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/util/random.h"
 #include "sim_app.h"
@@ -20,13 +20,15 @@
 namespace {
 
 constexpr int kImagesPerUpdate = 30;
+// Twelve hours of game time.
+constexpr long kCampaignLimitUpdates = 12L * 3600 * 100;
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice]]\n"
+                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|idle]]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -44,7 +46,13 @@ void Usage() {
                  "  --skill NAME      the automatic player's skill: expert (the default: a click\n"
                  "                    in 0.3 s, every ball looked after), casual (a click in\n"
                  "                    0.9 s, the two lowest balls looked after) or novice (a\n"
-                 "                    click in 1.5 s, the lowest ball only)\n"
+                 "                    click in 1.5 s, the lowest ball only) or idle (aims at nothing\n"
+                 "                    and casts nothing, only frees a wedged ball)\n"
+                 "  --campaign        a new player's whole campaign with the automatic player:\n"
+                 "                    from the world map every level in map order (a lost one\n"
+                 "                    replayed), every result dialog answered, the end story, and\n"
+                 "                    the hall of fame, where the run ends; one line per level\n"
+                 "                    played and one at the end (give --difficulty, --skill)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--campaign") options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
             const std::string skill = value();
             if (skill == "expert")
@@ -126,8 +135,10 @@ int main(int argc, char** argv) {
                 options.skill = Qorlu::AutoplaySkill::Casual();
             else if (skill == "novice")
                 options.skill = Qorlu::AutoplaySkill::Novice();
+            else if (skill == "idle")
+                options.skill = Qorlu::AutoplaySkill::Idle();
             else {
-                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual or novice\n");
+                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual, novice or idle\n");
                 return 2;
             }
         }
@@ -164,6 +175,9 @@ int main(int argc, char** argv) {
             if (action.verb == "screenshot" || action.verb == "state")
                 action.text = Absolute(action.text);
     }
+    // A campaign ends on the hall of fame; the limit only stops a stuck one.
+    if (options.campaign && options.limitUpdates <= 0)
+        options.limitUpdates = kCampaignLimitUpdates;
     if (options.limitUpdates <= 0 && actions.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
@@ -188,7 +202,7 @@ int main(int argc, char** argv) {
     auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::make_unique<Qorlu::FakeClock>());
     Qorlu::HeadlessBackend* backend = backendOwner.get();
     const unsigned seed = options.seed;
-    const bool autoplay = options.autoplay;
+    const bool autoplay = options.autoplay && !options.campaign;
     const std::string levelPath = options.levelPath;
     const int difficulty = options.difficulty;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));

@@ -36,6 +36,16 @@ SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOpti
 // The level starts where the player could first leave the load screen, with
 // every picture preloaded as in the game.
 void SimApp::OnLoadingDone() {
+    if (options.campaign) {
+        // A new player on the world map, as after the start story.
+        UsePlayer();
+        if (options.difficulty >= 0)
+            SetDifficulty(options.difficulty);
+        LoadBoard(kMapPath, false);
+        scriptStartUpdate = updateCount;
+        scriptRunning = true;
+        return;
+    }
     if (options.levelPath.empty()) {
         CGameApp::OnLoadingDone();
         return;
@@ -99,7 +109,9 @@ void SimApp::UpdateFrame() {
     CGameApp::UpdateFrame();
     while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs())
         Perform(actions[next++]);
-    if (options.autoplay && scriptRunning)
+    if (options.campaign && scriptRunning)
+        Campaign();
+    else if (options.autoplay && scriptRunning)
         Autoplay();
     if (options.limitUpdates > 0 && updateCount >= options.limitUpdates)
         Shutdown();
@@ -131,7 +143,11 @@ void SimApp::Autoplay() {
         livesLost += lastLives - board->Lives();
     lastLives = board->Lives();
     if (outcome) {
-        if (GameTimeMs() - outcomeMs >= kAfterResultMs)
+        if (GameTimeMs() - outcomeMs < kAfterResultMs)
+            return;
+        if (options.campaign)
+            AnswerResult();
+        else
             Shutdown();
         return;
     }
@@ -139,6 +155,8 @@ void SimApp::Autoplay() {
         outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, board->Lives(),
                                   board->Score(), livesLost};
         outcomeMs = GameTimeMs();
+        if (options.campaign)
+            ReportLevel(*board);
         return;
     }
     if (const auto click = autoplayer->Decide(SeeBoard(*board, GameTimeMs())))

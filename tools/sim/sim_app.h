@@ -35,6 +35,11 @@ struct SimOptions {
     // run ends shortly after a level's result dialog opens.
     bool autoplay = false;
     AutoplaySkill skill = AutoplaySkill::Expert();
+    // A new player's whole campaign (sim_campaign.cpp): from the world map,
+    // every level in map order played by the automatic player, every
+    // result dialog answered (a lost level replayed), on to the end story
+    // and the hall of fame, where the run ends.
+    bool campaign = false;
 };
 
 // How a level played by the automatic player came out.
@@ -77,6 +82,11 @@ private:
     void UsePlayer();
     void SetDifficulty(int difficulty);
     void Autoplay();
+    // The campaign's moves off the level boards; the answer to a result
+    // dialog.
+    void Campaign();
+    void AnswerResult();
+    void ReportLevel(const CGameBoard& board);
     void Click(int x, int y, bool right);
 
     HeadlessBackend* backend;
@@ -97,6 +107,15 @@ private:
     int livesLost = 0;
     std::optional<AutoplayOutcome> outcome;
     long outcomeMs = 0;
+    // The campaign: the level being played and how often it was tried, when
+    // the last click off the levels was made, and whether it is over.
+    int campaignLevel = 0;
+    int attempts = 0;
+    long lastCampaignClickMs = 0;
+    bool campaignOver = false;
+
+public:
+    bool CampaignFinished() const { return campaignOver; }
 };
 
 }  // namespace Qorlu

@@ -1,0 +1,10 @@
+#pragma once
+// The boss level's bottle of the bombs still to drop, with its two texts.
+
+#include "bosses/boss_host.h"
+
+namespace Qorlu {
+class Graphics;
+}
+
+void DrawBallsLeft(Qorlu::Graphics& g, BossHost& host);
