@@ -192,6 +192,10 @@ public:
     // n in 0..12; the image is not owned and must outlive its use as cursor.
     void SetCursorImage(int n, Image* image);
     void EnableCustomCursors(bool on);
+    // Where a cursor picture goes for the mouse at (mouseX, mouseY): centred
+    // on it, so each picture carries its hot spot at its centre. The board's
+    // own cursor and the one composited for presentation both use this.
+    static Point CursorPictureOrigin(const Image& image, int mouseX, int mouseY);
     virtual void ApplyCursor();
     virtual void CreateMainWindow();
     virtual void SwitchScreenMode(bool windowed, bool accelerated, bool force);

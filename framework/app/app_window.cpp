@@ -396,12 +396,17 @@ void AppBase::ApplyCursor() {
         platform->SetSystemCursor(systemKind);
 }
 
+Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
+    return Point(mouseX - image.GetWidth() / 2, mouseY - image.GetHeight() / 2);
+}
+
 void AppBase::DrawCursorOnto(MemoryImage& frame) {
     Image* image = cursorImages[cursorNum];
     if (!image)
         return;
+    const Point origin = CursorPictureOrigin(*image, gameMouse.x, gameMouse.y);
     Graphics g(&frame);
-    g.DrawImage(image, gameMouse.x, gameMouse.y);
+    g.DrawImage(image, origin.x, origin.y);
 }
 
 // --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---
