@@ -415,6 +415,7 @@ private:
     float playTime = 0;
     float winTimer = 0;
     float startDelay = 0;
+    bool hurried = false;  // a click during the entry: no more waiting, play at once
     PanelSlide panels{350.0f, 350.0f, -600.0f};
     StartSlides startSlides;
     EndSlides endSlides;

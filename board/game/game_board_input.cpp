@@ -52,6 +52,9 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
         case kStateHammerAim:
             if (clickCode != -1) QueueHammerStrike(x, y);
             break;
+        case kStateStartHelp:
+            if (left) hurried = true;
+            break;
         case kStateDialogShown:
             if (left && currentDialog) currentDialog->OnClick(x, y);
             break;
