@@ -222,6 +222,8 @@ void CGameApp::UpdateHammerCursor() {
         SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
 }
 
+bool CGameApp::ConfirmClose() { return !currentBoard || currentBoard->ConfirmQuit(); }
+
 void CGameApp::OnShutdown() {
     stopLoading = true;
     if (pacer)

@@ -14,6 +14,7 @@
 #include "profiles/profile_manager.h"
 #include "screens/book_dialog.h"
 #include "screens/boss_win_dialog.h"
+#include "screens/confirm_dialog.h"
 #include "screens/lose_dialog.h"
 #include "screens/map_board.h"
 #include "screens/menu_board.h"
@@ -24,6 +25,8 @@
 namespace Qorlu {
 
 namespace {
+
+constexpr int kQuitLevelText = 1302;  // and the line below it, 1303
 
 class AppBoardServices : public BoardServices {
 public:
@@ -132,6 +135,11 @@ public:
         COptionsDialog* dialog = COptionsDialog::Open(true, false, actions);
         if (dialog && survival) dialog->SetSurvivalForm();
         return dialog != nullptr;
+    }
+    void AskBeforeQuit() override {
+        CConfirmDialog::Ask({kQuitLevelText, kQuitLevelText + 1}, [] {
+            if (gApp) gApp->Shutdown();
+        });
     }
     void DiscardWidget(Widget* widget) override {
         if (gApp)

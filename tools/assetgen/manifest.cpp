@@ -196,7 +196,8 @@ void AddMenus(ManifestBuilder& m) {
                                "button_no"})
         m.Button(profile + button);
     m.Image(profile + "button_ok_disabled");
-    for (const char* image : {"welcome_player", "change_player", "new_player", "delete_player", "select_line", "slider"})
+    for (const char* image :
+         {"welcome_player", "change_player", "new_player", "delete_player", "question", "select_line", "slider"})
         m.Image(profile + image);
 
     const std::string survival = mm + "survival_menuparts/";
