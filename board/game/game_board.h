@@ -74,6 +74,7 @@ public:
     // --- Widget and board slots -------------------------------------------------
     void InitBoard() override;
     void OnOptionsClosed() override;
+    bool ConfirmQuit() override;
     void Update() override;
     void Draw(Graphics* g) override;
     void DrawOverlay(Graphics* g) override;

@@ -492,6 +492,12 @@ void CGameBoard::OnOptionsClosed() {
     if (boardState == kStateMenuOpen) boardState = kStateMenuClosed;
 }
 
+bool CGameBoard::ConfirmQuit() {
+    if (result != Result::None || leaving) return true;
+    services.AskBeforeQuit();
+    return false;
+}
+
 void CGameBoard::MenuRestart() {
     if (boardState != kStateMenuOpen) return;
     command = Command::RestartGame;
