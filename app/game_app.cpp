@@ -214,6 +214,10 @@ void CGameApp::UpdateFrame() {
         return;
     UpdateHammerCursor();
     UpdateSlowMotionSound();
+    // A closed dialog leaves the keyboard to nobody; the keys (Escape first
+    // of all) belong to the screen again.
+    if (currentBoard && widgetManager && !widgetManager->focusWidget)
+        widgetManager->SetFocusWidget(currentBoard);
 }
 
 void CGameApp::UpdateHammerCursor() {

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
@@ -47,6 +48,13 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
 }
 
 bool CCreateUserDialog::AllowChar(int, wchar_t ch) { return IsPlayerNameChar(ch); }
+
+// The name field holds the focus, so Escape reaches the dialog through it.
+bool CCreateUserDialog::AllowKey(int, int key) {
+    if (key != KEYCODE_ESCAPE) return true;
+    CPaperDialog::OnKeyDown(key);
+    return false;
+}
 
 void CCreateUserDialog::OnEditText(int, const std::wstring&) { Accept(); }
 

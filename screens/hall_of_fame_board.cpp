@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
@@ -64,6 +65,16 @@ void CHallOfFameBoard::OnButtonRelease(int id) {
     gApp->PlaySoundByName(kClickSound);
     gApp->PlaySoundByName(kHideSound);
     leaving = true;
+}
+
+// Escape closes the explanation when it is open, else leaves as the back button does.
+void CHallOfFameBoard::OnKeyDown(int key) {
+    if (key != KEYCODE_ESCAPE || leaving) return;
+    if (tutorial) {
+        tutorial->Close();
+        return;
+    }
+    OnButtonRelease(kBackButton);
 }
 
 void CHallOfFameBoard::Update() {
