@@ -258,8 +258,8 @@ void AddMapAndStory(ManifestBuilder& m) {
         m.Image(map + image);
     for (const char* point : {"point_red", "point_gold", "point_silver", "point_bronze", "point_empty", "point_active"})
         m.Button(map + point);
-    for (const char* button : {"button_map_options", "button_map_awards", "button_statistic_back",
-                               "button_statistic_replay"})
+    for (const char* button : {"button_map_options", "button_map_awards", "button_map_main_menu",
+                               "button_statistic_back", "button_statistic_replay"})
         m.Button(map + button);
 
     const std::string story = "images/mainmenu/story_menuparts/";
