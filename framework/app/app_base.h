@@ -46,6 +46,8 @@ class WidgetManager;
 class AppBase : public ButtonListener, public DialogListener, public WidgetHost, protected WindowEventSink {
 public:
     static constexpr int kCursorCount = 13;
+    // How long a second start waits for a closing instance to free the lock.
+    static constexpr int HandOverWaitMs = 20000;
     // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
     static constexpr int kDialogYesOffset = 2000;
     static constexpr int kDialogNoOffset = 3000;

@@ -416,11 +416,16 @@ int SdlBackend::ShowMessageBox(const std::string& text, const std::string& capti
     } else {
         buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"};
     }
+    // Errors also go to standard error, where a launcher or terminal keeps
+    // them after the box is gone; without a desktop every message does.
+    const bool error = kind == SDL_MESSAGEBOX_ERROR;
+    if (error)
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     SDL_MessageBoxData data{kind, window, caption.c_str(), text.c_str(), count, buttons, nullptr};
     int chosen = buttons[0].buttonid;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-        // No desktop to show it on: the text must still reach someone.
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        if (!error)
+            std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return buttons[0].buttonid;
     }
     return chosen;

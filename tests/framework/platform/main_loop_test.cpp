@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "framework/app/key_codes.h"
 #include "framework/graphics/graphics.h"
@@ -248,8 +251,15 @@ TEST_F(MainLoop, WidgetQueuedForDeletionSurvivesTheNestedLoop) {
 TEST_F(MainLoop, NotifyFromASecondStartRestoresTheWindow) {
     SingleInstance second(app.productName);
     ASSERT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
-    ASSERT_TRUE(second.Notify(0, 0));
-    app.RunFor(30);
+    // The notify waits for the loop's answer, so it is sent from beside it.
+    std::atomic<bool> answered{false};
+    std::thread start([&] { answered = second.Notify(0, 0); });
+    while (!answered && app.clock->NowMs() < 100000) {
+        app.RunFor(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    start.join();
+    EXPECT_TRUE(answered);
     EXPECT_EQ(app.headless->GetRestoreCount(), 1);
 }
 
