@@ -33,7 +33,7 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
     field = new EditWidget(kNameField, this);
     field->SetFont(gApp->GetFont(kFontSimple));
     field->maxChars = kMaxPlayerNameChars;
-    field->SetColor(EditWidget::COLOR_TEXT, Color::White);
+    field->SetColor(EditWidget::COLOR_TEXT, kInkOnPaper);
     field->SetBounds(0, kFieldY, kFieldWidth, kFieldHeight);
     AddControl(field);
 
@@ -73,7 +73,7 @@ void CCreateUserDialog::OnPaperUpdate() {
 
 void CCreateUserDialog::DrawContent(Graphics* g) {
     const int prompt = check == PlayerNameCheck::Taken ? kNameTakenText : kPromptText;
-    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY, kInkOnPaper);
 }
 
 void CCreateUserDialog::Accept() {

@@ -150,15 +150,15 @@ void CHallOfFameBoard::DrawRows(Graphics& g) {
     for (int i = 0; i < kCount; ++i) {
         const float y = offset + Baseline(i);
         if (i >= int(table.size())) {
-            DrawTextCentred(g, font, gApp->GetText(kEmptyText), kEmptyCentreX, y);
+            DrawTextCentred(g, font, gApp->GetText(kEmptyText), kEmptyCentreX, y, kInkOnPaper);
             continue;
         }
         const HallOfFameEntry& entry = table[size_t(i)];
         if (awardsLine) g.DrawImageF(awardsLine, kAwardsLineX, offset + LineTop(i));
-        DrawTextAt(g, font, RankAndName(i, entry), kNameX, y);
-        DrawTextCentred(g, font, std::to_wstring(entry.scores), kScoresCentreX, y);
+        DrawTextAt(g, font, RankAndName(i, entry), kNameX, y, kInkOnPaper);
+        DrawTextCentred(g, font, std::to_wstring(entry.scores), kScoresCentreX, y, kInkOnPaper);
         const int medals[3] = {entry.gold, entry.silver, entry.bronze};
-        for (int m = 0; m < 3; ++m) DrawTextAt(g, font, std::to_wstring(medals[m]), kMedalX[m], y);
+        for (int m = 0; m < 3; ++m) DrawTextAt(g, font, std::to_wstring(medals[m]), kMedalX[m], y, kInkOnPaper);
     }
     sparkle.Draw(g, *font, offset);
 }
