@@ -36,7 +36,7 @@ work="$(mktemp -d /tmp/qorlu-launch-loop.XXXXXX)"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Qorlu" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-[ "$windowed" = 1 ] && printf 'ScreenMode=0\n' > "$XDG_CONFIG_HOME/Qorlu/settings.ini"
+[ "$windowed" = 1 ] && printf 'ScreenMode=int:0\n' > "$XDG_CONFIG_HOME/Qorlu/settings.ini"
 export SDL_AUDIODRIVER=dummy
 
 display=":$((100 + RANDOM % 800))"

@@ -49,11 +49,17 @@ void AppBase::OnWindowMessage(const AppMessage& incoming) {
     }
     message.ctrl = ctrlDown;
     message.alt = altDown;
+    // From the moment a close is asked for, a later start must not be handed
+    // over to this game: it may be gone before the start's notify is read.
+    if (message.kind == AppMessageKind::Close && instanceLock)
+        instanceLock->StopListening();
 
     if (message.kind == AppMessageKind::KeyDown) {
         if (OnRawKeyDown(message.key, ctrlDown, altDown))
             return;
         if (altDown && message.key == KEYCODE_F4) {
+            if (instanceLock)
+                instanceLock->StopListening();
             messageQueue.Push(message);
             messageQueue.Push(AppMessage::Close());
             return;
@@ -234,6 +240,8 @@ void AppBase::HandleDeferredMessage(const AppMessage& m) {
         if (ConfirmClose()) {
             userClosedWindow = true;
             Shutdown();
+        } else if (instanceLock) {
+            instanceLock->Listen();  // the player stays
         }
         break;
     }

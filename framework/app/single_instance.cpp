@@ -132,21 +132,26 @@ SingleInstance::Result SingleInstance::Acquire() {
         return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Unavailable;
     }
     lockFd = fd;
+    Listen();  // without it still the only instance, just deaf to notifies
+    return Result::Acquired;
+}
 
+void SingleInstance::Listen() {
+    if (lockFd < 0 || listenFd >= 0)
+        return;
     // Holding the lock makes any socket left at the path a stale one.
     sockaddr_un addr;
     if (!FillAddress(socketPath, addr))
-        return Result::Acquired;
+        return;
     unlink(socketPath.c_str());
     int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (sock < 0)
-        return Result::Acquired;
+        return;
     if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(sock, 4) != 0) {
         close(sock);
-        return Result::Acquired;  // still the only instance, just deaf to notifies
+        return;
     }
     listenFd = sock;
-    return Result::Acquired;
 }
 
 bool SingleInstance::Notify(int code, int data, int answerTimeoutMs) const {

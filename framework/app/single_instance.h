@@ -35,6 +35,9 @@ public:
     // The holder is closing: later starts must wait for the lock instead of
     // handing over to an instance that will never show itself again.
     void StopListening();
+    // Hears notifies (again) while the lock is held: Acquire starts it, and
+    // a close that was called off resumes it.
+    void Listen();
 
     static constexpr int DefaultAnswerTimeoutMs = 2000;
 

@@ -77,13 +77,18 @@ TEST_F(SingleInstanceTest, NotifyToAHolderThatDoesNotPollIsNotAnswered) {
     EXPECT_FALSE(second.Notify(0, 0, 50));
 }
 
-TEST_F(SingleInstanceTest, AHolderThatStoppedListeningRefusesAtOnceAndStillHoldsTheLock) {
+TEST_F(SingleInstanceTest, AHolderThatStoppedListeningRefusesAtOnceUntilItListensAgain) {
     SingleInstance first("Qorlu", folder);
     ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
     first.StopListening();
     SingleInstance second("Qorlu", folder);
     EXPECT_FALSE(second.Notify(0, 0));
     EXPECT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
+
+    // The close was called off: the holder hears starts again.
+    first.Listen();
+    PollingHolder holder(first);
+    EXPECT_TRUE(second.Notify(0, 7));
 }
 
 TEST_F(SingleInstanceTest, LockIsFreedWithItsHolder) {
