@@ -36,6 +36,9 @@ public:
     virtual void OnOptionsClosed() {}
     // CCreditsDialog calls this on the current board when it closes.
     virtual void OnCreditsClosed() {}
+    // The window is being closed. False keeps the game running: the board
+    // has something unfinished and asks the player first.
+    virtual bool ConfirmQuit() { return true; }
     // The loading thread has finished; false when this board does not wait
     // for it (the application then moves on to the main menu itself).
     virtual bool OnLoadingComplete() { return false; }

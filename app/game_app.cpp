@@ -214,6 +214,10 @@ void CGameApp::UpdateFrame() {
         return;
     UpdateHammerCursor();
     UpdateSlowMotionSound();
+    // A closed dialog leaves the keyboard to nobody; the keys (Escape first
+    // of all) belong to the screen again.
+    if (currentBoard && widgetManager && !widgetManager->focusWidget)
+        widgetManager->SetFocusWidget(currentBoard);
 }
 
 void CGameApp::UpdateHammerCursor() {
@@ -221,6 +225,8 @@ void CGameApp::UpdateHammerCursor() {
     if (shown >= 0)
         SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
 }
+
+bool CGameApp::ConfirmClose() { return !currentBoard || currentBoard->ConfirmQuit(); }
 
 void CGameApp::OnShutdown() {
     stopLoading = true;

@@ -100,6 +100,7 @@ public:
     void ApplyCursor() override;
     void OnBeforeWindow() override;
     void OnShutdown() override;
+    bool ConfirmClose() override;
 
     // Makes loading reproducible (the simulator): the loading thread then
     // preloads `imagesPerUpdate` pictures per logical update while the main

@@ -63,7 +63,8 @@ void CMouseWidget::DrawOverlay(Graphics* g) {
     if (n < 0 || n >= AppBase::kCursorCount || !gApp->cursorImages[n])
         return;
     Image* image = gApp->cursorImages[n];
-    g->DrawImage(image, manager->lastMouseX - image->GetWidth() / 2, manager->lastMouseY - image->GetHeight() / 2);
+    const Point origin = AppBase::CursorPictureOrigin(*image, manager->lastMouseX, manager->lastMouseY);
+    g->DrawImage(image, origin.x, origin.y);
 }
 
 }  // namespace Qorlu

@@ -21,8 +21,9 @@ enum DialogId : int {
     kDialogAchievements = 11,
     kDialogReplayLevels = 12,
     kDialogReplayBoss = 13,
+    kDialogConfirm = 14,  // a yes-or-no question before leaving something unfinished
 };
-inline constexpr int kDialogIdCount = 14;
+inline constexpr int kDialogIdCount = 15;
 
 enum SoundId : int {
     kSoundCollectRight = 0,

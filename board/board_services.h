@@ -110,6 +110,8 @@ public:
     }
     // The spell book; onClosed runs once it has gone.
     virtual void OpenSpellBook(std::function<void()> onClosed) { (void)onClosed; }
+    // Asks whether to quit the game with the level unfinished; yes quits.
+    virtual void AskBeforeQuit() {}
     // Takes a widget the board no longer uses; the application deletes it
     // once no event handler can still be running on it.
     virtual void DiscardWidget(Widget* widget);

@@ -29,6 +29,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kBackButton); }
 };
 
 }  // namespace Qorlu

@@ -39,6 +39,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kCloseBookmark); }
     void OnWaitOver() override;
     void OnPaperUpdate() override;
     void OnFadedOut() override;

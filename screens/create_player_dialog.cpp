@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
@@ -32,7 +33,7 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
     field = new EditWidget(kNameField, this);
     field->SetFont(gApp->GetFont(kFontSimple));
     field->maxChars = kMaxPlayerNameChars;
-    field->SetColor(EditWidget::COLOR_TEXT, Color::White);
+    field->SetColor(EditWidget::COLOR_TEXT, kInkOnPaper);
     field->SetBounds(0, kFieldY, kFieldWidth, kFieldHeight);
     AddControl(field);
 
@@ -47,6 +48,13 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
 }
 
 bool CCreateUserDialog::AllowChar(int, wchar_t ch) { return IsPlayerNameChar(ch); }
+
+// The name field holds the focus, so Escape reaches the dialog through it.
+bool CCreateUserDialog::AllowKey(int, int key) {
+    if (key != KEYCODE_ESCAPE) return true;
+    CPaperDialog::OnKeyDown(key);
+    return false;
+}
 
 void CCreateUserDialog::OnEditText(int, const std::wstring&) { Accept(); }
 
@@ -65,7 +73,7 @@ void CCreateUserDialog::OnPaperUpdate() {
 
 void CCreateUserDialog::DrawContent(Graphics* g) {
     const int prompt = check == PlayerNameCheck::Taken ? kNameTakenText : kPromptText;
-    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY, kInkOnPaper);
 }
 
 void CCreateUserDialog::Accept() {

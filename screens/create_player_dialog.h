@@ -28,6 +28,7 @@ public:
     explicit CCreateUserDialog(Image* background);
 
     bool AllowChar(int id, wchar_t ch) override;
+    bool AllowKey(int id, int key) override;
     void OnEditText(int id, const std::wstring& text) override;
     void WriteState(JsonWriter& json) const override;
 
@@ -38,6 +39,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kCancelButton); }
     void OnPaperUpdate() override;
 
 private:

@@ -33,10 +33,10 @@ CDeleteUserDialog::CDeleteUserDialog(Image* background, const std::wstring& play
 void CDeleteUserDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     const float centre = width / 2.0f;
-    DrawTextCentred(*g, font, gApp->GetText(56), centre, 90);
-    DrawTextCentred(*g, font, gApp->GetText(57), centre, 110);
-    DrawTextCentred(*g, font, L"\"" + name + L"\"", centre, 130);
-    DrawTextCentred(*g, font, gApp->GetText(58), centre, 150);
+    DrawTextCentred(*g, font, gApp->GetText(56), centre, 90, kInkOnPaper);
+    DrawTextCentred(*g, font, gApp->GetText(57), centre, 110, kInkOnPaper);
+    DrawTextCentred(*g, font, L"\"" + name + L"\"", centre, 130, kInkOnPaper);
+    DrawTextCentred(*g, font, gApp->GetText(58), centre, 150, kInkOnPaper);
 }
 
 void CDeleteUserDialog::OnPaperButton(int id) {

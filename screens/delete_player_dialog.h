@@ -22,6 +22,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kNoButton); }
 
 private:
     std::wstring name;

@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
@@ -64,6 +65,16 @@ void CHallOfFameBoard::OnButtonRelease(int id) {
     gApp->PlaySoundByName(kClickSound);
     gApp->PlaySoundByName(kHideSound);
     leaving = true;
+}
+
+// Escape closes the explanation when it is open, else leaves as the back button does.
+void CHallOfFameBoard::OnKeyDown(int key) {
+    if (key != KEYCODE_ESCAPE || leaving) return;
+    if (tutorial) {
+        tutorial->Close();
+        return;
+    }
+    OnButtonRelease(kBackButton);
 }
 
 void CHallOfFameBoard::Update() {
@@ -139,15 +150,15 @@ void CHallOfFameBoard::DrawRows(Graphics& g) {
     for (int i = 0; i < kCount; ++i) {
         const float y = offset + Baseline(i);
         if (i >= int(table.size())) {
-            DrawTextCentred(g, font, gApp->GetText(kEmptyText), kEmptyCentreX, y);
+            DrawTextCentred(g, font, gApp->GetText(kEmptyText), kEmptyCentreX, y, kInkOnPaper);
             continue;
         }
         const HallOfFameEntry& entry = table[size_t(i)];
         if (awardsLine) g.DrawImageF(awardsLine, kAwardsLineX, offset + LineTop(i));
-        DrawTextAt(g, font, RankAndName(i, entry), kNameX, y);
-        DrawTextCentred(g, font, std::to_wstring(entry.scores), kScoresCentreX, y);
+        DrawTextAt(g, font, RankAndName(i, entry), kNameX, y, kInkOnPaper);
+        DrawTextCentred(g, font, std::to_wstring(entry.scores), kScoresCentreX, y, kInkOnPaper);
         const int medals[3] = {entry.gold, entry.silver, entry.bronze};
-        for (int m = 0; m < 3; ++m) DrawTextAt(g, font, std::to_wstring(medals[m]), kMedalX[m], y);
+        for (int m = 0; m < 3; ++m) DrawTextAt(g, font, std::to_wstring(medals[m]), kMedalX[m], y, kInkOnPaper);
     }
     sparkle.Draw(g, *font, offset);
 }

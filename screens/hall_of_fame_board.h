@@ -41,6 +41,7 @@ public:
     using Widget::OnMouseDown;
     void OnMouseDown(int x, int y, int button, int clicks) override;
     void OnButtonRelease(int id) override;
+    void OnKeyDown(int key) override;
     void WriteState(JsonWriter& json) const override;
 
     float PanelOffset() const { return offset; }

@@ -46,6 +46,8 @@ public:
     bool Update();
     // Completes the page being written, or turns it.
     void OnClick();
+    // Fades the whole explanation out, whatever page it is on.
+    void Close() { closing = true; }
     void Draw(Graphics& g);
 
     int PageCount() const { return int(pages.size()); }

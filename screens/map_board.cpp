@@ -27,7 +27,7 @@ constexpr const char* kStarSound = "sounds/interface/047_map_star";
 constexpr const char* kStoneOverSound = "sounds/interface/010_stone_button_over";
 constexpr const char* kStoneClickSound = "sounds/interface/011_stone_button_click";
 
-constexpr int kOptionsX = 675, kAwardsX = 417, kButtonsY = 520;
+constexpr int kOptionsX = 675, kAwardsX = 417, kMainMenuX = 159, kButtonsY = 520;
 constexpr int kSeaTile = 100;
 constexpr int kScreenW = 800, kScreenH = 600;
 constexpr float kScoreX = 584, kScoreY = 554;
@@ -99,14 +99,15 @@ CMapBoard::CMapBoard(const std::string& boardPath)
 
     optionsButton = MakeImageButton(kOptionsButton, this, MapPart("button_map_options"));
     awardsButton = MakeImageButton(kAwardsButton, this, MapPart("button_map_awards"));
-    AddChild(optionsButton);
-    AddChild(awardsButton);
+    // The way back to the menu in plain sight, not only inside the options.
+    mainMenuButton = MakeImageButton(kMainMenuButton, this, MapPart("button_map_main_menu"));
+    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton}) AddChild(button);
     UpdateButtons();
 }
 
 CMapBoard::~CMapBoard() {
     CloseOwnDialogs();
-    for (ButtonWidget* button : {optionsButton, awardsButton}) {
+    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton}) {
         RemoveChild(button);
         delete button;
     }
@@ -121,7 +122,9 @@ void CMapBoard::CloseOwnDialogs() {
 }
 
 ButtonWidget* CMapBoard::Button(int id) const {
-    return id == kOptionsButton ? optionsButton : id == kAwardsButton ? awardsButton : nullptr;
+    if (id == kOptionsButton) return optionsButton;
+    if (id == kAwardsButton) return awardsButton;
+    return id == kMainMenuButton ? mainMenuButton : nullptr;
 }
 
 // --- Arrival -----------------------------------------------------------------
@@ -224,6 +227,9 @@ void CMapBoard::OnButtonRelease(int id) {
     } else if (id == kAwardsButton) {
         gApp->PlaySoundByName(kStoneClickSound);
         if (!gApp->IsDialogOpen(kDialogAchievements)) CAchivmentsDialog::Open();
+    } else if (id == kMainMenuButton) {
+        gApp->PlaySoundByName(kStoneClickSound);
+        BackToMenu();
     }
 }
 
@@ -293,6 +299,7 @@ void CMapBoard::UpdateButtons() {
     const int dy = int(buttonOffset);
     optionsButton->SetBounds(kOptionsX, kButtonsY + dy, optionsButton->width, optionsButton->height);
     awardsButton->SetBounds(kAwardsX, kButtonsY + dy, awardsButton->width, awardsButton->height);
+    mainMenuButton->SetBounds(kMainMenuX, kButtonsY + dy, mainMenuButton->width, mainMenuButton->height);
 }
 
 // --- Drawing -----------------------------------------------------------------

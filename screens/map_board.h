@@ -24,7 +24,7 @@ class Image;
 
 class CMapBoard : public CBaseBoard, public OptionsDialogActions, public ReplayDialogActions {
 public:
-    enum ButtonId { kOptionsButton = 1, kAwardsButton };
+    enum ButtonId { kOptionsButton = 1, kAwardsButton, kMainMenuButton };
     enum ArrivalState { kArrivalNone = 0, kArrivalFadingIn = 1, kArrivalPlaying = 2 };
 
     static constexpr int kArrowFrames = 20;
@@ -139,6 +139,7 @@ private:
     Image* frame = nullptr;
     ButtonWidget* optionsButton = nullptr;  // children, owned
     ButtonWidget* awardsButton = nullptr;
+    ButtonWidget* mainMenuButton = nullptr;
     // Dialogs this map opened that call back into it; owned by the application.
     Dialog* optionsDialog = nullptr;
     Dialog* replayDialog = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
@@ -72,6 +73,8 @@ std::wstring FormatTime(int seconds) {
 }
 
 std::wstring FormatRank(int rank) { return std::to_wstring(rank) + L". "; }
+
+constexpr int kDifficultyLabelText = 1304;
 
 float Wrap01(float phase) { return phase >= 1.0f ? phase - 1.0f : phase; }
 }  // namespace
@@ -173,7 +176,32 @@ void CMenuBoard::OnButtonEnter(int id) {
     gApp->PlaySound(id == kWelcomePlayerButton ? kSoundPaperButtonOver : kSoundWoodButtonOver);
 }
 
+// Escape leaves the survival panel as its back button does.
+void CMenuBoard::OnKeyDown(int key) {
+    if (key == KEYCODE_ESCAPE && HasCommand(Command::ToSurvive) && survivalLevelPath.empty())
+        OnButtonRelease(kSurvivalBackButton);
+}
+
+void CMenuBoard::OnButtonPress(int id) {
+    // A main button still rolling in moves away under the mouse before the
+    // release would reach it: its press is the click.
+    const bool rollingHome =
+        command.empty() || HasCommand(Command::CloseOptions) || HasCommand(Command::CloseCredits);
+    if (id >= kMainButtonCount || mainButtons.AllHome() || !rollingHome) return;
+    OnButtonRelease(id);
+    actedOnPress = id;
+}
+
 void CMenuBoard::OnButtonRelease(int id) {
+    if (id == actedOnPress) {
+        actedOnPress = -1;
+        return;
+    }
+    actedOnPress = -1;
+    // Rolling home after the options or the credits closed: the menu is back.
+    if ((HasCommand(Command::CloseOptions) && !gApp->IsDialogOpen(kDialogOptions)) ||
+        (HasCommand(Command::CloseCredits) && !gApp->IsDialogOpen(kDialogCredits)))
+        ClearCommand();
     if (!command.empty() && !HasCommand(Command::ToSurvive)) return;
     // Once a survival game is chosen the menu only leaves.
     if (!survivalLevelPath.empty()) return;
@@ -416,7 +444,9 @@ void CMenuBoard::DrawWelcome(Graphics& g) {
     DrawTextAt(g, plain, welcome, left, 129);
     DrawTextAt(g, green, name, left + float(TextWidth(plain, welcome)), 129);
     if (const Profile* active = profiles.ActiveProfile())
-        DrawTextCentred(g, plain, gApp->GetText(11 + active->difficulty), kWelcomeCentreX - q, 169);
+        // Named as what it is: a bare "Normal" between two arrows says nothing to a newcomer.
+        DrawTextCentred(g, plain, gApp->GetText(kDifficultyLabelText) + L" " + gApp->GetText(11 + active->difficulty),
+                        kWelcomeCentreX - q, 169);
 }
 
 void CMenuBoard::DrawResults(Graphics& g) {

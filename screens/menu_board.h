@@ -56,6 +56,8 @@ public:
     void Update() override;
     void Draw(Graphics* g) override;
     void DrawOverlay(Graphics* g) override;
+    void OnButtonPress(int id) override;
+    void OnKeyDown(int key) override;
     void OnButtonRelease(int id) override;
     void OnButtonEnter(int id) override;
     void WriteState(JsonWriter& json) const override;
@@ -102,6 +104,7 @@ private:
     float cloudPhase[3] = {};
     float darkening = 0.0f;
     bool fadeOutStarted = false;
+    int actedOnPress = -1;  // a rolling main button that acted when pressed; its release is spent
 
     // The result ShowSurvivalResult remembered, until its row lights up.
     bool resultPending = false;

@@ -9,6 +9,7 @@
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/checkbox.h"
 #include "framework/widgets/slider.h"
+#include "screens/confirm_dialog.h"
 #include "screens/image_button.h"
 #include "screens/text_draw.h"
 
@@ -104,13 +105,15 @@ void COptionsDialog::LayOut() {
 
 void COptionsDialog::SetSurvivalForm() {
     if (!toMapButton) return;
+    survivalForm = true;
     SetButtonImages(*toMapButton, Part("button_stop"));
     LayOut();
     Recompose();
 }
 
 void COptionsDialog::DrawContent(Graphics* g) {
-    if (inLevel) DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY);
+    if (inLevel) DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY,
+                                 kInkOnPaper);
 }
 
 void COptionsDialog::LeaveByHook() {
@@ -127,10 +130,25 @@ void COptionsDialog::OnKeyDown(int key) {
 }
 
 void COptionsDialog::OnPaperButton(int id) {
-    switch (id) {
-    case kCloseButton:
+    if (id == kCloseButton) {
         LeaveByHook();
         return;
+    }
+    // Leaving a level in progress throws it away: the player is asked first.
+    // Stopping a survival game is its end, with its result, not a loss.
+    const bool leavesLevel = inLevel && (id == kToMainMenuButton || (id == kToMapButton && !survivalForm));
+    if (!leavesLevel) {
+        TakeWayOut(id);
+        return;
+    }
+    CConfirmDialog::Ask({kLeaveLevelText, kLeaveLevelText + 1}, [id] {
+        if (auto* options = dynamic_cast<COptionsDialog*>(gApp->FindDialog(kDialogOptions)))
+            options->TakeWayOut(id);
+    });
+}
+
+void COptionsDialog::TakeWayOut(int id) {
+    switch (id) {
     case kToMainMenuButton:
         if (actions) actions->MenuToMainMenu();
         break;

@@ -36,6 +36,7 @@ public:
     static constexpr const char* kLevelBackground = "images/mainmenu/options_menuparts/options_game_menu";
     static constexpr const char* kMapBackground = "images/mainmenu/options_menuparts/options_map_menu";
     static constexpr int kHeaderText = 46;
+    static constexpr int kLeaveLevelText = 1300;  // and the line below it, 1301
 
     // actions: the opener in a level or on the map; may be null in the menu.
     COptionsDialog(Image* background, bool inLevel, bool onMap, OptionsDialogActions* actions = nullptr);
@@ -66,9 +67,12 @@ protected:
 private:
     void LayOut();
     void LeaveByHook();
+    // Runs the way out of a level or the map chosen by `id`, and closes.
+    void TakeWayOut(int id);
 
     bool inLevel;
     bool onMap;
+    bool survivalForm = false;
     OptionsDialogActions* actions;
     Slider* musicSlider = nullptr;  // children, owned
     Slider* soundSlider = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "framework/app/key_codes.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
@@ -180,6 +181,14 @@ void CPaperDialog::OnButtonRelease(int buttonId) {
     if (!fade.IsShown()) return;
     if (!buttonClickSound.empty()) PlaySoundByName(buttonClickSound);
     OnPaperButton(buttonId);
+}
+
+void CPaperDialog::OnKeyDown(int key) {
+    if (key == KEYCODE_ESCAPE && fade.IsShown()) {
+        OnEscape();
+        return;
+    }
+    Dialog::OnKeyDown(key);
 }
 
 void CPaperDialog::OnButtonEnter(int) {

@@ -53,6 +53,8 @@ public:
     void OnButtonPress(int id) override;
     void OnButtonRelease(int id) override;
     void OnButtonEnter(int id) override;
+    // Escape, once fully shown, is the dialog's way back (OnEscape).
+    void OnKeyDown(int key) override;
 
     const PaperFade& Fade() const { return fade; }
     Image* Background() const { return background; }
@@ -79,6 +81,9 @@ protected:
     virtual void OnPaperUpdate() {}
     // The dialog has faded out and is no longer registered.
     virtual void OnFadedOut() {}
+    // Escape while fully shown: a dialog with a way back (cancel, close,
+    // back) takes it; the default keeps the dialog open.
+    virtual void OnEscape() {}
 
     ButtonWidget* AddImageButton(int id, const std::string& path, int faces = kFaceDown);
     // Any other control on the paper: hidden while the dialog fades, drawn

@@ -24,6 +24,7 @@ protected:
     CReplayDialog(Image* background, int id, int level, ReplayDialogActions* actions);
 
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kBackButton); }
     void OnFadedOut() override;
 
     const int level;

@@ -13,7 +13,7 @@
 namespace Qorlu {
 
 void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float y) {
-    DrawTextCentred(g, gApp->GetFont(kFontDialogs), text, centreX, y);
+    DrawTextCentred(g, gApp->GetFont(kFontDialogs), text, centreX, y, kInkOnPaper);
 }
 
 std::wstring FormatWithNumber(const std::wstring& pattern, int number) {

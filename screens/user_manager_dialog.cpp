@@ -55,9 +55,9 @@ CUserManagerDialog::CUserManagerDialog(Image* background)
     buttonClickSound = kStoneClick;
 
     list = new ListWidget(kList, gApp->GetFont(kFontSimpleSmall), this);
-    list->SetColor(ListWidget::COLOR_TEXT, Color::White);
-    list->SetColor(ListWidget::COLOR_TEXT_HILITE, Color::White);
-    list->SetColor(ListWidget::COLOR_SELECT_TEXT, Color::White);
+    list->SetColor(ListWidget::COLOR_TEXT, kInkOnPaper);
+    list->SetColor(ListWidget::COLOR_TEXT_HILITE, kInkOnPaper);
+    list->SetColor(ListWidget::COLOR_SELECT_TEXT, kInkOnPaper);
     list->drawOutline = false;
     list->selectImage = gApp->GetCachedImage(Part("select_line"));
     Image* thumb = gApp->GetCachedImage(Part("slider"));
@@ -109,7 +109,7 @@ std::wstring CUserManagerDialog::SelectedName() const { return list->GetStringAt
 void CUserManagerDialog::OnListClick(int, int index, int) { list->SetSelect(index); }
 
 void CUserManagerDialog::DrawContent(Graphics* g) {
-    DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY, kInkOnPaper);
 }
 
 void CUserManagerDialog::OnPaperButton(int id) {

@@ -55,6 +55,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { Close(); }
 
 private:
     ListWidget* list = nullptr;  // children, owned by the paper dialog

@@ -15,6 +15,7 @@
 #include "screens/book_dialog.h"
 #include "screens/boss_lose_dialog.h"
 #include "screens/boss_win_dialog.h"
+#include "screens/confirm_dialog.h"
 #include "screens/lose_dialog.h"
 #include "screens/map_board.h"
 #include "screens/menu_board.h"
@@ -25,6 +26,8 @@
 namespace Qorlu {
 
 namespace {
+
+constexpr int kQuitLevelText = 1302;  // and the line below it, 1303
 
 class AppBoardServices : public BoardServices {
 public:
@@ -144,6 +147,11 @@ public:
         COptionsDialog* dialog = COptionsDialog::Open(true, false, actions);
         if (dialog && survival) dialog->SetSurvivalForm();
         return dialog != nullptr;
+    }
+    void AskBeforeQuit() override {
+        CConfirmDialog::Ask({kQuitLevelText, kQuitLevelText + 1}, [] {
+            if (gApp) gApp->Shutdown();
+        });
     }
     void DiscardWidget(Widget* widget) override {
         if (gApp)

@@ -76,6 +76,7 @@ public:
     // --- Widget and board slots -------------------------------------------------
     void InitBoard() override;
     void OnOptionsClosed() override;
+    bool ConfirmQuit() override;
     void Update() override;
     void Draw(Graphics* g) override;
     void DrawOverlay(Graphics* g) override;
@@ -413,6 +414,7 @@ private:
     float playTime = 0;
     float winTimer = 0;
     float startDelay = 0;
+    bool hurried = false;  // a click during the entry: no more waiting, play at once
     PanelSlide panels{350.0f, 350.0f, -600.0f};
     StartSlides startSlides;
     EndSlides endSlides;

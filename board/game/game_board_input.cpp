@@ -53,6 +53,9 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
         case kStateHammerAim:
             if (clickCode != -1) QueueHammerStrike(x, y);
             break;
+        case kStateStartHelp:
+            if (left) hurried = true;
+            break;
         case kStateDialogShown:
             if (left) dialogs->OnClick(x, y);
             break;

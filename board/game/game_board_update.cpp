@@ -104,7 +104,7 @@ void CGameBoard::Dispatch() {
 
 void CGameBoard::StartSequence() {
     for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, 0);
-    if (startDelay < kStartWait) {
+    if (startDelay < kStartWait && !hurried) {
         startDelay += kBoardTick;
         return;
     }
@@ -128,6 +128,7 @@ void CGameBoard::StartSequence() {
         }
     }
 
+    if (hurried) panels.field = panels.bonus = panels.side = 0;
     if (panels.field < 0) {
         if (!startSlides.field) services.PlaySoundByName("sounds/interface/013_game_field_show");
         startSlides.field = true;
@@ -140,7 +141,7 @@ void CGameBoard::StartSequence() {
         panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
         return;
     }
-    if (!startSlides.side) services.PlaySoundByName("sounds/interface/017_side_panels_show");
+    if (!startSlides.side && !hurried) services.PlaySoundByName("sounds/interface/017_side_panels_show");
     startSlides.side = true;
     panels.side = MaxF(0.0f, panels.side - kPanelStep);
     PlaceSideButtons(panels.side);
@@ -243,6 +244,7 @@ void CGameBoard::PlayTick() {
                 playStarted = true;
                 startBanner->Start();
                 services.PlaySound(kStartBannerSound);
+                if (hurried) startBanner->RequestHide();
             }
         }
         UpdateGameSpeed();
@@ -478,6 +480,12 @@ void CGameBoard::OpenMenu() {
 
 void CGameBoard::OnOptionsClosed() {
     if (boardState == kStateMenuOpen) boardState = kStateMenuClosed;
+}
+
+bool CGameBoard::ConfirmQuit() {
+    if (result != Result::None || leaving) return true;
+    services.AskBeforeQuit();
+    return false;
 }
 
 void CGameBoard::MenuRestart() {

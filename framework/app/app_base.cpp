@@ -122,6 +122,10 @@ void AppBase::Init() {
     instanceLock = std::make_unique<SingleInstance>(productName);
     if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning)
         ExitIfAlreadyRunning();
+    // Only a start that goes on marks the session open: a refused second
+    // start must not leave the running one's settings looking crashed.
+    if (settingsLoaded && !screensaverMode)
+        RegistryWriteInt("InProgress", 1);
 
     SeedRand(uint32_t(GetClock().NowMs()));
 
@@ -172,6 +176,8 @@ void AppBase::Shutdown() {
     if (shutdown.exchange(true))
         return;
     exitToTop = true;
+    if (instanceLock)
+        instanceLock->StopListening();
     OnShutdown();
     if (musicInterface)
         musicInterface->StopAllMusic();
@@ -238,8 +244,6 @@ void AppBase::LoadSettings() {
         waitForVSync = flag;
     if (settings.ReadInt("InProgress", &value))
         lastShutdownWasClean = value == 0;
-    if (!screensaverMode)
-        RegistryWriteInt("InProgress", 1);
 }
 
 void AppBase::SaveSettings() {
@@ -329,8 +333,29 @@ void AppBase::HandleCommandLineParam(const std::string& name, const std::string&
 void AppBase::ExitIfAlreadyRunning() {
     if (!onlyOneInstance)
         return;
-    instanceLock->Notify(0, 0);
-    ExitProcess(0);
+    // The holder either answers (it runs, and comes forward) or is closing
+    // down and frees the lock soon: then this start goes on in its place.
+    const uint64_t deadline = GetClock().NowMs() + HandOverWaitMs;
+    bool toldWaiting = false;
+    for (;;) {
+        if (instanceLock->Notify(0, 0)) {
+            std::fprintf(stderr, "%s is already running: brought the running game to the front.\n",
+                         productName.c_str());
+            ExitProcess(0);
+            return;
+        }
+        if (instanceLock->Acquire() != SingleInstance::Result::AlreadyRunning)
+            return;
+        if (GetClock().NowMs() >= deadline)
+            break;
+        if (!toldWaiting) {
+            std::fprintf(stderr, "%s: waiting for the previous game to finish closing...\n", productName.c_str());
+            toldWaiting = true;
+        }
+        GetClock().SleepMs(100);
+    }
+    ShowFatalError(productName + " is already running but does not answer. Close it, then start the game again.");
+    ExitProcess(1);
 }
 
 void AppBase::OnInstanceNotify(int code, int /*data*/) {

@@ -46,6 +46,8 @@ class WidgetManager;
 class AppBase : public ButtonListener, public DialogListener, public WidgetHost, protected WindowEventSink {
 public:
     static constexpr int kCursorCount = 13;
+    // How long a second start waits for a closing instance to free the lock.
+    static constexpr int HandOverWaitMs = 20000;
     // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
     static constexpr int kDialogYesOffset = 2000;
     static constexpr int kDialogNoOffset = 3000;
@@ -192,6 +194,10 @@ public:
     // n in 0..12; the image is not owned and must outlive its use as cursor.
     void SetCursorImage(int n, Image* image);
     void EnableCustomCursors(bool on);
+    // Where a cursor picture goes for the mouse at (mouseX, mouseY): centred
+    // on it, so each picture carries its hot spot at its centre. The board's
+    // own cursor and the one composited for presentation both use this.
+    static Point CursorPictureOrigin(const Image& image, int mouseX, int mouseY);
     virtual void ApplyCursor();
     virtual void CreateMainWindow();
     virtual void SwitchScreenMode(bool windowed, bool accelerated, bool force);

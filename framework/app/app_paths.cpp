@@ -73,11 +73,14 @@ std::string ProgramFolder() {
 
 Point PlaceWindow(const Rect& workArea, int w, int h, int preferredX, int preferredY) {
     constexpr int Margin = 4;
+    // The position is the window's own, below its title bar: room is left
+    // above it so that the bar stays on the screen to be grabbed.
+    constexpr int TitleRoom = 32;
     if (preferredX != -1 || preferredY != -1) {
         int maxX = workArea.x + workArea.width - w - Margin;
         int maxY = workArea.y + workArea.height - h - Margin;
         int x = std::max(workArea.x + Margin, std::min(preferredX, maxX));
-        int y = std::max(workArea.y + Margin, std::min(preferredY, maxY));
+        int y = std::max(workArea.y + TitleRoom, std::min(preferredY, maxY));
         return Point(x, y);
     }
     return Point(workArea.x + (workArea.width - w) / 2, workArea.y + int((workArea.height - h) * 0.382));

@@ -21,7 +21,7 @@ std::string AppDataFolderPath(const std::string& companyName, const std::string&
 std::string ProgramFolder();
 
 // A windowed window of size w x h: at the preferred position kept at least
-// 4 pixels inside the work area, or (without one) centred horizontally with
+// 4 pixels inside the work area (32 at the top, for the title bar above it), or (without one) centred horizontally with
 // its top at the golden-section point of the free height.
 Point PlaceWindow(const Rect& workArea, int w, int h, int preferredX, int preferredY);
 

@@ -49,11 +49,17 @@ void AppBase::OnWindowMessage(const AppMessage& incoming) {
     }
     message.ctrl = ctrlDown;
     message.alt = altDown;
+    // From the moment a close is asked for, a later start must not be handed
+    // over to this game: it may be gone before the start's notify is read.
+    if (message.kind == AppMessageKind::Close && instanceLock)
+        instanceLock->StopListening();
 
     if (message.kind == AppMessageKind::KeyDown) {
         if (OnRawKeyDown(message.key, ctrlDown, altDown))
             return;
         if (altDown && message.key == KEYCODE_F4) {
+            if (instanceLock)
+                instanceLock->StopListening();
             messageQueue.Push(message);
             messageQueue.Push(AppMessage::Close());
             return;
@@ -234,6 +240,8 @@ void AppBase::HandleDeferredMessage(const AppMessage& m) {
         if (ConfirmClose()) {
             userClosedWindow = true;
             Shutdown();
+        } else if (instanceLock) {
+            instanceLock->Listen();  // the player stays
         }
         break;
     }
@@ -396,12 +404,17 @@ void AppBase::ApplyCursor() {
         platform->SetSystemCursor(systemKind);
 }
 
+Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
+    return Point(mouseX - image.GetWidth() / 2, mouseY - image.GetHeight() / 2);
+}
+
 void AppBase::DrawCursorOnto(MemoryImage& frame) {
     Image* image = cursorImages[cursorNum];
     if (!image)
         return;
+    const Point origin = CursorPictureOrigin(*image, gameMouse.x, gameMouse.y);
     Graphics g(&frame);
-    g.DrawImage(image, gameMouse.x, gameMouse.y);
+    g.DrawImage(image, origin.x, origin.y);
 }
 
 // --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---

@@ -21,6 +21,8 @@ namespace {
 constexpr int PeerSendTimeoutMs = 200;
 // Bounds the work one Poll does, whatever connects.
 constexpr int MaxNotifiesPerPoll = 8;
+// What the holder sends back once it has handled a notify.
+constexpr char NotifyAnswer = 'K';
 
 std::string SafeFileName(const std::string& name) {
     std::string out;
@@ -91,12 +93,17 @@ SingleInstance::SingleInstance(std::string name, std::string folder) {
 }
 
 SingleInstance::~SingleInstance() {
-    if (listenFd >= 0) {
-        close(listenFd);
-        unlink(socketPath.c_str());
-    }
+    StopListening();
     if (lockFd >= 0)
         close(lockFd);  // releases the lock; the file stays for the next holder
+}
+
+void SingleInstance::StopListening() {
+    if (listenFd < 0)
+        return;
+    close(listenFd);
+    listenFd = -1;
+    unlink(socketPath.c_str());  // ours: the lock is still held
 }
 
 std::string SingleInstance::DefaultRuntimeFolder() {
@@ -125,37 +132,49 @@ SingleInstance::Result SingleInstance::Acquire() {
         return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Unavailable;
     }
     lockFd = fd;
-
-    // Holding the lock makes any socket left at the path a stale one.
-    sockaddr_un addr;
-    if (!FillAddress(socketPath, addr))
-        return Result::Acquired;
-    unlink(socketPath.c_str());
-    int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (sock < 0)
-        return Result::Acquired;
-    if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(sock, 4) != 0) {
-        close(sock);
-        return Result::Acquired;  // still the only instance, just deaf to notifies
-    }
-    listenFd = sock;
+    Listen();  // without it still the only instance, just deaf to notifies
     return Result::Acquired;
 }
 
-bool SingleInstance::Notify(int code, int data) const {
+void SingleInstance::Listen() {
+    if (lockFd < 0 || listenFd >= 0)
+        return;
+    // Holding the lock makes any socket left at the path a stale one.
+    sockaddr_un addr;
+    if (!FillAddress(socketPath, addr))
+        return;
+    unlink(socketPath.c_str());
+    int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (sock < 0)
+        return;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(sock, 4) != 0) {
+        close(sock);
+        return;
+    }
+    listenFd = sock;
+}
+
+bool SingleInstance::Notify(int code, int data, int answerTimeoutMs) const {
     sockaddr_un addr;
     if (socketPath.empty() || !FillAddress(socketPath, addr))
         return false;
     int sock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0)
         return false;
-    bool sent = false;
+    // A connection and a sent message prove nothing: the kernel queues both
+    // for a holder that may be closing and never read them. Only its answer counts.
+    bool answered = false;
     if (connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         int32_t words[2] = {int32_t(code), int32_t(data)};
-        sent = send(sock, words, sizeof words, MSG_NOSIGNAL) == ssize_t(sizeof words);
+        if (send(sock, words, sizeof words, MSG_NOSIGNAL) == ssize_t(sizeof words)) {
+            pollfd p{sock, POLLIN, 0};
+            char answer = 0;
+            answered = poll(&p, 1, answerTimeoutMs) > 0 && recv(sock, &answer, 1, MSG_DONTWAIT) == 1 &&
+                       answer == NotifyAnswer;
+        }
     }
     close(sock);
-    return sent;
+    return answered;
 }
 
 void SingleInstance::Poll(const std::function<void(int code, int data)>& handler) {
@@ -168,9 +187,11 @@ void SingleInstance::Poll(const std::function<void(int code, int data)>& handler
         int code = 0;
         int data = 0;
         bool ok = PeerIsSameUser(conn) && ReadNotify(conn, code, data);
-        close(conn);
-        if (ok)
+        if (ok) {
             handler(code, data);
+            send(conn, &NotifyAnswer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        close(conn);
     }
 }
 

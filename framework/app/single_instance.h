@@ -23,12 +23,23 @@ public:
     Result Acquire();
     bool IsHeld() const { return lockFd >= 0; }
 
-    // Sends (code, data) to the instance holding the lock. False when none listens.
-    bool Notify(int code, int data) const;
+    // Sends (code, data) to the instance holding the lock and waits up to
+    // `answerTimeoutMs` for it to confirm. False when none listens or none
+    // answers: a holder that is closing down takes nothing over any more.
+    bool Notify(int code, int data, int answerTimeoutMs = DefaultAnswerTimeoutMs) const;
 
-    // Hands every notify that arrived since the last call to `handler`.
-    // Never waits for a peer that has not connected.
+    // Hands every notify that arrived since the last call to `handler` and
+    // confirms each to its sender. Never waits for a peer that has not connected.
     void Poll(const std::function<void(int code, int data)>& handler);
+
+    // The holder is closing: later starts must wait for the lock instead of
+    // handing over to an instance that will never show itself again.
+    void StopListening();
+    // Hears notifies (again) while the lock is held: Acquire starts it, and
+    // a close that was called off resumes it.
+    void Listen();
+
+    static constexpr int DefaultAnswerTimeoutMs = 2000;
 
     const std::string& LockPath() const { return lockPath; }
     const std::string& SocketPath() const { return socketPath; }

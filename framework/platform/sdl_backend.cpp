@@ -118,15 +118,17 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
     gameHeight = params.height;
 
     if (!window) {
-        Uint32 flags = SDL_WINDOW_HIDDEN;
-        if (params.allowMaximize)
-            flags |= SDL_WINDOW_RESIZABLE;
+        // Always resizable by its edges: the picture keeps its logical size
+        // and is scaled and letterboxed into whatever size the window takes.
+        // Maximising it is the application's business (it goes full screen).
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(params.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   params.width, params.height, flags);
         if (!window) {
             *errorText = SDL_GetError();
             return WindowResult::Failed;
         }
+        SDL_SetWindowMinimumSize(window, params.width / 2, params.height / 2);
         renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer)
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -140,11 +142,18 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
     if (params.windowed) {
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, params.width, params.height);
-        if (params.x != -1 || params.y != -1)
+        if (params.x != -1 || params.y != -1) {
             SDL_SetWindowPosition(window, params.x, params.y);
-    } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        *errorText = SDL_GetError();
-        return WindowResult::FullscreenRefused;
+            askedPosition = Point(params.x, params.y);
+            positionPending = true;
+            pendingSinceMs = SDL_GetTicks();
+        }
+    } else {
+        positionPending = false;
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            *errorText = SDL_GetError();
+            return WindowResult::FullscreenRefused;
+        }
     }
 
     if (!screen || screen->width != params.width || screen->height != params.height) {
@@ -186,6 +195,7 @@ void SdlBackend::DestroyWindow() {
 void SdlBackend::ShowWindow(bool activate) {
     if (!window)
         return;
+    pendingSinceMs = SDL_GetTicks();
     SDL_ShowWindow(window);
     if (activate)
         SDL_RaiseWindow(window);
@@ -247,6 +257,30 @@ void SdlBackend::PumpEvents(WindowEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         TranslateEvent(event, sink);
+    if (positionPending)
+        SettlePosition(sink);
+}
+
+void SdlBackend::SettlePosition(WindowEventSink& sink) {
+    // Without a window manager there is no frame and nothing to mend; give
+    // up waiting for one after a while.
+    constexpr uint32_t FrameWaitMs = 3000;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) &&
+                        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0);
+    if (framed) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        if (x != askedPosition.x || y != askedPosition.y) {
+            SDL_SetWindowPosition(window, askedPosition.x, askedPosition.y);
+            // SDL reports no move to where it believes the window already
+            // is; the application must still learn where it stands now.
+            sink.OnWindowMessage(AppMessage::Move(askedPosition.x, askedPosition.y));
+        }
+        positionPending = false;
+    } else if (!window || SDL_GetTicks() - pendingSinceMs > FrameWaitMs) {
+        positionPending = false;
+    }
 }
 
 void SdlBackend::TranslateEvent(const SDL_Event& event, WindowEventSink& sink) {
@@ -416,11 +450,16 @@ int SdlBackend::ShowMessageBox(const std::string& text, const std::string& capti
     } else {
         buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"};
     }
+    // Errors also go to standard error, where a launcher or terminal keeps
+    // them after the box is gone; without a desktop every message does.
+    const bool error = kind == SDL_MESSAGEBOX_ERROR;
+    if (error)
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     SDL_MessageBoxData data{kind, window, caption.c_str(), text.c_str(), count, buttons, nullptr};
     int chosen = buttons[0].buttonid;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-        // No desktop to show it on: the text must still reach someone.
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        if (!error)
+            std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return buttons[0].buttonid;
     }
     return chosen;

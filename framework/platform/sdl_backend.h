@@ -50,6 +50,9 @@ private:
     // The letterbox of a gameW x gameH image inside an areaW x areaH area.
     Rect Letterbox(int areaW, int areaH) const;
     void TranslateEvent(const SDL_Event& event, WindowEventSink& sink);
+    // Puts the window where it was asked to be, once the window manager has
+    // framed it (see pendingPosition).
+    void SettlePosition(WindowEventSink& sink);
 
     SdlClock clock;
     bool videoStarted = false;
@@ -63,6 +66,13 @@ private:
     int gameHeight = 0;
     int lastMouseX = 0;
     int lastMouseY = 0;
+    // A window manager frames a window placed before it was shown as if the
+    // position were the frame's, so the window itself lands lower and to
+    // the right by its decorations, and each start would creep further. The
+    // asked-for position is applied again once the frame's size is known.
+    bool positionPending = false;
+    Point askedPosition;
+    uint32_t pendingSinceMs = 0;
 };
 
 }  // namespace Qorlu

@@ -11,6 +11,7 @@
 #include "screens/create_player_dialog.h"
 #include "screens/credits_dialog.h"
 #include "screens/delete_player_dialog.h"
+#include "screens/confirm_dialog.h"
 #include "screens/options_dialog.h"
 #include "screens/profile_dialogs.h"
 #include "screens/user_manager_dialog.h"
@@ -80,9 +81,11 @@ TEST_F(OptionsDialogTest, LevelButtonsActOnceShownAndCloseWithTheFade) {
     struct Case {
         int button;
         const char* call;
+        bool leavesLevel;
     };
-    for (const Case& c : {Case{COptionsDialog::kToMainMenuButton, "menu"},
-                          Case{COptionsDialog::kRestartButton, "restart"}, Case{COptionsDialog::kToMapButton, "map"}}) {
+    for (const Case& c : {Case{COptionsDialog::kToMainMenuButton, "menu", true},
+                          Case{COptionsDialog::kRestartButton, "restart", false},
+                          Case{COptionsDialog::kToMapButton, "map", true}}) {
         SCOPED_TRACE(c.call);
         RecordingActions actions;
         COptionsDialog* dialog = Open(true, false, &actions);
@@ -91,6 +94,12 @@ TEST_F(OptionsDialogTest, LevelButtonsActOnceShownAndCloseWithTheFade) {
         EXPECT_TRUE(actions.calls.empty()) << "ignored while still waiting";
         Step(kFadeIn - 30);
         dialog->OnButtonRelease(c.button);
+        if (c.leavesLevel) {
+            EXPECT_TRUE(actions.calls.empty()) << "leaving a level in progress asks first";
+            auto* question = dynamic_cast<CConfirmDialog*>(app->FindDialog(kDialogConfirm));
+            ASSERT_NE(question, nullptr);
+            question->OnButtonRelease(CConfirmDialog::kYesButton);
+        }
         dialog->OnButtonRelease(c.button);
         EXPECT_EQ(actions.calls, std::vector<std::string>{c.call}) << "the second press comes while closing";
         Step(59);

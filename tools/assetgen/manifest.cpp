@@ -197,7 +197,8 @@ void AddMenus(ManifestBuilder& m) {
                                "button_no"})
         m.Button(profile + button);
     m.Image(profile + "button_ok_disabled");
-    for (const char* image : {"welcome_player", "change_player", "new_player", "delete_player", "select_line", "slider"})
+    for (const char* image :
+         {"welcome_player", "change_player", "new_player", "delete_player", "question", "select_line", "slider"})
         m.Image(profile + image);
 
     const std::string survival = mm + "survival_menuparts/";
@@ -258,8 +259,8 @@ void AddMapAndStory(ManifestBuilder& m) {
         m.Image(map + image);
     for (const char* point : {"point_red", "point_gold", "point_silver", "point_bronze", "point_empty", "point_active"})
         m.Button(map + point);
-    for (const char* button : {"button_map_options", "button_map_awards", "button_statistic_back",
-                               "button_statistic_replay"})
+    for (const char* button : {"button_map_options", "button_map_awards", "button_map_main_menu",
+                               "button_statistic_back", "button_statistic_replay"})
         m.Button(map + button);
 
     const std::string story = "images/mainmenu/story_menuparts/";

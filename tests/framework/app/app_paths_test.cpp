@@ -34,9 +34,9 @@ TEST(AppPaths, WindowPlacement) {
     // No preference: centred, top at the golden section of the free height.
     EXPECT_EQ(PlaceWindow(work, 800, 600, -1, -1), Point(560, 30 + int(450 * 0.382)));
     EXPECT_EQ(PlaceWindow(work, 800, 600, 100, 200), Point(100, 200));
-    // Kept at least 4 pixels inside the work area.
+    // Kept at least 4 pixels inside the work area, with room for the title bar above.
     EXPECT_EQ(PlaceWindow(work, 800, 600, -50, 5000), Point(4, 30 + 1050 - 600 - 4));
-    EXPECT_EQ(PlaceWindow(work, 800, 600, 5000, 0), Point(1920 - 800 - 4, 34));
+    EXPECT_EQ(PlaceWindow(work, 800, 600, 5000, 0), Point(1920 - 800 - 4, 30 + 32));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Qorlu {
@@ -22,23 +26,69 @@ protected:
     std::string folder;
 };
 
-TEST_F(SingleInstanceTest, SecondInstanceIsRefusedAndItsNotifyArrives) {
+// The holder polls as its main loop would, until told to stop.
+class PollingHolder {
+public:
+    explicit PollingHolder(SingleInstance& instance)
+        : thread([this, &instance] {
+              while (!stop) {
+                  instance.Poll([this](int code, int data) {
+                      std::lock_guard<std::mutex> lock(mutex);
+                      received.emplace_back(code, data);
+                  });
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
+    ~PollingHolder() {
+        stop = true;
+        thread.join();
+    }
+    std::vector<std::pair<int, int>> Received() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return received;
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> received;
+    std::thread thread;
+};
+
+TEST_F(SingleInstanceTest, SecondInstanceIsRefusedAndItsNotifyIsAnswered) {
     SingleInstance first("Qorlu Game", folder);
     ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
 
     SingleInstance second("Qorlu Game", folder);
     EXPECT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
     EXPECT_FALSE(second.IsHeld());
+    PollingHolder holder(first);
     EXPECT_TRUE(second.Notify(0, 42));
     EXPECT_TRUE(second.Notify(3, -1));
+    EXPECT_EQ(holder.Received(), (std::vector<std::pair<int, int>>{{0, 42}, {3, -1}}));
+}
 
-    std::vector<std::pair<int, int>> received;
-    first.Poll([&](int code, int data) { received.emplace_back(code, data); });
-    EXPECT_EQ(received, (std::vector<std::pair<int, int>>{{0, 42}, {3, -1}}));
+// A holder that no longer polls (it is closing, or hung) must not count as
+// having taken the start over, though the kernel accepts the connection.
+TEST_F(SingleInstanceTest, NotifyToAHolderThatDoesNotPollIsNotAnswered) {
+    SingleInstance first("Qorlu", folder);
+    ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    SingleInstance second("Qorlu", folder);
+    EXPECT_FALSE(second.Notify(0, 0, 50));
+}
 
-    received.clear();
-    first.Poll([&](int code, int data) { received.emplace_back(code, data); });
-    EXPECT_TRUE(received.empty());
+TEST_F(SingleInstanceTest, AHolderThatStoppedListeningRefusesAtOnceUntilItListensAgain) {
+    SingleInstance first("Qorlu", folder);
+    ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    first.StopListening();
+    SingleInstance second("Qorlu", folder);
+    EXPECT_FALSE(second.Notify(0, 0));
+    EXPECT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
+
+    // The close was called off: the holder hears starts again.
+    first.Listen();
+    PollingHolder holder(first);
+    EXPECT_TRUE(second.Notify(0, 7));
 }
 
 TEST_F(SingleInstanceTest, LockIsFreedWithItsHolder) {

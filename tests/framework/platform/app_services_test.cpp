@@ -152,6 +152,9 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         EXPECT_TRUE(app.waitForVSync);
         EXPECT_EQ(app.muteCount, 1);
         EXPECT_TRUE(app.lastShutdownWasClean);
+        // Init marks the session open once it knows this start goes on (a
+        // start refused for a running game must not mark it).
+        app.RegistryWriteInt("InProgress", 1);
         std::ifstream file(SettingsPath(), std::ios::binary);
         whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "framework/app/key_codes.h"
 #include "framework/graphics/graphics.h"
@@ -149,6 +152,29 @@ TEST_F(MainLoop, InjectedInputReachesWidgetsInGameCoordinatesAndDrawingIsPresent
     EXPECT_NE(image->GetPixel(10, 10), 0xFFFF0000u);
 }
 
+// The composited cursor must land where the game's own cursor widget draws
+// it: centred on the mouse, so a picture's centre is its hot spot.
+TEST_F(MainLoop, CompositedCursorIsCentredOnTheMouse) {
+    MemoryImage cursor;
+    cursor.Create(32, 32);
+    std::fill_n(cursor.GetBits(), 32 * 32, 0u);
+    cursor.GetBits()[16 * 32 + 16] = 0xFF00FF00u;  // the hot spot
+    cursor.BitsChanged();
+    app.SetCursorImage(0, &cursor);
+    app.EnableCustomCursors(true);
+    app.SetCursorKind(0);
+    app.headless->SetMouseInWindow(true, 300, 250);
+    app.headless->InjectMessage(AppMessage::MouseMove(300, 250));
+    app.RunFor(50);
+
+    auto* frame = const_cast<MemoryImage*>(app.headless->GetPresentedFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetPixel(300, 250), 0xFF00FF00u);
+    EXPECT_EQ(AppBase::CursorPictureOrigin(cursor, 300, 250), Point(284, 234));
+    app.SetCursorImage(0, nullptr);
+    app.headless->SetMouseInWindow(false);
+}
+
 TEST_F(MainLoop, CloseRequestEndsTheLoop) {
     app.headless->InjectMessage(AppMessage::Close());
     app.RunMainLoop();
@@ -225,8 +251,15 @@ TEST_F(MainLoop, WidgetQueuedForDeletionSurvivesTheNestedLoop) {
 TEST_F(MainLoop, NotifyFromASecondStartRestoresTheWindow) {
     SingleInstance second(app.productName);
     ASSERT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
-    ASSERT_TRUE(second.Notify(0, 0));
-    app.RunFor(30);
+    // The notify waits for the loop's answer, so it is sent from beside it.
+    std::atomic<bool> answered{false};
+    std::thread start([&] { answered = second.Notify(0, 0); });
+    while (!answered && app.clock->NowMs() < 100000) {
+        app.RunFor(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    start.join();
+    EXPECT_TRUE(answered);
     EXPECT_EQ(app.headless->GetRestoreCount(), 1);
 }
 

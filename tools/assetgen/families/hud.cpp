@@ -1,6 +1,11 @@
 // Spell icons, slot flash, cursors, in-level dialog frames, bottles and
 // award icons.
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "tools/assetgen/families.h"
 #include "tools/assetgen/paint/art.h"
 #include "tools/assetgen/paint/effects_kit.h"
@@ -66,33 +71,66 @@ void PaintSpellIcon(Canvas& c, const std::string& spell) {
     }
 }
 
+// Signed distance to a closed polygon (negative inside), for shapes the
+// canvas has no primitive for.
+float PolygonDistance(const std::vector<std::pair<float, float>>& points, float px, float py) {
+    float nearest = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const auto [ax, ay] = points[j];
+        const auto [bx, by] = points[i];
+        const float ex = bx - ax, ey = by - ay;
+        const float t = std::clamp(((px - ax) * ex + (py - ay) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        nearest = std::min(nearest, std::hypot(px - ax - ex * t, py - ay - ey * t));
+        if ((ay > py) != (by > py) && px < ax + (py - ay) * ex / ey) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
+// The game draws every cursor centred on the mouse, so each one is painted
+// with the point that acts (an arrow's tip, a key's bit, a hammer's head, the
+// middle of a hand of light) on the picture's centre, (16, 16).
+constexpr float kHotX = 16, kHotY = 16;
+
+void PaintArrow(Canvas& c) {
+    // The desktop's familiar arrow, tip up and to the left.
+    const std::vector<std::pair<float, float>> arrow = {
+        {kHotX, kHotY},           {kHotX, kHotY + 13.5f},     {kHotX + 3.4f, kHotY + 10.4f},
+        {kHotX + 5.9f, kHotY + 15.2f}, {kHotX + 8.2f, kHotY + 14.1f}, {kHotX + 5.8f, kHotY + 9.4f},
+        {kHotX + 10.2f, kHotY + 9.4f}};
+    c.Fill(kHotX - 1, kHotY - 1, 32, 32, [&](float px, float py) { return PolygonDistance(arrow, px, py); },
+           [](float, float py) { return Mix(Hex(0xFFFBE8), Hex(0xF0C060), (py - kHotY) / 16); });
+}
+
 void PaintCursor(Canvas& c, const std::string& name) {
     const Rgba outline = Hex(0x1A1008);
     if (name == "pointer_cursor" || name == "question_cursor" || name == "pickup_cursor") {
-        c.Fill(0, 0, 32, 32,
-               [](float px, float py) {
-                   // An arrow with its tip at the top-left corner, the hot spot.
-                   const float a = std::max({-px + 1, -py + 1, (px - py * 0.55f) - 1, (py + px * 0.55f) - 22});
-                   return a;
-               },
-               [](float, float py) { return Mix(Hex(0xFFF4C0), Hex(0xE0A030), py / 24); });
-        c.Outline(outline, 1.2f);
-        if (name == "question_cursor") c.Text(L"?", 22, 28, 12, Hex(0x2060C0), true, true, Hex(0xFFFFFF), 1);
-        if (name == "pickup_cursor") c.Circle(22, 22, 5, Hex(0x60C040));
+        PaintArrow(c);
+        c.Outline(outline, 1.4f);
+        if (name == "question_cursor") c.Text(L"?", kHotX + 11, kHotY + 12, 11, Hex(0x2060C0), true, true, Hex(0xFFFFFF), 1);
+        if (name == "pickup_cursor") {
+            c.Circle(kHotX + 11, kHotY + 11, 4, Hex(0x60C040));
+            c.Ring(kHotX + 11, kHotY + 11, 4, 1, outline);
+        }
         return;
     }
     if (name == "key_cursor") {
-        c.Ring(9, 9, 5, 3, Hex(0xFFD850));
-        c.Line(13, 13, 26, 26, 3, Hex(0xFFD850));
-        c.Line(22, 22, 26, 18, 3, Hex(0xFFD850));
+        // The bit enters the lock at the hot spot; the bow trails behind.
+        // The round end of the shaft and its outline reach back to the hot spot.
+        c.Line(kHotX + 1.5f, kHotY + 1.5f, kHotX + 9, kHotY + 9, 3, Hex(0xFFD850));
+        c.Line(kHotX + 3, kHotY + 3, kHotX + 0.5f, kHotY + 5.5f, 2.5f, Hex(0xFFD850));
+        c.Line(kHotX + 6, kHotY + 6, kHotX + 3.5f, kHotY + 8.5f, 2.5f, Hex(0xFFD850));
+        c.Ring(kHotX + 11.5f, kHotY + 11.5f, 3.5f, 2.5f, Hex(0xFFD850));
     } else if (name.find("hammer") != std::string::npos) {
-        const float tilt = name.find("down") != std::string::npos ? 0.5f : 0.0f;
-        c.Line(8 + tilt * 4, 26, 20, 12 + tilt * 4, 3.5f, Hex(0x8A5A2A));
-        c.Box(14, 3 + tilt * 4, 16, 9, 2, Hex(0xD8F0FF));
+        // The head strikes at the hot spot; the handle hangs below it, and the
+        // raised and lowered hammers tilt the handle only.
+        const float tilt = name.find("down") != std::string::npos ? 4.0f : 0.0f;
+        c.Line(kHotX, kHotY, kHotX + 4 - tilt, kHotY + 12, 3.5f, Hex(0x8A5A2A));
+        c.Box(kHotX - 9, kHotY - 12, 18, 11, 2, Hex(0xD8F0FF));
     } else {  // brick hit cursors: an open or closed hand of light
         const bool closed = name.find("close") != std::string::npos;
-        c.Circle(16, 16, closed ? 7 : 10, Hex(0xFFF0C0));
-        c.Ring(16, 16, closed ? 7 : 10, 1.5f, Hex(0xC08020));
+        c.Circle(kHotX, kHotY, closed ? 7 : 10, Hex(0xFFF0C0));
+        c.Ring(kHotX, kHotY, closed ? 7 : 10, 1.5f, Hex(0xC08020));
     }
     c.Outline(outline, 1.0f);
 }
@@ -127,7 +165,7 @@ void PaintHud(const AssetContext& ctx) {
         const std::string l = list;
         WriteFrames(ctx, "images/hud/cursors/" + l + "/" + l + "_%.4d", 1, 30, 32, 32, [&](Canvas& c, float t) {
             PaintCursor(c, l.find("down") != std::string::npos ? "hammer_down_cursor" : "hammer_cursor");
-            c.Glow(22, 8, 6 + 3 * std::sin(t * kTau), Rgba{0.7f, 0.9f, 1, 0.8f});
+            c.Glow(kHotX, kHotY - 6, 6 + 3 * std::sin(t * kTau), Rgba{0.7f, 0.9f, 1, 0.8f});
         });
     }
     WriteDialog(ctx, "images/hud/dialogs/dialog_frame", 620, 150, L"");

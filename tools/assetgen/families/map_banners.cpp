@@ -183,6 +183,7 @@ void PaintMap(const AssetContext& ctx) {
     WriteDialog(ctx, kMap + "level_statistic_menu_monster", 300, 300, L"");
     WriteButton(ctx, kMap + "button_map_options", 110, 40, L"Options", Material::Stone);
     WriteButton(ctx, kMap + "button_map_awards", 110, 40, L"Awards", Material::Stone);
+    WriteButton(ctx, kMap + "button_map_main_menu", 140, 40, L"Main menu", Material::Stone);
     WriteButton(ctx, kMap + "button_statistic_back", 120, 34, L"Back", Material::Stone);
     WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, L"Replay", Material::Stone);
 }

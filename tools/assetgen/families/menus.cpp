@@ -140,6 +140,7 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WriteDialog(ctx, profile + "change_player", 400, 340, L"");  // the dialog writes its header
     WriteDialog(ctx, profile + "new_player", 340, 190, L"New player");
     WriteDialog(ctx, profile + "delete_player", 360, 230, L"Delete player");
+    WriteDialog(ctx, profile + "question", 360, 230, L"");  // the confirm dialog writes its question
     Canvas line(240, 22);
     line.Box(0, 0, 240, 22, 6, Hex(0xFFD060, 0.55f));
     WritePicture(ctx, profile + "select_line", line);

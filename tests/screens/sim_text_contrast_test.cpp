@@ -1,0 +1,88 @@
+// Text on the light parchment of dialogs must stand out from it: the face
+// of the letters (the larger part of the pixels that differ from the paper,
+// lighter or darker) against the paper, at least 4.5 to 1 in relative
+// luminance. Sampled in the simulator's screenshots where each text stands.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/imageio/image_data.h"
+#include "framework/imageio/image_loader.h"
+#include "tests/support/sim_session.h"
+
+namespace {
+
+using namespace Qorlu::Testing;
+using SimTextContrastTest = SimSession;
+
+double Channel(uint32_t v) {
+    const double c = double(v & 255) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(uint32_t argb) {
+    return 0.2126 * Channel(argb >> 16) + 0.7152 * Channel(argb >> 8) + 0.0722 * Channel(argb);
+}
+
+struct TextBox {
+    const char* what;
+    int x0, y0, x1, y1;
+};
+
+// The paper is the light majority of the box (its 70th percentile: letters
+// and their shadows may cover nearly half of it); the letters' face is the
+// larger of the groups of pixels clearly lighter or clearly darker than it.
+double FaceContrast(const Qorlu::ImageData& image, const TextBox& box) {
+    std::vector<double> all;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) all.push_back(Luminance(image.bits[size_t(y) * image.width + x]));
+    std::vector<double> sorted = all;
+    const size_t paperRank = sorted.size() * 7 / 10;
+    std::nth_element(sorted.begin(), sorted.begin() + paperRank, sorted.end());
+    const double paper = sorted[paperRank];
+    constexpr double kClearly = 0.04;
+    std::vector<double> lighter, darker;
+    for (double l : all) {
+        if (l > paper + kClearly) lighter.push_back(l);
+        if (l < paper - kClearly) darker.push_back(l);
+    }
+    std::vector<double>& face = lighter.size() > darker.size() ? lighter : darker;
+    if (face.empty()) return 1.0;
+    std::nth_element(face.begin(), face.begin() + face.size() / 2, face.end());
+    const double letters = face[face.size() / 2];
+    return (std::max(paper, letters) + 0.05) / (std::min(paper, letters) + 0.05);
+}
+
+void ExpectReadable(const fs::path& screenshot, const std::vector<TextBox>& boxes) {
+    const std::unique_ptr<Qorlu::ImageData> image = Qorlu::GetImage(screenshot.string(), false);
+    ASSERT_TRUE(image) << screenshot;
+    for (const TextBox& box : boxes)
+        EXPECT_GE(FaceContrast(*image, box), 4.5) << box.what << " in " << screenshot.filename();
+}
+
+TEST_F(SimTextContrastTest, TextOnParchmentStandsOut) {
+    ASSERT_EQ(Run("menu",
+                  "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"
+                  "at 29500 click 160 257\nat 31000 screenshot {dir}/players.png\nat 31010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("menu");
+    ExpectReadable(dir / "players.png",
+                   {{"the player list's header", 330, 146, 470, 168}, {"a player's name", 225, 198, 300, 216}});
+
+    ASSERT_EQ(Run("level",
+                  "at 8000 key escape\nat 10000 screenshot {dir}/pause.png\n"
+                  "at 10100 click 400 430\nat 10500 screenshot {dir}/question.png\nat 10510 quit\n",
+                  "--draw-every 0 --level data/levels/level_3.xml"),
+              0)
+        << Output("level");
+    ExpectReadable(dir / "pause.png", {{"the pause title", 370, 128, 430, 150}});
+    ExpectReadable(dir / "question.png", {{"the question before leaving", 300, 272, 500, 290}});
+}
+
+}  // namespace
