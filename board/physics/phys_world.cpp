@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/util/check.h"
-
 namespace Qorlu {
 namespace {
 
@@ -63,7 +61,7 @@ PhysBody* PhysWorld::NewStaticBody() { return Adopt(BodyHandle(cpBodyNewStatic()
 
 void PhysWorld::RemoveBody(PhysBody* body) {
     auto owned = std::find_if(bodies_.begin(), bodies_.end(), [body](const auto& b) { return b.get() == body; });
-    if (!QORLU_CHECK(owned != bodies_.end(), "A body to remove belongs to this world.") || body->removed_) return;
+    if (owned == bodies_.end() || body->removed_) return;
     body->Detach();
     if (walking_ == 0) bodies_.erase(owned);
 }
