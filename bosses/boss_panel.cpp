@@ -1,6 +1,6 @@
 #include "bosses/boss_panel.h"
 
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 

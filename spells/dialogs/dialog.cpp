@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/json_writer.h"
+#include "app/typewriter_fade.h"
 #include "board/board_services.h"
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/util/random.h"
-#include "app/typewriter_fade.h"
 #include "spells/particles/particle_system.h"
 
 namespace Qorlu {

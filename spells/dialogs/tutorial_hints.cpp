@@ -4,7 +4,7 @@
 
 #include "app/json_writer.h"
 #include "board/board_services.h"
-#include "framework/fonts/font.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "spells/dialogs/dialog_host.h"

@@ -166,7 +166,9 @@ TEST(BossEndTest, TheLevelIsLostOnlyWhenNothingIsLeftToHitTheBoss) {
         }
         EXPECT_EQ(boss.CheckEnd(), c.lost);
         EXPECT_EQ(host.losses, c.lost ? 1 : 0);
-        if (c.lost) EXPECT_EQ(host.music.back(), "sounds/interface/defeat_melody.ogg");
+        if (c.lost) {
+            EXPECT_EQ(host.music.back(), "sounds/interface/defeat_melody.ogg");
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/game_ids.h"
 #include "app/screen_fade.h"
-#include "board/game_board.h"
+#include "board/game/game_board.h"
 #include "profiles/profile_manager.h"
 #include "screens/hall_of_fame_board.h"
 #include "screens/lose_dialog.h"

@@ -125,9 +125,10 @@ TEST(DialogArrowTest, ArrowNamesOnlyNameArrows) {
         else
             arrow.SetNamed(services, c.name, 1, 2);
         EXPECT_EQ(services.patterns.size(), c.loads ? 1u : 0u) << c.name;
-        if (c.loads)
+        if (c.loads) {
             EXPECT_EQ(services.patterns[0],
                       "images/mainmenu/arrows/" + std::string(c.name) + "/" + c.name + "_%.4i");
+        }
     }
 }
 
@@ -149,7 +150,9 @@ TEST(SmallDialogTest, TheBrickTipTakesOnlyAClickOnItsBrickAndPassesItOn) {
         t.OnClick(c.x, c.y);
         EXPECT_EQ(t.IsClosing(), c.takes) << c.x << "," << c.y;
         ASSERT_EQ(host.brickClicks.size(), c.takes ? 1u : 0u);
-        if (c.takes) EXPECT_EQ(host.brickClicks[0].x, 360);
+        if (c.takes) {
+            EXPECT_EQ(host.brickClicks[0].x, 360);
+        }
     }
 
     // While it closes, the brick's turn plays out.

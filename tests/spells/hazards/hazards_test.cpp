@@ -183,7 +183,9 @@ TEST(HazardBees, ABeeFromTheHiveKeepsItsBombUntilItLeavesTheFieldWithIt) {
     ASSERT_TRUE(level.UntilCarrying(*level.hazards->Bees().front()));
     for (int i = 0; i < 3000 && !level.hazards->Bees().empty(); ++i) {
         level.Tick();
-        if (!level.hazards->Bees().empty()) ASSERT_EQ(level.hazards->Bees().front()->Carried(), bomb);
+        if (!level.hazards->Bees().empty()) {
+            ASSERT_EQ(level.hazards->Bees().front()->Carried(), bomb);
+        }
     }
     EXPECT_TRUE(level.hazards->Bees().empty()) << "the bee rose off the field";
     EXPECT_TRUE(bomb->vanishing) << "and the bomb went with it instead of hanging above the field";
