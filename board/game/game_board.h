@@ -3,9 +3,12 @@
 // baskets, score and lives, the board's modes with their update, the start
 // and end sequences, and the ways out of the level.
 //
-// Parts of the level that other classes provide (bricks and locks, the
-// banners, spells and bonus slots, hazards, in-level dialogs, the boss) are
-// reached through the "hooks" below; each names what fills it.
+// It coordinates: bricks and locks, banners, spells and bonus slots are
+// parts of the field and the spells below it; the hazards, the in-level
+// dialogs and the boss are modules of their own (spells/hazards,
+// spells/dialogs, bosses), each owned through one member, reached through
+// one forwarding call per hook, and seeing the board only through its host
+// adapter beside this file.
 
 #include <map>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "board/brick_grid.h"
 #include "board/field_frame.h"
 #include "board/floating_text.h"
+#include "board/game/board_phases.h"
 #include "board/level/level_model.h"
 #include "board/physics/physics_listener.h"
 #include "board/tube.h"
@@ -246,26 +250,6 @@ public:
 private:
     enum class Result { None, Won, Lost };
 
-    // A timer or animation phase at this value is not running: it counts
-    // up from 0 (or below) and stops well short of it.
-    static constexpr float kTimerIdle = 100.0f;
-    // The panels sliding in as the level opens: each plays its sound once.
-    struct StartSlides {
-        bool field = false, bonus = false, side = false;
-    };
-    // The panels sliding out after a result, ever faster; each part's sound
-    // once, then the screen fade.
-    struct EndSlides {
-        float speed = 0;
-        bool side = false, bonus = false, fade = false;
-    };
-    // The side panels' life and coin animations (phases in frames); a lost
-    // life waits lostDelay before its animation runs on.
-    struct LifeFlashes {
-        float gained = kTimerIdle, lost = kTimerIdle, coinGained = kTimerIdle;
-        float lostDelay = 0;
-    };
-
     // Construction.
     void BuildWorld();
     void BuildBaskets();
@@ -379,16 +363,8 @@ private:
     // The spells against the boss: "slowmoboss" restarts its slow-down,
     // "freeze" freezes it (only the walking boss minds). False without a
     // boss; at: where the freeze's effect wave starts (the boss's position).
-    bool RestartBossSlowDown() {
-        if (boss) boss->RestartSlowTimer();
-        return boss != nullptr;
-    }
-    bool FreezeBoss(FieldPoint& at) {
-        if (!boss) return false;
-        at = {boss->X(), boss->Y()};
-        boss->Freeze();
-        return true;
-    }
+    bool RestartBossSlowDown();
+    bool FreezeBoss(FieldPoint& at);
     void DrawBoss(Graphics* g) { if (boss) boss->DrawWithPanel(*g); }
 
     BoardServices& services;

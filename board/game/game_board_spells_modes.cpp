@@ -261,4 +261,16 @@ void CGameBoard::DrawSpellOverlays(Graphics* g) {
         if (hint->IsShown()) hint->Draw(g, frame, font, services.GetText(text));
 }
 
+bool CGameBoard::RestartBossSlowDown() {
+    if (boss) boss->RestartSlowTimer();
+    return boss != nullptr;
+}
+
+bool CGameBoard::FreezeBoss(FieldPoint& at) {
+    if (!boss) return false;
+    at = {boss->X(), boss->Y()};
+    boss->Freeze();
+    return true;
+}
+
 }  // namespace Qorlu
