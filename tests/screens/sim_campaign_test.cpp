@@ -229,23 +229,24 @@ std::string CloseWinDialog(long atMs) {
     return script;
 }
 
-// The last boss, beaten at once, still flies off the field before the
-// level is won.
-const std::string kLastLevel =
-    "at 3000 key 112\n"
-    "at 33000 state {dir}/won.json\n" +
-    CloseWinDialog(33500) +
-    "at 40500 state {dir}/end_story.json\n"
-    "at 41000 click 400 300\nat 41500 click 400 300\nat 42000 click 400 300\n"
-    "at 42500 click 400 300\nat 43000 click 400 300\nat 43500 click 400 300\n"
-    "at 54000 state {dir}/hall_of_fame.json\n"
+// The last boss, beaten at once, still flies off the field, saying its
+// farewell and then the enchantress her last words, before the level is won.
+const std::string kLastLevel = ReadDialogClicks(1000, 8000) +
+    "at 8500 key 112\n" +
+    ReadDialogClicks(9000, 40000) +
+    "at 53000 state {dir}/won.json\n" +
+    CloseWinDialog(53500) +
+    "at 60500 state {dir}/end_story.json\n"
+    "at 61000 click 400 300\nat 61500 click 400 300\nat 62000 click 400 300\n"
+    "at 62500 click 400 300\nat 63000 click 400 300\nat 63500 click 400 300\n"
+    "at 74000 state {dir}/hall_of_fame.json\n"
     // Back to the menu and into the hall of fame again from there.
-    "at 54500 move 400 536\n"
-    "at 54600 click 400 536\n"
-    "at 62000 move 628 259\n"
-    "at 62100 click 628 259\n"
-    "at 67000 state {dir}/visit.json\n"
-    "at 67010 quit\n";
+    "at 74500 move 400 536\n"
+    "at 74600 click 400 536\n"
+    "at 82000 move 628 259\n"
+    "at 82100 click 628 259\n"
+    "at 87000 state {dir}/visit.json\n"
+    "at 87010 quit\n";
 
 TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
     {
@@ -297,8 +298,8 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
 // A boss level ended with the instant win (the boss takes hits until it
 // dies): the map takes the player on, and the beaten boss's level opens
 // the boss variant of the replay dialog, whose back button closes it.
-const std::string kBossLevel =
-    "at 3000 key 112\n"
+const std::string kBossLevel = ReadDialogClicks(1000, 8000) +
+    "at 8500 key 112\n"
     "at 21000 state {dir}/won.json\n" +
     CloseWinDialog(21500) +
     "at 33000 state {dir}/map.json\n"
