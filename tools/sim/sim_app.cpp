@@ -131,7 +131,11 @@ void SimApp::Autoplay() {
     auto* board = dynamic_cast<CGameBoard*>(CurrentBoard());
     if (!board)
         return;
-    if (board != playedBoard) {
+    // A new board may be built where the last one was freed, so a board
+    // that has a result behind it but is neither won nor lost is new too
+    // (or the same level restarted).
+    const bool freshBoard = outcome && !board->IsWon() && !board->IsLost();
+    if (board != playedBoard || freshBoard) {
         playedBoard = board;
         autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();

@@ -44,8 +44,9 @@ void SimApp::Campaign() {
     if (dynamic_cast<CHallOfFameBoard*>(board)) {
         campaignOver = true;
         const ProfileManager& profiles = Profiles();
-        std::printf("campaign finished after %.1f s of game time: the hall of fame holds %d entries\n",
-                    double(GameTimeMs()) / 1000.0, int(profiles.HallOfFame().size()));
+        const int entries = int(profiles.HallOfFame().size());
+        std::printf("campaign finished after %.1f s of game time: the hall of fame holds %d %s\n",
+                    double(GameTimeMs()) / 1000.0, entries, entries == 1 ? "entry" : "entries");
         Shutdown();
         return;
     }
