@@ -101,6 +101,32 @@ void CBaseBoss::Win() {
 
 bool CBaseBoss::FacesLeft() const { return anim == kWalkLeft || anim == kTurnLeft || anim == kHitLeft; }
 
+bool CBaseBoss::CommonWalk(bool ended, float step) {
+    switch (anim) {
+        case kWalkLeft:
+            if (StepLeft(step)) SetAnim(kTurnLeft);
+            return true;
+        case kWalkRight:
+            if (StepRight(step)) SetAnim(kTurnRight);
+            return true;
+        default: return WalkOnAfterTurnOrHit(ended);
+    }
+}
+
+bool CBaseBoss::WalkOnAfterTurnOrHit(bool ended) {
+    switch (anim) {
+        case kTurnLeft:
+        case kHitRight:
+            if (ended) SetAnim(kWalkRight);
+            return true;
+        case kTurnRight:
+        case kHitLeft:
+            if (ended) SetAnim(kWalkLeft);
+            return true;
+        default: return false;
+    }
+}
+
 void CBaseBoss::SetAnim(int state) {
     anim = state;
     frame = 0;

@@ -135,6 +135,12 @@ protected:
     // One walking step; true when the corner is reached (x stops on it).
     bool StepLeft(float step);
     bool StepRight(float step);
+    // The common walk: a step towards the corner and a turn there, then on
+    // as below. False for a state that is the boss's own.
+    bool CommonWalk(bool ended, float step);
+    // After a turn or a hit the walk goes on the way the boss now faces.
+    // False for any other state.
+    bool WalkOnAfterTurnOrHit(bool ended);
     void UpdateSlowDown();
     // The common hit: one hit point; the end or hit state by the facing.
     void CommonHit();

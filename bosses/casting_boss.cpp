@@ -40,14 +40,6 @@ bool CCastingBoss::Update(bool active) {
                 SetAnim(anim == kWalkLeft ? kTurnLeft : kTurnRight);
             }
             break;
-        case kTurnLeft:
-        case kHitRight:
-            if (ended) SetAnim(kWalkRight);
-            break;
-        case kTurnRight:
-        case kHitLeft:
-            if (ended) SetAnim(kWalkLeft);
-            break;
         case kSpellLeft:
         case kSpellRight: {
             // A list shorter than the spell's moment still casts at its end.
@@ -62,7 +54,7 @@ bool CCastingBoss::Update(bool active) {
             }
             break;
         }
-        default: break;
+        default: WalkOnAfterTurnOrHit(ended); break;
     }
     return IsDead();
 }

@@ -28,21 +28,8 @@ bool CFishBoss::Update(bool active) {
     const float factor = rage * slowFactor * speedMult;
     const bool ended = AdvanceFrame(standing ? kFrameRate : kFrameRate * factor, false);
     const float step = kStep * factor * moveSpeedMult;
+    if (CommonWalk(ended, step)) return IsDead();
     switch (anim) {
-        case kWalkLeft:
-            if (StepLeft(step)) SetAnim(kTurnLeft);
-            break;
-        case kWalkRight:
-            if (StepRight(step)) SetAnim(kTurnRight);
-            break;
-        case kTurnLeft:
-        case kHitRight:
-            if (ended) SetAnim(kWalkRight);
-            break;
-        case kTurnRight:
-        case kHitLeft:
-            if (ended) SetAnim(kWalkLeft);
-            break;
         case kEndLeft:
             if (ended) SetAnim(kStandLeft);
             break;

@@ -102,23 +102,7 @@ void CBoss::Walk() {
     const float factor = speedMult * slowFactor;
     const bool ended = AdvanceFrame(kFrameRate * factor, IsDead());
     const float step = kStep * factor * moveSpeedMult;
-    switch (anim) {
-        case kWalkLeft:
-            if (StepLeft(step)) SetAnim(kTurnLeft);
-            break;
-        case kWalkRight:
-            if (StepRight(step)) SetAnim(kTurnRight);
-            break;
-        case kTurnLeft:
-        case kHitRight:
-            if (ended) SetAnim(kWalkRight);
-            break;
-        case kTurnRight:
-        case kHitLeft:
-            if (ended) SetAnim(kWalkLeft);
-            break;
-        default: break;
-    }
+    CommonWalk(ended, step);
 }
 
 void CBoss::Thaw() {
