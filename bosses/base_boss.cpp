@@ -127,6 +127,12 @@ bool CBaseBoss::WalkOnAfterTurnOrHit(bool ended) {
     }
 }
 
+bool CBaseBoss::StandAfterEnd(bool ended) {
+    if (anim != kEndLeft && anim != kEndRight) return false;
+    if (ended) SetAnim(anim == kEndLeft ? kStandLeft : kStandRight);
+    return true;
+}
+
 void CBaseBoss::SetAnim(int state) {
     anim = state;
     frame = 0;

@@ -30,6 +30,11 @@ public:
         kHitRight = 7,
         kEndLeft = 8,
         kEndRight = 9,
+        // Bosses that stand once beaten (the fish, the hive's driver), with
+        // lists of their own; a boss that never stands may number states of
+        // its own from 10 (the casters' spells do).
+        kStandLeft = 10,
+        kStandRight = 11,
     };
     static constexpr float kTick = 0.01f;
     static constexpr float kFrameRate = 25.0f;
@@ -141,6 +146,9 @@ protected:
     // After a turn or a hit the walk goes on the way the boss now faces.
     // False for any other state.
     bool WalkOnAfterTurnOrHit(bool ended);
+    // At the end of the end animation the boss stands, facing as it fell.
+    // False for any state but the end.
+    bool StandAfterEnd(bool ended);
     void UpdateSlowDown();
     // The common hit: one hit point; the end or hit state by the facing.
     void CommonHit();

@@ -28,16 +28,7 @@ bool CFishBoss::Update(bool active) {
     const float factor = rage * slowFactor * speedMult;
     const bool ended = AdvanceFrame(standing ? kFrameRate : kFrameRate * factor, false);
     const float step = kStep * factor * moveSpeedMult;
-    if (CommonWalk(ended, step)) return IsDead();
-    switch (anim) {
-        case kEndLeft:
-            if (ended) SetAnim(kStandLeft);
-            break;
-        case kEndRight:
-            if (ended) SetAnim(kStandRight);
-            break;
-        default: break;
-    }
+    if (!CommonWalk(ended, step)) StandAfterEnd(ended);
     return IsDead();
 }
 

@@ -6,7 +6,6 @@
 
 class CFishBoss : public CBaseBoss {
 public:
-    static constexpr int kStandLeft = 10, kStandRight = 11;
     static constexpr float kRagePerHit = 0.025f;
 
     CFishBoss(int number, float speedMult, BossHost& host);

@@ -75,13 +75,7 @@ void CUleyBoss::Drive() {
         case kTurnRight:
             if (ended) SetAnim(kWalkLeft);
             break;
-        case kEndLeft:
-            if (ended) SetAnim(kStandLeft);
-            break;
-        case kEndRight:
-            if (ended) SetAnim(kStandRight);
-            break;
-        default: break;
+        default: StandAfterEnd(ended); break;
     }
     distance += x - before;
 }

@@ -6,8 +6,6 @@
 
 class CUleyBoss : public CBaseBoss {
 public:
-    // The driver stands once the hive is beaten.
-    static constexpr int kStandLeft = 10, kStandRight = 11;
     static constexpr int kDeathBursts = 8;
     // Bees come no faster than this, whatever the level asks.
     static constexpr float kMinBeeSeconds = 1.0f;
