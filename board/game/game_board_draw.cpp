@@ -139,12 +139,14 @@ void CGameBoard::DrawPlay(Graphics* g) {
     DrawBricks(g, slide);
     for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
     for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
-    DrawSidePanelTexts(g);
     if ((IsBossLevel() && level.state.settings.boss.number == 4) || level.LevelNumberText() == "15") {
         const std::string part = FramePartPath("part_07", Size());
         for (const FramePart& p : FrameParts(Size(), true, false, false))
             if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);
     }
+    // After the extra bottom plank of those two levels, which would
+    // otherwise hide the level number and the goal.
+    DrawSidePanelTexts(g);
     // The bottom part is a solid plank, so the boss with its water or fog
     // strip and its panel goes over it; under it they would not show.
     if (IsBossLevel()) DrawBoss(g);
