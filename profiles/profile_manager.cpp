@@ -38,16 +38,16 @@ int SaturatingAdd(int a, int b) {
 
 }  // namespace
 
-ProfileManager::ProfileManager(std::string folder) : folder_(std::move(folder)), bestResults_(ReadBestResults({})) {
-    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+ProfileManager::ProfileManager(std::string profileFolder) : folder(std::move(profileFolder)), bestResults(ReadBestResults({})) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
 }
 
-std::string ProfileManager::PathOf(const char* fileName) const { return folder_ + fileName; }
+std::string ProfileManager::PathOf(const char* fileName) const { return folder + fileName; }
 
 void ProfileManager::CreateFolder() const {
-    if (folder_.empty()) return;
+    if (folder.empty()) return;
     std::error_code ignored;  // a folder that cannot be made shows up as a failed write
-    std::filesystem::create_directories(folder_, ignored);
+    std::filesystem::create_directories(folder, ignored);
 }
 
 void ProfileManager::LoadBestResults() {
@@ -56,55 +56,55 @@ void ProfileManager::LoadBestResults() {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) CreateFolder();
     ReadDiskFile(path, kMaxPlayerFileBytes, bytes);
-    bestResults_ = ReadBestResults(bytes);
+    bestResults = ReadBestResults(bytes);
 }
 
 void ProfileManager::Load() {
     LoadBestResults();
-    profiles_.clear();
-    hallOfFame_.clear();
-    activeUserName_.clear();
+    profiles.clear();
+    hallOfFame.clear();
+    activeUserName.clear();
 
     std::vector<uint8_t> bytes;
     if (!ReadDiskFile(PathOf(kProfilesXmlName), kMaxXmlFileBytes, bytes)) return;
     std::unique_ptr<XmlNode> root = ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (root == nullptr) return;
-    profiles_ = ReadProfiles(*root);
+    profiles = ReadProfiles(*root);
 
     if (ReadDiskFile(PathOf(kProfileNamesName), kMaxPlayerFileBytes, bytes))
-        ReadProfileNames(bytes, activeUserName_, profiles_);
+        ReadProfileNames(bytes, activeUserName, profiles);
 
-    hallOfFame_ = ReadHallOfFame(*root);
+    hallOfFame = ReadHallOfFame(*root);
 }
 
 bool ProfileManager::SaveAll() {
     CreateFolder();
-    std::unique_ptr<XmlNode> root = BuildProfilesXml(profiles_, activeUserName_, hallOfFame_);
+    std::unique_ptr<XmlNode> root = BuildProfilesXml(profiles, activeUserName, hallOfFame);
     bool profilesSaved = WriteFileAtomically(PathOf(kProfilesXmlName), FormatXml(*root));
-    bool namesSaved = profilesSaved && WriteFileAtomically(PathOf(kProfileNamesName), FormatProfileNames(activeUserName_, profiles_));
-    bool resultsSaved = WriteFileAtomically(PathOf(kBestResultsName), FormatBestResults(bestResults_));
+    bool namesSaved = profilesSaved && WriteFileAtomically(PathOf(kProfileNamesName), FormatProfileNames(activeUserName, profiles));
+    bool resultsSaved = WriteFileAtomically(PathOf(kBestResultsName), FormatBestResults(bestResults));
     return profilesSaved && namesSaved && resultsSaved;
 }
 
 const Profile* ProfileManager::ProfileAt(int index) const {
-    return index >= 0 && index < ProfileCount() ? &profiles_[size_t(index)] : nullptr;
+    return index >= 0 && index < ProfileCount() ? &profiles[size_t(index)] : nullptr;
 }
 
 bool ProfileManager::NameExists(const std::wstring& name) const {
-    return std::any_of(profiles_.begin(), profiles_.end(), [&](const Profile& p) { return p.name == name; });
+    return std::any_of(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.name == name; });
 }
 
 const Profile* ProfileManager::ActiveProfile() const {
-    auto found = std::find_if(profiles_.begin(), profiles_.end(),
-                              [&](const Profile& p) { return p.name == activeUserName_; });
-    return found == profiles_.end() ? nullptr : &*found;
+    auto found = std::find_if(profiles.begin(), profiles.end(),
+                              [&](const Profile& p) { return p.name == activeUserName; });
+    return found == profiles.end() ? nullptr : &*found;
 }
 
 Profile* ProfileManager::MutableActiveProfile() { return const_cast<Profile*>(ActiveProfile()); }
 
 const std::vector<BestResult>& ProfileManager::BestResults(const std::string& kind) const {
     static const std::vector<BestResult> none;
-    const std::vector<BestResult>* table = bestResults_.Find(kind);
+    const std::vector<BestResult>* table = bestResults.Find(kind);
     return table ? *table : none;
 }
 
@@ -154,21 +154,21 @@ int ProfileManager::CountMedal(const std::string& medal) const {
 void ProfileManager::AddProfile(const std::wstring& name) {
     Profile profile;
     profile.name = name;
-    profiles_.push_back(std::move(profile));
-    activeUserName_ = name;
+    profiles.push_back(std::move(profile));
+    activeUserName = name;
     SaveAll();
 }
 
 void ProfileManager::DeleteProfile(const std::wstring& name) {
-    auto found = std::find_if(profiles_.begin(), profiles_.end(), [&](const Profile& p) { return p.name == name; });
-    if (found == profiles_.end()) return;
-    profiles_.erase(found);
-    if (activeUserName_ == name && !profiles_.empty()) activeUserName_ = profiles_.front().name;
+    auto found = std::find_if(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.name == name; });
+    if (found == profiles.end()) return;
+    profiles.erase(found);
+    if (activeUserName == name && !profiles.empty()) activeUserName = profiles.front().name;
     SaveAll();
 }
 
 void ProfileManager::SetActiveUser(const std::wstring& name) {
-    activeUserName_ = name;
+    activeUserName = name;
     SaveAll();
 }
 
@@ -237,20 +237,20 @@ void ProfileManager::AddHallOfFameEntry() {
     entry.gold = CountMedal("award_level_gold");
     entry.silver = CountMedal("award_level_silver");
     entry.bronze = CountMedal("award_level_bronze");
-    lastHallOfFameEntry_ = entry;
-    hallOfFame_.push_back(std::move(entry));
+    lastHallOfFameEntry = entry;
+    hallOfFame.push_back(std::move(entry));
     // Equal scores keep their order, so a newcomer ranks after older ones.
-    std::stable_sort(hallOfFame_.begin(), hallOfFame_.end(),
+    std::stable_sort(hallOfFame.begin(), hallOfFame.end(),
                      [](const HallOfFameEntry& a, const HallOfFameEntry& b) { return a.scores > b.scores; });
-    if (hallOfFame_.size() > kHallOfFameSize) hallOfFame_.resize(kHallOfFameSize);
+    if (hallOfFame.size() > kHallOfFameSize) hallOfFame.resize(kHallOfFameSize);
     SaveAll();
 }
 
 void ProfileManager::AddBestResult(const std::string& kind, int scores, int time) {
-    std::vector<BestResult>* table = bestResults_.Find(kind);
+    std::vector<BestResult>* table = bestResults.Find(kind);
     if (table == nullptr) return;
     auto beaten = std::find_if(table->begin(), table->end(), [&](const BestResult& r) { return r.scores < scores; });
-    if (beaten != table->end()) table->insert(beaten, BestResult{scores, time, activeUserName_});
+    if (beaten != table->end()) table->insert(beaten, BestResult{scores, time, activeUserName});
     if (table->size() > kBestResultsSize) table->resize(kBestResultsSize);
     SaveAll();
 }

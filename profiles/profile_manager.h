@@ -28,27 +28,27 @@ public:
     // names belong to profiles by position. Changes call this themselves.
     bool SaveAll();
 
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return folder; }
 
     // --- all profiles ---
-    int ProfileCount() const { return int(profiles_.size()); }
+    int ProfileCount() const { return int(profiles.size()); }
     const Profile* ProfileAt(int index) const;  // null when out of range
     bool NameExists(const std::wstring& name) const;
     // The first profile named exactly as the active user name, or null.
     const Profile* ActiveProfile() const;
-    const std::wstring& ActiveUserName() const { return activeUserName_; }
+    const std::wstring& ActiveUserName() const { return activeUserName; }
     // "big", "medium" or "small", best first; empty for any other kind.
     const std::vector<BestResult>& BestResults(const std::string& kind) const;
-    const std::vector<HallOfFameEntry>& HallOfFame() const { return hallOfFame_; }
+    const std::vector<HallOfFameEntry>& HallOfFame() const { return hallOfFame; }
     // The entry most recently added in this run, for the hall of fame
     // screen; not saved. Its name is empty when none was added, or once it
     // was cleared: the screen then has nothing new to celebrate.
-    const HallOfFameEntry& LastHallOfFameEntry() const { return lastHallOfFameEntry_; }
-    bool HasLastHallOfFameEntry() const { return !lastHallOfFameEntry_.name.empty(); }
+    const HallOfFameEntry& LastHallOfFameEntry() const { return lastHallOfFameEntry; }
+    bool HasLastHallOfFameEntry() const { return !lastHallOfFameEntry.name.empty(); }
     // The hall of fame lights up the newest row once; the screens that lead
     // elsewhere (and the hall of fame itself, after the glitter) clear the
     // name so that a later visit does not celebrate it again.
-    void ClearHallOfFameLastName() { lastHallOfFameEntry_.name.clear(); }
+    void ClearHallOfFameLastName() { lastHallOfFameEntry.name.clear(); }
 
     // --- the active profile; 0, false or empty without one ---
     // "data/levels/level_%i.xml" of the current level; level 1 without an
@@ -95,12 +95,12 @@ private:
     void CreateFolder() const;
     void LoadBestResults();
 
-    std::string folder_;
-    std::vector<Profile> profiles_;
-    std::wstring activeUserName_;
-    std::vector<HallOfFameEntry> hallOfFame_;
-    HallOfFameEntry lastHallOfFameEntry_{.name = L""};
-    BestResultTables bestResults_;
+    std::string folder;
+    std::vector<Profile> profiles;
+    std::wstring activeUserName;
+    std::vector<HallOfFameEntry> hallOfFame;
+    HallOfFameEntry lastHallOfFameEntry{.name = L""};
+    BestResultTables bestResults;
 };
 
 }  // namespace Qorlu

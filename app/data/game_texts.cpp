@@ -7,7 +7,7 @@
 namespace Qorlu {
 
 bool GameTexts::Load(const std::string& path) {
-    texts_.clear();
+    texts.clear();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes, kMaxTextFileBytes)) return false;
     Parse(DecodeTextFile(bytes));
@@ -15,20 +15,20 @@ bool GameTexts::Load(const std::string& path) {
 }
 
 void GameTexts::Parse(std::wstring_view units) {
-    texts_.clear();
+    texts.clear();
     for (std::wstring& line : ReadTextLines(units)) {
         size_t space = line.find(L' ');
         std::wstring_view word = std::wstring_view(line).substr(0, space);
         int id = ParseInt(AsciiForNumber(word));
         // Id 0 also stands for a first word that is no number: comments.
         if (id == 0) continue;
-        texts_[id] = space == std::wstring::npos ? std::wstring() : line.substr(space + 1);
+        texts[id] = space == std::wstring::npos ? std::wstring() : line.substr(space + 1);
     }
 }
 
 std::wstring GameTexts::Get(int id) const {
-    auto found = texts_.find(id);
-    return found == texts_.end() ? std::wstring() : found->second;
+    auto found = texts.find(id);
+    return found == texts.end() ? std::wstring() : found->second;
 }
 
 }  // namespace Qorlu

@@ -25,10 +25,10 @@ public:
 
     // A copy of the text, or an empty string for an id that was not read.
     std::wstring Get(int id) const;
-    size_t Count() const { return texts_.size(); }
+    size_t Count() const { return texts.size(); }
 
 private:
-    std::map<int, std::wstring> texts_;
+    std::map<int, std::wstring> texts;
 };
 
 }  // namespace Qorlu

@@ -8,7 +8,7 @@ XmlNode::~XmlNode() = default;
 
 XmlNode* XmlNode::Child(const char* childName) const {
     if (childName == nullptr) return nullptr;
-    for (const auto& child : children_) {
+    for (const auto& child : children) {
         if (child->name == childName) return child.get();
     }
     return nullptr;
@@ -16,12 +16,12 @@ XmlNode* XmlNode::Child(const char* childName) const {
 
 XmlNode* XmlNode::ChildAt(int i) const {
     if (i < 0 || i >= ChildCount()) return nullptr;
-    return children_[size_t(i)].get();
+    return children[size_t(i)].get();
 }
 
 XmlAttr* XmlNode::Attr(const char* attrName) const {
     if (attrName == nullptr) return nullptr;
-    for (const auto& attr : attributes_) {
+    for (const auto& attr : attributes) {
         if (attr->name == attrName) return attr.get();
     }
     return nullptr;
@@ -29,7 +29,7 @@ XmlAttr* XmlNode::Attr(const char* attrName) const {
 
 XmlAttr* XmlNode::AttrAt(int i) const {
     if (i < 0 || i >= AttrCount()) return nullptr;
-    return attributes_[size_t(i)].get();
+    return attributes[size_t(i)].get();
 }
 
 XmlNode* XmlNode::NewChild(std::string childName) {
@@ -38,19 +38,19 @@ XmlNode* XmlNode::NewChild(std::string childName) {
 
 XmlNode* XmlNode::AttachChild(std::unique_ptr<XmlNode> node) {
     if (!node) return nullptr;
-    node->parent_ = this;
-    children_.push_back(std::move(node));
-    return children_.back().get();
+    node->parent = this;
+    children.push_back(std::move(node));
+    return children.back().get();
 }
 
 XmlAttr* XmlNode::AddAttr(std::string attrName, std::string value) {
-    attributes_.push_back(std::make_unique<XmlAttr>(XmlAttr{std::move(attrName), std::move(value)}));
-    return attributes_.back().get();
+    attributes.push_back(std::make_unique<XmlAttr>(XmlAttr{std::move(attrName), std::move(value)}));
+    return attributes.back().get();
 }
 
 void XmlNode::Destroy() {
-    attributes_.clear();
-    children_.clear();
+    attributes.clear();
+    children.clear();
 }
 
 }  // namespace Qorlu

@@ -25,7 +25,7 @@ public:
     std::string name;
 
     // Null for the root of a tree.
-    XmlNode* Parent() const { return parent_; }
+    XmlNode* Parent() const { return parent; }
 
     // First child with exactly this name (case-sensitive); null when there is
     // none or the name is null.
@@ -33,14 +33,14 @@ public:
     XmlNode* Child(const std::string& childName) const { return Child(childName.c_str()); }
     // Null when i is outside [0, ChildCount()).
     XmlNode* ChildAt(int i) const;
-    int ChildCount() const { return int(children_.size()); }
+    int ChildCount() const { return int(children.size()); }
 
     // First attribute with exactly this name; duplicates are kept, so a later
     // one of the same name is only reachable through AttrAt.
     XmlAttr* Attr(const char* attrName) const;
     XmlAttr* Attr(const std::string& attrName) const { return Attr(attrName.c_str()); }
     XmlAttr* AttrAt(int i) const;
-    int AttrCount() const { return int(attributes_.size()); }
+    int AttrCount() const { return int(attributes.size()); }
 
     XmlNode* NewChild(std::string childName);
     // Takes ownership of a detached node (one that has no parent) and appends it.
@@ -52,9 +52,9 @@ public:
     void Destroy();
 
 private:
-    XmlNode* parent_ = nullptr;
-    std::vector<std::unique_ptr<XmlAttr>> attributes_;  // document order
-    std::vector<std::unique_ptr<XmlNode>> children_;    // document order
+    XmlNode* parent = nullptr;
+    std::vector<std::unique_ptr<XmlAttr>> attributes;  // document order
+    std::vector<std::unique_ptr<XmlNode>> children;    // document order
 };
 
 }  // namespace Qorlu

@@ -7,20 +7,20 @@
 
 namespace Qorlu {
 
-LevelModel::LevelModel(std::string basePath, int difficulty)
-    : basePath_(std::move(basePath)),
-      variantPath_(DifficultyVariantPath(basePath_, difficulty)),
-      levelNumberText_(Qorlu::LevelNumberText(basePath_)),
-      levelNumber_(Qorlu::LevelNumber(levelNumberText_)) {}
+LevelModel::LevelModel(std::string path, int difficulty)
+    : basePath(std::move(path)),
+      variantPath(DifficultyVariantPath(basePath, difficulty)),
+      levelNumberText(Qorlu::LevelNumberText(basePath)),
+      levelNumber(Qorlu::LevelNumber(levelNumberText)) {}
 
 LevelModel::~LevelModel() = default;
 
 const XmlNode* LevelModel::BaseRoot() {
-    if (!baseLoaded_) {
-        base_ = LoadXmlFile(basePath_);
-        baseLoaded_ = true;
+    if (!baseLoaded) {
+        base = LoadXmlFile(basePath);
+        baseLoaded = true;
     }
-    return base_.get();
+    return base.get();
 }
 
 void LevelModel::ReadBoardSize() {
@@ -32,7 +32,7 @@ void LevelModel::ReadSurvive() {
 }
 
 MusicCues LevelModel::LoadLevelSettings(LevelTimings& timings) {
-    std::unique_ptr<XmlNode> variant = LoadXmlFile(variantPath_);
+    std::unique_ptr<XmlNode> variant = LoadXmlFile(variantPath);
     if (!variant) return {};
     return ApplyLevelSettings(*variant, state, timings);
 }

@@ -19,11 +19,11 @@ public:
     LevelModel(std::string basePath, int difficulty);
     ~LevelModel();
 
-    const std::string& BasePath() const { return basePath_; }
-    const std::string& VariantPath() const { return variantPath_; }
+    const std::string& BasePath() const { return basePath; }
+    const std::string& VariantPath() const { return variantPath; }
     // "12" for level 12, "big" for the big survival board.
-    const std::string& LevelNumberText() const { return levelNumberText_; }
-    int LevelNumber() const { return levelNumber_; }
+    const std::string& LevelNumberText() const { return levelNumberText; }
+    int LevelNumber() const { return levelNumber; }
 
     void ReadBoardSize();
     void ReadSurvive();
@@ -45,12 +45,12 @@ private:
     // looks for the next one every update.
     const XmlNode* BaseRoot();
 
-    std::string basePath_;
-    std::string variantPath_;
-    std::string levelNumberText_;
-    int levelNumber_ = 0;
-    bool baseLoaded_ = false;
-    std::unique_ptr<XmlNode> base_;
+    std::string basePath;
+    std::string variantPath;
+    std::string levelNumberText;
+    int levelNumber = 0;
+    bool baseLoaded = false;
+    std::unique_ptr<XmlNode> base;
 };
 
 }  // namespace Qorlu

@@ -10,17 +10,17 @@ namespace Qorlu {
 
 class ByteReader {
 public:
-    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ByteReader(const uint8_t* data, size_t size) : data(data), size(size) {}
 
-    bool Failed() const { return failed_; }
-    size_t Remaining() const { return size_ - pos_; }
+    bool Failed() const { return failed; }
+    size_t Remaining() const { return size - pos; }
 
     uint8_t U8() {
-        if (pos_ >= size_) {
-            failed_ = true;
+        if (pos >= size) {
+            failed = true;
             return 0;
         }
-        return data_[pos_++];
+        return data[pos++];
     }
 
     uint16_t U16() {
@@ -30,25 +30,25 @@ public:
 
     // The next `count` bytes, or null (and failed) when fewer remain.
     const uint8_t* Take(size_t count) {
-        const uint8_t* start = data_ + pos_;
+        const uint8_t* start = data + pos;
         return Skip(count) ? start : nullptr;
     }
 
     bool Skip(size_t count) {
         if (count > Remaining()) {
-            failed_ = true;
-            pos_ = size_;
+            failed = true;
+            pos = size;
             return false;
         }
-        pos_ += count;
+        pos += count;
         return true;
     }
 
 private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-    bool failed_ = false;
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+    bool failed = false;
 };
 
 }  // namespace Qorlu

@@ -53,7 +53,7 @@ bool ReadSubBlocks(ByteReader& in, std::vector<uint8_t>* out) {
 
 class LzwDecoder {
 public:
-    LzwDecoder(const std::vector<uint8_t>& data, int minCodeBits) : data_(data), minCodeBits_(minCodeBits) {}
+    LzwDecoder(const std::vector<uint8_t>& data, int minCodeBits) : data(data), minCodeBits_(minCodeBits) {}
 
     // Fills `out` completely or fails.
     bool Decode(std::vector<uint8_t>& out) {
@@ -83,18 +83,18 @@ public:
                 previous = code;
                 continue;
             }
-            if (code > next_)
+            if (code > next)
                 return false;
             // The one code that may not exist yet is the one about to be
             // added: the previous string plus its own first byte.
-            const uint8_t firstByte = first_[code == next_ ? previous : code];
-            if (next_ < kMaxCodes) {
-                prefix_[next_] = uint16_t(previous);
-                suffix_[next_] = firstByte;
-                first_[next_] = first_[previous];
-                length_[next_] = uint16_t(length_[previous] + 1);
-                ++next_;
-                if (next_ == (1 << codeBits_) && codeBits_ < kMaxCodeBits)
+            const uint8_t firstByte = first_[code == next ? previous : code];
+            if (next < kMaxCodes) {
+                prefix_[next] = uint16_t(previous);
+                suffix_[next] = firstByte;
+                first_[next] = first_[previous];
+                length_[next] = uint16_t(length_[previous] + 1);
+                ++next;
+                if (next == (1 << codeBits_) && codeBits_ < kMaxCodeBits)
                     ++codeBits_;
             }
             written += Emit(code, out, written);
@@ -106,14 +106,14 @@ public:
 private:
     void Reset() {
         codeBits_ = minCodeBits_ + 1;
-        next_ = (1 << minCodeBits_) + 2;
+        next = (1 << minCodeBits_) + 2;
     }
 
     int NextCode() {
         while (bitCount_ < codeBits_) {
-            if (pos_ >= data_.size())
+            if (pos >= data.size())
                 return -1;
-            bitBuffer_ |= uint32_t(data_[pos_++]) << bitCount_;
+            bitBuffer_ |= uint32_t(data[pos++]) << bitCount_;
             bitCount_ += 8;
         }
         const int code = int(bitBuffer_ & ((1u << codeBits_) - 1));
@@ -133,13 +133,13 @@ private:
         return fits;
     }
 
-    const std::vector<uint8_t>& data_;
+    const std::vector<uint8_t>& data;
     const int minCodeBits_;
-    size_t pos_ = 0;
+    size_t pos = 0;
     uint32_t bitBuffer_ = 0;
     int bitCount_ = 0;
     int codeBits_ = 0;
-    int next_ = 0;
+    int next = 0;
     std::array<uint16_t, kMaxCodes> prefix_{};
     std::array<uint8_t, kMaxCodes> suffix_{};
     std::array<uint8_t, kMaxCodes> first_{};

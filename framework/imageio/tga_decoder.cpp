@@ -106,24 +106,24 @@ public:
         default:
             return false;
         }
-        bytes_ = (bits_ + 7) / 8;
+        bytes = (bits_ + 7) / 8;
         return true;
     }
 
-    int Bytes() const { return bytes_; }
+    int Bytes() const { return bytes; }
 
     // False for an index outside the colour map.
     bool Convert(const uint8_t* p, uint32_t& out) const {
         switch (kind_) {
         case kColorMapped: {
-            int index = (bytes_ == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst_;
+            int index = (bytes == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst_;
             if (index < 0 || size_t(index) >= map_.size())
                 return false;
             out = map_[index];
             return true;
         }
         case kGrey:
-            out = PackArgb(p[0], p[0], p[0], bytes_ == 2 ? p[1] : 0xFF);
+            out = PackArgb(p[0], p[0], p[0], bytes == 2 ? p[1] : 0xFF);
             return true;
         default:
             out = ReadColor(p, bits_, useAlphaBit_);
@@ -134,7 +134,7 @@ public:
 private:
     TgaKind kind_ = kTrueColor;
     int bits_ = 0;
-    int bytes_ = 0;
+    int bytes = 0;
     bool useAlphaBit_ = false;
     int mapFirst_ = 0;
     std::vector<uint32_t> map_;

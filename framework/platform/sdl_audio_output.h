@@ -25,10 +25,10 @@ public:
 private:
     static void Callback(void* self, Uint8* stream, int length);
 
-    SDL_AudioDeviceID device_ = 0;
-    int channels_ = 0;
-    bool initedSubsystem_ = false;
-    AudioPullCallback callback_;
+    SDL_AudioDeviceID device = 0;
+    int channels = 0;
+    bool initedSubsystem = false;
+    AudioPullCallback callback;
 };
 
 }  // namespace Qorlu

@@ -53,27 +53,27 @@ public:
 private:
     void MixLocked(int16_t* out, int frameCount);
 
-    std::unique_ptr<AudioOutput> output_;
-    bool hasDevice_ = false;
-    double outputGain_ = 1.0;
-    std::vector<AudioSource*> sources_;
-    std::vector<float> scratch_;
+    std::unique_ptr<AudioOutput> output;
+    bool hasDevice = false;
+    double outputGain = 1.0;
+    std::vector<AudioSource*> sources;
+    std::vector<float> scratch;
 };
 
 // Holds the mixer's lock for a scope.
 class AudioLock {
 public:
-    explicit AudioLock(AudioMixer* mixer) : mixer_(mixer) {
-        if (mixer_) mixer_->Lock();
+    explicit AudioLock(AudioMixer* mixer) : mixer(mixer) {
+        if (mixer) mixer->Lock();
     }
     ~AudioLock() {
-        if (mixer_) mixer_->Unlock();
+        if (mixer) mixer->Unlock();
     }
     AudioLock(const AudioLock&) = delete;
     AudioLock& operator=(const AudioLock&) = delete;
 
 private:
-    AudioMixer* mixer_;
+    AudioMixer* mixer;
 };
 
 }  // namespace Qorlu

@@ -44,8 +44,8 @@ public:
     bool NeedsManualRender() const override { return true; }
 
 private:
-    std::recursive_mutex mutex_;
-    bool open_ = false;
+    std::recursive_mutex mutex;
+    bool open = false;
 };
 
 }  // namespace Qorlu

@@ -11,20 +11,20 @@ namespace Qorlu {
 // reading past the end, so the file parsers never trust a length blindly.
 class ChunkReader {
 public:
-    ChunkReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ChunkReader(const uint8_t* data, size_t size) : data(data), size(size) {}
 
-    size_t Position() const { return pos_; }
-    size_t Remaining() const { return size_ - pos_; }
-    const uint8_t* Here() const { return data_ + pos_; }
+    size_t Position() const { return pos; }
+    size_t Remaining() const { return size - pos; }
+    const uint8_t* Here() const { return data + pos; }
 
     bool Skip(size_t count) {
         if (count > Remaining()) return false;
-        pos_ += count;
+        pos += count;
         return true;
     }
     bool Tag(std::string_view tag) {
         if (Remaining() < tag.size() || std::memcmp(Here(), tag.data(), tag.size()) != 0) return false;
-        pos_ += tag.size();
+        pos += tag.size();
         return true;
     }
     bool U8(uint8_t& value) { return Little(value); }
@@ -34,8 +34,8 @@ public:
     bool U32BigEndian(uint32_t& value) {
         if (Remaining() < 4) return false;
         value = 0;
-        for (int i = 0; i < 4; ++i) value = (value << 8) | data_[pos_ + i];
-        pos_ += 4;
+        for (int i = 0; i < 4; ++i) value = (value << 8) | data[pos + i];
+        pos += 4;
         return true;
     }
 
@@ -44,14 +44,14 @@ private:
     bool Little(T& value) {
         if (Remaining() < sizeof(T)) return false;
         value = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(data_[pos_ + i]) << (8 * i);
-        pos_ += sizeof(T);
+        for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(data[pos + i]) << (8 * i);
+        pos += sizeof(T);
         return true;
     }
 
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
 };
 
 }  // namespace Qorlu

@@ -37,24 +37,24 @@ public:
     void MixInto(float* stereo, int frames, double outputRate);
 
 private:
-    AudioMixer* mixer_;
-    const double* volumeScale_;
-    std::shared_ptr<const SoundData> sound_;
-    double baseVolume_;
-    double volume_ = 1.0;
-    int basePan_;
-    int pan_ = 0;
-    double rate_;
-    bool released_ = false;
-    bool autoRelease_ = false;
-    bool hasPlayed_ = false;
+    AudioMixer* mixer;
+    const double* volumeScale;
+    std::shared_ptr<const SoundData> sound;
+    double baseVolume;
+    double volume = 1.0;
+    int basePan;
+    int pan = 0;
+    double rate;
+    bool released = false;
+    bool autoRelease = false;
+    bool hasPlayed = false;
 
     // Read by the mixer thread: change only with the lock held.
-    bool playing_ = false;
-    bool looping_ = false;
-    double position_ = 0.0;
-    float leftGain_ = 0.0f;
-    float rightGain_ = 0.0f;
+    bool playing = false;
+    bool looping = false;
+    double position = 0.0;
+    float leftGain = 0.0f;
+    float rightGain = 0.0f;
 };
 
 }  // namespace Qorlu

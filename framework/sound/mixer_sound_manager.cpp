@@ -12,29 +12,30 @@ bool ValidId(int id) { return id >= 0 && id < SoundManager::kMaxSounds; }
 
 }  // namespace
 
-MixerSoundManager::MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string dataFolder)
-    : mixer_(mixer ? std::move(mixer) : std::make_shared<AudioMixer>(nullptr)), dataFolder_(std::move(dataFolder)) {
-    mixer_->AddSource(this);
+MixerSoundManager::MixerSoundManager(std::shared_ptr<AudioMixer> sharedMixer, std::string folder)
+    : mixer(sharedMixer ? std::move(sharedMixer) : std::make_shared<AudioMixer>(nullptr)),
+      dataFolder(std::move(folder)) {
+    mixer->AddSource(this);
 }
 
 MixerSoundManager::~MixerSoundManager() {
-    mixer_->RemoveSource(this);
+    mixer->RemoveSource(this);
     ReleaseChannels();
     ReleaseSounds();
 }
 
-bool MixerSoundManager::Initialized() { return mixer_->HasDevice(); }
+bool MixerSoundManager::Initialized() { return mixer->HasDevice(); }
 
 int MixerSoundManager::LoadSoundByName(const std::string& name) {
     int id = -1;
     {
-        std::lock_guard guard(slotsMutex_);
+        std::lock_guard guard(slotsMutex);
         for (int i = 0; i < kMaxSounds; ++i) {
-            if (slots_[i].name == name && !name.empty()) return i;
+            if (slots[i].name == name && !name.empty()) return i;
         }
         // A named slot is either loaded or being loaded by another thread.
         for (int i = kMaxSounds - 1; i >= 0 && id < 0; --i) {
-            if (!slots_[i].sound && slots_[i].name.empty()) id = i;
+            if (!slots[i].sound && slots[i].name.empty()) id = i;
         }
     }
     if (id < 0) return -1;
@@ -46,75 +47,75 @@ bool MixerSoundManager::LoadSound(int id, const std::string& name) {
     ReleaseSound(id);
     if (!Initialized()) return true;
     {
-        std::lock_guard guard(slotsMutex_);
-        slots_[id].name = name;
+        std::lock_guard guard(slotsMutex);
+        slots[id].name = name;
     }
     auto sound = std::make_shared<SoundData>();
-    const bool loaded = LoadSoundFile(name, dataFolder_, *sound);
-    std::lock_guard guard(slotsMutex_);
+    const bool loaded = LoadSoundFile(name, dataFolder, *sound);
+    std::lock_guard guard(slotsMutex);
     if (loaded) {
-        slots_[id].sound = std::move(sound);
+        slots[id].sound = std::move(sound);
     } else {
         // Keeping the name would let the next lookup by name report this id
         // as loaded.
-        slots_[id].name.clear();
+        slots[id].name.clear();
     }
     return loaded;
 }
 
 void MixerSoundManager::ReleaseSound(int id) {
     if (!ValidId(id)) return;
-    std::lock_guard guard(slotsMutex_);
-    slots_[id].sound.reset();
-    slots_[id].name.clear();
+    std::lock_guard guard(slotsMutex);
+    slots[id].sound.reset();
+    slots[id].name.clear();
 }
 
-void MixerSoundManager::SetVolume(double volume) {
-    volume_ = volume;
-    for (auto& instance : instances_) {
+void MixerSoundManager::SetVolume(double value) {
+    volume = value;
+    for (auto& instance : instances) {
         if (instance) instance->ApplyGains();
     }
 }
 
-bool MixerSoundManager::SetBaseVolume(int id, double volume) {
+bool MixerSoundManager::SetBaseVolume(int id, double value) {
     if (!ValidId(id)) return false;
-    std::lock_guard guard(slotsMutex_);
-    slots_[id].baseVolume = volume;
+    std::lock_guard guard(slotsMutex);
+    slots[id].baseVolume = value;
     return true;
 }
 
 bool MixerSoundManager::SetBasePan(int id, int pan) {
     if (!ValidId(id)) return false;
-    std::lock_guard guard(slotsMutex_);
-    slots_[id].basePan = pan;
+    std::lock_guard guard(slotsMutex);
+    slots[id].basePan = pan;
     return true;
 }
 
 SoundInstance* MixerSoundManager::GetSoundInstance(int id) {
     if (!ValidId(id)) return nullptr;
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastSweep_ >= kSweepInterval) {
-        lastSweep_ = now;
+    if (now - lastSweep >= kSweepInterval) {
+        lastSweep = now;
         SweepReleased();
     }
     int free = -1;
     for (int i = 0; i < kMaxInstances && free < 0; ++i) {
-        if (!instances_[i] || instances_[i]->IsReleased()) free = i;
+        if (!instances[i] || instances[i]->IsReleased()) free = i;
     }
     if (free < 0) return nullptr;
 
     Slot slot;
     {
-        std::lock_guard guard(slotsMutex_);
-        slot = slots_[id];
+        std::lock_guard guard(slotsMutex);
+        slot = slots[id];
     }
     if (Initialized() && !slot.sound) return nullptr;
     DeleteInstance(free);
     auto instance =
-        std::make_unique<MixerSoundInstance>(mixer_.get(), &volume_, slot.sound, slot.baseVolume, slot.basePan);
+        std::make_unique<MixerSoundInstance>(mixer.get(), &volume, slot.sound, slot.baseVolume, slot.basePan);
     SoundInstance* handle = instance.get();
-    AudioLock lock(mixer_.get());
-    instances_[free] = std::move(instance);
+    AudioLock lock(mixer.get());
+    instances[free] = std::move(instance);
     return handle;
 }
 
@@ -126,37 +127,37 @@ void MixerSoundManager::ReleaseChannels() {
     for (int i = 0; i < kMaxInstances; ++i) DeleteInstance(i);
 }
 
-double MixerSoundManager::GetMasterVolume() { return mixer_->GetOutputGain(); }
+double MixerSoundManager::GetMasterVolume() { return mixer->GetOutputGain(); }
 
-void MixerSoundManager::SetMasterVolume(double volume) { mixer_->SetOutputGain(volume); }
+void MixerSoundManager::SetMasterVolume(double value) { mixer->SetOutputGain(value); }
 
 void MixerSoundManager::Flush() {}
 
 void MixerSoundManager::SetCooperativeWindow(void*, bool) {}
 
 void MixerSoundManager::StopAllSounds() {
-    for (auto& instance : instances_) {
+    for (auto& instance : instances) {
         if (instance) instance->Halt();
     }
 }
 
 int MixerSoundManager::GetFreeSoundId() {
-    std::lock_guard guard(slotsMutex_);
+    std::lock_guard guard(slotsMutex);
     for (int id = 0; id < kMaxSounds; ++id) {
-        if (!slots_[id].sound) return id;
+        if (!slots[id].sound) return id;
     }
     return -1;
 }
 
 int MixerSoundManager::GetNumSounds() {
-    std::lock_guard guard(slotsMutex_);
+    std::lock_guard guard(slotsMutex);
     int count = 0;
-    for (const Slot& slot : slots_) count += slot.sound ? 1 : 0;
+    for (const Slot& slot : slots) count += slot.sound ? 1 : 0;
     return count;
 }
 
 void MixerSoundManager::MixInto(float* stereo, int frames) {
-    for (auto& instance : instances_) {
+    for (auto& instance : instances) {
         if (instance) instance->MixInto(stereo, frames, AudioMixer::kSampleRate);
     }
 }
@@ -164,14 +165,14 @@ void MixerSoundManager::MixInto(float* stereo, int frames) {
 void MixerSoundManager::DeleteInstance(int index) {
     std::unique_ptr<MixerSoundInstance> doomed;
     {
-        AudioLock lock(mixer_.get());
-        doomed = std::move(instances_[index]);
+        AudioLock lock(mixer.get());
+        doomed = std::move(instances[index]);
     }
 }
 
 void MixerSoundManager::SweepReleased() {
     for (int i = 0; i < kMaxInstances; ++i) {
-        if (instances_[i] && instances_[i]->IsReleased()) DeleteInstance(i);
+        if (instances[i] && instances[i]->IsReleased()) DeleteInstance(i);
     }
 }
 

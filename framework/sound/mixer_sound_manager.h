@@ -54,15 +54,15 @@ private:
     void DeleteInstance(int index);
     void SweepReleased();
 
-    std::shared_ptr<AudioMixer> mixer_;
-    std::string dataFolder_;
+    std::shared_ptr<AudioMixer> mixer;
+    std::string dataFolder;
     // Loads may run on the loading thread while the main thread plays.
-    mutable std::mutex slotsMutex_;
-    std::array<Slot, kMaxSounds> slots_;
-    std::array<std::unique_ptr<MixerSoundInstance>, kMaxInstances> instances_;
-    double volume_ = 1.0;
+    mutable std::mutex slotsMutex;
+    std::array<Slot, kMaxSounds> slots;
+    std::array<std::unique_ptr<MixerSoundInstance>, kMaxInstances> instances;
+    double volume = 1.0;
     // Released instances are swept at most once a second.
-    std::chrono::steady_clock::time_point lastSweep_{};
+    std::chrono::steady_clock::time_point lastSweep{};
 };
 
 }  // namespace Qorlu

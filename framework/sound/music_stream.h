@@ -19,10 +19,10 @@ public:
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
-    int SampleRate() const { return rate_; }
-    int64_t FrameCount() const { return frameCount_; }
+    int SampleRate() const { return rate; }
+    int64_t FrameCount() const { return frameCount; }
     // The frame that plays next, in the song's own frames.
-    int64_t Position() const { return position_; }
+    int64_t Position() const { return position; }
     // Positions past the end start over at 0.
     void Seek(int64_t frame);
 
@@ -42,22 +42,22 @@ private:
     bool ReadFrame(Frame& frame, bool repeat);
     bool Refill();
 
-    std::vector<uint8_t> bytes_;
-    OggMemorySource source_;
-    OggVorbis_File file_{};
-    bool open_ = false;
-    int rate_ = 0;
-    int channels_ = 0;
-    int64_t frameCount_ = 0;
+    std::vector<uint8_t> bytes;
+    OggMemorySource source;
+    OggVorbis_File file{};
+    bool open = false;
+    int rate = 0;
+    int channels = 0;
+    int64_t frameCount = 0;
 
-    std::vector<int16_t> decoded_;
-    size_t decodedRead_ = 0;
-    int64_t position_ = 0;      // stream frame index of current_
-    int64_t nextPosition_ = 0;  // stream frame index of the frame after next_
-    Frame current_;
-    Frame next_;
-    bool hasNext_ = false;
-    double fraction_ = 0.0;
+    std::vector<int16_t> decoded;
+    size_t decodedRead = 0;
+    int64_t position = 0;      // stream frame index of current
+    int64_t nextPosition = 0;  // stream frame index of the frame after next
+    Frame current;
+    Frame next;
+    bool hasNext = false;
+    double fraction = 0.0;
 };
 
 }  // namespace Qorlu

@@ -4,16 +4,16 @@ namespace Qorlu {
 
 bool NullAudioOutput::Open(int sampleRate, int channels, AudioPullCallback callback) {
     (void)callback;
-    open_ = sampleRate > 0 && channels > 0;
-    return open_;
+    open = sampleRate > 0 && channels > 0;
+    return open;
 }
 
-void NullAudioOutput::Close() { open_ = false; }
+void NullAudioOutput::Close() { open = false; }
 
-bool NullAudioOutput::IsOpen() const { return open_; }
+bool NullAudioOutput::IsOpen() const { return open; }
 
-void NullAudioOutput::Lock() { mutex_.lock(); }
+void NullAudioOutput::Lock() { mutex.lock(); }
 
-void NullAudioOutput::Unlock() { mutex_.unlock(); }
+void NullAudioOutput::Unlock() { mutex.unlock(); }
 
 }  // namespace Qorlu

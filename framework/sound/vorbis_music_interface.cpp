@@ -40,13 +40,13 @@ struct VorbisMusicInterface::Song {
     float gain = 0.0f;
 };
 
-VorbisMusicInterface::VorbisMusicInterface(std::shared_ptr<AudioMixer> mixer)
-    : mixer_(mixer ? std::move(mixer) : std::make_shared<AudioMixer>(nullptr)) {
-    mixer_->AddSource(this);
+VorbisMusicInterface::VorbisMusicInterface(std::shared_ptr<AudioMixer> sharedMixer)
+    : mixer(sharedMixer ? std::move(sharedMixer) : std::make_shared<AudioMixer>(nullptr)) {
+    mixer->AddSource(this);
 }
 
 VorbisMusicInterface::~VorbisMusicInterface() {
-    mixer_->RemoveSource(this);
+    mixer->RemoveSource(this);
     UnloadAllMusic();
 }
 
@@ -57,8 +57,8 @@ bool VorbisMusicInterface::LoadMusic(int songId, const std::string& fileName) {
     song->fileName = fileName;
     song->stream = std::move(stream);
     std::unique_ptr<Song> replaced;
-    AudioLock lock(mixer_.get());
-    std::unique_ptr<Song>& entry = songs_[songId];
+    AudioLock lock(mixer.get());
+    std::unique_ptr<Song>& entry = songs[songId];
     replaced = std::move(entry);
     entry = std::move(song);
     return true;
@@ -69,10 +69,10 @@ bool VorbisMusicInterface::IsMusicLoaded(int songId) { return Find(songId) != nu
 void VorbisMusicInterface::PlayMusic(int songId, int offset, bool noLoop) {
     Song* song = Find(songId);
     if (!song) return;
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     song->stream->Seek(offset);
     song->repeat = !noLoop;
-    song->gain = StreamGain(song->volume, master_);
+    song->gain = StreamGain(song->volume, master);
     song->paused = false;
     song->playing = true;
 }
@@ -90,30 +90,30 @@ void VorbisMusicInterface::ResumeMusic(int songId) {
 }
 
 void VorbisMusicInterface::StopAllMusic() {
-    for (auto& [id, song] : songs_) Stop(*song);
+    for (auto& [id, song] : songs) Stop(*song);
 }
 
 void VorbisMusicInterface::UnloadMusic(int songId) {
     std::unique_ptr<Song> doomed;
-    AudioLock lock(mixer_.get());
-    auto it = songs_.find(songId);
-    if (it == songs_.end()) return;
+    AudioLock lock(mixer.get());
+    auto it = songs.find(songId);
+    if (it == songs.end()) return;
     doomed = std::move(it->second);
-    songs_.erase(it);
+    songs.erase(it);
 }
 
 void VorbisMusicInterface::UnloadAllMusic() {
     std::map<int, std::unique_ptr<Song>> doomed;
-    AudioLock lock(mixer_.get());
-    doomed.swap(songs_);
+    AudioLock lock(mixer.get());
+    doomed.swap(songs);
 }
 
 void VorbisMusicInterface::PauseAllMusic() {
-    for (auto& [id, song] : songs_) Pause(*song);
+    for (auto& [id, song] : songs) Pause(*song);
 }
 
 void VorbisMusicInterface::ResumeAllMusic() {
-    for (auto& [id, song] : songs_) Resume(*song);
+    for (auto& [id, song] : songs) Resume(*song);
 }
 
 void VorbisMusicInterface::FadeIn(int songId, int offset, double speed, bool noLoop) {
@@ -121,7 +121,7 @@ void VorbisMusicInterface::FadeIn(int songId, int offset, double speed, bool noL
     if (!song) return;
     song->fadeDirection = 1;
     song->fadeSpeed = speed;
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     song->stream->Seek(offset);
     song->repeat = !noLoop;
     song->gain = 0.0f;
@@ -138,7 +138,7 @@ void VorbisMusicInterface::FadeOut(int songId, bool stopWhenFaded, double speed)
 }
 
 void VorbisMusicInterface::FadeOutAll(bool stopWhenFaded, double speed) {
-    for (auto& [id, song] : songs_) FadeOut(id, stopWhenFaded, speed);
+    for (auto& [id, song] : songs) FadeOut(id, stopWhenFaded, speed);
 }
 
 void VorbisMusicInterface::SetSongVolume(int songId, double volume) {
@@ -155,19 +155,19 @@ void VorbisMusicInterface::SetSongMaxVolume(int songId, double volume) {
 bool VorbisMusicInterface::IsPlaying(int songId) {
     Song* song = Find(songId);
     if (!song) return false;
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     return song->playing;
 }
 
 void VorbisMusicInterface::SetVolume(double volume) {
-    master_ = volume;
-    for (auto& [id, song] : songs_) {
+    master = volume;
+    for (auto& [id, song] : songs) {
         if (IsPlaying(id)) ApplyVolume(*song);
     }
 }
 
 void VorbisMusicInterface::Update() {
-    for (auto& [id, song] : songs_) {
+    for (auto& [id, song] : songs) {
         if (song->fadeDirection == 0) continue;
         if (song->fadeDirection > 0) {
             song->volume += song->fadeSpeed;
@@ -193,7 +193,7 @@ double VorbisMusicInterface::GetSongVolume(int songId) {
 }
 
 void VorbisMusicInterface::MixInto(float* stereo, int frames) {
-    for (auto& [id, song] : songs_) {
+    for (auto& [id, song] : songs) {
         if (!song->playing) continue;
         if (!song->stream->MixInto(stereo, frames, AudioMixer::kSampleRate, song->gain, song->repeat))
             song->playing = false;
@@ -201,22 +201,22 @@ void VorbisMusicInterface::MixInto(float* stereo, int frames) {
 }
 
 VorbisMusicInterface::Song* VorbisMusicInterface::Find(int songId) {
-    auto it = songs_.find(songId);
-    return it == songs_.end() ? nullptr : it->second.get();
+    auto it = songs.find(songId);
+    return it == songs.end() ? nullptr : it->second.get();
 }
 
 void VorbisMusicInterface::ApplyVolume(Song& song) {
-    AudioLock lock(mixer_.get());
-    song.gain = StreamGain(song.volume, master_);
+    AudioLock lock(mixer.get());
+    song.gain = StreamGain(song.volume, master);
 }
 
 void VorbisMusicInterface::Stop(Song& song) {
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     song.playing = false;
 }
 
 void VorbisMusicInterface::Pause(Song& song) {
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     // Marking a stopped song as paused would make a later resume start it.
     if (!song.playing) return;
     song.pausedPosition = song.stream->Position();
@@ -226,10 +226,10 @@ void VorbisMusicInterface::Pause(Song& song) {
 
 void VorbisMusicInterface::Resume(Song& song) {
     if (!song.paused) return;
-    AudioLock lock(mixer_.get());
+    AudioLock lock(mixer.get());
     song.stream->Seek(song.pausedPosition);
     // The master volume may have changed while the song was paused.
-    song.gain = StreamGain(song.volume, master_);
+    song.gain = StreamGain(song.volume, master);
     song.playing = true;
     song.paused = false;
 }

@@ -52,9 +52,9 @@ private:
     void Pause(Song& song);
     void Resume(Song& song);
 
-    std::shared_ptr<AudioMixer> mixer_;
-    std::map<int, std::unique_ptr<Song>> songs_;
-    double master_ = 0.5;
+    std::shared_ptr<AudioMixer> mixer;
+    std::map<int, std::unique_ptr<Song>> songs;
+    double master = 0.5;
 };
 
 }  // namespace Qorlu

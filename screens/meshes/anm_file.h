@@ -38,9 +38,10 @@ struct MeshAnimationData {
 inline constexpr float kMeshReach = 16;
 
 // Largest file accepted, and the most points (per key frame and in total)
-// a file may ask for; real files are a few kilobytes.
+// a file may ask for; real files are a few kilobytes with under 10 000
+// points, and a few bytes must not be able to ask for a million.
 inline constexpr size_t kMaxAnmFileBytes = 8u << 20;
-inline constexpr size_t kMaxAnmPoints = 1u << 20;
+inline constexpr size_t kMaxAnmPoints = 1u << 16;
 
 // Parses the text. Counts that the file cannot hold (more key frames than
 // lines, more points than kMaxAnmPoints) leave the animation without

@@ -14,18 +14,18 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/qorlu-levels-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        folder = pattern;
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string Write(const std::string& name, const std::string& text) {
-        std::string path = folder_ + "/" + name;
+        std::string path = folder + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
-    std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+    std::string PathOf(const std::string& name) const { return folder + "/" + name; }
 
-    std::string folder_;
+    std::string folder;
 };
 
 // Board size, survival flag and steps come from the base file; the

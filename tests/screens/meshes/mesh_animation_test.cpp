@@ -98,6 +98,7 @@ TEST(AnmFile, ShortAndOversizedFiles) {
         {"negative key frame count", "-4\n5\n0 0\n1\n", 1, 1, 5},
         {"more key frames than lines", "100000000\n5\n0 0\n", 0, 0, 15},
         {"more points than allowed", "0\n5\n0 0\n2000000000\n", 1, 0, 5},
+        {"a few bytes asking for half a million points", "0\n5\n0 0\n150100\n", 1, 0, 5},
         {"missing point lines read as the origin", "0\n5\n0 0\n1\n0.5 0.5\n", 1, 1, 5},
     };
     for (const Case& c : cases) {
