@@ -23,6 +23,7 @@
 #include "app/board_kind.h"
 #include "app/data/banners.h"
 #include "app/data/book.h"
+#include "app/game_demo_host.h"
 #include "app/game_ids.h"
 #include "app/image_cache.h"
 #include "app/loading_pacer.h"
@@ -211,6 +212,7 @@ private:
     std::unique_ptr<CMouseWidget> mouseWidget;
     std::unique_ptr<MemoryImage> offscreen;
 
+    GameDemoHost demoHostOfGame;
     std::unique_ptr<LoadingPacer> pacer;
     int pacedImagesPerUpdate = 0;
     std::atomic<bool> stopLoading{false};

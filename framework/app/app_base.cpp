@@ -13,6 +13,7 @@
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/command_line.h"
+#include "framework/app/demo_session.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/pak/pak.h"
@@ -64,6 +65,7 @@ AppBase::~AppBase() {
     musicInterface.reset();
     soundManager.reset();
     audioMixer.reset();
+    RemoveDemoHome();
     if (gApp == this)
         gApp = nullptr;
 }
@@ -118,6 +120,7 @@ void AppBase::Init() {
         std::fprintf(stderr, "Cannot change to the folder %s\n", workingDir.c_str());
 
     AddPakFile("main.pak");  // a missing archive only means loose files
+    SetUpDemo();
 
     instanceLock = std::make_unique<SingleInstance>(productName);
     if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning)
@@ -127,7 +130,7 @@ void AppBase::Init() {
     if (settingsLoaded && !screensaverMode)
         RegistryWriteInt("InProgress", 1);
 
-    SeedRand(uint32_t(GetClock().NowMs()));
+    SeedRand(demoPlayer ? DemoSeed() : uint32_t(GetClock().NowMs()));
 
     OnBeforeWindow();
     widgetManager->SetMouseMapping(Rect(0, 0, width, height), Rect(0, 0, width, height));
@@ -160,6 +163,7 @@ void AppBase::Start() {
         StartLoadingThread();
     platform->ShowWindow(true);
     ResetUpdateClock();
+    BeginDemo();
     RunMainLoop();
     ProcessDeferredDeletes();
     if (loadingThread.joinable())
@@ -179,6 +183,7 @@ void AppBase::Shutdown() {
     if (instanceLock)
         instanceLock->StopListening();
     OnShutdown();
+    EndDemo();
     if (musicInterface)
         musicInterface->StopAllMusic();
     if (platform)
@@ -211,6 +216,8 @@ double AppBase::GetLoadingProgress() {
 // --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
+    if (!settingsFileOverride.empty())
+        return settingsFileOverride;
     return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
 }
 

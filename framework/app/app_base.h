@@ -35,6 +35,9 @@ namespace Qorlu {
 
 class AudioMixer;
 class Clock;
+class DemoHost;
+class DemoPlayer;
+class DemoRecorder;
 class Dialog;
 class Image;
 class MemoryImage;
@@ -263,6 +266,16 @@ public:
     std::string demoFile;
     bool screensaverMode = false;
 
+    // --- Demo recording and playback (app_demo.cpp) ----------------------------
+    // The program's side of a recording; set before Init, not owned.
+    void SetDemoHost(DemoHost* host) { demoHost = host; }
+    bool IsPlayingDemo() const;
+    bool IsRecordingDemo() const;
+    // The seed the run starts from: the demo's while one plays.
+    uint32_t DemoSeed() const;
+    // Why the last playback stopped (its end, Escape, damage); empty before.
+    const std::string& PlaybackStopReason() const { return playbackStopReason; }
+
     // --- Run-time state -----------------------------------------------------
     int updateCount = 0;
     int drawCount = 0;
@@ -318,6 +331,26 @@ protected:
     void ResetUpdateClock();
     void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
+    void ChangeMouseInWindow(bool inside);
+
+    // Demo recording and playback (app_demo.cpp).
+    std::string DemoFilePath(bool recording) const;
+    void SetUpDemo();
+    void SetUpRecording();
+    void SetUpPlayback();
+    void RefuseDemo(const std::string& why);
+    void BeginDemo();
+    void EndDemo();
+    void RemoveDemoHome();
+    void StopPlayback(const std::string& why, bool damaged);
+    // Playback: handles one recorded event due now; true while more are due.
+    bool RunDemoStep();
+    // A message off the queue: recorded, or kept from a run that plays back.
+    void HandleQueuedMessage(const AppMessage& message);
+    // Whether loading counts as finished before this update.
+    bool LoadingFinishesNow();
+    void RecordClipboardRead(const std::string& text);
+    std::string ClipboardFromDemo();
 
     std::unique_ptr<PlatformBackend> platform;
     std::unique_ptr<WidgetManager> widgetManager;
@@ -335,6 +368,13 @@ protected:
     SettingsStore settings;
     SharedImageCache sharedImages;
     std::string appDataFolder;
+    // Settings come from here instead of the registry key's file (playback).
+    std::string settingsFileOverride;
+    DemoHost* demoHost = nullptr;
+    std::unique_ptr<DemoRecorder> demoRecorder;
+    std::unique_ptr<DemoPlayer> demoPlayer;
+    std::string demoPrivateHome;
+    std::string playbackStopReason;
 
     std::thread loadingThread;
     std::thread::id mainThreadId;

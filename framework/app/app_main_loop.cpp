@@ -49,10 +49,11 @@ bool AppBase::UpdateAppStep(bool* updated) {
     ++nestDepth;
     if (updateState == 0) {
         PumpSystemMessages();
+        bool demoEventsDue = RunDemoStep();
         AppMessage message;
         if (messageQueue.Pop(message))
-            HandleDeferredMessage(message);
-        if (messageQueue.Empty())
+            HandleQueuedMessage(message);
+        if (messageQueue.Empty() && !demoEventsDue)
             updateState = 1;
     } else {
         int before = updateCount;
@@ -138,7 +139,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 }
 
 bool AppBase::TryUpdateFrame() {
-    if (loadingThreadCompleted && !loaded) {
+    if (!loaded && LoadingFinishesNow()) {
         loaded = true;
         yieldMainThread = false;
         OnLoadingDone();
