@@ -167,6 +167,8 @@ public:
     std::vector<std::string> MissingResources() const;
     // The whole game state for the simulator: a JSON object.
     void WriteState(JsonWriter& json);
+    // The frame-time overlay's own line: the live particles of the screen.
+    std::string DiagnosticsExtraLine() override;
 
     // The screen shown before the hall of fame; set as boards are loaded.
     LastScreen LastScreenShown() const { return lastScreen; }

@@ -13,7 +13,9 @@
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/command_line.h"
+#include "framework/app/crash_report.h"
 #include "framework/app/demo_session.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/pak/pak.h"
@@ -65,6 +67,7 @@ AppBase::~AppBase() {
     musicInterface.reset();
     soundManager.reset();
     audioMixer.reset();
+    CrashReport::Uninstall();
     RemoveDemoHome();
     if (gApp == this)
         gApp = nullptr;
@@ -120,6 +123,8 @@ void AppBase::Init() {
         std::fprintf(stderr, "Cannot change to the folder %s\n", workingDir.c_str());
 
     AddPakFile("main.pak");  // a missing archive only means loose files
+    // Reports stay with the player's files, also when a demo plays.
+    const std::string crashReportPath = CrashReportPath();
     SetUpDemo();
 
     instanceLock = std::make_unique<SingleInstance>(productName);
@@ -129,6 +134,7 @@ void AppBase::Init() {
     // start must not leave the running one's settings looking crashed.
     if (settingsLoaded && !screensaverMode)
         RegistryWriteInt("InProgress", 1);
+    const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
     SeedRand(demoPlayer ? DemoSeed() : uint32_t(GetClock().NowMs()));
 
@@ -152,6 +158,11 @@ void AppBase::Init() {
 
     if (screensaverMode)
         SetCursorKind(11);
+    if (!previousCrashReport.empty())
+        ShowMessageBox(productName + " closed unexpectedly last time. A crash report was written to " +
+                           previousCrashReport + "; please attach it (and the demo, if one was being recorded) " +
+                           "to a bug report.",
+                       productName, MB_OK | MB_ICONWARNING);
     OnInitDone();
     initialized = true;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/app/app_message.h"
+#include "framework/app/frame_stats.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
@@ -39,6 +40,7 @@ class DemoHost;
 class DemoPlayer;
 class DemoRecorder;
 class Dialog;
+class Font;
 class Image;
 class MemoryImage;
 class MusicInterface;
@@ -276,6 +278,14 @@ public:
     // Why the last playback stopped (its end, Escape, damage); empty before.
     const std::string& PlaybackStopReason() const { return playbackStopReason; }
 
+    // --- Diagnostics keys (app_diagnostics.cpp) --------------------------------
+    // F12: the screen as the game drew it, as a PNG in the pictures folder
+    // (or the data folder); returns the file, empty when it failed.
+    std::string TakeScreenshot();
+    bool IsFrameOverlayShown() const { return frameOverlayShown; }
+    // A line the program adds to the frame-time overlay (F11).
+    virtual std::string DiagnosticsExtraLine() { return {}; }
+
     // --- Run-time state -----------------------------------------------------
     int updateCount = 0;
     int drawCount = 0;
@@ -333,6 +343,24 @@ protected:
     void DrawCursorOnto(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);
 
+    // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
+    bool HandleDiagnosticKey(const AppMessage& message);
+    std::string ScreenshotFolder() const;
+    void ShowNote(const std::string& text);
+    // Whether anything is drawn over the presented frame.
+    bool DiagnosticsShown();
+    void DrawDiagnosticsOnto(MemoryImage& frame);
+    // Real time for the overlay's timings; 0 and unused while it is off.
+    uint64_t DiagnosticsNowUs() const;
+    void NoteUpdateTime(uint64_t startUs);
+    void NoteDrawTime(uint64_t startUs);
+
+    // Crash reports (app_demo.cpp, beside the demo they keep).
+    std::string CrashReportPath() const;
+    // Installs the handler for this session and returns the report of the
+    // last one when it crashed (empty otherwise).
+    std::string TakeOverCrashReport(const std::string& path);
+
     // Demo recording and playback (app_demo.cpp).
     std::string DemoFilePath(bool recording) const;
     void SetUpDemo();
@@ -375,6 +403,11 @@ protected:
     std::unique_ptr<DemoPlayer> demoPlayer;
     std::string demoPrivateHome;
     std::string playbackStopReason;
+    bool frameOverlayShown = false;
+    FrameStats frameStats;
+    std::string noteText;
+    uint64_t noteUntilMs = 0;
+    std::unique_ptr<Font> diagnosticsFont;
 
     std::thread loadingThread;
     std::thread::id mainThreadId;

@@ -5,15 +5,18 @@
 // machine's own input away from the game.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
 #include "framework/app/app_base.h"
 #include "framework/app/clock.h"
+#include "framework/app/crash_report.h"
 #include "framework/app/demo_host.h"
 #include "framework/app/demo_session.h"
 #include "framework/app/key_codes.h"
@@ -61,7 +64,44 @@ std::string NextNumberedDemoPath(const std::string& folder, int count) {
     return oldest;
 }
 
+std::string DescribeInput(const AppMessage& m) {
+    char text[80];
+    const char* button = m.button == MouseButton::Left ? "left" : m.button == MouseButton::Right ? "right" : "middle";
+    switch (m.kind) {
+    case AppMessageKind::KeyDown: std::snprintf(text, sizeof text, "key down %d", m.key); break;
+    case AppMessageKind::KeyUp: std::snprintf(text, sizeof text, "key up %d", m.key); break;
+    case AppMessageKind::Char: std::snprintf(text, sizeof text, "character %d", m.key); break;
+    case AppMessageKind::MouseDown: std::snprintf(text, sizeof text, "%s button down at %d,%d", button, m.x, m.y); break;
+    case AppMessageKind::MouseUp: std::snprintf(text, sizeof text, "%s button up at %d,%d", button, m.x, m.y); break;
+    case AppMessageKind::MouseWheel: std::snprintf(text, sizeof text, "wheel %d", m.wheelDelta); break;
+    case AppMessageKind::Activate: std::snprintf(text, sizeof text, "%s", m.active ? "window activated" : "window deactivated"); break;
+    case AppMessageKind::Size: std::snprintf(text, sizeof text, "window size request %d", int(m.size)); break;
+    case AppMessageKind::Close: std::snprintf(text, sizeof text, "close request"); break;
+    default: return {};  // moves and ticks would crowd out everything else
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string AppBase::CrashReportPath() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local = {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    return appDataFolder + "crash_report_" + stamp + "_" + std::to_string(getpid()) + ".txt";
+}
+
+std::string AppBase::TakeOverCrashReport(const std::string& path) {
+    std::string previous;
+    RegistryReadString("CrashReport", &previous);
+    std::error_code ec;
+    const bool crashed = !lastShutdownWasClean && !previous.empty() && std::filesystem::exists(previous, ec);
+    RegistryWriteString("CrashReport", path);
+    CrashReport::Install(path, productVersion);
+    return crashed ? previous : std::string();
+}
 
 bool AppBase::IsPlayingDemo() const {
     return demoPlayer != nullptr;
@@ -154,6 +194,7 @@ void AppBase::SetUpPlayback() {
 }
 
 void AppBase::BeginDemo() {
+    CrashReport::SetSeed(LastRandSeed());
     if (!demoRecorder)
         return;
     DemoHeader& header = demoRecorder->Header();
@@ -167,11 +208,13 @@ void AppBase::BeginDemo() {
         ShowMessageBox("No demo is recorded: " + error, "Demo", MB_OK | MB_ICONWARNING);
         return;
     }
+    CrashReport::SetRecorder(demoRecorder.get());
     std::fprintf(stderr, "Recording a demo into %s\n", path.c_str());
 }
 
 void AppBase::EndDemo() {
     if (demoRecorder) {
+        CrashReport::SetRecorder(nullptr);
         if (demoRecorder->Close(uint32_t(updateCount)))
             std::fprintf(stderr, "Demo recorded into %s (%d updates)\n", demoRecorder->Path().c_str(), updateCount);
         else
@@ -205,6 +248,7 @@ void AppBase::StopPlayback(const std::string& why, bool damaged) {
 }
 
 bool AppBase::RunDemoStep() {
+    CrashReport::SetUpdate(uint32_t(updateCount));
     if (demoRecorder) {
         demoRecorder->FlushIfDue(GetClock().NowMs());
         return false;
@@ -243,6 +287,8 @@ void AppBase::HandleQueuedMessage(const AppMessage& message) {
             StopPlayback("Playback closed at update " + std::to_string(updateCount), false);
         return;
     }
+    if (const std::string input = DescribeInput(message); !input.empty())
+        CrashReport::NoteInput(uint32_t(updateCount), input);
     if (demoRecorder && message.kind != AppMessageKind::Timer) {
         DemoEvent event;
         event.kind = DemoEventKind::Message;

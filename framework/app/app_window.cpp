@@ -37,7 +37,7 @@ int ButtonBit(MouseButton b) {
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
-    if (systemPopupDepth > 0)
+    if (systemPopupDepth > 0 || HandleDiagnosticKey(incoming))
         return;
     AppMessage message = incoming;
     if (message.kind == AppMessageKind::KeyDown || message.kind == AppMessageKind::KeyUp) {
