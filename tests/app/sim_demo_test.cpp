@@ -164,4 +164,24 @@ TEST_F(SimDemoTest, ADemoCutShortPlaysToTheCutAndSaysSo) {
     EXPECT_GE(played, 4) << "most of the file is input, not header";
 }
 
+// F11 and F12 are the player's: neither reaches the game, and neither shows
+// in what the game draws, so runs with and without them are the same.
+TEST_F(SimDemoTest, ScreenshotAndOverlayKeysLeaveTheRunAlone) {
+    const fs::path pictures = dir / "pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    const std::string end = "at 21000 screenshot {dir}/{name}.png\nat 21000 state {dir}/{name}.json\nat 21010 quit\n";
+    ASSERT_EQ(Run("keys", "at 19100 click 400 498\nat 19500 key 122\nat 20000 key 123\n" + end), 0) << Output("keys");
+    ASSERT_EQ(Run("plain", "at 19100 click 400 498\n" + end), 0) << Output("plain");
+    unsetenv("XDG_PICTURES_DIR");
+
+    EXPECT_EQ(ReadTextFile(dir / "keys.json"), ReadTextFile(dir / "plain.json"));
+    EXPECT_TRUE(ReadTextFile(dir / "keys.png") == ReadTextFile(dir / "plain.png")) << "the overlay got into the screen";
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(pictures / "Qorlu")) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".png");
+    EXPECT_EQ(ReadTextFile(saved[0]).substr(1, 3), "PNG");
+    EXPECT_NE(Output("keys").find("Screenshot saved: " + saved[0].string()), std::string::npos) << Output("keys");
+}
+
 }  // namespace
