@@ -159,9 +159,9 @@ void AppBase::Init() {
     if (screensaverMode)
         SetCursorKind(11);
     if (!previousCrashReport.empty())
-        ShowMessageBox(productName + " closed unexpectedly last time. A crash report was written to " +
-                           previousCrashReport + "; please attach it (and the demo, if one was being recorded) " +
-                           "to a bug report.",
+        ShowMessageBox(productName + " closed unexpectedly last time.\nA crash report was written to\n" +
+                           previousCrashReport +
+                           "\nPlease attach it (and the demo, if one was being recorded) to a bug report.",
                        productName, MB_OK | MB_ICONWARNING);
     OnInitDone();
     initialized = true;
