@@ -15,6 +15,8 @@
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "spells/particles/particle_images.h"
+#include "spells/particles/particle_manager.h"
+#include "spells/particles/particle_system.h"
 
 namespace Qorlu {
 
@@ -50,6 +52,7 @@ CGameApp::CGameApp(BoardFactory boardFactory)
     fullscreenBits = 32;
     isWindowed = false;
     customCursorsEnabled = true;
+    SetDemoHost(&demoHostOfGame);
     // Numbers in data files use the decimal point whatever the desktop's language.
     std::setlocale(LC_ALL, "C");
 }
@@ -289,6 +292,16 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Field("music_volume", GetMusicVolume());
     json.Field("sound_volume", GetSoundVolume());
     json.Field("slow_motion_level", double(slowMotion.Level()));
+}
+
+std::string CGameApp::DiagnosticsExtraLine() {
+    if (!currentBoard)
+        return {};
+    ParticleManager& particles = currentBoard->Particles();
+    int live = 0;
+    for (int i = 0; i < particles.Count(); ++i)
+        live += particles.At(i)->LiveCount();
+    return "particles " + std::to_string(live) + " in " + std::to_string(particles.Count()) + " systems";
 }
 
 }  // namespace Qorlu

@@ -23,6 +23,7 @@
 #include "app/board_kind.h"
 #include "app/data/banners.h"
 #include "app/data/book.h"
+#include "app/game_demo_host.h"
 #include "app/game_ids.h"
 #include "app/image_cache.h"
 #include "app/loading_pacer.h"
@@ -166,6 +167,8 @@ public:
     std::vector<std::string> MissingResources() const;
     // The whole game state for the simulator: a JSON object.
     void WriteState(JsonWriter& json);
+    // The frame-time overlay's own line: the live particles of the screen.
+    std::string DiagnosticsExtraLine() override;
 
     // The screen shown before the hall of fame; set as boards are loaded.
     LastScreen LastScreenShown() const { return lastScreen; }
@@ -211,6 +214,7 @@ private:
     std::unique_ptr<CMouseWidget> mouseWidget;
     std::unique_ptr<MemoryImage> offscreen;
 
+    GameDemoHost demoHostOfGame;
     std::unique_ptr<LoadingPacer> pacer;
     int pacedImagesPerUpdate = 0;
     std::atomic<bool> stopLoading{false};

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "framework/app/crash_report.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/widgets/widget_manager.h"
@@ -21,6 +22,7 @@ CBaseBoard* CGameApp::LoadBoard(const std::string& requested, bool checkStartSto
         std::fprintf(stderr, "No screen for %s; the current one stays\n", path.c_str());
         return currentBoard;
     }
+    CrashReport::SetScreen(path);
     if (kind == BoardKind::MainMenu) lastScreen = LastScreen::Menu;
     if (kind == BoardKind::Level) lastScreen = LastScreen::Game;
 

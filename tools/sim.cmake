@@ -21,6 +21,7 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_campaign.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
   DEPS qorlu_assembly qorlu_platform qorlu_imageio qorlu_autoplay)
+target_link_options(qorlu-sim PRIVATE -rdynamic)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu-sim assetgen_data)
 endif()

@@ -13,6 +13,9 @@
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/command_line.h"
+#include "framework/app/crash_report.h"
+#include "framework/app/demo_session.h"
+#include "framework/graphics/font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/pak/pak.h"
@@ -64,6 +67,8 @@ AppBase::~AppBase() {
     musicInterface.reset();
     soundManager.reset();
     audioMixer.reset();
+    CrashReport::Uninstall();
+    RemoveDemoHome();
     if (gApp == this)
         gApp = nullptr;
 }
@@ -118,6 +123,9 @@ void AppBase::Init() {
         std::fprintf(stderr, "Cannot change to the folder %s\n", workingDir.c_str());
 
     AddPakFile("main.pak");  // a missing archive only means loose files
+    // Reports stay with the player's files, also when a demo plays.
+    const std::string crashReportPath = CrashReportPath();
+    SetUpDemo();
 
     instanceLock = std::make_unique<SingleInstance>(productName);
     if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning)
@@ -126,8 +134,9 @@ void AppBase::Init() {
     // start must not leave the running one's settings looking crashed.
     if (settingsLoaded && !screensaverMode)
         RegistryWriteInt("InProgress", 1);
+    const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
-    SeedRand(uint32_t(GetClock().NowMs()));
+    SeedRand(demoPlayer ? DemoSeed() : uint32_t(GetClock().NowMs()));
 
     OnBeforeWindow();
     widgetManager->SetMouseMapping(Rect(0, 0, width, height), Rect(0, 0, width, height));
@@ -149,6 +158,11 @@ void AppBase::Init() {
 
     if (screensaverMode)
         SetCursorKind(11);
+    if (!previousCrashReport.empty())
+        ShowMessageBox(productName + " closed unexpectedly last time.\nA crash report was written to\n" +
+                           previousCrashReport +
+                           "\nPlease attach it (and the demo, if one was being recorded) to a bug report.",
+                       productName, MB_OK | MB_ICONWARNING);
     OnInitDone();
     initialized = true;
 }
@@ -160,6 +174,7 @@ void AppBase::Start() {
         StartLoadingThread();
     platform->ShowWindow(true);
     ResetUpdateClock();
+    BeginDemo();
     RunMainLoop();
     ProcessDeferredDeletes();
     if (loadingThread.joinable())
@@ -179,6 +194,7 @@ void AppBase::Shutdown() {
     if (instanceLock)
         instanceLock->StopListening();
     OnShutdown();
+    EndDemo();
     if (musicInterface)
         musicInterface->StopAllMusic();
     if (platform)
@@ -211,6 +227,8 @@ double AppBase::GetLoadingProgress() {
 // --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
+    if (!settingsFileOverride.empty())
+        return settingsFileOverride;
     return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/app/app_message.h"
+#include "framework/app/frame_stats.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
@@ -35,7 +36,11 @@ namespace Qorlu {
 
 class AudioMixer;
 class Clock;
+class DemoHost;
+class DemoPlayer;
+class DemoRecorder;
 class Dialog;
+class Font;
 class Image;
 class MemoryImage;
 class MusicInterface;
@@ -263,6 +268,24 @@ public:
     std::string demoFile;
     bool screensaverMode = false;
 
+    // --- Demo recording and playback (app_demo.cpp) ----------------------------
+    // The program's side of a recording; set before Init, not owned.
+    void SetDemoHost(DemoHost* host) { demoHost = host; }
+    bool IsPlayingDemo() const;
+    bool IsRecordingDemo() const;
+    // The seed the run starts from: the demo's while one plays.
+    uint32_t DemoSeed() const;
+    // Why the last playback stopped (its end, Escape, damage); empty before.
+    const std::string& PlaybackStopReason() const { return playbackStopReason; }
+
+    // --- Diagnostics keys (app_diagnostics.cpp) --------------------------------
+    // F12: the screen as the game drew it, as a PNG in the pictures folder
+    // (or the data folder); returns the file, empty when it failed.
+    std::string TakeScreenshot();
+    bool IsFrameOverlayShown() const { return frameOverlayShown; }
+    // A line the program adds to the frame-time overlay (F11).
+    virtual std::string DiagnosticsExtraLine() { return {}; }
+
     // --- Run-time state -----------------------------------------------------
     int updateCount = 0;
     int drawCount = 0;
@@ -318,6 +341,44 @@ protected:
     void ResetUpdateClock();
     void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
+    void ChangeMouseInWindow(bool inside);
+
+    // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
+    bool HandleDiagnosticKey(const AppMessage& message);
+    std::string ScreenshotFolder() const;
+    void ShowNote(const std::string& text);
+    // Whether anything is drawn over the presented frame.
+    bool DiagnosticsShown();
+    void DrawDiagnosticsOnto(MemoryImage& frame);
+    // Real time for the overlay's timings; 0 and unused while it is off.
+    uint64_t DiagnosticsNowUs() const;
+    void NoteUpdateTime(uint64_t startUs);
+    void NoteDrawTime(uint64_t startUs);
+
+    // Crash reports (app_demo.cpp, beside the demo they keep).
+    std::string CrashReportPath() const;
+    // Installs the handler for this session and returns the report of the
+    // last one when it crashed (empty otherwise).
+    std::string TakeOverCrashReport(const std::string& path);
+
+    // Demo recording and playback (app_demo.cpp).
+    std::string DemoFilePath(bool recording) const;
+    void SetUpDemo();
+    void SetUpRecording();
+    void SetUpPlayback();
+    void RefuseDemo(const std::string& why);
+    void BeginDemo();
+    void EndDemo();
+    void RemoveDemoHome();
+    void StopPlayback(const std::string& why, bool damaged);
+    // Playback: handles one recorded event due now; true while more are due.
+    bool RunDemoStep();
+    // A message off the queue: recorded, or kept from a run that plays back.
+    void HandleQueuedMessage(const AppMessage& message);
+    // Whether loading counts as finished before this update.
+    bool LoadingFinishesNow();
+    void RecordClipboardRead(const std::string& text);
+    std::string ClipboardFromDemo();
 
     std::unique_ptr<PlatformBackend> platform;
     std::unique_ptr<WidgetManager> widgetManager;
@@ -335,6 +396,18 @@ protected:
     SettingsStore settings;
     SharedImageCache sharedImages;
     std::string appDataFolder;
+    // Settings come from here instead of the registry key's file (playback).
+    std::string settingsFileOverride;
+    DemoHost* demoHost = nullptr;
+    std::unique_ptr<DemoRecorder> demoRecorder;
+    std::unique_ptr<DemoPlayer> demoPlayer;
+    std::string demoPrivateHome;
+    std::string playbackStopReason;
+    bool frameOverlayShown = false;
+    FrameStats frameStats;
+    std::string noteText;
+    uint64_t noteUntilMs = 0;
+    std::unique_ptr<Font> diagnosticsFont;
 
     std::thread loadingThread;
     std::thread::id mainThreadId;

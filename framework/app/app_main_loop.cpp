@@ -49,10 +49,11 @@ bool AppBase::UpdateAppStep(bool* updated) {
     ++nestDepth;
     if (updateState == 0) {
         PumpSystemMessages();
+        bool demoEventsDue = RunDemoStep();
         AppMessage message;
         if (messageQueue.Pop(message))
-            HandleDeferredMessage(message);
-        if (messageQueue.Empty())
+            HandleQueuedMessage(message);
+        if (messageQueue.Empty() && !demoEventsDue)
             updateState = 1;
     } else {
         int before = updateCount;
@@ -138,12 +139,14 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 }
 
 bool AppBase::TryUpdateFrame() {
-    if (loadingThreadCompleted && !loaded) {
+    if (!loaded && LoadingFinishesNow()) {
         loaded = true;
         yieldMainThread = false;
         OnLoadingDone();
     }
+    const uint64_t updateStart = DiagnosticsNowUs();
     UpdateFrame();
+    NoteUpdateTime(updateStart);
     return true;
 }
 
@@ -176,8 +179,10 @@ bool AppBase::DrawFrame() {
     Clock& clock = GetClock();
     uint64_t start = clock.NowMs();
     bool drawn = false;
+    const uint64_t drawStart = DiagnosticsNowUs();
     if (!minimized && platform && platform->GetScreenImage())
         drawn = widgetManager->DrawScreen();
+    NoteDrawTime(drawStart);
     // A frame drawn while presenting was held back still has to be shown.
     framePending = framePending || drawn;
 
@@ -221,16 +226,20 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     if (!screen)
         return;
     cursorDirty = false;
-    if (!cursorShownAsImage) {
+    const bool diagnostics = DiagnosticsShown();
+    if (!cursorShownAsImage && !diagnostics) {
         platform->Present(*screen);
         return;
     }
-    // The cursor goes onto a copy: the screen image keeps only what the
+    // The cursor and the diagnostics go onto a copy: the screen image keeps only what the
     // widgets drew, since they redraw nothing that is not dirty.
     if (!cursorFrame)
         cursorFrame = std::make_unique<MemoryImage>();
     cursorFrame->SetBits(screen->GetBits(), screen->width, screen->height, false);
-    DrawCursorOnto(*cursorFrame);
+    if (cursorShownAsImage)
+        DrawCursorOnto(*cursorFrame);
+    if (diagnostics)
+        DrawDiagnosticsOnto(*cursorFrame);
     platform->Present(*cursorFrame);
 }
 

@@ -37,7 +37,7 @@ int ButtonBit(MouseButton b) {
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
-    if (systemPopupDepth > 0)
+    if (systemPopupDepth > 0 || HandleDiagnosticKey(incoming))
         return;
     AppMessage message = incoming;
     if (message.kind == AppMessageKind::KeyDown || message.kind == AppMessageKind::KeyUp) {
@@ -187,12 +187,8 @@ void AppBase::HandleDeferredMessage(const AppMessage& m) {
         int x = 0;
         int y = 0;
         bool inside = platform && platform->GetMouseInWindow(&x, &y);
-        if (inside != mouseInWindow) {
-            mouseInWindow = inside;
-            if (!inside)
-                widgetManager->OnMouseExit();
-            ApplyCursor();
-        }
+        if (inside != mouseInWindow)
+            ChangeMouseInWindow(inside);
         break;
     }
     case AppMessageKind::Activate:
@@ -420,12 +416,17 @@ void AppBase::DrawCursorOnto(MemoryImage& frame) {
 // --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---
 
 void AppBase::CopyToClipboard(const std::string& text) {
-    if (platform)
+    // A run that plays back leaves the player's clipboard alone.
+    if (platform && !IsPlayingDemo())
         platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
 }
 
 std::string AppBase::GetClipboard() {
-    return platform ? WideToClipboardText(Utf8ToWide(platform->GetClipboardText())) : std::string();
+    if (IsPlayingDemo())
+        return ClipboardFromDemo();
+    std::string text = platform ? WideToClipboardText(Utf8ToWide(platform->GetClipboardText())) : std::string();
+    RecordClipboardRead(text);
+    return text;
 }
 
 }  // namespace Qorlu

@@ -10,12 +10,19 @@ constexpr uint32_t kMaxOutput = 2147483647u;
 
 std::mutex gRandLock;
 std::mt19937 gGenerator;  // guarded by gRandLock
+uint32_t gSeed = std::mt19937::default_seed;  // guarded by gRandLock
 
 }  // namespace
 
 void SeedRand(uint32_t seed) {
     std::lock_guard lock(gRandLock);
     gGenerator.seed(seed);
+    gSeed = seed;
+}
+
+uint32_t LastRandSeed() {
+    std::lock_guard lock(gRandLock);
+    return gSeed;
 }
 
 uint32_t Rand() {

@@ -14,6 +14,10 @@ namespace Qorlu {
 // generator's standard default.
 void SeedRand(uint32_t seed);
 
+// The seed of the last SeedRand (5489 before any): what a recording of the
+// run must start from.
+uint32_t LastRandSeed();
+
 // The next 31-bit output.
 uint32_t Rand();
 

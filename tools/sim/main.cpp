@@ -29,6 +29,7 @@ void Usage() {
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
                  "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|idle]]\n"
+                 "                 [--record FILE | --play FILE]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -53,6 +54,13 @@ void Usage() {
                  "                    replayed), every result dialog answered, the end story, and\n"
                  "                    the hall of fame, where the run ends; one line per level\n"
                  "                    played and one at the end (give --difficulty, --skill)\n"
+                 "  --record FILE     records the run into a demo file (the game's -record): a run\n"
+                 "                    from the load screen, by script clicks, keys and typing or\n"
+                 "                    the automatic player\n"
+                 "  --play FILE       plays a demo file back (the game's -play) until it ends;\n"
+                 "                    --screenshot and --state then show where it ended. Exits 1\n"
+                 "                    when the demo is refused, or damaged or cut short (then\n"
+                 "                    after playing up to the damage)\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -99,12 +107,31 @@ void PrintOutcome(const Qorlu::SimApp& app, const std::string& level, int diffic
     std::printf("\n");
 }
 
+// What a recording cannot hold: a demo keeps the player's input only, so
+// a run that changes levels or the profile by other means would not play
+// back the same.
+std::string DemoOptionProblem(const Qorlu::SimOptions& options, const std::vector<Qorlu::SimAction>& actions,
+                              const std::string& recordPath, const std::string& playPath) {
+    if (!recordPath.empty() && !playPath.empty())
+        return "--record and --play exclude each other";
+    if (recordPath.empty() && playPath.empty())
+        return {};
+    if (!options.levelPath.empty() || options.campaign)
+        return "--level and --campaign do not go with --record or --play: a demo starts on the load screen";
+    for (const Qorlu::SimAction& action : actions)
+        if (action.verb == "level" || action.verb == "difficulty")
+            return "a script that switches levels or the difficulty cannot be recorded";
+    if (!playPath.empty() && (!actions.empty() || options.autoplay))
+        return "--play takes its input from the demo alone";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Qorlu::SimOptions options;
     std::string dataDir = Qorlu::ProgramFolder();
-    std::string home, scriptPath, screenshotPath, statePath;
+    std::string home, scriptPath, screenshotPath, statePath, recordPath, playPath;
     bool listMissing = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -125,6 +152,8 @@ int main(int argc, char** argv) {
         else if (arg == "--screenshot") screenshotPath = Absolute(value());
         else if (arg == "--state") statePath = Absolute(value());
         else if (arg == "--missing") listMissing = true;
+        else if (arg == "--record") recordPath = Absolute(value());
+        else if (arg == "--play") playPath = Absolute(value());
         else if (arg == "--autoplay") options.autoplay = true;
         else if (arg == "--campaign") options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
@@ -175,10 +204,14 @@ int main(int argc, char** argv) {
             if (action.verb == "screenshot" || action.verb == "state")
                 action.text = Absolute(action.text);
     }
+    if (const std::string problem = DemoOptionProblem(options, actions, recordPath, playPath); !problem.empty()) {
+        std::fprintf(stderr, "qorlu-sim: %s\n", problem.c_str());
+        return 2;
+    }
     // A campaign ends on the hall of fame; the limit only stops a stuck one.
     if (options.campaign && options.limitUpdates <= 0)
         options.limitUpdates = kCampaignLimitUpdates;
-    if (options.limitUpdates <= 0 && actions.empty()) {
+    if (options.limitUpdates <= 0 && actions.empty() && playPath.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
     }
@@ -211,14 +244,19 @@ int main(int argc, char** argv) {
     app->onlyOneInstance = false;
     // The game's own options are not the simulator's.
     app->ParseCommandLine(std::string());
+    app->demoRecord = !recordPath.empty();
+    app->demoPlay = !playPath.empty();
+    app->demoFile = app->demoPlay ? playPath : recordPath;
     app->SetLoadingLockstep(kImagesPerUpdate);
     app->Init();
     if (!app->LevelUsable())
         return 2;
-    Qorlu::SeedRand(seed);
+    Qorlu::SeedRand(app->IsPlayingDemo() ? app->DemoSeed() : seed);
     app->Start();
 
     int status = app->HadError() ? 1 : 0;
+    if (!playPath.empty() && app->PlaybackStopReason().find("stopped") != std::string::npos)
+        status = 1;
     if (!screenshotPath.empty() && !app->WriteScreenshot(screenshotPath))
         status = 1;
     if (!statePath.empty() && !app->WriteStateFile(statePath))

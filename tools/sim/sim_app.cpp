@@ -227,7 +227,7 @@ bool SimApp::WriteScreenshot(const std::string& path) {
 bool SimApp::WriteStateFile(const std::string& path) {
     JsonWriter json;
     json.BeginObject();
-    json.Field("seed", int64_t(options.seed));
+    json.Field("seed", int64_t(DemoSeed()));
     WriteState(json);
     json.EndObject();
     std::string text = json.Text() + "\n";

@@ -166,6 +166,36 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
     EXPECT_FALSE(app.lastShutdownWasClean);
 }
 
+// A session that dies leaves its report's name in the settings; the next
+// start names the report, and a start after a clean end says nothing.
+TEST_F(AppSettings, TheStartAfterACrashSaysWhereTheReportIs) {
+    std::string whileRunning, report;
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.Init();
+        ASSERT_TRUE(app.RegistryReadString("CrashReport", &report));
+        EXPECT_EQ(report.rfind(app.GetAppDataFolder() + "crash_report_", 0), 0u) << report;
+        std::ifstream file(SettingsPath(), std::ios::binary);
+        whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whileRunning;
+    std::filesystem::create_directories(std::filesystem::path(report).parent_path());
+    std::ofstream(report) << "Qorlu crashed: SIGSEGV\n";
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.Init();
+        ASSERT_EQ(app.headless->GetMessageBoxes().size(), 1u);
+        EXPECT_NE(app.headless->GetMessageBoxes()[0].find(report), std::string::npos)
+            << app.headless->GetMessageBoxes()[0];
+    }
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.Init();
+    EXPECT_TRUE(app.headless->GetMessageBoxes().empty()) << "the last session ended cleanly";
+}
+
 // Volumes are stored in percent: a step must come back as itself, however
 // often it is saved and read again.
 TEST_F(AppSettings, VolumeStepsSurviveRepeatedSaves) {

@@ -1,0 +1,24 @@
+#pragma once
+// The game's side of demo recording: which data pack it runs on, the screen
+// it starts on and the player files a run reads.
+
+#include <string>
+#include <vector>
+
+#include "framework/app/demo_host.h"
+
+namespace Qorlu {
+
+class GameDemoHost : public DemoHost {
+public:
+    std::string DemoDataPackId() override;
+    std::string DemoStartBoard() override;
+    std::vector<std::string> DemoPlayerFiles() override;
+};
+
+// A digest of the pack the game reads, relative to the working folder: the
+// archive and every file below the folders that are read loose (data,
+// fonts). Two packs with the same digest play a demo the same way.
+std::string DataPackDigest(const std::vector<std::string>& files, const std::vector<std::string>& folders);
+
+}  // namespace Qorlu
