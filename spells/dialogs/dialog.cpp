@@ -139,8 +139,20 @@ void CDialog::UpdateEyes() {
     blinkDelay = 4.0f + Rand(6.0f);
 }
 
+// A player who clicks does not wait for the enchantress to come or for the
+// dialog to fade away: the click brings her at once or lets the dialog go.
+// The page itself is never skipped: its text still needs a click to show
+// whole and another to turn.
 void CDialog::OnClick(int, int) {
-    if (pages.empty() || closing || !ShowsPage()) return;
+    if (pages.empty()) return;
+    if (closing) {
+        alpha = arrowAlpha = nextAlpha = bottleAlpha = portraitAlpha = 0;
+        return;
+    }
+    if (!ShowsPage()) {
+        portraitAlpha = 1.0f;
+        return;
+    }
     Page& page = *Current();
     if (page.clock < page.typingTime) {
         page.clock = page.typingTime;

@@ -134,6 +134,33 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
     }
 }
 
+// A new player who clicks through the first level's welcome, three times a
+// second from the moment the enchantress appears, still reads every page
+// of it and sees the first ball fall within six seconds.
+TEST_F(DialogScenarioTest, AClickingPlayerReadsTheWelcomeAndMeetsTheFirstBallQuickly) {
+    constexpr long kEvery = 100, kEnd = 8000;
+    const std::string run = "clicker";
+    std::string script;
+    for (long t = 2500; t <= kEnd; t += 300) script += "at " + std::to_string(t) + " click 790 590\n";
+    script += StatesEvery(kEvery, kEnd, run);
+    ASSERT_EQ(Run(run, script, "--level data/levels/level_1.xml --seconds 30 --draw-every 0"), 0) << Output(run);
+
+    long firstBall = -1;
+    std::vector<long> pagesRead;
+    long t = kEvery;
+    for (const JsonValue& state : States(run, kEvery, kEnd)) {
+        const JsonValue& dialog = LevelOf(state)["dialogs"]["dialog"];
+        if (OpenDialogFile(state) == "data/dialogs/dialog_1.xml" && !dialog["typing"].Bool() &&
+            (pagesRead.empty() || pagesRead.back() != dialog["page"].Int()))
+            pagesRead.push_back(dialog["page"].Int());
+        if (firstBall < 0 && LevelOf(state)["spawnCount"].Int() > 0) firstBall = t;
+        t += kEvery;
+    }
+    EXPECT_EQ(pagesRead, (std::vector<long>{0, 1, 2})) << "each page shown whole";
+    ASSERT_GT(firstBall, 0) << "no ball within " << kEnd << " ms";
+    EXPECT_LE(firstBall, 6000);
+}
+
 TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {
     ASSERT_EQ(Run("second", "at 2500 state {dir}/second.json\nat 2600 quit\n", "--level data/levels/level_2.xml --seconds 60"), 0)
         << Output("second");
