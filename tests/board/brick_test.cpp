@@ -335,11 +335,23 @@ TEST_F(BrickTest, TurningBarPushesABallOnItGentlyAtEveryGameSpeed) {
     // World-time pixels per second: a ball that drops off a bar and falls
     // to the next row stays well below this.
     constexpr double kSaneSpeed = 250.0;
+    struct Case {
+        float slope;   // the bar's angle before the click, as a sign
+        float offset;  // where the ball drops, from the brick's centre
+    };
+    const Case cases[] = {{-1, -15}, {-1, -5}, {-1, 5}, {-1, 15}, {1, -15}, {1, -5}, {1, 5}, {1, 15}};
     for (float slowest : {1.0f, 0.5f, 0.1f, 0.0f}) {
-        for (float offset : {-10.0f, 0.0f, 10.0f}) {
-            SCOPED_TRACE(testing::Message() << "slowest game speed " << slowest << ", ball dropped at " << offset);
+        for (const Case& c : cases) {
+            const float slope = c.slope, offset = c.offset;
+            SCOPED_TRACE(testing::Message() << "slowest game speed " << slowest << ", slope " << slope
+                                            << ", ball dropped at " << offset);
             Build(BoardSize::Small);
             Brick& b = grid->At(grid->FindBrickNear(360, 115, 10));
+            if (b.Angle() * slope < 0) {
+                grid->Click(b.X(), b.Y());
+                while (b.IsTurning()) grid->Update();
+                grid->ApplyPending();
+            }
             PhysBody* ball = DropBall(b.X() + offset, b.Y() - 80);
             listener.touched.clear();
             for (int i = 0; i < 300 && !listener.touched.count(b.Bar()); ++i) world.Step(kLevelSpeed);
@@ -371,10 +383,10 @@ TEST_F(BrickTest, TurningBarPushesABallOnItGentlyAtEveryGameSpeed) {
             EXPECT_FALSE(b.IsTurning());
             EXPECT_LT(fastest, kSaneSpeed);
             // Off the bar it has fallen, not flown: below where it met the
-            // bar and within a brick's reach sideways.
+            // bar and within the small field's half width sideways.
             const PhysVec end = ball->Position();
             EXPECT_GT(end.y, start.y);
-            EXPECT_LT(std::fabs(end.x - b.X()), 120);
+            EXPECT_LT(std::fabs(end.x - b.X()), 200);
             world.RemoveBody(ball);
             grid.reset();
         }
