@@ -35,6 +35,9 @@ constexpr float kTextLeft = 150.0f, kTextWidth = 448.0f;
 constexpr float kBigTextMargin = 40.0f;
 constexpr float kTextOffset = 12.0f;
 constexpr float kNextBelowTop = 144.0f;
+// A frame taller than the plain one (the enchantress's) would put the hint
+// over its text: there it sits this far above the frame's bottom instead.
+constexpr float kNextAboveBottom = 16.0f;
 constexpr float kBottleX = 400.0f, kBottleY = 280.0f, kBottleSwing = 3.5f;
 // Below this the dialog is faint enough for the portrait to go too.
 constexpr float kPortraitLeavesBelow = 125.0f;
@@ -186,7 +189,9 @@ void CDialog::Draw(Graphics* g) {
         if (Font* font = services.GetFont(BoardFont::Tips)) {
             const std::wstring next = services.GetText(kNextText);
             const float x = 400.0f - float(font->StringWidth(next)) / 2;
-            font->DrawString(g, x, float(file.posY) + kNextBelowTop, next, Color(255, 255, 255, int(nextAlpha)),
+            Image* frame = services.GetImage(file.big ? kBigFrame : kFrame);
+            const float below = std::max(kNextBelowTop, frame ? float(frame->GetHeight()) - kNextAboveBottom : 0.0f);
+            font->DrawString(g, x, float(file.posY) + below, next, Color(255, 255, 255, int(nextAlpha)),
                              g->GetClipRect());
         }
     }
