@@ -345,6 +345,7 @@ private:
     void IceBurst(float x, float y, bool hammered) { hazards->IceBurst(x, y, hammered); }
     void FogBurst(float x, float y) { hazards->FogBurst(x, y); }
     void UpdateHazards() { hazards->Update(); }
+    void SettleHazardSounds() { hazards->SettleSounds(); }
     void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
 
     // --- Hooks: the boss ------------------------------------------------------------

@@ -35,6 +35,9 @@ constexpr int kDimmingDialogs[] = {kDialogWin,     kDialogLose, kDialogLoseBoss,
 
 void CGameBoard::Update() {
     CBaseBoard::Update();
+    // Before the returns below: a board that is inactive or on its way out
+    // stands still, and its bees with it.
+    SettleHazardSounds();
     if (!services.IsActive()) return;
     if (leaving) {
         if (!leftBoard && GetScreenFade().IsIdle()) {

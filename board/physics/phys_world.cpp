@@ -75,6 +75,19 @@ void PhysWorld::EndWalk() {
     std::erase_if(bodies_, [](const auto& b) { return b->removed_; });
 }
 
+// The library starts each step from the contact impulses of the last one,
+// scaled by the ratio of the two step times. That suits the steady push
+// under a resting ball, which grows with the step; an impulse that stopped
+// a moving ball does not, and after a step a million times shorter than
+// this one (the board slowing to a stop leaves such steps) the scaled
+// impulse throws the ball off the field. The board's speed changes never
+// more than double a step, so a larger growth is cut to that; the solver
+// makes up the rest within the step.
+void PhysWorld::LimitWarmStart(double dt) {
+    cpSpace* space = space_.get();
+    space->curr_dt = std::max(space->curr_dt, dt / kMaxStepGrowth);
+}
+
 void PhysWorld::Step(double factor) {
     double dt = std::isnan(factor) || factor <= 0.0 ? 0.0 : std::min(factor, kMaxStepFactor) * subStepTime_;
     for (int i = 0; i < subSteps_; ++i) {
@@ -84,6 +97,7 @@ void PhysWorld::Step(double factor) {
             staticIndexStale_ = false;
         }
         // The library skips a zero step itself; it keeps the last pairs.
+        if (dt > 0.0) LimitWarmStart(dt);
         cpSpaceStep(space_.get(), dt);
         if (listener_) listener_->AfterStep();
     }

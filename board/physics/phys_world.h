@@ -25,6 +25,9 @@ inline constexpr double kWorldStepSeconds = 1.0 / 60.0;
 // A larger factor only makes the solver diverge towards non-finite values,
 // on which the library aborts; level files can ask for anything.
 inline constexpr double kMaxStepFactor = 60.0;
+// How much longer than the last one a step may be before the contact
+// impulses carried over from it stop growing with it.
+inline constexpr double kMaxStepGrowth = 2.0;
 
 class PhysWorld {
 public:
@@ -74,6 +77,7 @@ private:
     // entries in the library's spatial hash wherever no ball passes, and
     // every later rehash walks them: a long level would slow down.
     void MarkStaticIndexStale() { staticIndexStale_ = true; }
+    void LimitWarmStart(double dt);
     void CollectContacts();
     void DispatchContacts();
     // While the world walks its bodies or pairs, removed bodies stay in

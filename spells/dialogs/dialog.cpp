@@ -35,6 +35,9 @@ constexpr float kTextLeft = 150.0f, kTextWidth = 448.0f;
 constexpr float kBigTextMargin = 40.0f;
 constexpr float kTextOffset = 12.0f;
 constexpr float kNextBelowTop = 144.0f;
+// A frame taller than the plain one (the enchantress's) would put the hint
+// over its text: there it sits this far above the frame's bottom instead.
+constexpr float kNextAboveBottom = 16.0f;
 constexpr float kBottleX = 400.0f, kBottleY = 280.0f, kBottleSwing = 3.5f;
 // Below this the dialog is faint enough for the portrait to go too.
 constexpr float kPortraitLeavesBelow = 125.0f;
@@ -139,8 +142,20 @@ void CDialog::UpdateEyes() {
     blinkDelay = 4.0f + Rand(6.0f);
 }
 
+// A player who clicks does not wait for the enchantress to come or for the
+// dialog to fade away: the click brings her at once or lets the dialog go.
+// The page itself is never skipped: its text still needs a click to show
+// whole and another to turn.
 void CDialog::OnClick(int, int) {
-    if (pages.empty() || closing || !ShowsPage()) return;
+    if (pages.empty()) return;
+    if (closing) {
+        alpha = arrowAlpha = nextAlpha = bottleAlpha = portraitAlpha = 0;
+        return;
+    }
+    if (!ShowsPage()) {
+        portraitAlpha = 1.0f;
+        return;
+    }
     Page& page = *Current();
     if (page.clock < page.typingTime) {
         page.clock = page.typingTime;
@@ -174,7 +189,9 @@ void CDialog::Draw(Graphics* g) {
         if (Font* font = services.GetFont(BoardFont::Tips)) {
             const std::wstring next = services.GetText(kNextText);
             const float x = 400.0f - float(font->StringWidth(next)) / 2;
-            font->DrawString(g, x, float(file.posY) + kNextBelowTop, next, Color(255, 255, 255, int(nextAlpha)),
+            Image* frame = services.GetImage(file.big ? kBigFrame : kFrame);
+            const float below = std::max(kNextBelowTop, frame ? float(frame->GetHeight()) - kNextAboveBottom : 0.0f);
+            font->DrawString(g, x, float(file.posY) + below, next, Color(255, 255, 255, int(nextAlpha)),
                              g->GetClipRect());
         }
     }

@@ -86,7 +86,17 @@ void FlyingBee::Start(HazardHost& host) {
     }
     trail = host.StartParticles("fly_bee", x, y);
     sound = host.NewBeeSound();
-    if (sound) sound->Play(true, false);
+    SetBuzzing(true);
+}
+
+void FlyingBee::SetBuzzing(bool on) {
+    if (!sound || on == buzzing) return;
+    if (on) {
+        buzzing = sound->Play(true, false);
+        return;
+    }
+    sound->Stop();
+    buzzing = false;
 }
 
 FlyingBee::~FlyingBee() {

@@ -40,6 +40,10 @@ public:
     // hive keeps its ball to the end) is gone with it.
     void Leave(HazardHost& host);
     bool IsUnder(float px, float py) const;
+    // Its looping buzz, on while it flies and off while the level stands
+    // still; the buzz starts over when it flies again.
+    void SetBuzzing(bool on);
+    bool IsBuzzing() const { return buzzing; }
     // A click: a carried ball goes to its basket (a bomb bursts) and the
     // bee flies up and away.
     void Hit(HazardHost& host);
@@ -75,6 +79,7 @@ private:
     float speed = 1.0f;
     ParticleSystemRef trail;
     SoundInstance* sound = nullptr;
+    bool buzzing = false;
 };
 
 }  // namespace Qorlu

@@ -61,7 +61,11 @@ bool CHazards::ClickBee(int x, int y) {
 }
 
 void CHazards::UpdateBees() {
-    for (auto& bee : bees) bee->Tick(*host);
+    beesFlew = true;
+    for (auto& bee : bees) {
+        bee->SetBuzzing(true);
+        bee->Tick(*host);
+    }
     std::erase_if(bees, [this](const auto& bee) {
         if (bee->IsOnField()) return false;
         bee->Leave(*host);
@@ -130,6 +134,12 @@ void CHazards::Update() {
     UpdateIceBurst();
     UpdateFog();
     UpdateBees();
+}
+
+void CHazards::SettleSounds() {
+    if (!beesFlew)
+        for (auto& bee : bees) bee->SetBuzzing(false);
+    beesFlew = false;
 }
 
 void CHazards::Draw(Graphics& g, float shakeX, float shakeY) const {

@@ -47,6 +47,10 @@ public:
 
     // Every play tick.
     void Update();
+    // Once every board update, whatever the board is doing: bees that have
+    // not flown since the last call (the level is paused, a menu or a
+    // dialog is open) fall silent; they buzz again when they next fly.
+    void SettleSounds();
     // Over the field: the fog clouds, then the bees.
     void Draw(Graphics& g, float shakeX, float shakeY) const;
     // The "hazards" object of the simulator's level state.
@@ -71,6 +75,7 @@ private:
     float iceBurstTimer = 10.0f;
     bool iceBurstHammered = false;
     bool overBee = false;
+    bool beesFlew = false;
 };
 
 }  // namespace Qorlu

@@ -19,6 +19,7 @@
 #include "board/physics/phys_world.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "spells/particles/effect_wave.h"
 #include "spells/particles/particle_manager.h"
@@ -316,6 +317,79 @@ TEST_F(BrickTest, BallFollowsTheTurnedBar) {
         EXPECT_GT(std::fabs(moved), 10);
         world.RemoveBody(ball);
         grid.reset();
+    }
+}
+
+// A brick turns at its own pace whatever the game speed, while the world
+// may crawl or stand still (the first level's brick tip stops it as soon as
+// a ball meets a bar). The ball on the bar is pushed as a turning bar
+// pushes: it rolls or hops off, and it is never thrown out of the field.
+// The speeds change as the board changes them, in float steps.
+TEST_F(BrickTest, TurningBarPushesABallOnItGentlyAtEveryGameSpeed) {
+    world.SetIterations(10);
+    world.SetDamping(settings.damping);
+    world.ResizeStaticIndex(40, 1000);
+    auto brickPicture = Solid(48, 12, 0xffffffff);  // the size of the game's art
+    services.pictures["images/brick"] = brickPicture.get();
+    constexpr float kLevelSpeed = 0.8f;
+    // World-time pixels per second: a ball that drops off a bar and falls
+    // to the next row stays well below this.
+    constexpr double kSaneSpeed = 250.0;
+    struct Case {
+        float slope;   // the bar's angle before the click, as a sign
+        float offset;  // where the ball drops, from the brick's centre
+    };
+    const Case cases[] = {{-1, -15}, {-1, -5}, {-1, 5}, {-1, 15}, {1, -15}, {1, -5}, {1, 5}, {1, 15}};
+    for (float slowest : {1.0f, 0.5f, 0.1f, 0.0f}) {
+        for (const Case& c : cases) {
+            const float slope = c.slope, offset = c.offset;
+            SCOPED_TRACE(testing::Message() << "slowest game speed " << slowest << ", slope " << slope
+                                            << ", ball dropped at " << offset);
+            Build(BoardSize::Small);
+            Brick& b = grid->At(grid->FindBrickNear(360, 115, 10));
+            if (b.Angle() * slope < 0) {
+                grid->Click(b.X(), b.Y());
+                while (b.IsTurning()) grid->Update();
+                grid->ApplyPending();
+            }
+            PhysBody* ball = DropBall(b.X() + offset, b.Y() - 80);
+            listener.touched.clear();
+            for (int i = 0; i < 300 && !listener.touched.count(b.Bar()); ++i) world.Step(kLevelSpeed);
+            ASSERT_TRUE(listener.touched.count(b.Bar()));
+
+            float speed = 1.0f;
+            double fastest = 0;
+            PhysVec last = ball->Position();
+            const PhysVec start = last;
+            auto update = [&] {
+                if (speed > 0) world.Step(double(kLevelSpeed * speed));
+                grid->Update();
+                const PhysVec now = ball->Position();
+                const double dt = double(kLevelSpeed * speed) * kWorldStepSeconds;
+                if (dt > 0) fastest = std::max(fastest, std::hypot(now.x - last.x, now.y - last.y) / dt);
+                last = now;
+            };
+            // The world slows down to the slowest speed, the brick is clicked
+            // there and the world comes back to full speed.
+            while (speed > slowest) {
+                speed = Approach(speed, slowest, 0.02f);
+                update();
+            }
+            ASSERT_TRUE(grid->Click(b.X(), b.Y()));
+            for (int i = 0; i < 700; ++i) {
+                speed = Approach(speed, 1.0f, 0.01f);
+                update();
+            }
+            EXPECT_FALSE(b.IsTurning());
+            EXPECT_LT(fastest, kSaneSpeed);
+            // Off the bar it has fallen, not flown: below where it met the
+            // bar and within the small field's half width sideways.
+            const PhysVec end = ball->Position();
+            EXPECT_GT(end.y, start.y);
+            EXPECT_LT(std::fabs(end.x - b.X()), 200);
+            world.RemoveBody(ball);
+            grid.reset();
+        }
     }
 }
 

@@ -105,6 +105,9 @@ TEST_F(SimHazards, AFogBurstPermutesTheTargetedSlotsAndItsCloudStaysForTheFogTim
     for (long t = burst; t <= kTo && landed < 0; t += kStep)
         if (Level("fog", t)["hazards"]["slotFliers"].Size() == 0) landed = t;
     ASSERT_GT(landed, 0) << "the spell fliers never arrived";
+    // The re-dealt spells are in their slots before the fog clears: the
+    // player sees them fly and land, no icon crawls on for seconds after.
+    EXPECT_LE(landed - burst, long(kFogTime * 1000) / 2) << "the fliers took " << landed - burst << " ms";
     const JsonValue end = Level("fog", landed);
     EXPECT_EQ(Sorted(end["slots"]), Sorted(start["slots"])) << "the same spells, only moved";
     for (size_t slot = 0; slot < start["slots"].Size(); ++slot) {

@@ -270,6 +270,38 @@ TEST(PhysWorldStatic, TurningUnderARestingBall) {
     EXPECT_GT(ball->Position().y, 400);
 }
 
+// The board slows the world down to a stop and speeds it up again (the
+// tutorial's brick tip, the key and the hammer), and float arithmetic can
+// leave one step a millionth as long as the next. A ball rolling on a bar
+// through that keeps rolling at its pace instead of being thrown.
+TEST(PhysWorldStep, AVanishingStepDoesNotThrowARollingBall) {
+    for (double vanishing : {1e-9, 1e-6, 1e-3, 0.0}) {
+        SCOPED_TRACE(vanishing);
+        PhysWorld world;
+        world.SetDamping(0.4);
+        PhysBody* bar = AddBar(world, 400, 300, 60);
+        bar->SetAngleAndRehash(std::numbers::pi / 4);
+        PhysBody* ball = AddBall(world, 395, 270);
+        PhysVec last = ball->Position();
+        double fastest = 0;
+        auto step = [&](double factor) {
+            world.Step(factor);
+            const PhysVec now = ball->Position();
+            if (factor > 0)
+                fastest = std::max(fastest, std::hypot(now.x - last.x, now.y - last.y) / (factor * kWorldStepSeconds));
+            last = now;
+        };
+        for (int i = 0; i < 40; ++i) step(1.0);
+        ASSERT_GT(ball->Position().x, 398) << "rolling down the bar";
+        for (double factor = 0.8; factor > 0.01; factor -= 0.016) step(factor);
+        step(vanishing);
+        for (double factor = 0.008; factor <= 0.8; factor += 0.008) step(factor);
+        // Gravity alone, damped, never brings a ball near this.
+        EXPECT_LT(fastest, 150);
+        EXPECT_GT(ball->Position().y, 270);
+    }
+}
+
 TEST(PhysWorldStatic, MovedAndIntegratedBodyCollidesAtItsNewPlace) {
     PhysWorld world;
     PhysBody* bar = AddBar(world, 100, 300, 50);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/sim_session.h"
@@ -87,6 +89,76 @@ TEST_F(DialogScenarioTest, ANewPlayerIsLedThroughTheWholeTutorialToTheWin) {
     bool winOpen = false;
     for (const JsonValue& id : end["dialogs"].Items()) winOpen |= id.Int() == kDialogWin;
     EXPECT_TRUE(winOpen);
+}
+
+// The brick tip stops the world with the first ball on the brick; the click
+// it asks for turns that brick, and the ball is pushed off it and falls on
+// through the field instead of being thrown out of it.
+TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrowingIt) {
+    constexpr long kEvery = 100, kFrom = 20000, kEnd = 60000;
+    const std::string run = "brick_tip";
+    std::string script;
+    for (long t = kFrom; t <= kEnd; t += kEvery)
+        script += "at " + std::to_string(t) + " state {dir}/" + run + "_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run(run, script, "--level data/levels/level_1.xml --autoplay --skill casual --seconds 90 --draw-every 0"),
+              0)
+        << Output(run);
+
+    long tipShown = -1, tipClosed = -1;
+    for (long t = kFrom; t <= kEnd && tipClosed < 0; t += kEvery) {
+        const JsonValue state = State(run + "_" + std::to_string(t) + ".json");
+        const bool tip = LevelOf(state)["dialogs"]["dialog"]["tip"].Int() == 70;
+        if (tip && tipShown < 0) tipShown = t;
+        if (!tip && tipShown >= 0) tipClosed = t;
+    }
+    ASSERT_GE(tipShown, 0) << "the brick tip never showed";
+    ASSERT_GE(tipClosed, 0) << "the brick tip never closed";
+
+    // From the tip on, for six seconds of play: every ball on its own way
+    // stays inside the field and moves at most as fast as a falling ball.
+    std::vector<std::pair<double, double>> last;
+    for (long t = tipShown; t <= tipClosed + 6000; t += kEvery) {
+        const JsonValue state = State(run + "_" + std::to_string(t) + ".json");
+        std::vector<std::pair<double, double>> now;
+        for (const JsonValue& ball : LevelOf(state)["balls"].Items()) {
+            if (!ball["collectTarget"].IsNull()) continue;
+            const double x = ball["x"].Number(), y = ball["y"].Number();
+            EXPECT_TRUE(x > 120 && x < 680 && y > -60 && y < 620) << "at " << t << " ms a ball is at " << x << ", " << y;
+            now.emplace_back(x, y);
+        }
+        if (now.size() == last.size() && !now.empty()) {
+            const double moved = std::hypot(now[0].first - last[0].first, now[0].second - last[0].second);
+            EXPECT_LT(moved, 40) << "in the 100 ms before " << t << " ms";
+        }
+        last = now;
+    }
+}
+
+// A new player who clicks through the first level's welcome, three times a
+// second from the moment the enchantress appears, still reads every page
+// of it and sees the first ball fall within six seconds.
+TEST_F(DialogScenarioTest, AClickingPlayerReadsTheWelcomeAndMeetsTheFirstBallQuickly) {
+    constexpr long kEvery = 100, kEnd = 8000;
+    const std::string run = "clicker";
+    std::string script;
+    for (long t = 2500; t <= kEnd; t += 300) script += "at " + std::to_string(t) + " click 790 590\n";
+    script += StatesEvery(kEvery, kEnd, run);
+    ASSERT_EQ(Run(run, script, "--level data/levels/level_1.xml --seconds 30 --draw-every 0"), 0) << Output(run);
+
+    long firstBall = -1;
+    std::vector<long> pagesRead;
+    long t = kEvery;
+    for (const JsonValue& state : States(run, kEvery, kEnd)) {
+        const JsonValue& dialog = LevelOf(state)["dialogs"]["dialog"];
+        if (OpenDialogFile(state) == "data/dialogs/dialog_1.xml" && !dialog["typing"].Bool() &&
+            (pagesRead.empty() || pagesRead.back() != dialog["page"].Int()))
+            pagesRead.push_back(dialog["page"].Int());
+        if (firstBall < 0 && LevelOf(state)["spawnCount"].Int() > 0) firstBall = t;
+        t += kEvery;
+    }
+    EXPECT_EQ(pagesRead, (std::vector<long>{0, 1, 2})) << "each page shown whole";
+    ASSERT_GT(firstBall, 0) << "no ball within " << kEnd << " ms";
+    EXPECT_LE(firstBall, 6000);
 }
 
 TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {

@@ -60,6 +60,29 @@ TEST(DialogTest, AClickCompletesThePageTheNextTurnsItAndTheLastCloses) {
     EXPECT_TRUE(dialog.Update());
 }
 
+// A click while the dialog fades out lets it go at once; without one it
+// takes its time.
+TEST(DialogTest, AClickOnAFadingDialogEndsItAtOnce) {
+    ScratchFile file("big.xml", "<dialog big_dialog=\"1\"><page text=\"1\"/></dialog>");
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "clicked" : "left alone");
+        TextServices services;
+        CDialog dialog(file.Path(), services);
+        UpdateUntil(dialog, [&] { return dialog.ShowsPage() && dialog.Alpha() == 255; });
+        dialog.OnClick(0, 0);
+        dialog.OnClick(0, 0);
+        dialog.Update();
+        ASSERT_TRUE(dialog.IsClosing());
+        dialog.Update();
+        if (click) dialog.OnClick(0, 0);
+        const int ticks = UpdateUntil(dialog, [&] { return dialog.Update(); });
+        if (click)
+            EXPECT_EQ(ticks, 0);
+        else
+            EXPECT_GT(ticks, 40);
+    }
+}
+
 TEST(DialogTest, AWrittenPageWaitsForTheClickAndATypedOutPageTurnsWithoutOne) {
     ScratchFile file("one.xml", "<dialog><page text=\"1\"/></dialog>");
     TextServices services;
@@ -71,16 +94,22 @@ TEST(DialogTest, AWrittenPageWaitsForTheClickAndATypedOutPageTurnsWithoutOne) {
     EXPECT_GT(dialog.NextAlpha(), 0);
 }
 
+// Left alone the enchantress fades in before the page shows; a click brings
+// her at once, and the page still waits for clicks of its own.
 TEST(DialogTest, ABigDialogShowsNoPageBeforeTheEnchantressIsThere) {
     ScratchFile file("big.xml", "<dialog big_dialog=\"1\"><page text=\"1\"/></dialog>");
-    TextServices services;
-    CDialog dialog(file.Path(), services);
-    EXPECT_FALSE(dialog.ShowsPage());
-    dialog.OnClick(0, 0);  // ignored: there is nothing to read yet
-    const int ticks = UpdateUntil(dialog, [&] { return dialog.ShowsPage(); });
-    EXPECT_NEAR(ticks, 91, 1);
-    EXPECT_EQ(dialog.Alpha(), 0);
-    EXPECT_TRUE(dialog.IsTyping());
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "clicked" : "left alone");
+        TextServices services;
+        CDialog dialog(file.Path(), services);
+        EXPECT_FALSE(dialog.ShowsPage());
+        dialog.Update();
+        if (click) dialog.OnClick(0, 0);
+        const int ticks = UpdateUntil(dialog, [&] { return dialog.ShowsPage(); });
+        EXPECT_NEAR(ticks, click ? 0 : 90, 1);
+        EXPECT_EQ(dialog.Alpha(), 0);
+        EXPECT_TRUE(dialog.IsTyping());
+    }
 }
 
 TEST(DialogTest, UnreadableFilesAndMissingTextsEndOrShowEmpty) {

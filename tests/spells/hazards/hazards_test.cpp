@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 
@@ -16,13 +17,38 @@
 #include "board/game/hazard_host_adapter.h"
 #include "board/level/level_timings.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/app/key_codes.h"
+#include "framework/sound/sound_manager.h"
 #include "tests/spells/spell_board_fixture.h"
 
 namespace Qorlu::test {
 namespace {
 
+// A looping sound that only tells whether it plays.
+class BuzzSound : public SoundInstance {
+public:
+    void Release() override { playing = false; }
+    void SetBaseVolume(double) override {}
+    void SetBasePan(int) override {}
+    void AdjustPitch(double) override {}
+    void SetVolume(double) override {}
+    void SetPan(int) override {}
+    bool Play(bool, bool) override {
+        playing = true;
+        ++starts;
+        return true;
+    }
+    void Stop() override { playing = false; }
+    bool IsPlaying() override { return playing; }
+    bool IsReleased() override { return false; }
+    double GetVolume() override { return 1.0; }
+
+    bool playing = false;
+    int starts = 0;
+};
+
 // Every picture a 60 x 40 blank, so that bees have a size to click and the
-// fog's waves frames to run through.
+// fog's waves frames to run through; every bee buzzes in a sound of its own.
 class HazardServices : public SpellServices {
 public:
     HazardServices() {
@@ -34,9 +60,11 @@ public:
         return FrameList(size_t(std::max(0, last - first + 1)), &picture);
     }
     const EffectFrames& Frames() override { return frames; }
+    SoundInstance* NewFlyBeesSound() override { return buzzes.emplace_back(std::make_unique<BuzzSound>()).get(); }
 
     MemoryImage picture;
     EffectFrames frames;
+    std::vector<std::unique_ptr<BuzzSound>> buzzes;
 };
 
 // A board on a level file of the test, with a hazards module of its own.
@@ -189,6 +217,49 @@ TEST(HazardBees, ABeeFromTheHiveKeepsItsBombUntilItLeavesTheFieldWithIt) {
     }
     EXPECT_TRUE(level.hazards->Bees().empty()) << "the bee rose off the field";
     EXPECT_TRUE(bomb->vanishing) << "and the bomb went with it instead of hanging above the field";
+}
+
+// The buzz goes with the bees' flight: silent while the level is paused
+// (the spell book, a result) or its menu is open, back when play goes on.
+TEST(HazardBees, TheBuzzStopsWhileTheLevelStandsStillAndComesBackAfter) {
+    HazardBoard level;
+    ASSERT_TRUE(level.ReachPlay());
+    level.board->Hazards().StartBees(1);
+    ASSERT_EQ(level.services.buzzes.size(), 1u);
+    const BuzzSound& buzz = *level.services.buzzes.back();
+    auto run = [&](int updates) {
+        for (int i = 0; i < updates; ++i) level.board->Update();
+    };
+    run(10);
+    EXPECT_TRUE(buzz.playing);
+
+    struct Case {
+        const char* what;
+        std::function<void()> stop, resume;
+    };
+    const Case cases[] = {
+        {"paused", [&] { level.board->SetPaused(true); }, [&] { level.board->SetPaused(false); }},
+        {"menu", [&] { level.board->OnKeyDown(KEYCODE_ESCAPE); },
+         [&] {
+             level.services.openDialogs.erase(kDialogOptions);
+             level.board->OnOptionsClosed();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int starts = buzz.starts;
+        c.stop();
+        run(3);
+        EXPECT_FALSE(buzz.playing);
+        const float x = level.board->Hazards().Bees().front()->X();
+        run(100);
+        EXPECT_FALSE(buzz.playing);
+        EXPECT_EQ(level.board->Hazards().Bees().front()->X(), x) << "the bee stands still meanwhile";
+        c.resume();
+        run(3);
+        EXPECT_TRUE(buzz.playing);
+        EXPECT_EQ(buzz.starts, starts + 1);
+    }
 }
 
 TEST(HazardBees, TheHitCursorShowsOverABee) {
