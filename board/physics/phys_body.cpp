@@ -40,10 +40,10 @@ constexpr ShapeKind kKinds[] = {ShapeKind::Circle, ShapeKind::Segment};
 
 }  // namespace
 
-PhysBody::PhysBody(PhysWorld& world, BodyHandle body, bool isStatic, uint64_t serial)
-    : world_(world), body_(std::move(body)), isStatic_(isStatic), serial_(serial) {
-    cpBodySetUserData(body_.get(), this);
-    cpBodySetPositionUpdateFunc(body_.get(), BoundedPositionUpdate);
+PhysBody::PhysBody(PhysWorld& world, BodyHandle handle, bool isStatic, uint64_t serial)
+    : world(world), body(std::move(handle)), isStatic(isStatic), serial(serial) {
+    cpBodySetUserData(body.get(), this);
+    cpBodySetPositionUpdateFunc(body.get(), BoundedPositionUpdate);
 }
 
 PhysBody::~PhysBody() = default;
@@ -52,43 +52,43 @@ ShapeRef PhysBody::Attach(ShapeHandle shape, ShapeKind kind, double elasticity, 
     cpShapeSetUserData(shape.get(), const_cast<ShapeKind*>(&kKinds[int(kind)]));
     cpShapeSetElasticity(shape.get(), Material(elasticity));
     cpShapeSetFriction(shape.get(), Material(friction));
-    if (!removed_) cpSpaceAddShape(world_.Space(), shape.get());
-    shapes_.push_back(std::move(shape));
+    if (!removed) cpSpaceAddShape(world.Space(), shape.get());
+    shapes.push_back(std::move(shape));
     return Shape(ShapeCount() - 1);
 }
 
 ShapeRef PhysBody::AddCircle(double radius, PhysVec offset, double elasticity, double friction) {
-    return Attach(ShapeHandle(cpCircleShapeNew(body_.get(), radius, ToCp(offset))), ShapeKind::Circle, elasticity,
+    return Attach(ShapeHandle(cpCircleShapeNew(body.get(), radius, ToCp(offset))), ShapeKind::Circle, elasticity,
                   friction);
 }
 
 ShapeRef PhysBody::AddSegment(PhysVec a, PhysVec b, double radius, double elasticity, double friction) {
-    return Attach(ShapeHandle(cpSegmentShapeNew(body_.get(), ToCp(a), ToCp(b), radius)), ShapeKind::Segment,
-                  elasticity, friction);
+    return Attach(ShapeHandle(cpSegmentShapeNew(body.get(), ToCp(a), ToCp(b), radius)), ShapeKind::Segment, elasticity,
+                  friction);
 }
 
 PhysVec PhysBody::Position() const {
-    cpVect p = cpBodyGetPosition(body_.get());
+    cpVect p = cpBodyGetPosition(body.get());
     return {p.x, p.y};
 }
 
-double PhysBody::Angle() const { return cpBodyGetAngle(body_.get()); }
+double PhysBody::Angle() const { return cpBodyGetAngle(body.get()); }
 
 void PhysBody::SetPosition(PhysVec position) {
-    if (Finite(position)) cpBodySetPosition(body_.get(), Bounded(ToCp(position), kWorldLimit));
+    if (Finite(position)) cpBodySetPosition(body.get(), Bounded(ToCp(position), kWorldLimit));
 }
 
 void PhysBody::SetAngle(double angle) {
-    if (std::isfinite(angle)) cpBodySetAngle(body_.get(), angle);
+    if (std::isfinite(angle)) cpBodySetAngle(body.get(), angle);
 }
 
 void PhysBody::Rehash() {
     // Moving shapes are rehashed by every step anyway.
-    if (isStatic_) world_.MarkStaticIndexStale();
+    if (isStatic) world.MarkStaticIndexStale();
 }
 
 void PhysBody::Integrate() {
-    BoundedPositionUpdate(body_.get(), world_.SubStepTime());
+    BoundedPositionUpdate(body.get(), world.SubStepTime());
     Rehash();
 }
 
@@ -99,17 +99,17 @@ void PhysBody::SetAngleAndRehash(double angle) {
 
 void PhysBody::ApplyImpulse(PhysVec impulse, PhysVec offset) {
     if (!Finite(impulse) || !Finite(offset)) return;
-    cpVect at = cpvadd(cpBodyGetPosition(body_.get()), ToCp(offset));
-    cpBodyApplyImpulseAtWorldPoint(body_.get(), ToCp(impulse), at);
+    cpVect at = cpvadd(cpBodyGetPosition(body.get()), ToCp(offset));
+    cpBodyApplyImpulseAtWorldPoint(body.get(), ToCp(impulse), at);
 }
 
 void PhysBody::Detach() {
-    cpSpace* space = world_.Space();
-    for (ShapeHandle& shape : shapes_) {
+    cpSpace* space = world.Space();
+    for (ShapeHandle& shape : shapes) {
         if (cpShapeGetSpace(shape.get())) cpSpaceRemoveShape(space, shape.get());
     }
-    if (cpBodyGetSpace(body_.get())) cpSpaceRemoveBody(space, body_.get());
-    removed_ = true;
+    if (cpBodyGetSpace(body.get())) cpSpaceRemoveBody(space, body.get());
+    removed = true;
 }
 
 }  // namespace Qorlu

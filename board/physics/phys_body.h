@@ -25,15 +25,15 @@ public:
     PhysBody(const PhysBody&) = delete;
     PhysBody& operator=(const PhysBody&) = delete;
 
-    bool IsStatic() const { return isStatic_; }
-    PhysWorld& World() const { return world_; }
+    bool IsStatic() const { return isStatic; }
+    PhysWorld& World() const { return world; }
 
     // Shapes collide with every other shape. Place a static body before
     // adding its shapes: they enter the static index where the body is.
     ShapeRef AddCircle(double radius, PhysVec offset, double elasticity, double friction);
     ShapeRef AddSegment(PhysVec a, PhysVec b, double radius, double elasticity, double friction);
-    int ShapeCount() const { return int(shapes_.size()); }
-    ShapeRef Shape(int i) const { return ShapeRef(shapes_[i].get()); }
+    int ShapeCount() const { return int(shapes.size()); }
+    ShapeRef Shape(int i) const { return ShapeRef(shapes[i].get()); }
 
     PhysVec Position() const;
     double Angle() const;
@@ -53,8 +53,8 @@ public:
     // A number the body's owner may give it (its place in the owner's own
     // list), so that a contact leads back to the owner's object without a
     // search; -1 until given. The world never reads it.
-    void SetOwnerIndex(int index) { ownerIndex_ = index; }
-    int OwnerIndex() const { return ownerIndex_; }
+    void SetOwnerIndex(int index) { ownerIndex = index; }
+    int OwnerIndex() const { return ownerIndex; }
 
 private:
     friend class PhysWorld;
@@ -65,14 +65,14 @@ private:
     // Takes the body and its shapes out of the space; they no longer collide.
     void Detach();
 
-    PhysWorld& world_;
-    BodyHandle body_;
-    std::vector<ShapeHandle> shapes_;
-    bool isStatic_;
+    PhysWorld& world;
+    BodyHandle body;
+    std::vector<ShapeHandle> shapes;
+    bool isStatic;
     // Creation order; decides which side of a pair of moving bodies is A.
-    uint64_t serial_;
-    bool removed_ = false;
-    int ownerIndex_ = -1;
+    uint64_t serial;
+    bool removed = false;
+    int ownerIndex = -1;
 };
 
 }  // namespace Qorlu

@@ -12,14 +12,14 @@ PhysVec ToWorld(const cpShape* shape, cpVect local) {
 
 }  // namespace
 
-ShapeKind ShapeRef::Kind() const { return *static_cast<const ShapeKind*>(cpShapeGetUserData(shape_)); }
+ShapeKind ShapeRef::Kind() const { return *static_cast<const ShapeKind*>(cpShapeGetUserData(shape)); }
 
 double ShapeRef::Radius() const {
-    return Kind() == ShapeKind::Circle ? cpCircleShapeGetRadius(shape_) : cpSegmentShapeGetRadius(shape_);
+    return Kind() == ShapeKind::Circle ? cpCircleShapeGetRadius(shape) : cpSegmentShapeGetRadius(shape);
 }
 
-PhysVec ShapeRef::Center() const { return ToWorld(shape_, cpCircleShapeGetOffset(shape_)); }
-PhysVec ShapeRef::EndA() const { return ToWorld(shape_, cpSegmentShapeGetA(shape_)); }
-PhysVec ShapeRef::EndB() const { return ToWorld(shape_, cpSegmentShapeGetB(shape_)); }
+PhysVec ShapeRef::Center() const { return ToWorld(shape, cpCircleShapeGetOffset(shape)); }
+PhysVec ShapeRef::EndA() const { return ToWorld(shape, cpSegmentShapeGetA(shape)); }
+PhysVec ShapeRef::EndB() const { return ToWorld(shape, cpSegmentShapeGetB(shape)); }
 
 }  // namespace Qorlu

@@ -23,7 +23,7 @@ enum class ShapeKind { Circle = 0, Segment = 1 };
 class ShapeRef {
 public:
     // Only for shapes made by a PhysBody, which tag them with their kind.
-    explicit ShapeRef(const cpShape* shape) : shape_(shape) {}
+    explicit ShapeRef(const cpShape* shape) : shape(shape) {}
 
     ShapeKind Kind() const;
     double Radius() const;
@@ -33,10 +33,10 @@ public:
     PhysVec EndA() const;
     PhysVec EndB() const;
 
-    bool operator==(const ShapeRef& other) const { return shape_ == other.shape_; }
+    bool operator==(const ShapeRef& other) const { return shape == other.shape; }
 
 private:
-    const cpShape* shape_;
+    const cpShape* shape;
 };
 
 // One side of a touching pair, or the shape of a visit. Valid only during

@@ -18,40 +18,40 @@ const cpArbiter* NextArbiter(const cpArbiter* arbiter, const cpBody* body) {
 
 }  // namespace
 
-PhysWorld::PhysWorld(PhysicsListener* listener) : space_(cpSpaceNew()), listener_(listener) {
-    cpSpaceSetGravity(space_.get(), cpv(0.0, kGravity));
+PhysWorld::PhysWorld(PhysicsListener* listener) : space(cpSpaceNew()), listener(listener) {
+    cpSpaceSetGravity(space.get(), cpv(0.0, kGravity));
 }
 
 // Bodies leave the space before it is freed.
-PhysWorld::~PhysWorld() { bodies_.clear(); }
+PhysWorld::~PhysWorld() { bodies.clear(); }
 
-void PhysWorld::SetIterations(int iterations) { cpSpaceSetIterations(space_.get(), std::max(iterations, 1)); }
+void PhysWorld::SetIterations(int iterations) { cpSpaceSetIterations(space.get(), std::max(iterations, 1)); }
 
-void PhysWorld::SetSubSteps(int subSteps) {
-    subSteps_ = std::max(subSteps, 1);
-    subStepTime_ = kWorldStepSeconds / subSteps_;
+void PhysWorld::SetSubSteps(int count) {
+    subSteps = std::max(count, 1);
+    subStepTime = kWorldStepSeconds / subSteps;
 }
 
 void PhysWorld::SetDamping(double damping) {
     // The library raises damping to the power of the time step: a negative
     // one gives NaN and one above 1 makes every ball speed up forever.
     if (std::isnan(damping)) damping = 1.0;
-    cpSpaceSetDamping(space_.get(), std::clamp(damping, 0.0, 1.0));
+    cpSpaceSetDamping(space.get(), std::clamp(damping, 0.0, 1.0));
 }
 
 void PhysWorld::ResizeStaticIndex(double cellSize, int cellCount) {
     if (!(cellSize > 0.0) || !std::isfinite(cellSize) || cellCount <= 0) return;
-    cpSpaceUseSpatialHash(space_.get(), cellSize, cellCount);
+    cpSpaceUseSpatialHash(space.get(), cellSize, cellCount);
 }
 
 PhysBody* PhysWorld::Adopt(BodyHandle body, bool isStatic) {
-    bodies_.push_back(std::unique_ptr<PhysBody>(new PhysBody(*this, std::move(body), isStatic, nextSerial_++)));
-    return bodies_.back().get();
+    bodies.push_back(std::unique_ptr<PhysBody>(new PhysBody(*this, std::move(body), isStatic, nextSerial++)));
+    return bodies.back().get();
 }
 
 PhysBody* PhysWorld::NewBody(double mass, double moment) {
     BodyHandle body(cpBodyNew(mass, moment));
-    cpSpaceAddBody(space_.get(), body.get());
+    cpSpaceAddBody(space.get(), body.get());
     return Adopt(std::move(body), false);
 }
 
@@ -60,19 +60,19 @@ PhysBody* PhysWorld::NewBody(double mass, double moment) {
 PhysBody* PhysWorld::NewStaticBody() { return Adopt(BodyHandle(cpBodyNewStatic()), true); }
 
 void PhysWorld::RemoveBody(PhysBody* body) {
-    auto owned = std::find_if(bodies_.begin(), bodies_.end(), [body](const auto& b) { return b.get() == body; });
-    if (owned == bodies_.end() || body->removed_) return;
+    auto owned = std::find_if(bodies.begin(), bodies.end(), [body](const auto& b) { return b.get() == body; });
+    if (owned == bodies.end() || body->removed) return;
     body->Detach();
-    if (walking_ == 0) bodies_.erase(owned);
+    if (walking == 0) bodies.erase(owned);
 }
 
 int PhysWorld::BodyCount() const {
-    return int(std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->removed_; }));
+    return int(std::count_if(bodies.begin(), bodies.end(), [](const auto& b) { return !b->removed; }));
 }
 
 void PhysWorld::EndWalk() {
-    if (--walking_ > 0) return;
-    std::erase_if(bodies_, [](const auto& b) { return b->removed_; });
+    if (--walking > 0) return;
+    std::erase_if(bodies, [](const auto& b) { return b->removed; });
 }
 
 // The library starts each step from the contact impulses of the last one,
@@ -84,24 +84,24 @@ void PhysWorld::EndWalk() {
 // more than double a step, so a larger growth is cut to that; the solver
 // makes up the rest within the step.
 void PhysWorld::LimitWarmStart(double dt) {
-    cpSpace* space = space_.get();
-    space->curr_dt = std::max(space->curr_dt, dt / kMaxStepGrowth);
+    cpSpace* raw = space.get();
+    raw->curr_dt = std::max(raw->curr_dt, dt / kMaxStepGrowth);
 }
 
 void PhysWorld::Step(double factor) {
-    double dt = std::isnan(factor) || factor <= 0.0 ? 0.0 : std::min(factor, kMaxStepFactor) * subStepTime_;
-    for (int i = 0; i < subSteps_; ++i) {
-        if (listener_) listener_->BeforeStep();
-        if (staticIndexStale_) {
-            cpSpaceReindexStatic(space_.get());
-            staticIndexStale_ = false;
+    double dt = std::isnan(factor) || factor <= 0.0 ? 0.0 : std::min(factor, kMaxStepFactor) * subStepTime;
+    for (int i = 0; i < subSteps; ++i) {
+        if (listener) listener->BeforeStep();
+        if (staticIndexStale) {
+            cpSpaceReindexStatic(space.get());
+            staticIndexStale = false;
         }
         // The library skips a zero step itself; it keeps the last pairs.
         if (dt > 0.0) LimitWarmStart(dt);
-        cpSpaceStep(space_.get(), dt);
-        if (listener_) listener_->AfterStep();
+        cpSpaceStep(space.get(), dt);
+        if (listener) listener->AfterStep();
     }
-    if (listener_) DispatchContacts();
+    if (listener) DispatchContacts();
 }
 
 // The library lists a pair on both of its bodies. Walking only the moving
@@ -110,15 +110,15 @@ void PhysWorld::Step(double factor) {
 // place: its own iterator and accessors cost a call (and checks) for every
 // field of every pair, many times the work of the walk itself.
 void PhysWorld::CollectContacts() {
-    contacts_.clear();
-    for (const auto& owner : bodies_) {
-        if (owner->isStatic_ || owner->removed_) continue;
-        const cpBody* body = owner->body_.get();
+    contacts.clear();
+    for (const auto& owner : bodies) {
+        if (owner->isStatic || owner->removed) continue;
+        const cpBody* body = owner->body.get();
         for (const cpArbiter* arbiter = body->arbiterList; arbiter; arbiter = NextArbiter(arbiter, body)) {
             // The walked body comes first.
             const bool walkedIsA = arbiter->body_a == body;
             PhysBody* other = OwnerOf(walkedIsA ? arbiter->body_b : arbiter->body_a);
-            if (!other || (!other->IsStatic() && other->serial_ < owner->serial_)) continue;
+            if (!other || (!other->IsStatic() && other->serial < owner->serial)) continue;
 
             ContactInfo contact{{owner.get(), ShapeRef(walkedIsA ? arbiter->a : arbiter->b)},
                                 {other, ShapeRef(walkedIsA ? arbiter->b : arbiter->a)}};
@@ -130,7 +130,7 @@ void PhysWorld::CollectContacts() {
                 const cpVect mid = walkedIsA ? cpvlerp(onA, onB, 0.5) : cpvlerp(onB, onA, 0.5);
                 contact.points[i] = {mid.x, mid.y};
             }
-            contacts_.push_back(contact);
+            contacts.push_back(contact);
         }
     }
 }
@@ -138,21 +138,22 @@ void PhysWorld::CollectContacts() {
 void PhysWorld::DispatchContacts() {
     CollectContacts();
     BeginWalk();
-    for (const ContactInfo& contact : contacts_) {
-        if (contact.bodyA.body->removed_ || contact.bodyB.body->removed_) continue;
-        listener_->OnContact(contact);
+    for (const ContactInfo& contact : contacts) {
+        if (contact.bodyA.body->removed || contact.bodyB.body->removed) continue;
+        listener->OnContact(contact);
     }
     EndWalk();
 }
 
 void PhysWorld::VisitShapes(Graphics* g) {
-    if (!listener_) return;
+    if (!listener) return;
     BeginWalk();
     for (bool statics : {true, false}) {
-        for (size_t i = 0; i < bodies_.size(); ++i) {
-            PhysBody* body = bodies_[i].get();
-            if (body->isStatic_ != statics) continue;
-            for (int s = 0; s < body->ShapeCount() && !body->removed_; ++s) listener_->DrawShape({body, body->Shape(s)}, g);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            PhysBody* body = bodies[i].get();
+            if (body->isStatic != statics) continue;
+            for (int s = 0; s < body->ShapeCount() && !body->removed; ++s)
+                listener->DrawShape({body, body->Shape(s)}, g);
         }
     }
     EndWalk();

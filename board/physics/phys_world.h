@@ -36,14 +36,14 @@ public:
     PhysWorld(const PhysWorld&) = delete;
     PhysWorld& operator=(const PhysWorld&) = delete;
 
-    void SetListener(PhysicsListener* listener) { listener_ = listener; }
+    void SetListener(PhysicsListener* listener) { listener = listener; }
 
     // Solver iterations per sub-step, at least 1.
     void SetIterations(int iterations);
     // Space steps per world step, at least 1.
     void SetSubSteps(int subSteps);
-    int SubSteps() const { return subSteps_; }
-    double SubStepTime() const { return subStepTime_; }
+    int SubSteps() const { return subSteps; }
+    double SubStepTime() const { return subStepTime; }
     // The fraction of velocity kept per second of physics time, 0 to 1.
     void SetDamping(double damping);
     // Cell size and cell count of the spatial hash (the library switches the
@@ -70,30 +70,30 @@ public:
 private:
     friend class PhysBody;
 
-    cpSpace* Space() const { return space_.get(); }
+    cpSpace* Space() const { return space.get(); }
     PhysBody* Adopt(BodyHandle body, bool isStatic);
     // The static index is rebuilt once before the next sub-step however many
     // bodies turned. Rehashing shape by shape instead would leave the old
     // entries in the library's spatial hash wherever no ball passes, and
     // every later rehash walks them: a long level would slow down.
-    void MarkStaticIndexStale() { staticIndexStale_ = true; }
+    void MarkStaticIndexStale() { staticIndexStale = true; }
     void LimitWarmStart(double dt);
     void CollectContacts();
     void DispatchContacts();
     // While the world walks its bodies or pairs, removed bodies stay in
     // memory (out of the space) so that pointers in hand remain valid.
-    void BeginWalk() { ++walking_; }
+    void BeginWalk() { ++walking; }
     void EndWalk();
 
-    SpaceHandle space_;
-    std::vector<std::unique_ptr<PhysBody>> bodies_;
-    PhysicsListener* listener_;
-    int subSteps_ = 1;
-    double subStepTime_ = kWorldStepSeconds;
-    uint64_t nextSerial_ = 0;
-    int walking_ = 0;
-    bool staticIndexStale_ = false;
-    std::vector<ContactInfo> contacts_;
+    SpaceHandle space;
+    std::vector<std::unique_ptr<PhysBody>> bodies;
+    PhysicsListener* listener;
+    int subSteps = 1;
+    double subStepTime = kWorldStepSeconds;
+    uint64_t nextSerial = 0;
+    int walking = 0;
+    bool staticIndexStale = false;
+    std::vector<ContactInfo> contacts;
 };
 
 }  // namespace Qorlu
