@@ -53,16 +53,16 @@ bool ReadSubBlocks(ByteReader& in, std::vector<uint8_t>* out) {
 
 class LzwDecoder {
 public:
-    LzwDecoder(const std::vector<uint8_t>& data, int minCodeBits) : data(data), minCodeBits_(minCodeBits) {}
+    LzwDecoder(const std::vector<uint8_t>& data, int minCodeBits) : data(data), minCodeBits(minCodeBits) {}
 
     // Fills `out` completely or fails.
     bool Decode(std::vector<uint8_t>& out) {
-        const int clear = 1 << minCodeBits_;
+        const int clear = 1 << minCodeBits;
         const int end = clear + 1;
         for (int i = 0; i < clear; ++i) {
-            suffix_[i] = uint8_t(i);
-            first_[i] = uint8_t(i);
-            length_[i] = 1;
+            suffix[i] = uint8_t(i);
+            first[i] = uint8_t(i);
+            length[i] = 1;
         }
         Reset();
         int previous = -1;
@@ -87,15 +87,15 @@ public:
                 return false;
             // The one code that may not exist yet is the one about to be
             // added: the previous string plus its own first byte.
-            const uint8_t firstByte = first_[code == next ? previous : code];
+            const uint8_t firstByte = first[code == next ? previous : code];
             if (next < kMaxCodes) {
-                prefix_[next] = uint16_t(previous);
-                suffix_[next] = firstByte;
-                first_[next] = first_[previous];
-                length_[next] = uint16_t(length_[previous] + 1);
+                prefix[next] = uint16_t(previous);
+                suffix[next] = firstByte;
+                first[next] = first[previous];
+                length[next] = uint16_t(length[previous] + 1);
                 ++next;
-                if (next == (1 << codeBits_) && codeBits_ < kMaxCodeBits)
-                    ++codeBits_;
+                if (next == (1 << codeBits) && codeBits < kMaxCodeBits)
+                    ++codeBits;
             }
             written += Emit(code, out, written);
             previous = code;
@@ -105,45 +105,45 @@ public:
 
 private:
     void Reset() {
-        codeBits_ = minCodeBits_ + 1;
-        next = (1 << minCodeBits_) + 2;
+        codeBits = minCodeBits + 1;
+        next = (1 << minCodeBits) + 2;
     }
 
     int NextCode() {
-        while (bitCount_ < codeBits_) {
+        while (bitCount < codeBits) {
             if (pos >= data.size())
                 return -1;
-            bitBuffer_ |= uint32_t(data[pos++]) << bitCount_;
-            bitCount_ += 8;
+            bitBuffer |= uint32_t(data[pos++]) << bitCount;
+            bitCount += 8;
         }
-        const int code = int(bitBuffer_ & ((1u << codeBits_) - 1));
-        bitBuffer_ >>= codeBits_;
-        bitCount_ -= codeBits_;
+        const int code = int(bitBuffer & ((1u << codeBits) - 1));
+        bitBuffer >>= codeBits;
+        bitCount -= codeBits;
         return code;
     }
 
     // Writes the string of `code` from its last byte backwards, cut to what
     // still fits; returns the bytes written.
     size_t Emit(int code, std::vector<uint8_t>& out, size_t at) {
-        const size_t length = length_[code];
-        const size_t fits = std::min(length, out.size() - at);
-        for (size_t i = length; i-- > 0; code = prefix_[code])
+        const size_t stringLength = length[code];
+        const size_t fits = std::min(stringLength, out.size() - at);
+        for (size_t i = stringLength; i-- > 0; code = prefix[code])
             if (i < fits)
-                out[at + i] = suffix_[code];
+                out[at + i] = suffix[code];
         return fits;
     }
 
     const std::vector<uint8_t>& data;
-    const int minCodeBits_;
+    const int minCodeBits;
     size_t pos = 0;
-    uint32_t bitBuffer_ = 0;
-    int bitCount_ = 0;
-    int codeBits_ = 0;
+    uint32_t bitBuffer = 0;
+    int bitCount = 0;
+    int codeBits = 0;
     int next = 0;
-    std::array<uint16_t, kMaxCodes> prefix_{};
-    std::array<uint8_t, kMaxCodes> suffix_{};
-    std::array<uint8_t, kMaxCodes> first_{};
-    std::array<uint16_t, kMaxCodes> length_{};
+    std::array<uint16_t, kMaxCodes> prefix{};
+    std::array<uint8_t, kMaxCodes> suffix{};
+    std::array<uint8_t, kMaxCodes> first{};
+    std::array<uint16_t, kMaxCodes> length{};
 };
 
 // Rows of an interlaced frame arrive as every 8th from 0, every 8th from 4,

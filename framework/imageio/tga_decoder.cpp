@@ -75,38 +75,38 @@ bool IsColorDepth(int bits) { return bits == 15 || bits == 16 || bits == 24 || b
 class PixelFormat {
 public:
     bool Init(const TgaHeader& h, ByteReader& in) {
-        kind_ = h.Kind();
-        bits_ = h.pixelBits;
-        useAlphaBit_ = h.AlphaBits() > 0;
+        kind = h.Kind();
+        bits = h.pixelBits;
+        useAlphaBit = h.AlphaBits() > 0;
         if (h.mapType > 1)
             return false;
         const size_t mapBytes = size_t(h.mapLength) * ((h.mapEntryBits + 7) / 8);
-        switch (kind_) {
+        switch (kind) {
         case kColorMapped: {
-            if (h.mapType != 1 || (bits_ != 8 && bits_ != 16) || !IsColorDepth(h.mapEntryBits))
+            if (h.mapType != 1 || (bits != 8 && bits != 16) || !IsColorDepth(h.mapEntryBits))
                 return false;
             const uint8_t* entries = in.Take(mapBytes);
             if (!entries)
                 return false;
             const int entryBytes = (h.mapEntryBits + 7) / 8;
-            mapFirst_ = h.mapFirst;
-            map_.resize(h.mapLength);
+            mapFirst = h.mapFirst;
+            map.resize(h.mapLength);
             for (int i = 0; i < h.mapLength; ++i)
-                map_[i] = ReadColor(entries + size_t(i) * entryBytes, h.mapEntryBits, useAlphaBit_);
+                map[i] = ReadColor(entries + size_t(i) * entryBytes, h.mapEntryBits, useAlphaBit);
             break;
         }
         case kTrueColor:
-            if (!IsColorDepth(bits_) || (h.mapType == 1 && !in.Skip(mapBytes)))
+            if (!IsColorDepth(bits) || (h.mapType == 1 && !in.Skip(mapBytes)))
                 return false;
             break;
         case kGrey:
-            if ((bits_ != 8 && bits_ != 16) || (h.mapType == 1 && !in.Skip(mapBytes)))
+            if ((bits != 8 && bits != 16) || (h.mapType == 1 && !in.Skip(mapBytes)))
                 return false;
             break;
         default:
             return false;
         }
-        bytes = (bits_ + 7) / 8;
+        bytes = (bits + 7) / 8;
         return true;
     }
 
@@ -114,30 +114,30 @@ public:
 
     // False for an index outside the colour map.
     bool Convert(const uint8_t* p, uint32_t& out) const {
-        switch (kind_) {
+        switch (kind) {
         case kColorMapped: {
-            int index = (bytes == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst_;
-            if (index < 0 || size_t(index) >= map_.size())
+            int index = (bytes == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst;
+            if (index < 0 || size_t(index) >= map.size())
                 return false;
-            out = map_[index];
+            out = map[index];
             return true;
         }
         case kGrey:
             out = PackArgb(p[0], p[0], p[0], bytes == 2 ? p[1] : 0xFF);
             return true;
         default:
-            out = ReadColor(p, bits_, useAlphaBit_);
+            out = ReadColor(p, bits, useAlphaBit);
             return true;
         }
     }
 
 private:
-    TgaKind kind_ = kTrueColor;
-    int bits_ = 0;
+    TgaKind kind = kTrueColor;
+    int bits = 0;
     int bytes = 0;
-    bool useAlphaBit_ = false;
-    int mapFirst_ = 0;
-    std::vector<uint32_t> map_;
+    bool useAlphaBit = false;
+    int mapFirst = 0;
+    std::vector<uint32_t> map;
 };
 
 // The pixels in file order; false when the data ends early or is invalid.

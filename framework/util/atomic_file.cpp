@@ -12,23 +12,23 @@ namespace {
 // Closes the descriptor on every exit path.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : fd(fd) {}
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const { return fd_; }
+    int Get() const { return fd; }
     // Reports the result of close(): on some file systems a deferred write
     // error only shows up here.
     bool Close() {
-        if (fd_ < 0) return true;
-        int result = ::close(fd_);
-        fd_ = -1;
+        if (fd < 0) return true;
+        int result = ::close(fd);
+        fd = -1;
         return result == 0;
     }
 
 private:
-    int fd_;
+    int fd;
 };
 
 bool WriteAll(int fd, const char* data, size_t size) {

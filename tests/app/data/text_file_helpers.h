@@ -35,18 +35,18 @@ public:
         // Parameterised test names carry a slash.
         for (char& ch : name)
             if (ch == '/') ch = '_';
-        path_ = BaseFolder() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        path = BaseFolder() / name;
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
     }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
 
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+    std::string Path(const std::string& name) const { return (path / name).string(); }
 
     std::string Write(const std::string& name, const void* data, size_t size) const {
-        std::string path = Path(name);
-        std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
-        return path;
+        std::string written = Path(name);
+        std::ofstream(written, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
+        return written;
     }
     std::string Write(const std::string& name, std::string_view text) const { return Write(name, text.data(), text.size()); }
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
@@ -62,7 +62,7 @@ private:
         return ::testing::TempDir();
     }
 
-    std::filesystem::path path_;
+    std::filesystem::path path;
 };
 
 }  // namespace Qorlu::testing_support

@@ -17,12 +17,12 @@ protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "xml_file_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     std::string WriteRaw(const std::string& name, const std::string& content) {
-        std::string path = dir_ + "/" + name;
+        std::string path = dir + "/" + name;
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }
@@ -32,7 +32,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string dir_;
+    std::string dir;
 };
 
 void ExpectSameTree(const XmlNode& expected, const XmlNode& actual, const std::string& where) {
@@ -60,7 +60,7 @@ TEST_F(XmlFileTest, SavedTreeLoadsBackUnchanged) {
     profile->NewChild("level");
     root.NewChild("survival");
 
-    const std::string path = dir_ + "/profiles.xml";
+    const std::string path = dir + "/profiles.xml";
     ASSERT_TRUE(SaveXmlFile(path, root));
     EXPECT_EQ(ReadRaw(path).rfind("<?xml version=\"1.0\" encoding=\"windows-1251\"", 0), 0u) << ReadRaw(path);
 
@@ -75,7 +75,7 @@ TEST_F(XmlFileTest, SavingKeepsOnlyTheFirstOfDuplicateAttributes) {
     root.AddAttr("color", "red");
     root.AddAttr("size", "2");
     root.AddAttr("color", "blue");
-    const std::string path = dir_ + "/basket.xml";
+    const std::string path = dir + "/basket.xml";
     ASSERT_TRUE(SaveXmlFile(path, root));
 
     auto loaded = LoadXmlFile(path);
@@ -87,7 +87,7 @@ TEST_F(XmlFileTest, SavingKeepsOnlyTheFirstOfDuplicateAttributes) {
 
 TEST_F(XmlFileTest, SavingToAnUnwritablePlaceFails) {
     XmlNode root("x");
-    EXPECT_FALSE(SaveXmlFile(dir_ + "/missing_folder/x.xml", root));
+    EXPECT_FALSE(SaveXmlFile(dir + "/missing_folder/x.xml", root));
 }
 
 TEST_F(XmlFileTest, ParsedTreeKeepsElementsAndAttributesInDocumentOrder) {
@@ -137,7 +137,7 @@ TEST_F(XmlFileTest, UnusableDocumentsGiveNoTree) {
 
 TEST_F(XmlFileTest, MissingFileGivesNoTreeInSilence) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(LoadXmlFile(dir_ + "/no_such_file.xml"), nullptr);
+    EXPECT_EQ(LoadXmlFile(dir + "/no_such_file.xml"), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

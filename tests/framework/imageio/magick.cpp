@@ -12,13 +12,13 @@ namespace Qorlu::Testing {
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qorlu-imageio-XXXXXX").string();
     if (mkdtemp(pattern.data()))
-        path_ = pattern;
+        path = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    if (!path_.empty())
-        std::filesystem::remove_all(path_, ignored);
+    if (!path.empty())
+        std::filesystem::remove_all(path, ignored);
 }
 
 bool Convert(const std::string& arguments) {

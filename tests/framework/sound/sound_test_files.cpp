@@ -140,17 +140,17 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
+ScratchFolder::ScratchFolder() : previous(std::filesystem::current_path()) {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("qorlu-sound-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
+    path = std::filesystem::temp_directory_path() / ("qorlu-sound-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+    std::filesystem::current_path(path);
 }
 
 ScratchFolder::~ScratchFolder() {
-    std::filesystem::current_path(previous_);
+    std::filesystem::current_path(previous);
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(path, ignored);
 }
 
 }  // namespace Qorlu::test

@@ -34,11 +34,11 @@ class ScratchFolder {
 public:
     ScratchFolder();
     ~ScratchFolder();
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return path; }
 
 private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
+    std::filesystem::path path;
+    std::filesystem::path previous;
 };
 
 }  // namespace Qorlu::test

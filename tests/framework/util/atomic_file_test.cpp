@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "atomic_file_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
-    std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
 
     static std::string ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -34,15 +34,15 @@ protected:
 
     int EntriesInFolder() const {
         int count = 0;
-        DIR* dir = opendir(dir_.c_str());
-        while (dirent* entry = readdir(dir)) {
+        DIR* listing = opendir(dir.c_str());
+        while (dirent* entry = readdir(listing)) {
             if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") ++count;
         }
-        closedir(dir);
+        closedir(listing);
         return count;
     }
 
-    std::string dir_;
+    std::string dir;
 };
 
 TEST_F(AtomicFileTest, CreatesAndReplacesWholeContents) {

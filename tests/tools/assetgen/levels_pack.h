@@ -35,8 +35,8 @@ public:
         static const Pack pack;
         return pack;
     }
-    bool Ok() const { return ok_; }
-    std::string PathOf(const std::string& relative) const { return (dir_ / relative).string(); }
+    bool Ok() const { return ok; }
+    std::string PathOf(const std::string& relative) const { return (dir / relative).string(); }
     std::string LevelPath(int level, const char* suffix = "") const {
         return PathOf("data/levels/level_" + std::to_string(level) + suffix + ".xml");
     }
@@ -45,15 +45,15 @@ public:
     }
 
 private:
-    Pack() : dir_(fs::temp_directory_path() / ("levels_pack_test_" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        AssetContext ctx(dir_.string(), 0x1E7E15ull);
-        ok_ = WriteContent(ctx);
+    Pack() : dir(fs::temp_directory_path() / ("levels_pack_test_" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        AssetContext ctx(dir.string(), 0x1E7E15ull);
+        ok = WriteContent(ctx);
     }
-    ~Pack() { fs::remove_all(dir_); }
+    ~Pack() { fs::remove_all(dir); }
 
-    fs::path dir_;
-    bool ok_ = false;
+    fs::path dir;
+    bool ok = false;
 };
 
 inline const char* DifficultySuffix(int difficulty) {
