@@ -72,8 +72,8 @@ const std::string kNewPlayerRoad =
     "at 33500 click 400 300\nat 34000 click 400 300\nat 34500 click 400 300\nat 35000 click 400 300\n"
     "at 35500 click 400 300\nat 36000 click 400 300\nat 36500 click 400 300\nat 37000 click 400 300\n"
     "at 40000 state {dir}/map_before.json\n"
-    "at 40500 move 46 260\n"
-    "at 40600 click 46 260\n"
+    "at 40500 move 66 260\n"
+    "at 40600 click 66 260\n"
     "at 42000 state {dir}/level.json\n"
     "at 42000 key 112\n" +
     ReadDialogClicks(43000, 50000) +
@@ -84,9 +84,9 @@ const std::string kNewPlayerRoad =
     "at 64900 click 400 459\n"
     "at 76000 state {dir}/map_after.json\n"
     // Level 1 again: won, so its replay dialog.
-    "at 76500 move 46 260\n"
+    "at 76500 move 66 260\n"
     "at 76550 state {dir}/hover.json\n"
-    "at 76600 click 46 260\n"
+    "at 76600 click 66 260\n"
     "at 79000 state {dir}/replay.json\n"
     "at 79500 move 480 419\n"
     "at 79600 click 480 419\n"

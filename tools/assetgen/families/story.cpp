@@ -347,12 +347,21 @@ void PaintStory(const AssetContext& ctx) {
     PaintFarewell(ctx);
     PaintMorning(ctx);
     WriteFrames(ctx, kStory + "waterfall/waterfall_%.4i", 0, 20, 60, 200, PaintWaterfall);
-    // A theatre curtain in heavy folds, gold-fringed at the bottom.
+    // A theatre curtain drawn open: a scalloped pelmet along the top and one
+    // drape gathered at the right edge, tied back in its middle, so the
+    // village behind stays in view. Gold fringes on the pelmet and the hem.
     Canvas curtain(300, 300);
     curtain.FillAll([](float x, float y) {
         const float fold = 0.5f + 0.5f * std::sin(x * 0.15f);
         const Rgba cloth = Mix(Hex(0x6A1020), Hex(0xD0404A), fold * fold);
-        return y > 282 ? Mix(Hex(0xC89020), Hex(0xFFE070), fold) : cloth;
+        const Rgba fringe = Mix(Hex(0xC89020), Hex(0xFFE070), fold);
+        const float pelmet = 30 + 6 * std::fabs(std::sin(x * 0.105f));
+        if (y < pelmet - 5) return cloth;
+        if (y < pelmet) return fringe;
+        const float drape = 28 + 40 * std::fabs(y - 170) / 170;
+        if (x < 300 - drape) return Rgba{0, 0, 0, 0};
+        if (std::fabs(y - 170) < 5) return Hex(0xE8B840);  // the tie-back
+        return y > 282 ? fringe : cloth;
     });
     WritePicture(ctx, kStory + "stoty_pic_03_curtain", curtain);
     PaintStoryFrame(ctx);
