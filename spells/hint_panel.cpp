@@ -3,7 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/util/math_util.h"
-#include "spells/paper_note.h"
+#include "app/paper_note.h"
 
 namespace Qorlu {
 

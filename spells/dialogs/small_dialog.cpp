@@ -8,7 +8,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "spells/dialogs/dialog_host.h"
-#include "spells/paper_note.h"
+#include "app/paper_note.h"
 
 namespace Qorlu {
 

@@ -1,4 +1,4 @@
-#include "spells/paper_note.h"
+#include "app/paper_note.h"
 
 #include "app/dialog_paper.h"
 #include "framework/graphics/font.h"
