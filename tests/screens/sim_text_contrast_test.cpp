@@ -107,6 +107,14 @@ TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
               0)
         << Output("fame");
     ExpectReadable(dir / "fame.png", {{"the hall of fame's hint", 230, 275, 650, 312}});
+
+    ASSERT_EQ(Run("survival",
+                  "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"
+                  "at 33000 click 628 219\nat 38000 screenshot {dir}/survival.png\nat 38010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("survival");
+    ExpectReadable(dir / "survival.png", {{"a row of the survival results", 215, 124, 315, 146}});
 }
 
 }  // namespace
