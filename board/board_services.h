@@ -18,6 +18,7 @@ class Image;
 class OptionsDialogActions;
 class ResultDialogActions;
 class SoundInstance;
+struct Book;
 struct PlayCounters;
 class Widget;
 
@@ -57,6 +58,8 @@ public:
     virtual std::wstring GetText(int id) { (void)id; return {}; }
     // The letter strips of the start and win banners.
     virtual const Banners& GetBanners();
+    // The spell book's pages; none without an application.
+    virtual const Book* GetBook() { return nullptr; }
 
     virtual bool IsDialogOpen(int id) { (void)id; return false; }
     virtual void SetCursor(int cursor) { (void)cursor; }

@@ -20,6 +20,8 @@ constexpr int kElementsBookmarkX = 148;
 constexpr int kCloseBookmarkX = 388;
 constexpr int kCloseBookmarkY = 5;
 constexpr int kArrowInset = 33;
+// Titles keep this much inside their page's text width, clear of the spine.
+constexpr int kHeaderInset = 20;
 
 constexpr const char* kShowSound = "sounds/interface/021_spell_book_show";
 constexpr const char* kHideSound = "sounds/interface/022_spell_book_hide";
@@ -141,14 +143,22 @@ void CBookDialog::DrawPage(Graphics& g, int page, bool right) {
     const PageLayout& at = kLayouts[spells ? 0 : 1][right ? 1 : 0];
     if (!entry.icon.empty())
         if (Image* icon = gApp->GetCachedImage(entry.icon)) g.DrawImage(icon, at.iconX, at.iconY);
-    DrawTextCentred(g, gApp->GetFont(kFontHeadline), entry.header, float(at.headerCentreX), float(at.headerY));
+    // A title wider than its page breaks onto more lines rather than run
+    // over the spine into the facing page; the text moves down under it.
+    Font* headline = gApp->GetFont(kFontHeadline);
+    const std::vector<std::wstring> header = FitLines(headline, entry.header, at.textWidth - kHeaderInset);
+    const int headerLine = headline ? headline->GetLineSpacing() : 0;
+    for (size_t i = 0; i < header.size(); ++i)
+        DrawTextCentred(g, headline, header[i], float(at.headerCentreX), float(at.headerY + int(i) * headerLine));
 
     Font* font = gApp->GetFont(kFontDialogs);
+    if (!font) return;
     g.PushState();
     g.SetFont(font);
-    g.SetColor(Color::White);
+    g.SetColor(kInkOnPaper);
     // The wrapper puts the first baseline an ascent (less its padding) below the top.
-    const int top = at.textBaseline - (font->GetAscent() - font->GetAscentPadding());
+    const int below = int(header.size() - 1) * headerLine;
+    const int top = at.textBaseline + below - (font->GetAscent() - font->GetAscentPadding());
     g.WriteWordWrapped(Rect(at.textX, top, at.textWidth, 0), entry.text);
     g.PopState();
 }

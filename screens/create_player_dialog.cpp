@@ -56,6 +56,19 @@ bool CCreateUserDialog::AllowKey(int, int key) {
     return false;
 }
 
+void CCreateUserDialog::OnCharRefused(int, wchar_t ch) {
+    const bool full = IsPlayerNameChar(ch) && field->text.size() >= size_t(kMaxPlayerNameChars);
+    refusalText = full ? kTooLongText : kOnlyLettersText;
+    refusalUpdates = kRefusalUpdates;
+    Invalidate();
+}
+
+int CCreateUserDialog::PromptText() const {
+    if (refusalUpdates > 0) return refusalText;
+    if (check == PlayerNameCheck::Taken) return kNameTakenText;
+    return check == PlayerNameCheck::Invalid ? kOnlyLettersText : kPromptText;
+}
+
 void CCreateUserDialog::OnEditText(int, const std::wstring&) { Accept(); }
 
 void CCreateUserDialog::TextChanged() {
@@ -69,11 +82,12 @@ void CCreateUserDialog::TextChanged() {
 
 void CCreateUserDialog::OnPaperUpdate() {
     if (field->text != seenText) TextChanged();
+    if (refusalUpdates > 0 && --refusalUpdates == 0) Invalidate();
 }
 
 void CCreateUserDialog::DrawContent(Graphics* g) {
-    const int prompt = check == PlayerNameCheck::Taken ? kNameTakenText : kPromptText;
-    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(prompt), width / 2.0f, kPromptY, kInkOnPaper);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(PromptText()), width / 2.0f, kPromptY,
+                    kInkOnPaper);
 }
 
 void CCreateUserDialog::Accept() {
@@ -97,6 +111,7 @@ void CCreateUserDialog::WriteState(JsonWriter& json) const {
     WritePaperState(json);
     json.Field("name", field->text);
     json.Field("name_check", kChecks[int(check)]);
+    json.Field("prompt_text", PromptText());
     WriteControl(json, "name_field", field);
     WriteControl(json, "ok_button", okButton);
     WriteControl(json, "cancel_button", FindButton(kCancelButton));

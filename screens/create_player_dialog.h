@@ -22,6 +22,10 @@ public:
     static constexpr int kPromptText = 52;
     static constexpr int kDefaultNameText = 53;
     static constexpr int kNameTakenText = 61;
+    static constexpr int kOnlyLettersText = 67;
+    static constexpr int kTooLongText = 68;
+    // How long the reason a typed character was refused stays in the prompt's place.
+    static constexpr int kRefusalUpdates = 300;
     static constexpr int kFieldWidth = 120;
     static constexpr int kFieldHeight = 25;
 
@@ -29,12 +33,16 @@ public:
 
     bool AllowChar(int id, wchar_t ch) override;
     bool AllowKey(int id, int key) override;
+    void OnCharRefused(int id, wchar_t ch) override;
     void OnEditText(int id, const std::wstring& text) override;
     void WriteState(JsonWriter& json) const override;
 
     EditWidget* NameField() const { return field; }
     ButtonWidget* OkButton() const { return okButton; }
     PlayerNameCheck NameCheck() const { return check; }
+    // The game text in the prompt's place: the prompt, or why the name
+    // cannot be taken or a character was refused.
+    int PromptText() const;
 
 protected:
     void DrawContent(Graphics* g) override;
@@ -51,6 +59,8 @@ private:
     ButtonWidget* okButton = nullptr;
     std::wstring seenText;
     PlayerNameCheck check = PlayerNameCheck::Empty;
+    int refusalText = -1;
+    int refusalUpdates = 0;
 };
 
 }  // namespace Qorlu

@@ -13,8 +13,9 @@
 namespace Qorlu {
 
 namespace {
-const Rect kTextWindow(172, 17, 480, 505);
-constexpr float kLineCentreX = 412.0f;
+// The text window's width and top; it and the lines under it are centred
+// on the parchment, as the OK button below them.
+constexpr int kTextWindowWidth = 480, kTextWindowTop = 17, kTextWindowHeight = 505;
 }  // namespace
 
 CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> creditLines)
@@ -22,8 +23,7 @@ CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> cred
       lines(std::move(creditLines)),
       scroll(int(lines.size()), height) {
     ButtonWidget* ok = AddImageButton(kOkButton, "images/mainmenu/credits_menuparts/button_ok");
-    // Under the text window, centred on it.
-    ok->SetBounds(int(kLineCentreX) - ok->width / 2, height - ok->height - 20, ok->width, ok->height);
+    ok->SetBounds(width / 2 - ok->width / 2, height - ok->height - 20, ok->width, ok->height);
 }
 
 CCreditsDialog* CCreditsDialog::Open() {
@@ -35,12 +35,13 @@ CCreditsDialog* CCreditsDialog::Open() {
 void CCreditsDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     g->PushState();
-    g->ClipRect(kTextWindow);
+    const Rect window((width - kTextWindowWidth) / 2, kTextWindowTop, kTextWindowWidth, kTextWindowHeight);
+    g->ClipRect(window);
     for (size_t i = 0; i < lines.size(); ++i) {
         const float y = scroll.LineY(int(i));
-        if (y < kTextWindow.y - CreditsScroll::kLineHeight || y > kTextWindow.y + kTextWindow.height + CreditsScroll::kLineHeight)
+        if (y < window.y - CreditsScroll::kLineHeight || y > window.y + window.height + CreditsScroll::kLineHeight)
             continue;
-        DrawTextCentred(*g, font, lines[i], kLineCentreX, y);
+        DrawTextCentred(*g, font, lines[i], width / 2.0f, y, kInkOnPaper);
     }
     g->PopState();
 }

@@ -98,19 +98,19 @@ void CHallOfFameTutorial::Draw(Graphics& g) {
     Page& page = pages[size_t(index)];
     Font& font = *gApp->GetFont(kFontDialogs);
     if (!page.laidOut) {
-        page.layout = TypewriterLayout(font, page.text, kTextWidth, false);
+        page.layout = TypewriterLayout(font, page.text, kPageTextWidth, false);
         page.laidOut = true;
     }
     if (clock >= 0.0f) {
         const float lines = float(page.layout.Lines().size());
-        const float baseline = float(top) + (float(frameHeight) - lines * kLineSpacing) / 2.0f + kTextOffset;
+        const float baseline = PageFirstBaseline(float(top), float(frameHeight), lines);
         const int limit = TypewriterLimit(page.layout.CharacterCount(), clock, TypingTime());
-        DrawTypewriter(g, font, page.layout, float(left) + kTextLeft, baseline, kLineSpacing, limit,
-                       Color(255, 255, 255, shown), 0);
+        DrawTypewriter(g, font, page.layout, float(left) + kPageTextLeft, baseline, kPageLineSpacing, limit,
+                       InkOnPaper(shown), 0);
     }
     if (nextAlpha > 0.0f)
         DrawTextCentred(g, gApp->GetFont(kFontTips), gApp->GetText(kNextText), 400.0f,
-                        float(top) + kNextBelowTop, Color(255, 255, 255, int(nextAlpha)));
+                        NextLineBaseline(float(top), float(frameHeight)), InkOnPaper(int(nextAlpha)));
 }
 
 }  // namespace Qorlu

@@ -29,11 +29,6 @@ public:
     static constexpr float kNextStep = 4.5f;
     // A page whose writing has ended waits this long (a click cuts it short).
     static constexpr float kPageHold = 6000.0f;
-    static constexpr float kTextLeft = 150.0f;  // from the frame's left edge
-    static constexpr float kTextWidth = 448.0f;
-    static constexpr float kLineSpacing = 20.0f;
-    static constexpr float kTextOffset = 12.0f;
-    static constexpr float kNextBelowTop = 144.0f;
     static constexpr int kNextText = 83;
 
     // Reads the pages ("text" of each child of the root) and "pos_y".

@@ -1,6 +1,7 @@
 #include "screens/menu_board.h"
 
 #include <cstdio>
+#include <cwchar>
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
@@ -75,6 +76,9 @@ std::wstring FormatTime(int seconds) {
 std::wstring FormatRank(int rank) { return std::to_wstring(rank) + L". "; }
 
 constexpr int kDifficultyLabelText = 1304;
+// Under "Locked" on a closed survival size: the level that opens it.
+constexpr int kUnlockHintText = 1305;
+constexpr int kUnlockHintBelowDesk = 150;
 
 float Wrap01(float phase) { return phase >= 1.0f ? phase - 1.0f : phase; }
 }  // namespace
@@ -453,8 +457,17 @@ void CMenuBoard::DrawResults(Graphics& g) {
     char name[128];
     std::snprintf(name, sizeof name, "survival_menuparts/desk_%.2i%s", chosenSurvivalSize,
                   unlocked[chosenSurvivalSize - 1] ? "" : "_disabled");
-    if (Image* desk = gApp->GetCachedImage(MenuPath(name)))
-        g.DrawImage(desk, kSurvivalX + int(survivalParts.Offset(0)), kDeskY);
+    if (Image* desk = gApp->GetCachedImage(MenuPath(name))) {
+        const int left = kSurvivalX + int(survivalParts.Offset(0));
+        g.DrawImage(desk, left, kDeskY);
+        if (!unlocked[chosenSurvivalSize - 1]) {
+            wchar_t hint[64];
+            std::swprintf(hint, 64, gApp->GetText(kUnlockHintText).c_str(),
+                          SurvivalChoice::UnlockLevel(chosenSurvivalSize));
+            DrawTextCentred(g, gApp->GetFont(kFontSimpleSmall), hint, float(left + desk->GetWidth() / 2),
+                            float(kDeskY + kUnlockHintBelowDesk));
+        }
+    }
 
     if (resultsOffset >= kResultsPanelHidden) return;
     const float top = -resultsOffset;
@@ -467,14 +480,14 @@ void CMenuBoard::DrawResults(Graphics& g) {
     for (int i = 0; i < kResultRows; ++i) {
         const float y = top + kRowTop + kRowSpacing * float(i);
         if (i >= int(table.size()) || table[size_t(i)].scores < 1) {
-            DrawTextCentred(g, font, gApp->GetText(62), kEmptyRowX, y);
+            DrawTextCentred(g, font, gApp->GetText(62), kEmptyRowX, y, kInkOnPaper);
             continue;
         }
         const BestResult& r = table[size_t(i)];
-        DrawTextAt(g, font, FormatRank(i + 1), kRankX, y);
-        DrawTextAt(g, font, r.name, kNameX, y);
-        DrawTextCentred(g, font, std::to_wstring(r.scores), kScoresX, y);
-        DrawTextCentred(g, font, FormatTime(r.time), kTimeX, y);
+        DrawTextAt(g, font, FormatRank(i + 1), kRankX, y, kInkOnPaper);
+        DrawTextAt(g, font, r.name, kNameX, y, kInkOnPaper);
+        DrawTextCentred(g, font, std::to_wstring(r.scores), kScoresX, y, kInkOnPaper);
+        DrawTextCentred(g, font, FormatTime(r.time), kTimeX, y, kInkOnPaper);
     }
     sparkle.Draw(g, *font, top);
 }

@@ -108,7 +108,7 @@ void CStoryScreen::DrawText(Graphics& g) {
     Font& font = *gApp->GetFont(kFontDialogs);
     const TypewriterLayout& lines = Layout();
     const int limit = TypewriterLimit(lines.CharacterCount(), pages.WrittenTime(), pages.Duration());
-    DrawTypewriter(g, font, lines, kTextX, kTextY, kLineSpacing, limit, Color::White);
+    DrawTypewriter(g, font, lines, kTextX, FirstBaseline(int(lines.Lines().size())), kLineSpacing, limit, Color::White);
     if (pages.HintAlpha() > 0.0f)
         DrawTextCentred(g, gApp->GetFont(kFontTips), gApp->GetText(kHintText), kHintX, kHintY,
                         Color(255, 255, 255, int(pages.HintAlpha())));

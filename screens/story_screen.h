@@ -17,10 +17,17 @@ class Image;
 
 class CStoryScreen : public Qorlu::CBaseBoard {
 public:
-    static constexpr float kTextX = 57.0f;
-    static constexpr float kTextY = 410.0f;
-    static constexpr float kTextWidth = 682.0f;
+    // The text stands in the dark well under the picture (x 50 to 750, y 394
+    // to 582), a margin in from its sides and centred in its height above
+    // the hint's line, however many lines it takes.
+    static constexpr float kTextX = 80.0f;
+    static constexpr float kTextWidth = 640.0f;
+    static constexpr float kTextMiddle = 477.0f;
     static constexpr float kLineSpacing = 20.0f;
+    // The first baseline of a text of `lines` lines.
+    static constexpr float FirstBaseline(int lines) {
+        return kTextMiddle - float(lines > 0 ? lines - 1 : 0) * kLineSpacing / 2 + 5;
+    }
     static constexpr int kHintText = 83;
     static constexpr float kHintX = 400.0f;
     static constexpr float kHintY = 580.0f;

@@ -7,6 +7,28 @@ namespace Qorlu {
 
 int TextWidth(Font* font, const std::wstring& text) { return font ? font->StringWidth(text) : 0; }
 
+std::vector<std::wstring> FitLines(Font* font, const std::wstring& text, int width) {
+    if (!font) return {text};
+    std::vector<std::wstring> lines;
+    std::wstring line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t space = text.find(L' ', at);
+        const std::wstring word = text.substr(at, space == std::wstring::npos ? std::wstring::npos : space - at);
+        at = space == std::wstring::npos ? text.size() : space + 1;
+        if (word.empty()) continue;
+        const std::wstring longer = line.empty() ? word : line + L' ' + word;
+        if (!line.empty() && font->StringWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
 void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, float y, const Color& colour) {
     if (!font) return;
     g.PushState();

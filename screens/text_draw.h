@@ -2,17 +2,15 @@
 // Text placement shared by the menu screens and dialogs. y is the baseline.
 
 #include <string>
+#include <vector>
 
+#include "app/dialog_paper.h"
 #include "framework/graphics/geometry.h"
 
 namespace Qorlu {
 
 class Font;
 class Graphics;
-
-// Text on parchment: the fonts' light faces read poorly on the beige paper,
-// so text there is drawn in a dark ink (over 4.5:1 against the paper).
-inline constexpr Color kInkOnPaper = Color(58, 34, 14);
 
 // Centred on centreX; nothing without a font.
 void DrawTextCentred(Graphics& g, Font* font, const std::wstring& text, float centreX, float y,
@@ -24,5 +22,9 @@ void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, floa
 void DrawTextRight(Graphics& g, Font* font, const std::wstring& text, float x, float y,
                    const Color& colour = Color::White);
 int TextWidth(Font* font, const std::wstring& text);
+// The text broken at spaces into as few lines as keep within `width`, each
+// as wide as fits; a word wider than `width` stands on a line of its own.
+// One line without a font.
+std::vector<std::wstring> FitLines(Font* font, const std::wstring& text, int width);
 
 }  // namespace Qorlu

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/json_writer.h"
+#include "app/paper_note.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -17,9 +18,6 @@ constexpr int kHeaderText = 30, kHeaderY = 40;
 constexpr int kLinesText = 31, kLinesY = 65;
 constexpr int kAwardsText = 34, kAwardsY = 164;
 constexpr int kScoreY = 113;
-constexpr int kIconCell = 80;  // slot spacing: where the description frame hangs
-constexpr int kDescriptionInset = 35;
-constexpr int kDescriptionTop = 13;
 
 float Approach01(float value, float step) {
     value += step;
@@ -154,26 +152,14 @@ void CWinDialog::DrawDescription(Graphics& g, int slot) {
     Image* frame = gApp->GetCachedImage(kHelpFrame);
     if (!frame) return;
     const int alpha = int(hoverAlpha[slot] * 255.0f);
-    const int frameW = frame->GetWidth(), frameH = frame->GetHeight();
-    const int left = kAwardSlots[slot].x + kIconCell / 2 - frameW / 2;
-    const int top = kAwardSlots[slot].y + kIconCell;
+    const Rect at = AwardDescriptionRect(slot, frame->GetWidth(), frame->GetHeight());
     g.PushState();
     g.SetColorizeImages(true);
     g.SetColor(Color(255, 255, 255, alpha));
-    g.DrawImage(frame, left, top);
-
-    Font* font = gApp->GetFont(kFontDialogs);
-    const int textId = AwardTextId(awards[size_t(slot)]);
-    if (font && textId >= 0) {
-        g.SetFont(font);
-        const std::wstring text = gApp->GetText(textId);
-        const int textW = frameW - 2 * kDescriptionInset;
-        const int textH = g.GetWordWrappedHeight(textW, text);
-        const int baseline = top + kDescriptionTop + (frameH - textH) / 2;
-        const int textTop = baseline - (font->GetAscent() - font->GetAscentPadding());
-        g.WriteWordWrapped(Rect(left + kDescriptionInset, textTop, textW, frameH), text);
-    }
+    g.DrawImage(frame, at.x, at.y);
     g.PopState();
+    const int textId = AwardTextId(awards[size_t(slot)]);
+    if (textId >= 0) DrawNote(g, gApp->GetFont(kFontDialogs), gApp->GetText(textId), at, alpha);
 }
 
 void CWinDialog::WriteState(JsonWriter& json) const {

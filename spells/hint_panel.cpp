@@ -1,9 +1,9 @@
 #include "spells/hint_panel.h"
 
-#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/util/math_util.h"
+#include "app/paper_note.h"
 
 namespace Qorlu {
 
@@ -24,15 +24,7 @@ void HintPanel::Draw(Graphics* g, Image* frame, Font* font, const std::wstring& 
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, alpha));
     g->DrawImage(frame, x, y);
-    if (font) {
-        g->SetFont(font);
-        const int width = w - 50;
-        const int textHeight = g->GetWordWrappedHeight(width, text);
-        const int baseline = (h - textHeight) / 2 + 38;
-        // The wrapped text's rectangle starts one ascent above its first baseline.
-        const int top = baseline - (font->GetAscent() - font->GetAscentPadding());
-        g->WriteWordWrapped(Rect(x + 25, top, width, textHeight), text, -1, JUSTIFY_CENTER);
-    }
+    DrawNote(*g, font, text, Rect(x, y, w, h), alpha);
     g->PopState();
 }
 

@@ -87,6 +87,7 @@ public:
         return nullptr;
     }
     const Banners& GetBanners() override { return gApp ? gApp->GetBanners() : BoardServices::GetBanners(); }
+    const Book* GetBook() override { return gApp ? &gApp->GetBook() : nullptr; }
     std::wstring GetText(int id) override { return gApp ? gApp->GetText(id) : std::wstring(); }
 
     bool IsDialogOpen(int id) override { return gApp && gApp->IsDialogOpen(id); }

@@ -44,6 +44,7 @@
 #include "spells/special_spell.h"
 #include "spells/spell_fliers.h"
 #include "spells/spell_panel.h"
+#include "spells/spell_tip.h"
 
 namespace Qorlu {
 
@@ -443,6 +444,7 @@ private:
     std::unique_ptr<Banner> winBanner;
 
     SpellPanel spellPanel;
+    SpellTip spellTip;
     // The ledges' bodies belong to the world: declared after it, destroyed first.
     std::vector<std::unique_ptr<BonusSlot>> slots;
     std::vector<FlyingSpell> flyingSpells;

@@ -259,6 +259,7 @@ void CGameBoard::DrawSpellOverlays(Graphics* g) {
         {&basketHint, kBasketHintText}, {&hammerHint, kHammerHintText}, {&keyHint, kKeyHintText}};
     for (const auto& [hint, text] : hints)
         if (hint->IsShown()) hint->Draw(g, frame, font, services.GetText(text));
+    spellTip.Draw(g, services);
 }
 
 bool CGameBoard::RestartBossSlowDown() {

@@ -48,6 +48,9 @@ void CGameBoard::Update() {
     }
 
     UpdateDimming();
+    // Only a player free to act on a spell is told of it, never through a dialog.
+    const bool free = boardState == kStatePlay && dim == 0;
+    spellTip.Update(spellPanel, slots, free ? services.MouseX() : -1, free ? services.MouseY() : -1);
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
     if (boardState != kStateHammerAim) particles.Update(kBoardTick);

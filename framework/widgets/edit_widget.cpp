@@ -252,16 +252,19 @@ void EditWidget::ProcessKey(int keyCode, wchar_t ch) {
             }
             break;
         default:
-            if (IsPartOfWord(ch)) {
+            if (IsPartOfWord(ch) && (!listener || listener->AllowChar(id, ch))) {
                 const int typedAt = cursorPos;
                 if (InsertAtCursor(std::wstring(1, ch))) {
                     // A run of typed characters is one undo step.
                     modified = selectionNonEmpty || typedAt != lastModifyIdx + 1;
                     if (!selectionNonEmpty) lastModifyIdx = typedAt;
+                } else if (listener) {
+                    listener->OnCharRefused(id, ch);
                 }
                 hilitePos = -1;
                 FocusCursor(false);
             } else {
+                if (listener && ch >= L' ' && ch != 127) listener->OnCharRefused(id, ch);
                 clearSelection = false;
             }
             break;

@@ -67,6 +67,10 @@ public:
     virtual bool AllowKey(int /*id*/, int /*key*/) { return true; }
     virtual bool AllowChar(int /*id*/, wchar_t /*ch*/) { return true; }
     virtual bool AllowText(int /*id*/, const std::wstring& /*text*/) { return true; }
+    // A typed character the field did not take: not one it holds, vetoed,
+    // or with no room left. Lets the owner say why instead of the
+    // keystroke vanishing.
+    virtual void OnCharRefused(int /*id*/, wchar_t /*ch*/) {}
 };
 
 }  // namespace Qorlu

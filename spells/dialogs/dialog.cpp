@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialog_paper.h"
 #include "app/json_writer.h"
 #include "app/typewriter_fade.h"
 #include "board/board_services.h"
@@ -30,14 +31,6 @@ constexpr const char* kPageSound = "sounds/interface/023_spell_book_list";
 
 constexpr int kEyeCount = 4;
 constexpr float kEyesPerSecond = 9.0f;
-constexpr float kLineSpacing = 20.0f;
-constexpr float kTextLeft = 150.0f, kTextWidth = 448.0f;
-constexpr float kBigTextMargin = 40.0f;
-constexpr float kTextOffset = 12.0f;
-constexpr float kNextBelowTop = 144.0f;
-// A frame taller than the plain one (the enchantress's) would put the hint
-// over its text: there it sits this far above the frame's bottom instead.
-constexpr float kNextAboveBottom = 16.0f;
 constexpr float kBottleX = 400.0f, kBottleY = 280.0f, kBottleSwing = 3.5f;
 // Below this the dialog is faint enough for the portrait to go too.
 constexpr float kPortraitLeavesBelow = 125.0f;
@@ -186,13 +179,13 @@ void CDialog::Draw(Graphics* g) {
     arrow.Draw(g, int(arrowAlpha));
     if (!file.marker.empty()) DrawBottle(g);
     if (nextAlpha > 0) {
-        if (Font* font = services.GetFont(BoardFont::Tips)) {
+        Font* font = services.GetFont(BoardFont::Tips);
+        Image* frame = services.GetImage(file.big ? kBigFrame : kFrame);
+        if (font && frame) {
             const std::wstring next = services.GetText(kNextText);
             const float x = 400.0f - float(font->StringWidth(next)) / 2;
-            Image* frame = services.GetImage(file.big ? kBigFrame : kFrame);
-            const float below = std::max(kNextBelowTop, frame ? float(frame->GetHeight()) - kNextAboveBottom : 0.0f);
-            font->DrawString(g, x, float(file.posY) + below, next, Color(255, 255, 255, int(nextAlpha)),
-                             g->GetClipRect());
+            font->DrawString(g, x, NextLineBaseline(float(file.posY), float(frame->GetHeight())), next,
+                             InkOnPaper(int(nextAlpha)), g->GetClipRect());
         }
     }
     g->PopState();
@@ -208,16 +201,16 @@ void CDialog::DrawPage(Graphics* g, Page& page) {
 
     Font* font = services.GetFont(BoardFont::Dialog);
     if (!font || page.clock < 0) return;
-    const float textLeft = float(left) + (file.big ? kBigTextMargin : kTextLeft);
-    const float width = file.big ? float(frameWidth) - 2 * kBigTextMargin : kTextWidth;
+    const float textLeft = float(left) + (file.big ? kBigPageTextMargin : kPageTextLeft);
+    const float width = file.big ? float(frameWidth) - 2 * kBigPageTextMargin : kPageTextWidth;
     if (!page.laidOut) {
         page.layout = TypewriterLayout(*font, page.text, width, false);
         page.laidOut = true;
     }
     const float lines = float(page.layout.Lines().size());
-    const float baseline = float(file.posY) + (float(frameHeight) - lines * kLineSpacing) / 2 + kTextOffset;
+    const float baseline = PageFirstBaseline(float(file.posY), float(frameHeight), lines);
     const int limit = TypewriterLimit(page.layout.CharacterCount(), page.clock, page.typingTime);
-    DrawTypewriter(*g, *font, page.layout, textLeft, baseline, kLineSpacing, limit, Color(255, 255, 255, int(alpha)));
+    DrawTypewriter(*g, *font, page.layout, textLeft, baseline, kPageLineSpacing, limit, InkOnPaper(int(alpha)));
 }
 
 void CDialog::DrawBottle(Graphics* g) {

@@ -5,10 +5,10 @@
 
 #include "app/json_writer.h"
 #include "board/board_services.h"
-#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "spells/dialogs/dialog_host.h"
+#include "app/paper_note.h"
 
 namespace Qorlu {
 
@@ -65,16 +65,9 @@ void CSmallDialog::Draw(Graphics* g) {
     Image* frame = services.GetImage(kFrame);
     if (frame) g->DrawImage(frame, int(x), int(y));
     arrow.Draw(g, int(arrowAlpha));
-    Font* font = services.GetFont(BoardFont::Dialog);
-    if (font && frame) {
-        g->SetFont(font);
-        g->SetColor(Color(255, 255, 255, shown));
-        const int width = frame->GetWidth() - 50;
-        const int height = g->GetWordWrappedHeight(width, text);
-        // The wrapped text's rectangle starts one ascent above its first baseline.
-        const int top = int(y) + 31 - (font->GetAscent() - font->GetAscentPadding());
-        g->WriteWordWrapped(Rect(int(x) + 25, top, width, height), text, -1, JUSTIFY_CENTER);
-    }
+    if (frame)
+        DrawNote(*g, services.GetFont(BoardFont::Dialog), text,
+                 Rect(int(x), int(y), frame->GetWidth(), frame->GetHeight()), shown);
     g->PopState();
 }
 

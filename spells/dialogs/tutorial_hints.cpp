@@ -4,10 +4,10 @@
 
 #include "app/json_writer.h"
 #include "board/board_services.h"
-#include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "spells/dialogs/dialog_host.h"
+#include "app/paper_note.h"
 #include "spells/dialogs/tutorial_script.h"
 
 namespace Qorlu {
@@ -30,13 +30,6 @@ float Rise(DialogHost& host, float value, bool shown, float floor) {
     const float next = std::clamp(value + (shown ? kFast : -kFast), floor, CTutorialHints::kOpaque);
     if (value < 0 && next >= 0) host.Services().PlaySoundByName(kShowSound);
     return next;
-}
-
-void WriteCentred(Graphics* g, Font* font, const std::wstring& text, int left, int width, int firstBaseline) {
-    g->SetFont(font);
-    const int height = g->GetWordWrappedHeight(width, text);
-    const int top = firstBaseline - (font->GetAscent() - font->GetAscentPadding());
-    g->WriteWordWrapped(Rect(left, top, width, height), text, -1, JUSTIFY_CENTER);
 }
 
 }  // namespace
@@ -96,12 +89,7 @@ void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, int(alpha)));
     g->DrawImage(frame, left, top);
-    if (Font* font = services.GetFont(BoardFont::Dialog)) {
-        const std::wstring text = services.GetText(textId);
-        const int height = g->GetWordWrappedHeight(w - 50, text);
-        g->SetFont(font);
-        WriteCentred(g, font, text, left + 25, w - 50, (h - height) / 2 + 38);
-    }
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), Rect(left, top, w, h), int(alpha));
     g->PopState();
 }
 
@@ -128,12 +116,7 @@ void CTutorialHints::DrawOverlayHints(Graphics* g) const {
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, alpha));
     g->DrawImage(frame, left, top);
-    if (Font* font = services.GetFont(BoardFont::Dialog)) {
-        const std::wstring text = services.GetText(kMissText);
-        g->SetFont(font);
-        const int height = g->GetWordWrappedHeight(w - 50, text);
-        WriteCentred(g, font, text, left + 25, w - 50, top + 18 + (h - height) / 2);
-    }
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), Rect(left, top, w, h), alpha);
     g->PopState();
 }
 

@@ -174,6 +174,25 @@ TEST_F(CreatePlayerTest, NameHoldsTwelveWordCharacters) {
     EXPECT_TRUE(dialog->AllowChar(CCreateUserDialog::kNameField, L'\u0416'));
 }
 
+TEST_F(CreatePlayerTest, ARefusedCharacterSaysWhatANameMayHoldThenThePromptReturns) {
+    CCreateUserDialog* dialog = Open();
+    dialog->NameField()->SetText(L"");
+    Type(dialog, L"Ann");
+    EXPECT_EQ(dialog->PromptText(), CCreateUserDialog::kPromptText);
+    Type(dialog, L"7");
+    EXPECT_EQ(dialog->PromptText(), CCreateUserDialog::kOnlyLettersText) << "a digit";
+    Step(CCreateUserDialog::kRefusalUpdates);
+    EXPECT_EQ(dialog->PromptText(), CCreateUserDialog::kPromptText);
+    Type(dialog, L"-");
+    EXPECT_EQ(dialog->PromptText(), CCreateUserDialog::kOnlyLettersText) << "a sign";
+
+    Type(dialog, L"abcdefghi");
+    EXPECT_EQ(dialog->NameField()->text, L"Annabcdefghi");
+    Type(dialog, L"j");
+    EXPECT_EQ(dialog->PromptText(), CCreateUserDialog::kTooLongText) << "a letter with no room left";
+    EXPECT_EQ(dialog->NameField()->text, L"Annabcdefghi");
+}
+
 TEST_F(CreatePlayerTest, EmptyNameCannotBeCreated) {
     CCreateUserDialog* dialog = Open();
     dialog->NameField()->SetText(L"");

@@ -72,8 +72,8 @@ const std::string kNewPlayerRoad =
     "at 33500 click 400 300\nat 34000 click 400 300\nat 34500 click 400 300\nat 35000 click 400 300\n"
     "at 35500 click 400 300\nat 36000 click 400 300\nat 36500 click 400 300\nat 37000 click 400 300\n"
     "at 40000 state {dir}/map_before.json\n"
-    "at 40500 move 46 260\n"
-    "at 40600 click 46 260\n"
+    "at 40500 move 66 260\n"
+    "at 40600 click 66 260\n"
     "at 42000 state {dir}/level.json\n"
     "at 42000 key 112\n" +
     ReadDialogClicks(43000, 50000) +
@@ -84,9 +84,9 @@ const std::string kNewPlayerRoad =
     "at 64900 click 400 459\n"
     "at 76000 state {dir}/map_after.json\n"
     // Level 1 again: won, so its replay dialog.
-    "at 76500 move 46 260\n"
+    "at 76500 move 66 260\n"
     "at 76550 state {dir}/hover.json\n"
-    "at 76600 click 46 260\n"
+    "at 76600 click 66 260\n"
     "at 79000 state {dir}/replay.json\n"
     "at 79500 move 480 419\n"
     "at 79600 click 480 419\n"
@@ -107,7 +107,7 @@ TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
     EXPECT_EQ(firstMap["current_level"].Int(), 1);
     EXPECT_EQ(firstMap["won_levels"].Size(), 0u);
     EXPECT_TRUE(firstMap["arrow"]["visible"].Bool());
-    EXPECT_EQ(firstMap["arrow"]["x"].Int(), 46 - 45) << "the arrow points at level 1's marker";
+    EXPECT_EQ(firstMap["arrow"]["x"].Int(), 66 - 45) << "the arrow points at level 1's marker";
     EXPECT_EQ(firstMap["arrow"]["y"].Int(), 260 - 45);
 
     const JsonValue level = State("level.json");
@@ -131,7 +131,7 @@ TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
     EXPECT_EQ(map["won_level"].Int(), 1) << "the map was told which level was won";
     EXPECT_EQ(map["next_level"].Int(), 2);
     EXPECT_EQ(map["arrival_state"].Int(), 0) << "the star has played and the arrow arrived";
-    EXPECT_EQ(map["arrow"]["x"].Int(), 70 - 45) << "the arrow moved on to level 2's marker";
+    EXPECT_EQ(map["arrow"]["x"].Int(), 90 - 45) << "the arrow moved on to level 2's marker";
     EXPECT_EQ(map["arrow"]["y"].Int(), 232 - 45);
     EXPECT_EQ(Ints(map["won_levels"]), std::vector<long>{1});
     EXPECT_EQ(map["medals"]["1"].String(), "award_level_gold") << "level 1's marker shows its medal";
@@ -303,8 +303,8 @@ const std::string kBossLevel = ReadDialogClicks(1000, 8000) +
     "at 21000 state {dir}/won.json\n" +
     CloseWinDialog(21500) +
     "at 33000 state {dir}/map.json\n"
-    "at 33500 move 136 264\n"
-    "at 33600 click 136 264\n"
+    "at 33500 move 162 264\n"
+    "at 33600 click 162 264\n"
     "at 36000 state {dir}/replay.json\n"
     "at 36500 move 325 410\n"
     "at 36600 click 325 410\n"
@@ -327,7 +327,7 @@ TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
     EXPECT_EQ(map["current_level"].Int(), 6);
     EXPECT_EQ(map["won_level"].Int(), 5);
     EXPECT_EQ(map["arrival_state"].Int(), 0);
-    EXPECT_EQ(map["arrow"]["x"].Int(), 151 - 45) << "on to level 6's marker";
+    EXPECT_EQ(map["arrow"]["x"].Int(), 163 - 45) << "on to level 6's marker";
     EXPECT_EQ(map["arrow"]["y"].Int(), 346 - 45);
     EXPECT_EQ(Ints(map["won_levels"]), (std::vector<long>{1, 2, 3, 4, 5}));
 
@@ -352,6 +352,8 @@ constexpr const char* kSurvival =
     "at 60010 quit\n";
 
 TEST_F(SimCampaignTest, SurvivalGameOverCountsItsResultAndShowsItInTheMenu) {
+    // A seed whose unattended game scores (a result of 0 enters no table).
+    seed = 1;
     ASSERT_EQ(Run("survival", kSurvival, "--draw-every 0 --level data/levels/survival_small.xml"), 0)
         << Output("survival");
 
@@ -359,6 +361,7 @@ TEST_F(SimCampaignTest, SurvivalGameOverCountsItsResultAndShowsItInTheMenu) {
     ASSERT_TRUE(DialogOpen(over, 10)) << "the survival statistics";
     const JsonValue& stats = over["dialog_states"]["10"];
     EXPECT_EQ(stats["board_size"].String(), "small");
+    ASSERT_GT(stats["score"].Int(), 0) << "the run must score for its result to be listed";
     EXPECT_EQ(stats["score"].Int(), over["board"]["level"]["score"].Int());
     EXPECT_GT(stats["seconds"].Int(), 0);
     EXPECT_FALSE(stats["counting"].Bool());

@@ -85,4 +85,36 @@ TEST_F(SimTextContrastTest, TextOnParchmentStandsOut) {
     ExpectReadable(dir / "question.png", {{"the question before leaving", 300, 272, 500, 290}});
 }
 
+TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
+    ASSERT_EQ(Run("story", ReadDialogClicks(3500, 4500) + "at 5500 screenshot {dir}/story.png\nat 5510 quit\n",
+                  "--draw-every 0 --level data/levels/level_2.xml"),
+              0)
+        << Output("story");
+    ExpectReadable(dir / "story.png", {{"a story dialog's page", 230, 262, 670, 320},
+                                       {"its \"Click to continue\"", 335, 350, 465, 370}});
+
+    ASSERT_EQ(Run("tip", ReadDialogClicks(6500, 16000) + "at 32000 screenshot {dir}/tip.png\nat 32010 quit\n",
+                  "--draw-every 0 --level data/levels/level_1.xml"),
+              0)
+        << Output("tip");
+    ExpectReadable(dir / "tip.png", {{"the brick tip", 290, 217, 650, 252}});
+
+    ASSERT_EQ(Run("fame",
+                  "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"
+                  "at 33000 click 628 259\nat 38000 click 700 100\nat 39000 screenshot {dir}/fame.png\n"
+                  "at 39010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("fame");
+    ExpectReadable(dir / "fame.png", {{"the hall of fame's hint", 230, 275, 650, 312}});
+
+    ASSERT_EQ(Run("survival",
+                  "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"
+                  "at 33000 click 628 219\nat 38000 screenshot {dir}/survival.png\nat 38010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("survival");
+    ExpectReadable(dir / "survival.png", {{"a row of the survival results", 215, 124, 315, 146}});
+}
+
 }  // namespace

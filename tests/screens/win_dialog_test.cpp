@@ -124,3 +124,19 @@ TEST_F(WinDialogTest, BossWinRecordsOnlyCompletionAndEndsTheLevelOnNextStage) {
 
 }  // namespace
 }  // namespace Qorlu
+
+namespace Qorlu {
+namespace {
+
+// The description of a hovered award must leave the OK button below the
+// icons free to click: it stands above its icon, centred on it.
+TEST(AwardDescription, StandsAboveItsIconCentredOnIt) {
+    for (int slot = 0; slot < kAwardSlotCount; ++slot) {
+        const Rect at = AwardDescriptionRect(slot, 260, 110);
+        EXPECT_LE(at.y + at.height, kAwardSlots[slot].y) << "slot " << slot;
+        EXPECT_EQ(at.x + at.width / 2, kAwardSlots[slot].x + 40) << "slot " << slot;
+    }
+}
+
+}  // namespace
+}  // namespace Qorlu

@@ -137,6 +137,25 @@ void PaintCursor(Canvas& c, const std::string& name) {
 
 }  // namespace
 
+// The page of a level's story dialog: the text stands in its right part,
+// 150 px in and 448 px wide, so the left part shows who speaks, Mirela in
+// a round gold-rimmed cameo. Tall enough for "Click to continue" on the
+// paper under the text.
+void WriteStoryDialogFrame(const AssetContext& ctx) {
+    const std::string path = "images/hud/dialogs/dialog_frame";
+    Canvas frame = PaintDialog(ctx, path, 640, 176, L"");
+    constexpr float kCx = 78, kCy = 88, kRadius = 56;
+    Canvas cameo(2 * int(kRadius), 2 * int(kRadius));
+    cameo.VerticalGradient(0, 0, 2 * kRadius, 2 * kRadius, 0, Hex(0x8EC8F0), Hex(0xE8F4FF));
+    PaintEnchantress(cameo, kRadius, 4.4f * kRadius, 1.5f, true);
+    for (int y = 0; y < cameo.Height(); ++y)
+        for (int x = 0; x < cameo.Width(); ++x)
+            if (std::hypot(x + 0.5f - kRadius, y + 0.5f - kRadius) > kRadius) cameo.Set(x, y, Rgba{0, 0, 0, 0});
+    frame.Draw(cameo, kCx - kRadius, kCy - kRadius);
+    frame.Ring(kCx, kCy, kRadius, 4, Hex(0xE8B840));
+    WritePicture(ctx, path, frame);
+}
+
 void PaintHud(const AssetContext& ctx) {
     for (const char* spell : {"slowmo", "slowmoboss", "change_basket", "revert_time", "collect_red", "collect_green",
                               "collect_blue", "collect_yellow", "collect_all", "freeze", "key", "ice_hammer"}) {
@@ -168,7 +187,7 @@ void PaintHud(const AssetContext& ctx) {
             c.Glow(kHotX, kHotY - 6, 6 + 3 * std::sin(t * kTau), Rgba{0.7f, 0.9f, 1, 0.8f});
         });
     }
-    WriteDialog(ctx, "images/hud/dialogs/dialog_frame", 620, 150, L"");
+    WriteStoryDialogFrame(ctx);
     WriteDialog(ctx, "images/hud/dialogs/dialog_frame_02", 700, 260, L"");
     WriteDialog(ctx, "images/hud/dialogs/help_frame", 420, 110, L"");
     WriteDialog(ctx, "images/hud/dialogs/help_frame_small", 260, 80, L"");

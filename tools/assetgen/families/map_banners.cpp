@@ -15,14 +15,15 @@ constexpr float kTau = 6.2831853f;
 const std::string kMap = "images/mainmenu/worldmap_menuparts/";
 
 // Seven islands along a winding path, one per chapter; the markers of
-// the settings file sit on them.
+// the settings file sit on them. Coasts and surf keep clear of the map's
+// wooden frame (15 px wide) on both sides.
 struct Island {
     float x, y;
     uint32_t seed;
 };
 
 Island IslandAt(int island) {
-    return {90.0f + island * 105, 250 + 110 * std::sin(island * 1.3f), 1000u + uint32_t(island)};
+    return {110.0f + island * 97, 250 + 110 * std::sin(island * 1.3f), 1000u + uint32_t(island)};
 }
 
 // Negative on land; the coast wanders with the noise.
@@ -169,11 +170,13 @@ void PaintMap(const AssetContext& ctx) {
     Canvas closed(36, 36);
     closed.Sphere(18, 18, 10, Hex(0x7A7A7A));
     WritePicture(ctx, kMap + "point_closed", closed);
-    // The arrow's picture is placed 45 pixels up and left of its marker:
-    // it points down-right at the marker and bobs along that line.
-    WriteFrames(ctx, kMap + "arrow/map_arrow_%.4i", 1, 20, 50, 50, [](Canvas& c, float t) {
+    // The arrow's picture is placed 45 pixels up and left of its marker: it
+    // hangs straight above the marker (column 45) and points down at it,
+    // bobbing up and down. Markers run in a zigzag, so an arrow coming in
+    // slantwise from the upper left would cover the marker before it.
+    WriteFrames(ctx, kMap + "arrow/map_arrow_%.4i", 1, 20, 64, 50, [](Canvas& c, float t) {
         const float bob = 3 * std::sin(t * kTau);
-        PaintArrow(c, 6 + bob, 6 + bob, 40 + bob, 40 + bob, 4.5f, Hex(0xFF6A20));
+        PaintArrow(c, 45, 2 + bob, 45, 29 + bob, 4.5f, Hex(0xFF6A20));
         c.Outline(Hex(0x4A1A00), 1.5f);
     });
     for (const auto& [star, rgb] : {std::pair{"gold", 0xF2C230u}, std::pair{"silver", 0xD8DCE0u}, std::pair{"bronze", 0xC07838u}})
@@ -188,7 +191,11 @@ void PaintMap(const AssetContext& ctx) {
     WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, L"Replay", Material::Stone);
 }
 
+// The letters stand on one line between the level's upper side panels, so
+// they are sized for the strip to fit in that gap with room to spare.
 void PaintBanners(const AssetContext& ctx) {
+    constexpr int kLetterSize = 36;
+    constexpr int kLetterGap = 6, kSpaceGap = 18;
     for (const auto& [strip, word] : {std::pair{"start", GameData::kStartBannerWord}, std::pair{"win", GameData::kWinBannerWord}}) {
         std::ostringstream xml;
         xml << "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<banner pos_y=\"150\">\n";
@@ -196,15 +203,15 @@ void PaintBanners(const AssetContext& ctx) {
         for (const char* p = word; *p; ++p) {
             // A space widens the advance of the letter before it.
             if (*p == ' ') {
-                if (!letters.empty()) letters.back().second += 24;
+                if (!letters.empty()) letters.back().second += kSpaceGap;
                 continue;
             }
             Canvas c(64, 80);
             const wchar_t letter[2] = {static_cast<wchar_t>(*p), 0};
-            c.Text(letter, 32, 62, 44, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
+            c.Text(letter, 32, 62, kLetterSize, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
             const std::string name = FormatFrame(std::string("images/banners/") + strip + "_%.2i", int(letters.size()) + 1);
             WritePicture(ctx, name, c);
-            letters.emplace_back(name, c.TextWidth(letter, 44) + 10);
+            letters.emplace_back(name, c.TextWidth(letter, kLetterSize) + kLetterGap);
         }
         for (const auto& [name, width] : letters) xml << "  <letter name=\"" << name << "\" width=\"" << width << "\"/>\n";
         xml << "</banner>\n";

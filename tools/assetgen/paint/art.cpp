@@ -240,4 +240,46 @@ void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canv
     ctx.WritePng(alphaPath + ".png", alpha.Image());
 }
 
+// Mirela, the enchantress: a purple gown, long dark hair with a star, and
+// a staff whose crystal glows.
+void PaintEnchantress(Canvas& c, float x, float ground, float scale, bool smiling) {
+    const float s = scale;
+    const float head = ground - 150 * s;
+    // Staff first, held at her side.
+    c.Line(x + 34 * s, ground, x + 30 * s, ground - 170 * s, 4 * s, Hex(0x6A4020));
+    c.Glow(x + 30 * s, ground - 176 * s, 22 * s, Hex(0x90E0FF, 0.9f));
+    c.Sphere(x + 30 * s, ground - 176 * s, 7 * s, Hex(0x70D0FF));
+    // Gown: a bell widening to the hem.
+    c.Fill(x - 50 * s, head + 20 * s, x + 50 * s, ground,
+           [&](float px, float py) {
+               const float t = Clamp01((py - (head + 28 * s)) / (ground - head - 28 * s));
+               const float half = (14 + 30 * t * t + 6 * t) * s;
+               return std::max({std::fabs(px - x) - half, head + 28 * s - py, py - ground});
+           },
+           [&](float px, float py) {
+               const float fold = 0.5f + 0.5f * std::sin((px - x) / (6 * s));
+               return Mix(Hex(0x5A1E90), Hex(0x9A4AD0), fold * 0.6f + 0.4f * (1 - (py - head) / (ground - head)));
+           });
+    c.Box(x - 14 * s, head + 58 * s, 28 * s, 5 * s, 2 * s, Hex(0xE8B840));  // belt
+    // Arms: one resting, one reaching to the staff.
+    c.Line(x - 13 * s, head + 34 * s, x - 20 * s, head + 72 * s, 8 * s, Hex(0x7A34B8));
+    c.Line(x + 13 * s, head + 34 * s, x + 30 * s, head + 60 * s, 8 * s, Hex(0x7A34B8));
+    c.Circle(x + 30 * s, head + 62 * s, 4.5f * s, Hex(0xF0C8A0));
+    c.Circle(x - 20 * s, head + 74 * s, 4.5f * s, Hex(0xF0C8A0));
+    // Hair behind the head, the face, the fringe and the star.
+    c.Box(x - 17 * s, head - 6 * s, 34 * s, 48 * s, 14 * s, Hex(0x3A1A08));
+    c.Circle(x, head + 8 * s, 14 * s, Hex(0xF0C8A0));
+    c.Fill(x - 18 * s, head - 12 * s, x + 18 * s, head + 4 * s,
+           [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 6 * s, 16 * s), py - (head + 1 * s)); },
+           [](float, float) { return Hex(0x3A1A08); });
+    c.Star(x, head - 8 * s, 5 * s, 2 * s, 5, -1.57f, Hex(0xFFE060));
+    for (float ex : {-5.0f, 5.0f}) c.Circle(x + ex * s, head + 8 * s, 1.6f * s, Hex(0x2A5A3A));
+    if (smiling)
+        c.Fill(x - 6 * s, head + 12 * s, x + 6 * s, head + 18 * s,
+               [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 12 * s, 5 * s), head + 13 * s - py); },
+               [](float, float) { return Hex(0xC04050); });
+    else
+        c.Line(x - 3 * s, head + 15 * s, x + 3 * s, head + 15 * s, 1.5f * s, Hex(0xA04050));
+}
+
 }  // namespace Qorlu

@@ -20,6 +20,9 @@ void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
 
+// Mirela, the enchantress, standing on `ground` centred on x: a purple
+// gown, long dark hair with a star, and a staff whose crystal glows.
+void PaintEnchantress(Canvas& c, float x, float ground, float scale, bool smiling);
 // A glossy pointed arrow from the tail point to the tip: a tapering shaft
 // and a barbed head, lit from above. Callers outline it when it stands
 // alone on its canvas.

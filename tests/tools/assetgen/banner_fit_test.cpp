@@ -1,0 +1,56 @@
+// The level's banners spell their word on one line centred on the screen;
+// the painted letters must stay between the upper side panels (their inner
+// edges at x 170 and 625 where the line stands), or the word runs over them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/data/banners.h"
+#include "framework/imageio/image_data.h"
+#include "framework/imageio/image_loader.h"
+#include "tests/tools/assetgen/generation_check.h"
+#include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/families.h"
+
+namespace Qorlu {
+namespace {
+
+constexpr int kLeftPanelEdge = 170, kRightPanelEdge = 625;
+
+// The first or last column of a picture with a pixel at least half covered.
+int SolidColumn(const ImageData& image, bool fromLeft) {
+    for (int i = 0; i < image.width; ++i) {
+        const int x = fromLeft ? i : image.width - 1 - i;
+        for (int y = 0; y < image.height; ++y)
+            if ((image.bits[size_t(y) * image.width + x] >> 24) >= 128) return x;
+    }
+    return -1;
+}
+
+TEST(BannerLetters, StandBetweenTheSidePanels) {
+    const std::string folder = MakeTempFolder("qorlu-banners-");
+    ASSERT_FALSE(folder.empty());
+    PaintBanners(AssetContext(folder, 0xBA11E5ull));
+    const Banners banners = LoadBanners(folder + "/data/win_images.xml", folder + "/data/start_images.xml");
+    for (const auto* strip : {&banners.win, &banners.start}) {
+        ASSERT_GE(strip->size(), 2u);
+        float total = 0;
+        for (const BannerLetter& letter : *strip) total += letter.width;
+        // Letters stand at 400 - total / 2 plus the advances before them.
+        const float start = 400 - total / 2;
+        const auto first = GetImage(folder + "/" + strip->front().name, true);
+        const auto last = GetImage(folder + "/" + strip->back().name, true);
+        ASSERT_TRUE(first && last) << strip->front().name;
+        const float left = start + float(SolidColumn(*first, true));
+        const float right = start + total - strip->back().width + float(SolidColumn(*last, false));
+        EXPECT_GE(left, kLeftPanelEdge) << strip->front().name;
+        EXPECT_LE(right, kRightPanelEdge) << strip->back().name;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Qorlu
