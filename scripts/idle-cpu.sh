@@ -35,7 +35,7 @@ command -v xdotool >/dev/null || { echo "idle-cpu: needs xdotool" >&2; exit 2; }
 work="$(mktemp -d /tmp/qorlu-idle-cpu.XXXXXX)"
 "$sim" --home "$work" --level data/levels/level_1.xml --player Bench --frames 400 --draw-every 0 >/dev/null 2>&1
 if [ "$level" -gt 0 ]; then
-    sed -i "s/ level=\"[0-9]*\"/ level=\"$level\"/" "$work"/data/*/*/profiles.xml
+    sed -i "s/ level=\"[0-9]*\"/ level=\"$level\"/" "$work"/data/*/profiles.xml
 fi
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Qorlu" "$XDG_RUNTIME_DIR"
