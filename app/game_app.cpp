@@ -213,6 +213,7 @@ void CGameApp::UpdateFrame() {
     if (pacer && !loaded)
         PaceLoading();
     AppBase::UpdateFrame();
+    TrimImageCache();
     if (!IsActive())
         return;
     UpdateHammerCursor();
@@ -221,6 +222,13 @@ void CGameApp::UpdateFrame() {
     // of all) belong to the screen again.
     if (currentBoard && widgetManager && !widgetManager->focusWidget)
         widgetManager->SetFocusWidget(currentBoard);
+}
+
+// Once a second of game time (never the wall clock: a run must repeat).
+void CGameApp::TrimImageCache() {
+    constexpr int kUpdatesPerTrim = 100;
+    if (updateCount % kUpdatesPerTrim == 0)
+        imageCache.Trim(uint64_t(updateCount) * uint64_t(frameTime));
 }
 
 void CGameApp::UpdateHammerCursor() {
@@ -278,6 +286,7 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Key("loading").BeginObject();
     json.Field("completed", loaded);
     json.Field("cached_images", int64_t(imageCache.Count()));
+    json.Field("decoded_image_bytes", int64_t(imageCache.HeldBytes()));
     json.Field("gray_images", int64_t(imageCache.GrayCount()));
     json.Key("boss_levels").BeginObject();
     if (loaded)

@@ -95,6 +95,7 @@ public:
 
     void Init() override;
     void UpdateFrame() override;
+    void TrimImageCache();
     void LoadResources() override;
     void OnLoadingDone() override;
     void SetCursorKind(int kind) override;

@@ -1,15 +1,51 @@
 #include "app/image_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/graphics/memory_image.h"
+#include "framework/imageio/file_backed_image.h"
 
 namespace Qorlu {
 
-ImageCache::ImageCache(Loader loader) : loader(std::move(loader)) {}
+namespace {
+
+size_t BytesOf(const MemoryImage& image) {
+    return image.bits.capacity() * sizeof(uint32_t);
+}
+
+}  // namespace
+
+ImageCache::ImageCache(Loader loader, size_t pixelBudget) : loader(std::move(loader)), pixelBudget(pixelBudget) {}
 
 ImageCache::~ImageCache() = default;
 
 MemoryImage* ImageCache::Get(const std::string& path) {
-    return Lookup(images, path, false);
+    MemoryImage* image = Lookup(images, path, false);
+    // Pixels let go are decoded now, as the picture is asked for (a board
+    // asks as it is built), rather than in the middle of a frame.
+    if (image && image->bits.empty() && !image->IsPalettized()) {
+        std::lock_guard<std::mutex> lock(mutex);
+        image->GetBits();
+        heldBytes += BytesOf(*image);
+    }
+    return image;
+}
+
+void ImageCache::Preload(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (images.count(path) || !loader)
+        return;
+    std::unique_ptr<MemoryImage> image = loader(path);
+    if (!image)
+        return;
+    image->purgeBits = false;
+    // Not yet in the cache, so the main thread cannot be drawing it.
+    auto* fromFile = dynamic_cast<FileBackedImage*>(image.get());
+    if (fromFile && heldBytes + BytesOf(*image) > pixelBudget)
+        fromFile->DropPixels();
+    heldBytes += BytesOf(*image);
+    images.emplace(path, Entry{std::move(image), 0});
 }
 
 MemoryImage* ImageCache::GetGray(const std::string& path) {
@@ -19,12 +55,11 @@ MemoryImage* ImageCache::GetGray(const std::string& path) {
 // The lock is held across the load: the two threads ask for the same
 // pictures, and loading one twice would hand out two different pointers for
 // one path.
-MemoryImage* ImageCache::Lookup(std::map<std::string, std::unique_ptr<MemoryImage>>& cache,
-                                const std::string& path, bool gray) {
+MemoryImage* ImageCache::Lookup(Entries& cache, const std::string& path, bool gray) {
     std::lock_guard<std::mutex> lock(mutex);
     auto found = cache.find(path);
     if (found != cache.end())
-        return found->second.get();
+        return found->second.image.get();
     std::unique_ptr<MemoryImage> image = loader ? loader(path) : nullptr;
     if (!image)
         return nullptr;
@@ -33,8 +68,49 @@ MemoryImage* ImageCache::Lookup(std::map<std::string, std::unique_ptr<MemoryImag
     if (gray)
         MakeGray(*image);
     MemoryImage* result = image.get();
-    cache.emplace(path, std::move(image));
+    heldBytes += BytesOf(*image);
+    cache.emplace(path, Entry{std::move(image), lastTrimMs});
     return result;
+}
+
+void ImageCache::Trim(uint64_t nowMs) {
+    std::lock_guard<std::mutex> lock(mutex);
+    lastTrimMs = nowMs;
+    std::vector<std::pair<uint64_t, FileBackedImage*>> droppable;
+    size_t held = 0;
+    for (auto* cache : {&images, &grayImages}) {
+        for (auto& [path, entry] : *cache) {
+            MemoryImage& image = *entry.image;
+            if (image.drawn) {
+                image.drawn = false;
+                entry.lastDrawnMs = nowMs;
+            }
+            const uint64_t idleMs = nowMs - std::min(nowMs, entry.lastDrawnMs);
+            if (idleMs >= kKeepDerivedMs)
+                image.DeleteSoftwareBuffers();
+            held += BytesOf(image);
+            auto* fromFile = dynamic_cast<FileBackedImage*>(&image);
+            if (fromFile && fromFile->CanDropPixels() && !image.bits.empty() && idleMs >= kKeepDrawnMs)
+                droppable.emplace_back(entry.lastDrawnMs, fromFile);
+        }
+    }
+    // The longest undrawn first; the largest first among equals.
+    std::sort(droppable.begin(), droppable.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : BytesOf(*a.second) > BytesOf(*b.second);
+    });
+    for (const auto& [lastDrawn, image] : droppable) {
+        if (held <= pixelBudget)
+            break;
+        const size_t bytes = BytesOf(*image);
+        if (image->DropPixels())
+            held -= bytes;
+    }
+    heldBytes = held;
+}
+
+size_t ImageCache::HeldBytes() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return heldBytes;
 }
 
 size_t ImageCache::Count() const {
@@ -51,6 +127,7 @@ void ImageCache::Clear() {
     std::lock_guard<std::mutex> lock(mutex);
     images.clear();
     grayImages.clear();
+    heldBytes = 0;
 }
 
 void MakeGray(MemoryImage& image) {

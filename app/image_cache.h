@@ -3,7 +3,14 @@
 // cache goes. The loading thread fills it while the main thread draws, so
 // each lookup-and-insert runs under one lock; a picture is loaded at most
 // once even when both threads ask for it together.
+//
+// The pictures stay, but their pixels need not: pictures loaded from files
+// let them go when the decoded pixels of the cache outgrow their budget
+// (the least recently drawn first, never one drawn in the last seconds), and
+// decode them again when next asked for or drawn.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,31 +25,56 @@ class ImageCache {
 public:
     using Loader = std::function<std::unique_ptr<MemoryImage>(const std::string& path)>;
 
-    explicit ImageCache(Loader loader);
+    // Decoded pixels the cache lets go of above (bytes).
+    static constexpr size_t kDefaultPixelBudget = size_t(40) << 20;
+    // A picture drawn this recently keeps its pixels whatever the budget.
+    static constexpr uint64_t kKeepDrawnMs = 3000;
+    // What blits derived from a picture (runs, colourised and turned
+    // copies) goes when it was not drawn for this long.
+    static constexpr uint64_t kKeepDerivedMs = 10000;
+
+    explicit ImageCache(Loader loader, size_t pixelBudget = kDefaultPixelBudget);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
-    // The picture, loaded on first request and kept ready for repeated
-    // drawing and reading; null when it cannot be loaded (nothing is cached,
-    // so a later request tries again).
+    // Main thread: the picture with its pixels, loaded on first request and
+    // kept ready for repeated drawing and reading; null when it cannot be
+    // loaded (nothing is cached, so a later request tries again).
     MemoryImage* Get(const std::string& path);
+    // Loading thread: puts the picture into the cache; its pixels stay only
+    // while the budget allows (the main thread decodes them again on use).
+    void Preload(const std::string& path);
     // A grey copy (luminance 0.3 R + 0.59 G + 0.11 B, alpha kept), cached
     // apart from the coloured one.
     MemoryImage* GetGray(const std::string& path);
+
+    // Main thread, now and then (nowMs: the application's clock): notes
+    // which pictures were drawn since the last call, drops derived data of
+    // pictures long undrawn, and pixels above the budget.
+    void Trim(uint64_t nowMs);
+    // Bytes of decoded pixels held, as of the last Trim or insert.
+    size_t HeldBytes() const;
 
     size_t Count() const;
     size_t GrayCount() const;
     void Clear();
 
 private:
-    MemoryImage* Lookup(std::map<std::string, std::unique_ptr<MemoryImage>>& cache, const std::string& path,
-                        bool gray);
+    struct Entry {
+        std::unique_ptr<MemoryImage> image;
+        uint64_t lastDrawnMs = 0;
+    };
+    using Entries = std::map<std::string, Entry>;
+    MemoryImage* Lookup(Entries& cache, const std::string& path, bool gray);
 
     Loader loader;
+    size_t pixelBudget;
     mutable std::mutex mutex;
-    std::map<std::string, std::unique_ptr<MemoryImage>> images;
-    std::map<std::string, std::unique_ptr<MemoryImage>> grayImages;
+    Entries images;
+    Entries grayImages;
+    size_t heldBytes = 0;
+    uint64_t lastTrimMs = 0;
 };
 
 // Turns every pixel into its luminance, alpha kept.

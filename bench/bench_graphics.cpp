@@ -1,19 +1,26 @@
 // Speed of the software renderer's hot paths. Every benchmark also reports
 // x_memcpy: its time per operation over the time memcpy takes for the same
 // number of destination bytes, measured in the same run (see
-// RunAgainstMemcpy).
+// RunAgainstMemcpy). The sprite rows that pixman can draw by the same rule
+// also report x_pixman: our time over pixman's for the same sprite at the
+// same place, taken turn about in the same run (below 1: we are quicker).
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/graphics/pixman_peer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/imageio/image_loader.h"
 
 namespace {
 
@@ -46,8 +53,11 @@ double QuickestBatch(Call&& call, int count, double& best) {
 // a destination that happens to lie just past its source (modulo 4 KiB)
 // makes each load wait on the store before it, and the baseline, slowed by
 // where it landed, then changed from one build or benchmark to the next.
+//
+// A peer, when given, draws the same thing its own way and takes its turn
+// with the other two.
 template <typename Op>
-void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op) {
+void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op, const std::function<void()>& peer = nullptr) {
     constexpr size_t kPage = 4096;
     std::vector<uint8_t> storage(2 * bytes + 3 * kPage);
     auto pageAfter = [&](uint8_t* p) { return p + (kPage - reinterpret_cast<uintptr_t>(p) % kPage) % kPage; };
@@ -67,19 +77,31 @@ void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op) {
 
     // Batches of about 200 us, sized from warm calls, so that reading the
     // clock (a system call) and the first calls of a batch weigh nothing.
+    auto peerDraw = [&] {
+        peer();
+        benchmark::ClobberMemory();
+    };
     double opNanos = 1e300;
     double copyNanos = 1e300;
+    double peerNanos = 1e300;
     auto batchOf = [](double perCall) { return std::max(1, int(200e3 / std::max(perCall, 1.0))); };
     int drawsPerBatch = batchOf(QuickestBatch(draw, 64, opNanos));
     int copiesPerBatch = batchOf(QuickestBatch(copy, 64, copyNanos));
+    int peerPerBatch = peer ? batchOf(QuickestBatch(peerDraw, 64, peerNanos)) : 0;
     double spent = 0;
     for (int turn = 0; turn < 100 && spent < 400e6; ++turn) {
         spent += QuickestBatch(copy, copiesPerBatch, copyNanos) * copiesPerBatch;
         spent += QuickestBatch(draw, drawsPerBatch, opNanos) * drawsPerBatch;
+        if (peer)
+            spent += QuickestBatch(peerDraw, peerPerBatch, peerNanos) * peerPerBatch;
     }
     state.counters["memcpy_ns"] = copyNanos;
     state.counters["draw_ns"] = opNanos;
     state.counters["x_memcpy"] = opNanos / copyNanos;
+    if (peer) {
+        state.counters["pixman_ns"] = peerNanos;
+        state.counters["x_pixman"] = opNanos / peerNanos;
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
@@ -114,6 +136,29 @@ std::unique_ptr<MemoryImage> Sprite(int size) {
     return img;
 }
 
+// A ball of the data pack next to the program, as the game draws it; null
+// without the pack.
+std::unique_ptr<MemoryImage> BallPicture() {
+    std::error_code error;
+    auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    auto ball = LoadImageFile((folder / "images/balls/ball_red").string());
+    return ball && ball->GetBits() ? std::move(ball) : nullptr;
+}
+
+// Argument 0: the ramp sprite above or a ball of the pack.
+std::unique_ptr<MemoryImage> PictureFor(benchmark::State& state) {
+    if (state.range(0) == 0)
+        return Sprite(64);
+    auto ball = BallPicture();
+    if (!ball)
+        state.SkipWithError("no data pack next to the program");
+    return ball;
+}
+
+size_t BytesOf(const MemoryImage& picture) {
+    return size_t(picture.width) * size_t(picture.height) * 4;
+}
+
 void BM_OpaqueBlit800x600(benchmark::State& state) {
     auto screen = Screen();
     auto picture = OpaquePicture(800, 600);
@@ -122,17 +167,44 @@ void BM_OpaqueBlit800x600(benchmark::State& state) {
 }
 BENCHMARK(BM_OpaqueBlit800x600);
 
-// Arguments: additive, colourised.
+// Arguments: picture (0 the ramp sprite, 1 a ball), additive, colourised.
 void BM_AlphaBlit64(benchmark::State& state) {
+    auto screen = Screen();
+    auto sprite = PictureFor(state);
+    if (!sprite)
+        return;
+    const bool additive = state.range(1) != 0;
+    const bool colourised = state.range(2) != 0;
+    Graphics g(screen.get());
+    g.SetDrawMode(additive ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+    g.SetColorizeImages(colourised);
+    g.SetColor(Color(255, 200, 100, 255));
+    auto draw = [&] { g.DrawImage(sprite.get(), 100, 100); };
+    if (colourised) {
+        RunAgainstMemcpy(state, BytesOf(*sprite), draw);
+        return;
+    }
+    Bench::PixmanPeer pixman(*screen, *sprite);
+    RunAgainstMemcpy(state, BytesOf(*sprite), draw, [&] { additive ? pixman.Add(100, 100) : pixman.Over(100, 100); });
+}
+BENCHMARK(BM_AlphaBlit64)->ArgNames({"ball", "additive", "colourised"})->ArgsProduct({{0, 1}, {0, 1}, {0, 1}});
+
+// Colourised in two colours by turns, as a blinking sprite is: each colour
+// is drawn again and again, so neither may cost a new colourised copy.
+void BM_AlphaBlit64TwoColours(benchmark::State& state) {
     auto screen = Screen();
     auto sprite = Sprite(64);
     Graphics g(screen.get());
-    g.SetDrawMode(state.range(0) ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
-    g.SetColorizeImages(state.range(1) != 0);
-    g.SetColor(Color(255, 200, 100, 255));
-    RunAgainstMemcpy(state, 64 * 64 * 4, [&] { g.DrawImage(sprite.get(), 100, 100); });
+    g.SetColorizeImages(true);
+    const Color colours[] = {Color(255, 200, 100, 255), Color(100, 200, 255, 255)};
+    int turn = 0;
+    RunAgainstMemcpy(state, 64 * 64 * 4, [&] {
+        turn ^= 1;
+        g.SetColor(colours[turn]);
+        g.DrawImage(sprite.get(), 100, 100);
+    });
 }
-BENCHMARK(BM_AlphaBlit64)->ArgNames({"additive", "colourised"})->ArgsProduct({{0, 1}, {0, 1}});
+BENCHMARK(BM_AlphaBlit64TwoColours);
 
 // Colourised with a colour that changes every draw, as a fading sprite is:
 // nothing colourised can be kept from one draw to the next.
@@ -150,13 +222,18 @@ void BM_AlphaBlit64Fading(benchmark::State& state) {
 }
 BENCHMARK(BM_AlphaBlit64Fading);
 
+// Argument: picture (0 the ramp sprite, 1 a ball).
 void BM_Rotated64(benchmark::State& state) {
     auto screen = Screen();
-    auto sprite = Sprite(64);
+    auto sprite = PictureFor(state);
+    if (!sprite)
+        return;
     Graphics g(screen.get());
-    RunAgainstMemcpy(state, 64 * 64 * 4, [&] { g.DrawImageRotated(sprite.get(), 100, 100, 0.7); });
+    Bench::PixmanPeer pixman(*screen, *sprite);
+    RunAgainstMemcpy(state, BytesOf(*sprite), [&] { g.DrawImageRotated(sprite.get(), 100, 100, 0.7); },
+                     [&] { pixman.Rotated(100, 100, 0.7); });
 }
-BENCHMARK(BM_Rotated64);
+BENCHMARK(BM_Rotated64)->ArgName("ball")->Arg(0)->Arg(1);
 
 // 400 x 300 stretched to the whole screen; argument: fast (nearest) or smooth.
 void BM_StretchBlit(benchmark::State& state) {

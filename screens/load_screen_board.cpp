@@ -23,6 +23,8 @@ constexpr int kButtonX = 192;
 constexpr int kButtonY = 476;
 constexpr int kProgressY = 473;
 constexpr float kSecondsPerUpdate = 0.01f;
+// The longest title entrance a skip runs through (60 s of steps).
+constexpr int kMaxTitleSteps = 6000;
 
 Image* Picture(const std::string& path) {
     return gApp ? gApp->GetCachedImage(path) : nullptr;
@@ -109,6 +111,11 @@ void CLoadScreen::Update() {
         return;
     }
     curtainAlpha = std::max(curtainAlpha - kCurtainLogoStep, 0.0f);
+    if (introSkipped) {
+        if (loadingComplete && !continueButton->visible)
+            ShowContinueButton();
+        return;
+    }
     if (loadingComplete)
         UpdateFlash();
     if (flashDone)
@@ -160,12 +167,37 @@ void CLoadScreen::UpdateButtonFrames() {
         textAlpha = 0.0f;
     }
     buttonFrame += kButtonFrameStep;
-    if (buttonFrame >= float(kButtonFrameCount)) {
-        buttonFrame = float(kButtonFrameCount - 1);
-        continueButton->SetVisible(true);
-        if (gApp)
-            gApp->PlayMusic("music/menu_theme.ogg");
-    }
+    if (buttonFrame >= float(kButtonFrameCount))
+        ShowContinueButton();
+}
+
+void CLoadScreen::ShowContinueButton() {
+    buttonFrame = float(kButtonFrameCount - 1);
+    textAlpha = 0.0f;
+    continueButton->SetVisible(true);
+    if (gApp)
+        gApp->PlayMusic("music/menu_theme.ogg");
+}
+
+void CLoadScreen::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clicks*/) {
+    SkipIntro();
+}
+
+void CLoadScreen::OnKeyDown(int /*key*/) {
+    SkipIntro();
+}
+
+// A returning player has seen the logos and the title come in: both go,
+// the curtain opens on the title as it stands after its entrance.
+void CLoadScreen::SkipIntro() {
+    if (introSkipped || continuePressed || continueButton->visible)
+        return;
+    introSkipped = true;
+    logoQueue.clear();
+    NextLogo();
+    curtainAlpha = 0.0f;
+    for (int step = 0; step < kMaxTitleSteps && title->Alpha() < 1.0f && title->IsFirstPass(); ++step)
+        title->Advance();
 }
 
 void CLoadScreen::Draw(Graphics* g) {
@@ -230,6 +262,7 @@ void CLoadScreen::WriteState(JsonWriter& json) const {
     CBaseBoard::WriteState(json);
     json.Key("load_screen").BeginObject();
     json.Field("logos_done", logosDone);
+    json.Field("intro_skipped", introSkipped);
     json.Field("loading_complete", loadingComplete);
     json.Field("progress", double(Progress()));
     json.Field("curtain_alpha", double(curtainAlpha));

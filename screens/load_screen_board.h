@@ -30,6 +30,11 @@ public:
     void DrawOverlay(Graphics* g) override;
     void OnButtonRelease(int id) override;
     void OnButtonEnter(int id) override;
+    // A click or a key skips the logos and the title's entrance; once
+    // loading is done the button then shows at once, without its flash.
+    using CBaseBoard::OnMouseDown;
+    void OnMouseDown(int x, int y, int button, int clicks) override;
+    void OnKeyDown(int key) override;
     void WriteState(JsonWriter& json) const override;
 
     // The continue button waits for this.
@@ -42,6 +47,7 @@ public:
     // preloaded; full once loading is complete.
     float Progress() const;
     bool LogosDone() const { return logosDone; }
+    bool IntroSkipped() const { return introSkipped; }
     bool IsContinueShown() const;
     float CurtainAlpha() const { return curtainAlpha; }
     float FlashAlpha() const { return flashAlpha; }
@@ -53,6 +59,8 @@ private:
     void UpdateFlash();
     void UpdateButtonFrames();
     void NextLogo();
+    void SkipIntro();
+    void ShowContinueButton();
 
     float curtainAlpha = 255.0f;
     float logoDirection = -1.0f;
@@ -68,6 +76,7 @@ private:
     float buttonFrame = -1.0f;
     float textAlpha = 1.0f;
     bool continuePressed = false;
+    bool introSkipped = false;
 
     std::unique_ptr<MeshAnimation> title;
     Image* titleImage = nullptr;

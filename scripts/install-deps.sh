@@ -9,9 +9,9 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick ccache
+  xvfb xauth imagemagick ccache openbox xdotool
 )
 
 missing=()

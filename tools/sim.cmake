@@ -19,6 +19,7 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_script.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_app.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_campaign.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/startup_clock.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
   DEPS qorlu_assembly qorlu_platform qorlu_imageio qorlu_autoplay)
 target_link_options(qorlu-sim PRIVATE -rdynamic)

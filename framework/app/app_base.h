@@ -324,6 +324,9 @@ public:
     bool closing = false;  // HideAndClose: no more cursor or painting
     uint64_t drawTimeMs = 0;
     uint64_t presentTimeMs = 0;
+    // Frames are drawn and presented at most this often (ms; 0: whenever
+    // something changed). Taken from the display with each window.
+    int presentPaceMs = 0;
 
 protected:
     void OnRepaintRequest() override;
@@ -339,6 +342,7 @@ protected:
     void OnMouseInWindowChanged(bool inside);
     bool IsMainThread() const;
     void ResetUpdateClock();
+    int MsUntilPresentAllowed(uint64_t now) const;
     void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);

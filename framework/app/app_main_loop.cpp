@@ -107,10 +107,15 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     if (drawOrSleep) {
         updateState = 3;
         updatesSinceDraw = 0;
-        if (hasPendingDraw) {
+        int presentWaitMs = hasPendingDraw ? MsUntilPresentAllowed(clock.NowMs()) : 0;
+        if (hasPendingDraw && presentWaitMs == 0) {
             DrawFrame();
         } else {
+            // A frame held back for the display's pace is drawn after the
+            // wait, with whatever the updates meanwhile changed.
             int sleepMs = int(interval - updateTimeAcc);
+            if (presentWaitMs > 0)
+                sleepMs = std::min(sleepMs, presentWaitMs);
             if (sleepMs >= 1) {
                 if (!allowSleep)
                     return false;
@@ -136,6 +141,15 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     }
     ProcessDeferredDeletes();
     return true;
+}
+
+// Drawing faster than the display refreshes shows nothing more: the
+// updates go on at their own rate, and the frame waits for its turn.
+int AppBase::MsUntilPresentAllowed(uint64_t now) const {
+    if (presentPaceMs <= 0 || framePending)
+        return 0;
+    uint64_t allowed = lastDrawTick + uint64_t(presentPaceMs);
+    return allowed > now ? int(allowed - now) : 0;
 }
 
 bool AppBase::TryUpdateFrame() {

@@ -304,6 +304,7 @@ void AppBase::CreateMainWindow() {
         ExitProcess(1);
     }
     OnAfterDisplayInit();
+    presentPaceMs = platform->GetPresentPaceMs();
     UpdateFocus();
     widgetManager->SetScreenImage(platform->GetScreenImage());
     ApplyMouseMapping();

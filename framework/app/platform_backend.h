@@ -78,6 +78,9 @@ public:
     virtual void Present(MemoryImage& frame) = 0;
     // Milliseconds per display refresh.
     virtual int GetRefreshIntervalMs() = 0;
+    // The least time between two presents that a viewer can tell apart:
+    // one display refresh for a window, 0 where nothing is shown.
+    virtual int GetPresentPaceMs() = 0;
 
     virtual void SetSystemCursor(int kind) = 0;
     virtual void CaptureMouse(bool capture) = 0;

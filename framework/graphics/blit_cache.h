@@ -37,6 +37,7 @@ struct BlitCache {
     uint32_t lastTint = 0;
     AlphaRuns::Use lastUse = AlphaRuns::Use::Over;
     std::shared_ptr<const TintedCopy> tintedCopy;
+    int tintedCopiesMade = 0;  // how often the pixels were colourised anew
 };
 
 }  // namespace Qorlu

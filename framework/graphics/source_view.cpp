@@ -68,18 +68,22 @@ const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::
     BlitCache& cache = Cache();
     uint32_t color = (tint.greenAlpha >> 16) << 24 | (tint.blueRed >> 16) << 16 | (tint.greenAlpha & 0xFF) << 8 |
                      (tint.blueRed & 0xFF);
-    const auto& copy = cache.tintedCopy;
-    if (copy && copy->color == color && copy->runs.GetUse() == use && copy->runs.Width() == width &&
-        copy->runs.Height() == height)
-        return copy.get();
     bool again = cache.tinted && cache.lastTint == color && cache.lastUse == use;
     cache.tinted = true;
     cache.lastTint = color;
     cache.lastUse = use;
+    // The kept copy counts as the last colour used too: otherwise a sprite
+    // drawn in its kept colour and another by turns would find the other
+    // colour "used again" and colourise itself anew every second draw.
+    const auto& copy = cache.tintedCopy;
+    if (copy && copy->color == color && copy->runs.GetUse() == use && copy->runs.Width() == width &&
+        copy->runs.Height() == height)
+        return copy.get();
     if (!again || drawnPixels * 2 < int64_t(width) * int64_t(height)) return nullptr;
     std::vector<uint32_t> tinted(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
     cache.tintedCopy = std::make_shared<const TintedCopy>(color, std::move(tinted), width, height, use);
+    ++cache.tintedCopiesMade;
     return cache.tintedCopy.get();
 }
 

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "framework/graphics/memory_image.h"
+#include "framework/imageio/file_backed_image.h"
 #include "framework/imageio/image_decoders.h"
 #include "framework/pak/pak.h"
 
@@ -90,9 +91,10 @@ std::unique_ptr<MemoryImage> LoadImageFile(const std::string& path) {
     auto data = GetImage(path, true);
     if (!data)
         return nullptr;
-    auto image = std::make_unique<MemoryImage>();
+    auto image = std::make_unique<FileBackedImage>();
     image->SetBits(data->bits.data(), data->width, data->height, true);
     image->filePath = path;
+    image->MarkFromFile();
     return image;
 }
 

@@ -53,6 +53,8 @@ public:
     MemoryImage* GetScreenImage() override { return screen.get(); }
     void Present(MemoryImage& frame) override;
     int GetRefreshIntervalMs() override { return 16; }
+    // Tests and the simulator decide themselves when frames are drawn.
+    int GetPresentPaceMs() override { return 0; }
     void SetSystemCursor(int kind) override { systemCursor = kind; }
     void CaptureMouse(bool capture) override { mouseCaptured = capture; }
     bool GetMouseInWindow(int* x, int* y) override;

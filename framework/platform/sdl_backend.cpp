@@ -129,7 +129,11 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
             return WindowResult::Failed;
         }
         SDL_SetWindowMinimumSize(window, params.width / 2, params.height / 2);
-        renderer = SDL_CreateRenderer(window, -1, 0);
+        // Presents wait for the display's refresh where the renderer can:
+        // a frame the display never shows is work for nothing.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer)
+            renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer)
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {

@@ -34,6 +34,7 @@ public:
     MemoryImage* GetScreenImage() override { return screen.get(); }
     void Present(MemoryImage& frame) override;
     int GetRefreshIntervalMs() override;
+    int GetPresentPaceMs() override { return GetRefreshIntervalMs(); }
     void SetSystemCursor(int kind) override;
     void CaptureMouse(bool capture) override;
     bool GetMouseInWindow(int* x, int* y) override;

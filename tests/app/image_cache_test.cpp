@@ -7,8 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "app/image_cache.h"
+#include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/imageio/image_loader.h"
+#include "framework/imageio/png_writer.h"
 
 namespace Qorlu {
 namespace {
@@ -108,6 +114,78 @@ TEST(ImageCacheTest, TwoThreadsShareOneLoadPerPath) {
     for (const auto& [path, count] : loads)
         EXPECT_LE(count, 2) << path;  // one colour load, at most one grey load
     EXPECT_EQ(loads["images/p100"], 1);
+}
+
+// Three 64 x 64 half-transparent pictures in files, each of its own
+// colour, and a budget that holds two of them.
+class PictureBudget : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("qorlu-image-budget-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        for (int i = 0; i < 3; ++i) {
+            std::vector<uint32_t> pixels(64 * 64, 0x80000000u | uint32_t(40 * (i + 1)) << 8 | uint32_t(i));
+            ASSERT_TRUE(WritePng(Path(i) + ".png", pixels.data(), 64, 64));
+        }
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(int i) const { return (dir / ("picture_" + std::to_string(i))).string(); }
+
+    static constexpr size_t kPictureBytes = 64 * 64 * 4;
+    std::filesystem::path dir;
+    ImageCache cache{[](const std::string& path) { return LoadImageFile(path); }, 2 * kPictureBytes};
+};
+
+TEST_F(PictureBudget, PreloadingKeepsPixelsOnlyWithinTheBudgetAndUseDecodesThemAgain) {
+    for (int i = 0; i < 3; ++i) cache.Preload(Path(i));
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(cache.HeldBytes(), 2 * kPictureBytes);
+
+    MemoryImage* last = cache.Get(Path(2));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->width, 64);
+    ASSERT_EQ(last->bits.size(), 64u * 64u) << "asked for: decoded again";
+    EXPECT_EQ(last->bits[100], 0x80007802u);
+}
+
+TEST_F(PictureBudget, TrimLetsGoOfTheLongestUndrawnAndKeepsWhatWasDrawn) {
+    std::vector<MemoryImage*> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(cache.Get(Path(i)));
+    MemoryImage screen;
+    screen.Create(64, 64);
+    Graphics g(&screen);
+    cache.Trim(1000);  // all three just taken: none is let go yet
+    EXPECT_EQ(cache.HeldBytes(), 3 * kPictureBytes);
+
+    // Picture 0 is drawn now and then; 1 and 2 not since the start.
+    uint64_t now = 1000;
+    for (int second = 0; second < 12; ++second) {
+        g.DrawImage(pictures[0], 0, 0);
+        g.DrawImage(pictures[0], 0, 0);  // twice: runs are made for it
+        now += 1000;
+        cache.Trim(now);
+    }
+    EXPECT_FALSE(pictures[0]->bits.empty()) << "drawn in the last seconds";
+    EXPECT_NE(pictures[0]->blitCache, nullptr) << "drawn recently: its runs stay";
+    EXPECT_EQ(int(pictures[1]->bits.empty()) + int(pictures[2]->bits.empty()), 1);
+    EXPECT_LE(cache.HeldBytes(), 2 * kPictureBytes);
+
+    // A picture let go draws as before: its pixels come back on the draw.
+    const int droppedIndex = pictures[1]->bits.empty() ? 1 : 2;
+    g.DrawImage(pictures[size_t(droppedIndex)], 0, 0);
+    EXPECT_EQ(pictures[size_t(droppedIndex)]->bits, LoadImageFile(Path(droppedIndex))->bits);
+
+    // Undrawn for long enough, even a kept picture loses what blits derived.
+    cache.Trim(now + ImageCache::kKeepDerivedMs + 1000);
+    EXPECT_EQ(pictures[0]->blitCache, nullptr);
+}
+
+TEST_F(PictureBudget, GreyCopiesAreNeverLetGo) {
+    MemoryImage* grey = cache.GetGray(Path(0));
+    ASSERT_NE(grey, nullptr);
+    for (int i = 0; i < 3; ++i) cache.Get(Path(i));
+    cache.Trim(100000);
+    ASSERT_FALSE(grey->bits.empty()) << "its pixels are not the file's";
 }
 
 }  // namespace

@@ -35,6 +35,30 @@ TEST_F(SimScenarioTest, LoadScreenFillsTheBarAndOffersContinue) {
     EXPECT_TRUE(fs::file_size(dir / "first.png") > 0);
 }
 
+// A returning player clicks or presses a key during the first logo: the
+// logos and the title's entrance go, and the button shows as soon as
+// loading is done, long before the 19 s of the whole sequence.
+TEST_F(SimScenarioTest, ClickOrKeySkipsTheLogosAndTheTitle) {
+    for (const char* skip : {"click 400 300", "key space"}) {
+        const std::string script = std::string("at 900 state {dir}/before.json\n") + "at 1000 " + skip +
+                                   "\n"
+                                   "at 1100 state {dir}/skipped.json\n"
+                                   "at 5000 state {dir}/ready.json\n"
+                                   "at 5010 quit\n";
+        ASSERT_EQ(Run("skip", script), 0) << Output("skip");
+        const JsonValue before = State("before.json")["board"]["load_screen"];
+        EXPECT_FALSE(before["logos_done"].Bool()) << skip;
+        const JsonValue skipped = State("skipped.json")["board"]["load_screen"];
+        EXPECT_TRUE(skipped["logos_done"].Bool()) << skip;
+        EXPECT_TRUE(skipped["intro_skipped"].Bool()) << skip;
+        EXPECT_EQ(skipped["curtain_alpha"].Number(), 0.0) << skip;
+        const JsonValue ready = State("ready.json")["board"]["load_screen"];
+        EXPECT_TRUE(ready["loading_complete"].Bool()) << skip;
+        EXPECT_TRUE(ready["continue_shown"].Bool()) << skip;
+        EXPECT_FALSE(ready["continue_pressed"].Bool()) << "the skip must not press the button too: " << skip;
+    }
+}
+
 TEST_F(SimScenarioTest, SameSeedAndScriptGiveTheSameRun) {
     const std::string script =
         "at 500 move 100 100\n"

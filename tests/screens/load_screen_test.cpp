@@ -42,6 +42,22 @@ TEST_F(LoadScreenTest, ContinueWaitsForLoadingAndTheFlash) {
     EXPECT_EQ(app->Music().CurrentPath(), "music\\menu_theme.ogg");
 }
 
+TEST_F(LoadScreenTest, AKeyLeavesOutTheFlashAndTheButtonFrames) {
+    CLoadScreen* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    Step(10);
+    screen->OnKeyDown('A');
+    EXPECT_EQ(screen->CurtainAlpha(), 0.0f);
+    Step(50);
+    EXPECT_FALSE(screen->IsContinueShown()) << "loading is not done yet";
+
+    screen->OnLoadingComplete();
+    Step(1);
+    EXPECT_TRUE(screen->IsContinueShown());
+    EXPECT_EQ(screen->FlashAlpha(), 0.0f);
+    EXPECT_EQ(app->Music().CurrentPath(), "music\\menu_theme.ogg");
+}
+
 TEST_F(LoadScreenTest, ContinueClosesTheCurtainOnTheMainMenu) {
     CLoadScreen* screen = Screen();
     ASSERT_NE(screen, nullptr);

@@ -49,6 +49,9 @@ void Usage() {
                  "                    0.9 s, the two lowest balls looked after) or novice (a\n"
                  "                    click in 1.5 s, the lowest ball only) or idle (aims at nothing\n"
                  "                    and casts nothing, only frees a wedged ball)\n"
+                 "  --startup-report  real time and free loading, a key at once to skip the logos;\n"
+                 "                    prints when the first picture and \"Click to play\" came,\n"
+                 "                    counted from the launch, with the processor time used\n"
                  "  --campaign        a new player's whole campaign with the automatic player:\n"
                  "                    from the world map every level in map order (a lost one\n"
                  "                    replayed), every result dialog answered, the end story, and\n"
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
         else if (arg == "--record") recordPath = Absolute(value());
         else if (arg == "--play") playPath = Absolute(value());
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--startup-report") options.startupReport = true;
         else if (arg == "--campaign") options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
             const std::string skill = value();
@@ -211,6 +215,9 @@ int main(int argc, char** argv) {
     // A campaign ends on the hall of fame; the limit only stops a stuck one.
     if (options.campaign && options.limitUpdates <= 0)
         options.limitUpdates = kCampaignLimitUpdates;
+    // The start-up ends on the button; a minute stops one that never gets there.
+    if (options.startupReport && options.limitUpdates <= 0)
+        options.limitUpdates = 60 * 100;
     if (options.limitUpdates <= 0 && actions.empty() && playPath.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
@@ -232,10 +239,15 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
 
-    auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::make_unique<Qorlu::FakeClock>());
+    // The start-up report runs on real time, as the game does.
+    std::unique_ptr<Qorlu::Clock> clock;
+    if (!options.startupReport)
+        clock = std::make_unique<Qorlu::FakeClock>();
+    auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::move(clock));
     Qorlu::HeadlessBackend* backend = backendOwner.get();
     const unsigned seed = options.seed;
     const bool autoplay = options.autoplay && !options.campaign;
+    const bool startupReport = options.startupReport;
     const std::string levelPath = options.levelPath;
     const int difficulty = options.difficulty;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
@@ -247,7 +259,8 @@ int main(int argc, char** argv) {
     app->demoRecord = !recordPath.empty();
     app->demoPlay = !playPath.empty();
     app->demoFile = app->demoPlay ? playPath : recordPath;
-    app->SetLoadingLockstep(kImagesPerUpdate);
+    if (!startupReport)
+        app->SetLoadingLockstep(kImagesPerUpdate);
     app->Init();
     if (!app->LevelUsable())
         return 2;
@@ -263,6 +276,12 @@ int main(int argc, char** argv) {
         status = 1;
     if (autoplay)
         PrintOutcome(*app, levelPath, difficulty);
+    if (startupReport) {
+        const std::string report = app->StartupReport();
+        std::printf("%s\n", report.empty() ? "start-up: the button was never offered" : report.c_str());
+        if (report.empty())
+            status = 1;
+    }
     if (listMissing)
         for (const std::string& name : app->MissingResources())
             std::printf("missing %s\n", name.c_str());

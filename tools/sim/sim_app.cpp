@@ -15,6 +15,7 @@
 #include "framework/util/atomic_file.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
+#include "screens/load_screen_board.h"
 
 namespace Qorlu {
 
@@ -107,6 +108,8 @@ void SimApp::SetDifficulty(int difficulty) {
 
 void SimApp::UpdateFrame() {
     CGameApp::UpdateFrame();
+    if (options.startupReport)
+        WatchStartup();
     while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs())
         Perform(actions[next++]);
     if (options.campaign && scriptRunning)
@@ -119,12 +122,39 @@ void SimApp::UpdateFrame() {
 
 bool SimApp::DrawFrame() {
     const int every = options.drawEvery;
-    if (every == 1 || (every > 1 && updateCount % every == 0))
-        return CGameApp::DrawFrame();
+    if (every == 1 || (every > 1 && updateCount % every == 0)) {
+        const bool presented = CGameApp::DrawFrame();
+        if (presented && options.startupReport && !firstPicture)
+            firstPicture = StartupNow();
+        return presented;
+    }
     // The skipped frame's widgets stay marked dirty, so the next drawing
     // brings every one of them up to date.
     hasPendingDraw = false;
     return false;
+}
+
+// A returning player's start: a key at the first update, then waiting for
+// the button.
+void SimApp::WatchStartup() {
+    auto* screen = dynamic_cast<CLoadScreen*>(CurrentBoard());
+    if (!screen)
+        return;
+    if (!screen->IntroSkipped()) {
+        backend->InjectMessage(AppMessage::KeyDown(' '));
+        backend->InjectMessage(AppMessage::KeyUp(' '));
+    }
+    if (screen->IsContinueShown() && !clickable) {
+        clickable = StartupNow();
+        Shutdown();
+    }
+}
+
+std::string SimApp::StartupReport() const {
+    if (!firstPicture || !clickable)
+        return {};
+    return "first picture after " + Describe(*firstPicture) + "; \"Click to play\" clickable after " +
+           Describe(*clickable);
 }
 
 void SimApp::Autoplay() {

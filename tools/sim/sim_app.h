@@ -9,6 +9,7 @@
 
 #include "app/game_app.h"
 #include "autoplayer.h"
+#include "startup_clock.h"
 #include "sim_script.h"
 
 namespace Qorlu {
@@ -40,6 +41,10 @@ struct SimOptions {
     // result dialog answered (a lost level replayed), on to the end story
     // and the hall of fame, where the run ends.
     bool campaign = false;
+    // Real time and a free-running loading thread: a key skips the logos at
+    // once, and the run ends when the load screen's button can be clicked,
+    // noting when the first picture and the button came (StartupReport).
+    bool startupReport = false;
 };
 
 // How a level played by the automatic player came out.
@@ -74,6 +79,9 @@ public:
     // The result of the level the automatic player finished; none while it
     // plays.
     const std::optional<AutoplayOutcome>& Outcome() const { return outcome; }
+    // With startupReport: when the first frame was shown and when the load
+    // screen's button could first be clicked; empty when not reached.
+    std::string StartupReport() const;
 
 private:
     void Perform(const SimAction& action);
@@ -88,6 +96,7 @@ private:
     void AnswerResult();
     void ReportLevel(const CGameBoard& board);
     void Click(int x, int y, bool right);
+    void WatchStartup();
 
     HeadlessBackend* backend;
     std::vector<SimAction> actions;
@@ -113,6 +122,8 @@ private:
     int attempts = 0;
     long lastCampaignClickMs = 0;
     bool campaignOver = false;
+    std::optional<StartupMoment> firstPicture;
+    std::optional<StartupMoment> clickable;
 
 public:
     bool CampaignFinished() const { return campaignOver; }

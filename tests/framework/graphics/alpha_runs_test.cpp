@@ -292,6 +292,23 @@ TEST_P(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
     for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, fading, "after the pixels changed");
 }
 
+// A sprite with a kept colourised copy, then drawn in two colours by turns
+// (a ball blinking between its colour and white): the copy stays, and the
+// other colour is drawn straight, never colourised into a copy of its own.
+TEST_P(AlphaRunBlits, TwoColoursByTurnsKeepTheColourisedCopy) {
+    uint32_t seed = 5;
+    auto src = RaggedSprite(40, 6, seed);
+    auto dest = Destination(40, 6, true, seed);
+    const Color red(255, 60, 60);
+    const Color blue(60, 60, 255);
+    for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, red, "kept colour");
+    ASSERT_TRUE(src->blitCache && src->blitCache->tintedCopy);
+    ASSERT_EQ(src->blitCache->tintedCopiesMade, 1);
+    for (int draw = 0; draw < 12; ++draw)
+        ExpectColourisedDraw(*src, *dest, draw % 2 ? red : blue, draw % 2 ? "red by turns" : "blue by turns");
+    EXPECT_EQ(src->blitCache->tintedCopiesMade, 1);
+}
+
 TEST_P(AlphaRunBlits, PalettisedPictureDrawsAsItsPixels) {
     auto plain = Testing::ImageFromRows({{0x00000000, 0x80FF0000, 0xFF00FF00, 0xFF00FF00, 0x400000FF, 0x00000000},
                                          {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0x80FF0000}});

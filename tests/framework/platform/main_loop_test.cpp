@@ -67,6 +67,36 @@ TEST_F(MainLoop, IdleAppPresentsOnceASecondAndSleepsBetweenUpdates) {
     EXPECT_NEAR(app.sleepCount - sleeps, 300, 10);
 }
 
+// Something changes at every update, as the menu's swaying plants do.
+class RestlessWidget : public Widget {
+public:
+    void Update() override { Invalidate(); }
+    void Draw(Graphics* g) override {
+        g->SetColor(Color(0, 0, 255));
+        g->FillRect(0, 0, width, height);
+    }
+};
+
+TEST_F(MainLoop, ChangesAtEveryUpdateArePresentedAtTheDisplaysPaceOnly) {
+    RestlessWidget restless;
+    restless.SetBounds(0, 0, 20, 20);
+    app.GetWidgetManager()->AddChild(&restless);
+    const struct {
+        int paceMs;
+        int presents;  // in one second
+    } cases[] = {{0, 100}, {16, 63}, {33, 30}};
+    for (const auto& c : cases) {
+        app.presentPaceMs = c.paceMs;
+        app.RunFor(100);
+        int presents = app.headless->GetPresentCount();
+        int updates = app.updateCount;
+        app.RunFor(1000);
+        EXPECT_NEAR(app.updateCount - updates, 100, 2) << "pace " << c.paceMs;
+        EXPECT_NEAR(app.headless->GetPresentCount() - presents, c.presents, 2) << "pace " << c.paceMs;
+    }
+    app.GetWidgetManager()->RemoveChild(&restless);
+}
+
 TEST_F(MainLoop, StallIsPaidInBoundedBatches) {
     app.RunFor(50);
     size_t drawsBefore = app.updatesAtDraw.size();
