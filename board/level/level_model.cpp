@@ -17,7 +17,7 @@ LevelModel::~LevelModel() = default;
 
 const XmlNode* LevelModel::BaseRoot() {
     if (!baseLoaded_) {
-        base_ = LoadXmlFile(basePath_);
+        base_ = LoadXmlFile(basePath_, XmlPresence::Required);
         baseLoaded_ = true;
     }
     return base_.get();
