@@ -88,19 +88,26 @@ void Spoil(const fs::path& source, const fs::path& target, Damage damage, unsign
 
 class SimBadData : public SimSession {
 protected:
-    // Plays the script on a pack with `bad` done to one file.
-    void Check(const BadFile& bad, unsigned seed) {
+    // A pack of links to the build folder's loose files, with `relative`
+    // (when given) left for the caller to put in.
+    fs::path LinkedPack(const std::string& name, const fs::path& relative) const {
         const fs::path build(QORLU_BUILD_DIR);
-        const fs::path pack = dir / ("pack_" + CaseName(bad));
+        const fs::path pack = dir / ("pack_" + name);
         fs::create_directories(pack);
-        const fs::path relative(bad.path);
         for (const char* folder : kPackFolders) {
-            if (*relative.begin() == folder)
+            if (!relative.empty() && *relative.begin() == folder)
                 LinkTree(build / folder, pack / folder, relative.lexically_relative(folder));
             else
                 fs::create_symlink(build / folder, pack / folder);
         }
-        Spoil(build / relative, pack / relative, bad.damage, seed);
+        return pack;
+    }
+
+    // Plays the script on a pack with `bad` done to one file.
+    void Check(const BadFile& bad, unsigned seed) {
+        const fs::path relative(bad.path);
+        const fs::path pack = LinkedPack(CaseName(bad), relative);
+        Spoil(fs::path(QORLU_BUILD_DIR) / relative, pack / relative, bad.damage, seed);
 
         const std::string name = CaseName(bad);
         const std::string extra = "--missing --draw-every 10 --data " + pack.string();
@@ -135,7 +142,9 @@ protected:
     };
     std::optional<Baseline> baseline;
     void RunBaseline() {
-        ASSERT_EQ(Run("whole", kScript, "--missing --draw-every 10"), 0) << Output("whole");
+        const fs::path pack = LinkedPack("whole", {});
+        ASSERT_EQ(Run("whole", kScript, "--missing --draw-every 10 --data " + pack.string()), 0) << Output("whole");
+        fs::remove_all(pack);
         baseline = Baseline{ReadTextFile(dir / "whole_menu.json"), ReadTextFile(dir / "whole_level.json")};
     }
 };
@@ -198,17 +207,21 @@ TEST_F(SimBadDataSweep, EveryDataFileAndASampleOfTheRest) {
     if (const char* shard = std::getenv("QORLU_BAD_FILES_SHARD")) std::sscanf(shard, "%d/%d", &part, &parts);
     const std::vector<BadFile> cases = Sweep();
     RunBaseline();
-    int tried = 0;
+    int tried = 0, failures = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         if (int(i % size_t(std::max(parts, 1))) != part) continue;
         SCOPED_TRACE(cases[i].path + " " + DamageName(cases[i].damage));
+        const auto* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int partsBefore = result->total_part_count();
         Check(cases[i], unsigned(i));
         ++tried;
+        const bool failed = result->total_part_count() > partsBefore;
+        failures += failed;
         std::printf("bad data %d: %s %s%s\n", tried, cases[i].path.c_str(), DamageName(cases[i].damage),
-                    HasFailure() ? " FAILED" : "");
+                    failed ? " FAILED" : "");
         std::fflush(stdout);
     }
-    std::printf("%d damaged files tried\n", tried);
+    std::printf("%d damaged files tried, %d failed\n", tried, failures);
 }
 
 }  // namespace
