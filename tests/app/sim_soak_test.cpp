@@ -1,5 +1,6 @@
 // A long session of campaign and survival levels under random input: clicks
-// anywhere, keys, wheel turns, all from a fixed seed. The game must not
+// anywhere but on the main menu's Quit button, keys, wheel turns, all from a
+// fixed seed. The game must not
 // fail (under the sanitizers: no report), no level may hang (while it is
 // played, not paused, it ends or keeps dropping balls), and the memory the
 // process holds must stay flat once every kind of level has been seen
@@ -75,7 +76,9 @@ Plan SoakScript(long seconds, unsigned seed) {
             s += at + "difficulty " + std::to_string(pick(0, 2)) + "\n";
             s += at + "level " + levels[size_t(t / levelMs)] + "\n";
         }
-        const int x = pick(0, 799), y = pick(0, 599);
+        int x = pick(0, 799), y = pick(0, 599);
+        // The main menu's Quit button would end the session, not test it.
+        if (x >= 520 && x <= 740 && y >= 350 && y <= 410) y -= 80;
         const int kind = pick(0, 99);
         if (kind < 60) s += at + "click " + std::to_string(x) + " " + std::to_string(y) + (kind < 5 ? " right\n" : "\n");
         else if (kind < 75) s += at + "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
