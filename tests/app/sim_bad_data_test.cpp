@@ -7,7 +7,8 @@
 // loose files (no archive, which would be read first), with the one file
 // changed. CI runs a fixed sample of every family; QORLU_BAD_FILES=all
 // sweeps every file of data/, every font descriptor and the first files of
-// each other family (QORLU_BAD_FILES_SHARD=i/n runs the i-th of n parts).
+// each other family (QORLU_BAD_FILES_SHARD=i/n runs the i-th of n parts,
+// QORLU_BAD_FILES_FROM=k starts at the k-th case).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -205,10 +206,13 @@ TEST_F(SimBadDataSweep, EveryDataFileAndASampleOfTheRest) {
     if (!mode || std::string(mode) != "all") GTEST_SKIP() << "set QORLU_BAD_FILES=all to sweep the pack";
     int part = 0, parts = 1;
     if (const char* shard = std::getenv("QORLU_BAD_FILES_SHARD")) std::sscanf(shard, "%d/%d", &part, &parts);
+    // A sweep cut short goes on from where it stopped.
+    const char* from = std::getenv("QORLU_BAD_FILES_FROM");
+    const size_t first = from ? size_t(std::max(0, std::atoi(from))) : 0;
     const std::vector<BadFile> cases = Sweep();
     RunBaseline();
     int tried = 0, failures = 0;
-    for (size_t i = 0; i < cases.size(); ++i) {
+    for (size_t i = first; i < cases.size(); ++i) {
         if (int(i % size_t(std::max(parts, 1))) != part) continue;
         SCOPED_TRACE(cases[i].path + " " + DamageName(cases[i].damage));
         const auto* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
