@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <regex>
 
 #include "tests/support/sim_session.h"
 
@@ -49,13 +50,15 @@ std::string CaseName(const BadFile& bad) {
 
 const char* const kPackFolders[] = {"data", "fonts", "images", "music", "particles", "sounds"};
 
+constexpr const char* kPlayedLevel = "data/levels/level_2.xml";
+
 // The main menu through the load screen and a new player, then a level
 // whose opening dialog is read page by page, played for a few seconds.
 const std::string kScript = "at 24000 click 400 498\n"
                             "at 28000 type tester\n"
                             "at 28500 click 475 452\n"
                             "at 31000 state {dir}/{name}_menu.json\n"
-                            "at 31500 level data/levels/level_2.xml\n" +
+                            "at 31500 level " + std::string(kPlayedLevel) + "\n" +
                             ReadDialogClicks(34000, 44000) +
                             "at 50000 state {dir}/{name}_level.json\n"
                             "at 50010 quit\n";
@@ -111,8 +114,13 @@ protected:
         Spoil(fs::path(QORLU_BUILD_DIR) / relative, pack / relative, bad.damage, seed);
 
         const std::string name = CaseName(bad);
+        // The script's level cannot be started once its own file is gone:
+        // another is played then.
+        const std::string script = bad.path == kPlayedLevel && bad.damage == Damage::Removed
+                                       ? std::regex_replace(kScript, std::regex(kPlayedLevel), "data/levels/level_3.xml")
+                                       : kScript;
         const std::string extra = "--missing --draw-every 10 --data " + pack.string();
-        const int status = Run(name, kScript, extra);
+        const int status = Run(name, script, extra);
         const std::string log = Output(name);
         fs::remove_all(pack);
         const std::string what = bad.path + " " + DamageName(bad.damage);
