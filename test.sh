@@ -23,17 +23,20 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|game' -E '^SimScenarioTest\.'
 
-# The level, spell and campaign scenarios run under the sanitizers too, on
-# the pack painted into build/, linked in for this run only: the shell
-# scenarios would take minutes each at sanitizer speed.
-echo "== level, spell and campaign scenarios under ASan + UBSan"
+# The level, spell and campaign scenarios, a damaged file of four families
+# and the ten-minute soak run under the sanitizers too, on the pack painted
+# into build/, linked in for this run only: the shell scenarios would take
+# minutes each at sanitizer speed (build/ runs the whole damaged-data
+# sample).
+echo "== level, spell, campaign, damaged-data and soak scenarios under ASan + UBSan"
 pack=(main.pak data images fonts sounds music particles)
 unlink_pack() { for f in "${pack[@]}"; do if [ -L "build-asan/$f" ]; then rm "build-asan/$f"; fi; done; }
 trap unlink_pack EXIT
 for f in "${pack[@]}"; do ln -sfn "../build/$f" "build-asan/$f"; done
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" \
-    -R '^(SimLevelTest|SimSpells|SimCampaignTest)\.' -E 'SkippingFrames'
+    -R '^(SimLevelTest|SimSpells|SimCampaignTest|SimSoak)\.|^Pack/SimBadDataSample\..*/(data_levels|data_dialogs|images_mainmenu|particles_fire)' \
+    -E 'SkippingFrames'
 unlink_pack
 
 echo "== fuzzers, briefly (build-fuzz/)"

@@ -57,7 +57,7 @@ void CGameApp::LoadResources() {
 void CGameApp::ScanBossLevels() {
     BossLevelTable table;
     for (int level = 1; level <= kCampaignLevelCount; ++level) {
-        std::unique_ptr<XmlNode> root = LoadXmlFile(LevelPath(level));
+        std::unique_ptr<XmlNode> root = LoadXmlFile(LevelPath(level), XmlPresence::Required);
         if (!root || IntAttr(*root, "boss_level") == 0)
             continue;
         table.bossNumber[level] = IntAttr(*root, "boss_number");

@@ -1,6 +1,7 @@
 #include "app/music_channels.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/sound/music_interface.h"
 
@@ -28,8 +29,8 @@ void MusicChannels::PlayOn(std::map<std::string, int>& channelTable, int& channe
     int id;
     if (found == channelTable.end()) {
         id = int(table.size() + table2.size());
-        if (music)
-            music->LoadMusic(id, path);
+        if (music && !music->LoadMusic(id, path))
+            std::fprintf(stderr, "Music %s missing or unreadable\n", path.c_str());
         channelTable.emplace(key, id);
     } else {
         id = found->second;

@@ -22,9 +22,6 @@ struct Book;
 struct PlayCounters;
 class Widget;
 
-// The settings store's "DeveloperName" when it has none.
-inline constexpr const wchar_t* kDefaultDeveloperName = L"qorlute";
-
 // The fonts a board draws with, independent of the application's table.
 enum class BoardFont { Simple, SimpleSmall, SimpleBig, SimpleMed, Snow, Fog, Dialog, Tips };
 
@@ -67,8 +64,9 @@ public:
     virtual int MouseY() { return -1; }
 
     // The profile name whose F1 and F2 win a level at once and outline the
-    // physics shapes; empty turns those keys off.
-    virtual std::wstring DeveloperName() { return kDefaultDeveloperName; }
+    // physics shapes; empty (the default) turns those keys off, so that no
+    // player can cheat by choosing a name.
+    virtual std::wstring DeveloperName() { return {}; }
 
     // The current player's difficulty (0 easy, 1 normal, 2 hard) and name.
     virtual int Difficulty() { return 1; }

@@ -36,6 +36,12 @@ function(qorlu_module NAME DIR)
       QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(test_${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # GoogleTest's and GoogleMock's headers are most of what a test file
+    # costs to compile: each test program parses them once.
+    if(QORLU_PCH)
+      target_precompile_headers(test_${NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>
+                                <map> <functional> <filesystem>)
+    endif()
     gtest_discover_tests(test_${NAME}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
       PROPERTIES LABELS ${ARG_LABEL}

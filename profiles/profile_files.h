@@ -22,6 +22,8 @@ class XmlNode;
 inline constexpr const char* kProfilesXmlName = "profiles.xml";
 inline constexpr const char* kProfileNamesName = "profiles.names";
 inline constexpr const char* kBestResultsName = "best_results.dat";
+// Present only while a save is being put in place (see WriteFileGroupAtomically).
+inline constexpr const char* kSaveCommitName = "profiles.commit";
 
 // Player files are small; larger ones are damaged and read as missing.
 inline constexpr size_t kMaxPlayerFileBytes = 4u << 20;

@@ -59,7 +59,13 @@ void ProfileManager::LoadBestResults() {
     bestResults = ReadBestResults(bytes);
 }
 
+std::vector<std::string> ProfileManager::PlayerFiles() const {
+    return {PathOf(kProfilesXmlName), PathOf(kProfileNamesName), PathOf(kBestResultsName)};
+}
+
 void ProfileManager::Load() {
+    // A save the program died in is finished or undone before reading.
+    RecoverFileGroup(PathOf(kSaveCommitName), PlayerFiles());
     LoadBestResults();
     profiles.clear();
     hallOfFame.clear();
@@ -80,10 +86,13 @@ void ProfileManager::Load() {
 bool ProfileManager::SaveAll() {
     CreateFolder();
     std::unique_ptr<XmlNode> root = BuildProfilesXml(profiles, activeUserName, hallOfFame);
-    bool profilesSaved = WriteFileAtomically(PathOf(kProfilesXmlName), FormatXml(*root));
-    bool namesSaved = profilesSaved && WriteFileAtomically(PathOf(kProfileNamesName), FormatProfileNames(activeUserName, profiles));
-    bool resultsSaved = WriteFileAtomically(PathOf(kBestResultsName), FormatBestResults(bestResults));
-    return profilesSaved && namesSaved && resultsSaved;
+    // The names file names the profiles of profiles.xml by position: the
+    // files are replaced together, or a crash between them could hand one
+    // player's progress to another name.
+    return WriteFileGroupAtomically(PathOf(kSaveCommitName),
+                                    {{PathOf(kProfilesXmlName), FormatXml(*root)},
+                                     {PathOf(kProfileNamesName), FormatProfileNames(activeUserName, profiles)},
+                                     {PathOf(kBestResultsName), FormatBestResults(bestResults)}});
 }
 
 const Profile* ProfileManager::ProfileAt(int index) const {

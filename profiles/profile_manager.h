@@ -92,6 +92,7 @@ public:
 private:
     Profile* MutableActiveProfile();
     std::string PathOf(const char* fileName) const;
+    std::vector<std::string> PlayerFiles() const;
     void CreateFolder() const;
     void LoadBestResults();
 

@@ -14,7 +14,7 @@
 namespace Qorlu {
 
 CHallOfFameTutorial::CHallOfFameTutorial(const std::string& path) : frame(gApp->GetCachedImage(kFramePath)) {
-    std::unique_ptr<XmlNode> root = LoadXmlFile(path);
+    std::unique_ptr<XmlNode> root = LoadXmlFile(path, XmlPresence::Required);
     if (!root) return;
     if (const XmlAttr* posY = root->Attr("pos_y")) top = int(std::strtol(posY->value.c_str(), nullptr, 10));
     for (int i = 0; i < root->ChildCount() && pages.size() < kMaxPages; ++i) {

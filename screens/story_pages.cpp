@@ -10,7 +10,7 @@ namespace Qorlu {
 
 std::vector<int> ReadStoryTextIds(const std::string& path) {
     std::vector<int> ids;
-    std::unique_ptr<XmlNode> root = LoadXmlFile(path);
+    std::unique_ptr<XmlNode> root = LoadXmlFile(path, XmlPresence::Required);
     if (!root) return ids;
     for (int i = 0; i < root->AttrCount() && ids.size() < kMaxStoryTexts; ++i)
         ids.push_back(int(std::strtol(root->AttrAt(i)->value.c_str(), nullptr, 10)));

@@ -1,5 +1,7 @@
-# qorlu: the game itself, started from the build folder next to the data pack.
+# qorlu: the game itself, started from the build folder next to the data pack
+# or installed (cmake/QorluInstall.cmake).
 qorlu_tool(qorlu SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game/main.cpp DEPS qorlu_assembly qorlu_platform)
+target_compile_definitions(qorlu PRIVATE QORLU_INSTALLED_DATA_DIR="${QORLU_DATA_FROM_BINDIR}")
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
   add_dependencies(qorlu assetgen_data)
 endif()

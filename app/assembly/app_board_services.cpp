@@ -109,7 +109,7 @@ public:
         return p ? p->difficulty : 1;
     }
     std::wstring DeveloperName() override {
-        std::string name = WideToUtf8(kDefaultDeveloperName);
+        std::string name;
         if (gApp) gApp->RegistryReadString("DeveloperName", &name);
         return Utf8ToWide(name);
     }

@@ -10,7 +10,7 @@ namespace Qorlu {
 namespace {
 
 std::vector<BannerLetter> LoadStrip(const std::string& path, float& bannerY) {
-    std::unique_ptr<XmlNode> root = LoadXmlFile(path);
+    std::unique_ptr<XmlNode> root = LoadXmlFile(path, XmlPresence::Required);
     return root ? ReadBannerStrip(*root, bannerY) : std::vector<BannerLetter>();
 }
 

@@ -40,7 +40,7 @@ Book ReadBook(const XmlNode& root, const GameTexts& texts) {
 }
 
 Book LoadBook(const GameTexts& texts, const std::string& path) {
-    std::unique_ptr<XmlNode> root = LoadXmlFile(path);
+    std::unique_ptr<XmlNode> root = LoadXmlFile(path, XmlPresence::Required);
     return root ? ReadBook(*root, texts) : Book();
 }
 

@@ -74,12 +74,15 @@ std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error)
     return root;
 }
 
-std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path) {
+std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path, XmlPresence presence) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, kMaxXmlFileBytes)) return nullptr;
+    if (!ReadWholeFile(path, bytes, kMaxXmlFileBytes)) {
+        if (presence == XmlPresence::Required) std::fprintf(stderr, "XML: %s missing\n", path.c_str());
+        return nullptr;
+    }
     std::string error;
     auto root = ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
-    // A missing file is an ordinary default; a broken one is worth a line.
+    // A broken file is worth a line whether it was required or not.
     if (!root) std::fprintf(stderr, "XML: %s not read: %s\n", path.c_str(), error.c_str());
     return root;
 }

@@ -18,12 +18,17 @@ inline constexpr size_t kMaxXmlFileBytes = 16u << 20;
 // Deeper nesting is refused; the game's files nest a handful of levels.
 inline constexpr int kMaxXmlDepth = 256;
 
+// Whether a missing file is worth a line on standard error: an optional one
+// (a difficulty variant) is an ordinary default, a required one (a level, a
+// dialog) leaves something out that the player would have seen.
+enum class XmlPresence { Optional, Required };
+
 // The tree of the document's first root element, or null when the file is
 // missing (loose or in the archive), empty, too large, nested too deeply,
 // malformed, or has no root element. A file that exists but cannot be read
 // as XML is named on standard error with the reason (the line and column of
-// a parse error).
-std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path);
+// a parse error), and so is a missing required one.
+std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path, XmlPresence presence = XmlPresence::Optional);
 // The same for a document already in memory, silently; error, when given,
 // receives the reason for a null result.
 std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error = nullptr);

@@ -17,7 +17,7 @@ LevelModel::~LevelModel() = default;
 
 const XmlNode* LevelModel::BaseRoot() {
     if (!baseLoaded) {
-        base = LoadXmlFile(basePath);
+        base = LoadXmlFile(basePath, XmlPresence::Required);
         baseLoaded = true;
     }
     return base.get();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace Qorlu {
@@ -69,6 +70,18 @@ std::string ProgramFolder() {
     std::string path(buffer, size_t(n));
     size_t slash = path.rfind('/');
     return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string DataFolderBeside(const std::string& programFolder, const std::string& marker,
+                             const std::string& installedRelative) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::path(programFolder) / marker, ec) || installedRelative.empty())
+        return programFolder;
+    std::string installed = (fs::path(programFolder) / installedRelative).lexically_normal().string();
+    if (installed.size() > 1 && installed.back() == '/')
+        installed.pop_back();
+    return installed;
 }
 
 Point PlaceWindow(const Rect& workArea, int w, int h, int preferredX, int preferredY) {

@@ -20,6 +20,14 @@ std::string AppDataFolderPath(const std::string& companyName, const std::string&
 // Folder of the running program file, with no final slash.
 std::string ProgramFolder();
 
+// Where a program's data lies: its own folder when that holds `marker` (a
+// build folder, the data painted beside the binary), otherwise the folder
+// `installedRelative` leads to from there (an installed program, e.g.
+// "../share/<name>" from "<prefix>/bin"), so that an installed copy runs
+// wherever its prefix was put.
+std::string DataFolderBeside(const std::string& programFolder, const std::string& marker,
+                             const std::string& installedRelative);
+
 // A windowed window of size w x h: at the preferred position kept at least
 // 4 pixels inside the work area (32 at the top, for the title bar above it), or (without one) centred horizontally with
 // its top at the golden-section point of the free height.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -56,11 +57,17 @@ public:
     explicit LineCursor(std::string_view text) : lines(ReadLines(text)) {}
     bool AtEnd() const { return next >= lines.size(); }
     size_t Remaining() const { return lines.size() - next; }
-    Words Next() { return AtEnd() ? Words() : SplitWords(lines[next++]); }
+    Words Next() {
+        ranOut |= AtEnd();
+        return AtEnd() ? Words() : SplitWords(lines[next++]);
+    }
+    // Whether a line was asked for past the end: the file was cut short.
+    bool RanOut() const { return ranOut; }
 
 private:
     std::vector<std::string> lines;
     size_t next = 0;
+    bool ranOut = false;
 };
 
 // A drawn value cut to what it can mean; NaN means nothing and reads as
@@ -108,27 +115,27 @@ std::map<std::string, std::shared_ptr<const MeshAnimationData>> cache;
 
 }  // namespace
 
-void ParseAnm(std::string_view text, MeshAnimationData& out) {
+bool ParseAnm(std::string_view text, MeshAnimationData& out) {
     out = MeshAnimationData();
     LineCursor in(text);
-    if (in.AtEnd()) return;
+    if (in.AtEnd()) return false;
     const Words first = in.Next();
     const int declared = first.empty() ? 0 : ParseInt(first[0]);
     // Every key frame has a header line; a count beyond the lines is not a
     // file this reader can trust.
     const size_t frameCount = static_cast<size_t>(declared < 0 ? 0 : declared) + 1;
-    if (frameCount > in.Remaining() + 1) return;
+    if (frameCount > in.Remaining() + 1) return false;
     const Words speed = in.Next();
     if (!speed.empty()) out.speed = ParseFloat(speed[0]);
     out.keyFrames.resize(frameCount);
     for (MeshKeyFrame& frame : out.keyFrames) ReadHeader(in.Next(), frame);
 
-    if (in.AtEnd()) return;  // no triangle count: no triangles
+    if (in.AtEnd()) return false;  // no triangle count: no triangles
     const Words countLine = in.Next();
     const int triangles = countLine.empty() ? 0 : ParseInt(countLine[0]);
-    if (triangles <= 0) return;
+    if (triangles <= 0) return false;
     const size_t points = static_cast<size_t>(triangles) * 3;
-    if (points > kMaxAnmPoints || points * (frameCount + 1) > kMaxAnmPoints) return;
+    if (points > kMaxAnmPoints || points * (frameCount + 1) > kMaxAnmPoints) return false;
     out.triangleCount = triangles;
     out.texturePoints.reserve(points);
     for (size_t i = 0; i < points; ++i) out.texturePoints.push_back(ReadTexturePoint(in));
@@ -136,15 +143,18 @@ void ParseAnm(std::string_view text, MeshAnimationData& out) {
         frame.points.reserve(points);
         for (size_t i = 0; i < points; ++i) frame.points.push_back(ReadPoint(in, kMeshReach));
     }
+    return !in.RanOut();
 }
 
 bool LoadAnmFile(const std::string& path, MeshAnimationData& out) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes, kMaxAnmFileBytes)) {
         out = MeshAnimationData();
+        std::fprintf(stderr, "Mesh animation %s missing\n", path.c_str());
         return false;
     }
-    ParseAnm(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
+    if (!ParseAnm(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out))
+        std::fprintf(stderr, "Mesh animation %s damaged; drawn as far as it could be read\n", path.c_str());
     return true;
 }
 

@@ -46,9 +46,12 @@ inline constexpr size_t kMaxAnmPoints = 1u << 16;
 // Parses the text. Counts that the file cannot hold (more key frames than
 // lines, more points than kMaxAnmPoints) leave the animation without
 // triangles, or without key frames when the key frame count is the culprit.
-void ParseAnm(std::string_view text, MeshAnimationData& out);
+// False when the file is not whole: such a count, no triangles, or lines
+// missing at the end (what was read is kept).
+bool ParseAnm(std::string_view text, MeshAnimationData& out);
 
-// False (and no key frames) when the file cannot be read.
+// False (and no key frames) when the file cannot be read. A missing or
+// damaged file is named on standard error.
 bool LoadAnmFile(const std::string& path, MeshAnimationData& out);
 
 // The cache key of a path: every "/" becomes "\".

@@ -48,7 +48,7 @@ DialogFile ReadDialogFile(const XmlNode& root) {
 }
 
 DialogFile LoadDialogFile(const std::string& path) {
-    const std::unique_ptr<XmlNode> root = LoadXmlFile(path);
+    const std::unique_ptr<XmlNode> root = LoadXmlFile(path, XmlPresence::Required);
     return root ? ReadDialogFile(*root) : DialogFile{};
 }
 

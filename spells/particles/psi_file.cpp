@@ -1,8 +1,10 @@
 #include "spells/particles/psi_file.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "framework/pak/pak.h"
 
@@ -115,6 +117,8 @@ bool ReadBlock(ByteCursor& in, uint8_t tag, ParticleSystemFile& out) {
 
 std::mutex cacheMutex;
 std::map<std::string, std::shared_ptr<const ParticleSystemFile>> cache;
+// Files already named on standard error as missing or damaged.
+std::set<std::string> named;
 
 }  // namespace
 
@@ -148,7 +152,13 @@ std::shared_ptr<const ParticleSystemFile> GetCachedPsiFile(const std::string& pa
     }
     // Read outside the lock: a slow disk must not hold up other readers.
     auto file = std::make_shared<ParticleSystemFile>();
-    if (!LoadPsiFile(path, *file)) return file;
+    if (!LoadPsiFile(path, *file)) {
+        // Looked for again at the next spawn, but named only once.
+        std::lock_guard<std::mutex> lock(cacheMutex);
+        if (named.insert(path).second)
+            std::fprintf(stderr, "Particle system %s missing or damaged; not shown\n", path.c_str());
+        return file;
+    }
     std::lock_guard<std::mutex> lock(cacheMutex);
     return cache.emplace(path, std::move(file)).first->second;
 }

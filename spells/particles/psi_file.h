@@ -51,7 +51,7 @@ bool LoadPsiFile(const std::string& path, ParticleSystemFile& out);
 
 // The parsed file from the cache, reading it on first use. A file that does
 // not load gives an all-zero system and is not cached, so that it is found
-// once it appears.
+// once it appears; it is named on standard error the first time.
 std::shared_ptr<const ParticleSystemFile> GetCachedPsiFile(const std::string& path);
 void ClearPsiFileCache();
 

@@ -194,6 +194,7 @@ TEST_F(SimLevelTest, AWonLevelPlaysTheWinBannerThenOpensTheWinDialog) {
     const long end = play + 20000;
     const std::string script = "at " + std::to_string(play + 300) + " key 112\n" + Dumps("win", play, end, 100) +
                                "at " + std::to_string(end) + " quit\n";
+    AllowDeveloperKeys("win", "qorlute");
     ASSERT_EQ(Run("win", script, "--level " + kOneBallLevel + " --draw-every 0 --player qorlute"), 0)
         << Output("win");
 
@@ -214,11 +215,15 @@ TEST_F(SimLevelTest, AWonLevelPlaysTheWinBannerThenOpensTheWinDialog) {
     EXPECT_EQ(LevelOf(atWin)["lives"].Int(), 3);
 }
 
+// With settings that name no developer, even a profile called like the
+// developer gets nothing from F1.
 TEST_F(SimLevelTest, WithoutTheDeveloperNameTheInstantWinKeyDoesNothing) {
     const long play = PlayStart();
     const long end = play + 12000;
-    Play("nowin", kOneBallLevel, "at " + std::to_string(play + 300) + " key 112\nat " + std::to_string(end) +
-                                     " state {dir}/nowin.json\nat " + std::to_string(end) + " quit\n");
+    Play("nowin", kOneBallLevel,
+         "at " + std::to_string(play + 300) + " key 112\nat " + std::to_string(end) + " state {dir}/nowin.json\nat " +
+             std::to_string(end) + " quit\n",
+         "--draw-every 0 --player qorlute");
     const JsonValue& level = LevelOf(State("nowin.json"));
     EXPECT_FALSE(level["won"].Bool());
     EXPECT_GT(level["spawnCount"].Int(), 0);

@@ -449,6 +449,34 @@ TEST_F(ProfileManagerTest, NamesFileIsNotReadWithoutProfilesFile) {
     EXPECT_EQ(reloaded.ActiveUserName(), L"");
 }
 
+// A save cut short after its new files were written: they count only once
+// the commit marker was made, and then all of them, so that the names file
+// never lags behind the profiles it names.
+TEST_F(ProfileManagerTest, ASaveCutShortLoadsAllOldOrAllNew) {
+    for (const bool committed : {false, true}) {
+        std::filesystem::remove_all(Folder());
+        ProfileManager profiles(Folder());
+        profiles.AddProfile(L"Ann");
+        const std::string oldXml = ReadFile(Folder() + "profiles.xml");
+        const std::string oldNames = ReadFile(Folder() + "profiles.names");
+        profiles.AddProfile(L"Bob");
+        // The new files as they stood just before their renames.
+        for (const char* name : {"profiles.xml", "profiles.names"})
+            std::filesystem::rename(Folder() + name, Folder() + name + ".next");
+        std::ofstream(Folder() + "profiles.xml", std::ios::binary) << oldXml;
+        std::ofstream(Folder() + "profiles.names", std::ios::binary) << oldNames;
+        if (committed) std::ofstream(Folder() + "profiles.commit");
+
+        ProfileManager reloaded = Reloaded();
+        ASSERT_EQ(reloaded.ProfileCount(), committed ? 2 : 1) << committed;
+        EXPECT_EQ(reloaded.ProfileAt(0)->name, L"Ann");
+        if (committed) EXPECT_EQ(reloaded.ProfileAt(1)->name, L"Bob");
+        EXPECT_EQ(reloaded.ActiveUserName(), committed ? L"Bob" : L"Ann");
+        for (const char* left : {"profiles.xml.next", "profiles.names.next", "profiles.commit"})
+            EXPECT_FALSE(std::filesystem::exists(Folder() + left)) << left;
+    }
+}
+
 struct DamageCase {
     const char* label;
     const char* file;

@@ -2,8 +2,8 @@
 // from the menu through the start story to the map and a won level, the
 // map's welcome back, a replay, a lost level, a boss level, the last level's
 // way through the end story to the hall of fame, and a survival game's
-// result. Levels are won with the developer's instant win (F1 for the player
-// "qorlute").
+// result. Levels are won with the developer's instant win (F1, turned on in
+// each run's settings for the player "qorlute").
 //
 // Times in the scripts leave room around the game's own timings (load
 // screen, banners, fades), so that small changes to those do not break the
@@ -94,6 +94,7 @@ const std::string kNewPlayerRoad =
     "at 84010 quit\n";
 
 TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
+    AllowDeveloperKeys("road", kPlayer);
     ASSERT_EQ(Run("road", kNewPlayerRoad, "--missing --draw-every 0"), 0) << Output("road");
     EXPECT_EQ(MissingResources(Output("road")), std::vector<std::string>{});
 
@@ -258,6 +259,7 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
         profiles.AddHallOfFameEntry();
         WinLevelsBefore(profiles, 35);
     }
+    AllowDeveloperKeys("last", kPlayer);
     ASSERT_EQ(Run("last", kLastLevel, "--missing --draw-every 0 --player qorlute --level data/levels/level_35.xml"), 0)
         << Output("last");
     EXPECT_EQ(MissingResources(Output("last")), std::vector<std::string>{});
@@ -316,6 +318,7 @@ TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
         ProfileManager profiles(PlayerFolder(Home("boss")).string());
         WinLevelsBefore(profiles, 5);
     }
+    AllowDeveloperKeys("boss", kPlayer);
     ASSERT_EQ(Run("boss", kBossLevel, "--missing --draw-every 0 --player qorlute --level data/levels/level_5.xml"), 0)
         << Output("boss");
     EXPECT_EQ(MissingResources(Output("boss")), std::vector<std::string>{});

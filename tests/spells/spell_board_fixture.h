@@ -22,6 +22,7 @@ public:
     int MouseX() override { return mouseX; }
     int MouseY() override { return mouseY; }
     void SetCursor(int cursor) override { cursors.push_back(cursor); }
+    std::wstring DeveloperName() override { return developerName; }
     // The group text of the collections carries the group's size.
     std::wstring GetText(int id) override { return id == 41 ? L"%i in a row" : RecordingServices::GetText(id); }
     int LastCursor() const { return cursors.empty() ? -1 : cursors.back(); }
@@ -33,6 +34,7 @@ public:
 
     int mouseX = -1, mouseY = -1;
     std::vector<int> cursors;
+    std::wstring developerName;
 };
 
 // The level's own attributes and child elements go inside <level>.

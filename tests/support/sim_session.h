@@ -79,6 +79,15 @@ protected:
         return std::system(command.c_str());
     }
 
+    // Turns the developer keys (F1 wins a level at once) on for the profile
+    // `player` in the home folder of the run `home`, as a developer's own
+    // settings would.
+    void AllowDeveloperKeys(const std::string& home, const std::string& player) const {
+        const fs::path config = Home(home) / "config" / "Qorlu";
+        fs::create_directories(config);
+        std::ofstream(config / "settings.ini") << "DeveloperName=str:" << player << "\n";
+    }
+
     std::string Output(const std::string& name) const { return ReadTextFile(dir / (name + ".out")); }
     // A state file the script wrote as "{dir}/<file>".
     JsonValue State(const std::string& file) const { return JsonValue::Parse(ReadTextFile(dir / file)); }

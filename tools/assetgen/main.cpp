@@ -1,11 +1,13 @@
 // qorlu-assetgen: paints the game's default data pack into a folder,
-// checks a folder against the list of files the game may ask for, and
-// draws a contact sheet of the art.
+// checks a folder against the list of files the game may ask for, draws a
+// contact sheet of the art, and paints the desktop icons of the installed
+// game.
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "tools/assetgen/app_icons.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/generator.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr uint64_t kSeed = 0x51F0C0DEull;
 
 int Usage() {
-    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR]\n", stderr);
+    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR] | --icons OUT_DIR NAME\n", stderr);
     return 2;
 }
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check(argv[2]);
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--sheet") == 0)
         return Qorlu::WriteContactSheet(argc == 4 ? argv[3] : ".", argv[2]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "--icons") == 0)
+        return Qorlu::WriteAppIcons(Qorlu::AssetContext(argv[2], kSeed), argv[3]) ? 0 : 1;
     if (argc != 2 || argv[1][0] == '-') return Usage();
     const Qorlu::AssetContext ctx(argv[1], kSeed);
     if (!Qorlu::WriteContent(ctx)) return 1;

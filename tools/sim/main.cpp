@@ -68,18 +68,8 @@ void Usage() {
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
                  "script lines: at <ms> <action>, actions: click X Y [right], down X Y, up X Y,\n"
-                 "  move X Y, key NAME, type TEXT, screenshot FILE, state FILE, level FILE,\n"
-                 "  difficulty N, quit\n");
-}
-
-// Profile names go into the player files line by line.
-bool IsPlainName(const std::string& name) {
-    if (name.empty() || name.size() > 32)
-        return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '_')
-            return false;
-    return true;
+                 "  move X Y, wheel X Y NOTCHES, key NAME, type TEXT, screenshot FILE, state FILE, level FILE,\n"
+                 "  difficulty N, player NAME, quit\n");
 }
 
 long ParseCount(const char* text, const std::string& option) {
@@ -184,7 +174,7 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--player") {
             const std::string name = value();
-            if (!IsPlainName(name)) {
+            if (!Qorlu::IsPlainPlayerName(name)) {
                 std::fprintf(stderr, "qorlu-sim: --player takes letters, digits and '_' only\n");
                 return 2;
             }

@@ -207,7 +207,7 @@ void SimApp::Click(int x, int y, bool right) {
 
 void SimApp::Perform(const SimAction& a) {
     const MouseButton button = a.right ? MouseButton::Right : MouseButton::Left;
-    if (a.verb == "move" || a.verb == "down" || a.verb == "up") {
+    if (a.verb == "move" || a.verb == "down" || a.verb == "up" || a.verb == "wheel") {
         backend->SetMouseInWindow(true, a.x, a.y);
         backend->InjectMessage(AppMessage::MouseMove(a.x, a.y));
     }
@@ -215,6 +215,8 @@ void SimApp::Perform(const SimAction& a) {
         backend->InjectMessage(AppMessage::MouseDown(a.x, a.y, button));
     if (a.verb == "up")
         backend->InjectMessage(AppMessage::MouseUp(a.x, a.y, button));
+    if (a.verb == "wheel")  // 120 a notch, as the platform reports it
+        backend->InjectMessage(AppMessage::Wheel(a.x, a.y, a.notches * 120));
     if (a.verb == "click") {
         Click(a.x, a.y, a.right);
     } else if (a.verb == "key") {
@@ -233,6 +235,9 @@ void SimApp::Perform(const SimAction& a) {
         options.difficulty = a.x;
         UsePlayer();
         SetDifficulty(a.x);
+    } else if (a.verb == "player") {
+        options.playerName.assign(a.text.begin(), a.text.end());
+        UsePlayer();
     } else if (a.verb == "quit") {
         Shutdown();
     }

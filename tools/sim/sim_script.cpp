@@ -23,6 +23,13 @@ bool ReadInt(std::istringstream& in, int& value, int limit) {
 
 }  // namespace
 
+bool IsPlainPlayerName(const std::string& name) {
+    if (name.empty() || name.size() > 32)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 int SimKeyCode(const std::string& name) {
     static const struct {
         const char* name;
@@ -73,6 +80,10 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                     return fail("unknown button " + button);
                 action.right = button == "right";
             }
+        } else if (verb == "wheel") {
+            if (!ReadInt(in, action.x, kMaxCoordinate) || !ReadInt(in, action.y, kMaxCoordinate) ||
+                !ReadInt(in, action.notches, 100))
+                return fail("expected x, y and the wheel's notches");
         } else if (verb == "key") {
             std::string name;
             if (!(in >> name) || (action.key = SimKeyCode(name)) < 0)
@@ -80,6 +91,9 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
         } else if (verb == "difficulty") {
             if (!ReadInt(in, action.x, 2) || action.x < 0)
                 return fail("difficulty is 0, 1 or 2");
+        } else if (verb == "player") {
+            if (!(in >> action.text) || !IsPlainPlayerName(action.text))
+                return fail("player needs a name of letters, digits and '_'");
         } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level") {
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))

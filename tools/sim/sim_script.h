@@ -3,6 +3,8 @@
 //   at <ms> click <x> <y> [right]   press and release a mouse button
 //   at <ms> down <x> <y> / up <x> <y>
 //   at <ms> move <x> <y>
+//   at <ms> wheel <x> <y> <notches> turns the mouse wheel there (positive:
+//                                   away from the player)
 //   at <ms> key <name or code>      press and release (escape, enter, space,
 //                                   tab, backspace, left, up, right, down,
 //                                   a letter or digit, or a number)
@@ -13,6 +15,8 @@
 //                                   e.g. data/levels/level_3.xml)
 //   at <ms> difficulty <0|1|2>      the profile's difficulty for levels
 //                                   started from now on
+//   at <ms> player <name>           makes that profile the active one (made
+//                                   when missing; letters, digits and '_')
 //   at <ms> quit
 // Times are game time in milliseconds. Blank lines and lines starting with
 // '#' are skipped.
@@ -29,13 +33,18 @@ struct SimAction {
     int y = 0;
     bool right = false;
     int key = 0;
-    std::string text;  // file name, level path or typed text
+    int notches = 0;  // of the wheel
+    std::string text;  // file name, level path, player name or typed text
 };
 
 // Actions sorted by time (stable: same-time actions keep file order). False
 // with `error` naming the line for anything malformed.
 bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, std::string& error);
 bool LoadSimScript(const std::string& path, std::vector<SimAction>& actions, std::string& error);
+
+// Profile names go into the player files line by line: letters, digits and
+// '_', at most 32 of them.
+bool IsPlainPlayerName(const std::string& name);
 
 // Virtual key code of a key name; -1 when unknown.
 int SimKeyCode(const std::string& name);

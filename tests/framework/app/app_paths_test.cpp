@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace Qorlu {
 namespace {
@@ -27,6 +30,25 @@ TEST(AppPaths, DataFolderHasOneLevelPerNonEmptyName) {
     EXPECT_EQ(AppDataFolderPath("Company", "Qorlu"), "/data/Company/Qorlu/");
     EXPECT_EQ(AppDataFolderPath("", "Qorlu"), "/data/Qorlu/");
     EXPECT_EQ(AppDataFolderPath("..", "Qorlu"), "/data/_/Qorlu/");
+}
+
+// A build folder keeps its data beside the binary; an installed binary finds
+// it under its prefix, wherever that prefix was put.
+TEST(AppPaths, DataFolderBesideTheProgramOrUnderItsPrefix) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qorlu-datafolder-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "build" / "data");
+    fs::create_directories(root / "prefix" / "bin");
+    fs::create_directories(root / "prefix" / "share" / "qorlu" / "data");
+
+    const std::string build = (root / "build").string();
+    const std::string bin = (root / "prefix" / "bin").string();
+    EXPECT_EQ(DataFolderBeside(build, "data", "../share/qorlu"), build);
+    EXPECT_EQ(DataFolderBeside(bin, "data", "../share/qorlu"), (root / "prefix" / "share" / "qorlu").string());
+    EXPECT_EQ(DataFolderBeside(bin, "data", "../share/qorlu/"), (root / "prefix" / "share" / "qorlu").string());
+    EXPECT_EQ(DataFolderBeside(bin, "data", ""), bin);
+    fs::remove_all(root);
 }
 
 TEST(AppPaths, WindowPlacement) {

@@ -93,5 +93,74 @@ TEST_F(AtomicFileTest, MissingFolderOrBadArgumentsFail) {
     EXPECT_EQ(EntriesInFolder(), 0);
 }
 
+// A group of files: profiles and the names file that names them by position.
+class FileGroupTest : public AtomicFileTest {
+protected:
+    std::vector<std::string> Paths() const { return {PathOf("profiles.xml"), PathOf("profiles.names")}; }
+    std::string Marker() const { return PathOf("profiles.commit"); }
+    void WriteOld() {
+        ASSERT_TRUE(WriteFileGroupAtomically(Marker(), {{Paths()[0], "old profiles"}, {Paths()[1], "old names"}}));
+    }
+    std::vector<std::string> Contents() const { return {ReadAll(Paths()[0]), ReadAll(Paths()[1])}; }
+    static void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+};
+
+TEST_F(FileGroupTest, ReplacesEveryFileAndLeavesNothingBehind) {
+    WriteOld();
+    ASSERT_TRUE(WriteFileGroupAtomically(Marker(), {{Paths()[0], "new profiles"}, {Paths()[1], "new names"}}));
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"new profiles", "new names"}));
+    EXPECT_EQ(EntriesInFolder(), 2) << "a .next file or the marker was left behind";
+}
+
+// What a crash at each step of a group write leaves, and what recovery
+// makes of it: all old before the marker, all new from it on.
+TEST_F(FileGroupTest, RecoveryGivesAllOldOrAllNewWhereverTheWriteStopped) {
+    const struct {
+        const char* step;
+        bool nextProfiles, nextNames, marker, profilesRenamed;
+        const char* profiles;
+        const char* names;
+    } cases[] = {
+        {"one new file written", true, false, false, false, "old profiles", "old names"},
+        {"both new files written", true, true, false, false, "old profiles", "old names"},
+        {"marker made", true, true, true, false, "new profiles", "new names"},
+        {"first file renamed", false, true, true, true, "new profiles", "new names"},
+        {"both renamed, marker left", false, false, true, true, "new profiles", "new names"},
+    };
+    for (const auto& c : cases) {
+        WriteOld();
+        if (c.nextProfiles) Put(Paths()[0] + ".next", "new profiles");
+        if (c.nextNames) Put(Paths()[1] + ".next", "new names");
+        if (c.profilesRenamed) Put(Paths()[0], "new profiles");
+        if (c.profilesRenamed && !c.nextNames) Put(Paths()[1], "new names");
+        if (c.marker) Put(Marker(), "");
+        RecoverFileGroup(Marker(), Paths());
+        EXPECT_EQ(Contents(), (std::vector<std::string>{c.profiles, c.names})) << c.step;
+        EXPECT_EQ(EntriesInFolder(), 2) << c.step;
+    }
+}
+
+// A file that cannot be put in place (a folder in its way) holds back the
+// ones after it until a later recovery can finish.
+TEST_F(FileGroupTest, ABlockedRenameHoldsBackTheLaterFiles) {
+    WriteOld();
+    ASSERT_EQ(::unlink(Paths()[0].c_str()), 0);
+    ASSERT_EQ(::mkdir(Paths()[0].c_str(), 0755), 0);
+    EXPECT_FALSE(WriteFileGroupAtomically(Marker(), {{Paths()[0], "new profiles"}, {Paths()[1], "new names"}}));
+    EXPECT_EQ(ReadAll(Paths()[1]), "old names");
+    ASSERT_EQ(::rmdir(Paths()[0].c_str()), 0);
+    RecoverFileGroup(Marker(), Paths());
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"new profiles", "new names"}));
+    EXPECT_EQ(EntriesInFolder(), 2);
+}
+
+TEST_F(FileGroupTest, AFailedWriteKeepsEveryOldFile) {
+    WriteOld();
+    EXPECT_FALSE(WriteFileGroupAtomically(
+        Marker(), {{Paths()[0], "new profiles"}, {PathOf("no_such_folder/names"), "new names"}}));
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"old profiles", "old names"}));
+    EXPECT_EQ(EntriesInFolder(), 2);
+}
+
 }  // namespace
 }  // namespace Qorlu

@@ -91,19 +91,21 @@ TEST(AnmFile, ShortAndOversizedFiles) {
         size_t keyFrames;
         int triangles;
         float speed;
+        bool whole;  // what the parser answers: a damaged file is named
     } cases[] = {
-        {"empty", "", 0, 0, 15},
-        {"only the count", "0\n", 1, 0, 15},
-        {"no triangle count", "0\n5\n0 0\n", 1, 0, 5},
-        {"negative key frame count", "-4\n5\n0 0\n1\n", 1, 1, 5},
-        {"more key frames than lines", "100000000\n5\n0 0\n", 0, 0, 15},
-        {"more points than allowed", "0\n5\n0 0\n2000000000\n", 1, 0, 5},
-        {"a few bytes asking for half a million points", "0\n5\n0 0\n150100\n", 1, 0, 5},
-        {"missing point lines read as the origin", "0\n5\n0 0\n1\n0.5 0.5\n", 1, 1, 5},
+        {"empty", "", 0, 0, 15, false},
+        {"only the count", "0\n", 1, 0, 15, false},
+        {"no triangle count", "0\n5\n0 0\n", 1, 0, 5, false},
+        {"negative key frame count", "-4\n5\n0 0\n1\n", 1, 1, 5, false},
+        {"more key frames than lines", "100000000\n5\n0 0\n", 0, 0, 15, false},
+        {"more points than allowed", "0\n5\n0 0\n2000000000\n", 1, 0, 5, false},
+        {"a few bytes asking for half a million points", "0\n5\n0 0\n150100\n", 1, 0, 5, false},
+        {"missing point lines read as the origin", "0\n5\n0 0\n1\n0.5 0.5\n", 1, 1, 5, false},
+        {"whole", "0\n5\n0 0\n1\n0 0\n1 0\n0 1\n0 0\n4 0\n0 4\n", 1, 1, 5, true},
     };
     for (const Case& c : cases) {
         MeshAnimationData data;
-        ParseAnm(c.text, data);
+        EXPECT_EQ(ParseAnm(c.text, data), c.whole) << c.what;
         EXPECT_EQ(data.keyFrames.size(), c.keyFrames) << c.what;
         EXPECT_EQ(data.triangleCount, c.triangles) << c.what;
         EXPECT_EQ(data.speed, c.speed) << c.what;
