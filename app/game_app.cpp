@@ -286,7 +286,6 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Key("loading").BeginObject();
     json.Field("completed", loaded);
     json.Field("cached_images", int64_t(imageCache.Count()));
-    json.Field("decoded_image_bytes", int64_t(imageCache.HeldBytes()));
     json.Field("gray_images", int64_t(imageCache.GrayCount()));
     json.Key("boss_levels").BeginObject();
     if (loaded)
