@@ -45,6 +45,12 @@ bool IsPrivateFolder(const std::string& path) {
     return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
+bool IsFileAtPath(int fd, const std::string& path) {
+    struct stat opened, named;
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 bool FillAddress(const std::string& path, sockaddr_un& addr) {
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
@@ -94,8 +100,12 @@ SingleInstance::SingleInstance(std::string name, std::string folder) {
 
 SingleInstance::~SingleInstance() {
     StopListening();
-    if (lockFd >= 0)
-        close(lockFd);  // releases the lock; the file stays for the next holder
+    if (lockFd >= 0) {
+        // Removed while still locked, so that no start can lock this file
+        // after us; one that opened it already sees it gone and tries anew.
+        unlink(lockPath.c_str());
+        close(lockFd);
+    }
 }
 
 void SingleInstance::StopListening() {
@@ -123,17 +133,26 @@ SingleInstance::Result SingleInstance::Acquire() {
         return Result::Acquired;
     if (lockPath.empty())
         return Result::Unavailable;
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return Result::Unavailable;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int err = errno;
-        close(fd);
-        return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Unavailable;
+    // A holder removes the file as it leaves: a lock won on a file that is
+    // no longer the one at the path counts for nothing, and we open again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return Result::Unavailable;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int err = errno;
+            close(fd);
+            return err == EWOULDBLOCK ? Result::AlreadyRunning : Result::Unavailable;
+        }
+        if (!IsFileAtPath(fd, lockPath)) {
+            close(fd);
+            continue;
+        }
+        lockFd = fd;
+        Listen();  // without it still the only instance, just deaf to notifies
+        return Result::Acquired;
     }
-    lockFd = fd;
-    Listen();  // without it still the only instance, just deaf to notifies
-    return Result::Acquired;
+    return Result::Unavailable;
 }
 
 void SingleInstance::Listen() {

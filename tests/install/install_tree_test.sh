@@ -32,7 +32,8 @@ zcat "$prefix/share/man/man6/qorlu.6.gz" | grep -q '^\.TH QORLU 6' || fail "the 
 # Installed, moved, started from another folder: no build or source tree
 # to fall back on.
 mv "$prefix" "$scratch/moved"
-mkdir -p "$scratch/home" "$scratch/run"
+mkdir -p "$scratch/home"
+mkdir -m 700 "$scratch/run"  # a runtime folder others can reach is not used for the instance lock
 status=0
 (cd / && env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 "$scratch/moved/bin/qorlu") > "$scratch/game.log" 2>&1 || status=$?

@@ -1,12 +1,15 @@
 #include "framework/app/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -97,8 +100,25 @@ TEST_F(SingleInstanceTest, LockIsFreedWithItsHolder) {
         ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
     }
     SingleInstance next("Qorlu", folder);
+    EXPECT_FALSE(std::filesystem::exists(next.LockPath()));  // no file left behind per run
     EXPECT_FALSE(next.Notify(0, 0));  // nobody listens any more
     EXPECT_EQ(next.Acquire(), SingleInstance::Result::Acquired);
+}
+
+TEST_F(SingleInstanceTest, ALockWonOnAFileItsHolderRemovedDoesNotCount) {
+    auto first = std::make_unique<SingleInstance>("Qorlu", folder);
+    ASSERT_EQ(first->Acquire(), SingleInstance::Result::Acquired);
+    // A late start opened the file while the holder still had it...
+    int stale = open(first->LockPath().c_str(), O_RDWR);
+    ASSERT_GE(stale, 0);
+    first.reset();  // ...and the holder left, removing it
+    ASSERT_EQ(flock(stale, LOCK_EX | LOCK_NB), 0);  // the old file locks, but is no longer at the path
+
+    SingleInstance next("Qorlu", folder);
+    EXPECT_EQ(next.Acquire(), SingleInstance::Result::Acquired);
+    SingleInstance third("Qorlu", folder);
+    EXPECT_EQ(third.Acquire(), SingleInstance::Result::AlreadyRunning);
+    close(stale);
 }
 
 TEST_F(SingleInstanceTest, OtherProductsDoNotCollide) {
