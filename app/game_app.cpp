@@ -14,9 +14,8 @@
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
+#include "spells/particles/particle_draw_tally.h"
 #include "spells/particles/particle_images.h"
-#include "spells/particles/particle_manager.h"
-#include "spells/particles/particle_system.h"
 
 namespace Qorlu {
 
@@ -302,14 +301,14 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Field("slow_motion_level", double(slowMotion.Level()));
 }
 
+bool CGameApp::DrawFrame() {
+    ResetParticleDrawTally();
+    return AppBase::DrawFrame();
+}
+
 std::string CGameApp::DiagnosticsExtraLine() {
-    if (!currentBoard)
-        return {};
-    ParticleManager& particles = currentBoard->Particles();
-    int live = 0;
-    for (int i = 0; i < particles.Count(); ++i)
-        live += particles.At(i)->LiveCount();
-    return "particles " + std::to_string(live) + " in " + std::to_string(particles.Count()) + " systems";
+    const ParticleDrawTally drawn = CurrentParticleDrawTally();
+    return "particles " + std::to_string(drawn.particles) + " in " + std::to_string(drawn.systems) + " systems";
 }
 
 }  // namespace Qorlu

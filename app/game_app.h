@@ -169,6 +169,7 @@ public:
     // The whole game state for the simulator: a JSON object.
     void WriteState(JsonWriter& json);
     // The frame-time overlay's own line: the live particles of the screen.
+    bool DrawFrame() override;
     std::string DiagnosticsExtraLine() override;
 
     // The screen shown before the hall of fame; set as boards are loaded.

@@ -187,7 +187,10 @@ void AppBase::SetUpPlayback() {
             return RefuseDemo("its player files could not be written to " + target);
     }
     appDataFolder = dataFolder;
+    // The screen mode is the viewer's, not the recorder's.
+    const bool viewerWindowed = isWindowed;
     LoadSettings();
+    isWindowed = viewerWindowed;
     lastShutdownWasClean = true;  // the recorder's last session is not ours
     onlyOneInstance = false;      // it touches nothing the running game uses
     demoPlayer = std::move(player);

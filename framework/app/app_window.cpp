@@ -315,6 +315,10 @@ void AppBase::CreateMainWindow() {
 }
 
 void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) {
+    // A recorded Alt+Enter or options change is the recorder's screen, not
+    // the viewer's: playback leaves the window as the viewer has it.
+    if (demoPlayer)
+        return;
     // The software renderer has no accelerated mode to apply.
     if (windowedRefused)
         windowed = false;
@@ -348,7 +352,10 @@ void AppBase::HideAndClose() {
 bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
     if (!urlBeingOpened.empty() && url == urlBeingOpened)
         return true;
-    if (!platform || !platform->OpenUrl(url)) {
+    // A played-back click on a link must not open the viewer's browser: the
+    // run goes on as if it had, and the recorded focus change ends it.
+    const bool opened = demoPlayer || (platform && platform->OpenUrl(url));
+    if (!opened) {
         OnOpenUrlFailed(url);
         return false;
     }

@@ -83,7 +83,8 @@ int HeadlessBackend::ShowMessageBox(const std::string& text, const std::string& 
     return (flags & 0xF) == MB_YESNO ? IDYES : IDOK;
 }
 
-bool HeadlessBackend::OpenUrl(const std::string& /*url*/) {
+bool HeadlessBackend::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
     return false;  // no desktop to hand it to
 }
 

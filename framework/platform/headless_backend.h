@@ -35,6 +35,8 @@ public:
     int GetRestoreCount() const { return restoreCount; }
     // Every message box shown, as "caption: text".
     const std::vector<std::string>& GetMessageBoxes() const { return messageBoxes; }
+    // Every URL the application asked the desktop to open.
+    const std::vector<std::string>& GetOpenedUrls() const { return openedUrls; }
 
     // The desktop the window would live on; large enough for windowed mode.
     Rect desktop{0, 0, 1920, 1080};
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<MemoryImage> presented;
     std::deque<AppMessage> injected;
     std::vector<std::string> messageBoxes;
+    std::vector<std::string> openedUrls;
     std::string clipboard;
     Point position;
     Point mouse;

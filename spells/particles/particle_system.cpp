@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/graphics/graphics.h"
+#include "spells/particles/particle_draw_tally.h"
 #include "spells/particles/particle_random.h"
 
 namespace Qorlu {
@@ -219,6 +220,7 @@ bool ParticleSystem::InsideClip(float x, float y) const {
 
 void ParticleSystem::Draw(Graphics& g) {
     if (!image || liveCount == 0) return;
+    NoteParticlesDrawn(liveCount);
     const float imageW = static_cast<float>(image->GetWidth()), imageH = static_cast<float>(image->GetHeight());
     const bool clip = clipPolygon.size() >= 3;
     // Software drawing cannot afford rotated additive sprites; they are

@@ -1,7 +1,8 @@
 // The game's own -record and -play options, on the headless backend: the
 // game loads its pack on a free-running loading thread (not paced as in the
 // simulator), a run is recorded from the command line and played back from
-// it, and the playback ends on the same screen and state as the recording.
+// it, and the playback ends on the same screen and state as the recording,
+// in the viewer's own screen mode and without opening the viewer's browser.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,12 +11,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/assembly/board_factory.h"
 #include "app/game_app.h"
 #include "app/json_writer.h"
 #include "framework/app/clock.h"
+#include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/widgets/widget_manager.h"
@@ -45,17 +48,24 @@ public:
         CGameApp::UpdateFrame();
         if (!loaded)
             return;
-        if (loadedAt < 0)
+        if (loadedAt < 0) {
             loadedAt = updateCount;
+            windowedAtLoad = backend->IsWindowed();
+        }
         auto due = input.find(updateCount - loadedAt);
         if (due != input.end())
             for (const AppMessage& m : due->second) {
                 backend->SetMouseInWindow(true, m.x, m.y);
                 backend->InjectMessage(m);
             }
+        if (updateCount - loadedAt == kLinkAt)
+            OpenUrl("https://example.org/qorlu", false);
         if (quitAfter > 0 && updateCount - loadedAt >= quitAfter)
             Shutdown();
     }
+    static constexpr int kLinkAt = 200;
+    const HeadlessBackend& Backend() const { return *backend; }
+    bool ScreenModeChanged() const { return backend->IsWindowed() != windowedAtLoad; }
 
     std::string State() {
         JsonWriter json;
@@ -74,7 +84,13 @@ private:
     std::map<int, std::vector<AppMessage>> input;
     int quitAfter;
     int loadedAt = -1;
+    bool windowedAtLoad = false;
 };
+
+// The state without the screen mode, which is the viewer's own.
+std::string WithoutScreenMode(const std::string& state) {
+    return std::regex_replace(state, std::regex("\n *\"windowed\": *(true|false),"), "");
+}
 
 std::vector<AppMessage> Click(int x, int y) {
     return {AppMessage::MouseMove(x, y), AppMessage::MouseDown(x, y, MouseButton::Left),
@@ -112,22 +128,27 @@ protected:
 
 TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     const std::string demo = (dir / "game.qdemo").string();
-    // On the menu a first player is asked for: typed, then created. The
-    // load screen's button comes once its logos and flash are over.
+    // A click skips the logos and brings the load screen's button at once;
+    // on the menu a first player is asked for: typed, then created.
     std::map<int, std::vector<AppMessage>> input;
-    for (int at = 0; at < 1800; at += 120) input[at] = {AppMessage::MouseMove(100 + at / 10, 200)};
-    input[1900] = Click(400, 498);
-    input[2300] = Type("Zed");
-    input[2320] = Click(475, 452);
+    input[0] = Click(100, 200);
+    input[100] = {AppMessage::KeyDown(KEYCODE_MENU), AppMessage::KeyDown(KEYCODE_RETURN), AppMessage::KeyUp(KEYCODE_RETURN),
+                  AppMessage::KeyUp(KEYCODE_MENU)};
+    for (int at = 10; at < 300; at += 60) input[at] = {AppMessage::MouseMove(100 + at / 10, 200)};
+    input[300] = Click(400, 498);
+    input[700] = Type("Zed");
+    input[720] = Click(475, 452);
 
     std::string recordedState;
     std::vector<uint32_t> recordedScreen;
     {
-        HeadlessGame game("-record \"-demofile=" + demo + "\"", input, 2600);
+        HeadlessGame game("-record \"-demofile=" + demo + "\"", input, 1000);
         game.Init();
         game.Start();
         ASSERT_TRUE(game.Profiles().ActiveProfile()) << "the typed player was not made";
         EXPECT_EQ(game.Profiles().ActiveProfile()->name, L"Zed");
+        EXPECT_TRUE(game.ScreenModeChanged()) << "Alt+Enter did not reach the recorder";
+        EXPECT_EQ(game.Backend().GetOpenedUrls().size(), 1u);
         recordedState = game.State();
         recordedScreen = game.Screen();
     }
@@ -138,7 +159,10 @@ TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     viewer.Init();
     viewer.Start();
     EXPECT_EQ(viewer.PlaybackStopReason().rfind("Playback finished", 0), 0u) << viewer.PlaybackStopReason();
-    EXPECT_EQ(viewer.State(), recordedState);
+    EXPECT_FALSE(viewer.ScreenModeChanged()) << "the recorded Alt+Enter changed the viewer's screen mode";
+    EXPECT_TRUE(viewer.Backend().GetOpenedUrls().empty()) << "playback opened a link in the viewer's browser";
+    EXPECT_EQ(WithoutScreenMode(viewer.State()), WithoutScreenMode(recordedState));
+    EXPECT_NE(WithoutScreenMode(recordedState), recordedState);
     EXPECT_TRUE(viewer.Screen() == recordedScreen) << "the screens differ";
     EXPECT_FALSE(fs::exists(dir / "viewer" / "data" / "Qorlu" / "profiles.xml")) << "playback saved into the player's folder";
 }

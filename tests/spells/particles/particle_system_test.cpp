@@ -7,6 +7,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "spells/particles/particle_draw_tally.h"
 #include "spells/particles/particle_random.h"
 
 namespace Qorlu {
@@ -409,6 +410,32 @@ TEST(ParticleSystem, WithoutAnImageNothingIsDrawn) {
     Graphics g(&canvas.screen);
     s.Draw(g);
     EXPECT_EQ(canvas.Lit(), 0);
+}
+
+// The overlay's count: every system that draws, whoever owns it, adds its
+// live particles; one without particles or picture adds nothing.
+TEST(ParticleSystem, EveryDrawnSystemAddsItsLiveParticlesToTheFramesTally) {
+    Canvas canvas;
+    ParticleSystem trail(Steady(), &canvas.sprite, kStep), wave(Steady(), &canvas.sprite, kStep);
+    ParticleSystem idle(Steady(), &canvas.sprite, kStep), blind(Steady(), nullptr, kStep);
+    trail.FireAt(20, 20);
+    wave.FireAt(40, 40);
+    blind.FireAt(30, 30);
+    Steps(trail, 5);
+    Steps(wave, 3);
+    Steps(blind, 5);
+    Graphics g(&canvas.screen);
+
+    ResetParticleDrawTally();
+    for (ParticleSystem* s : {&trail, &wave, &idle, &blind}) s->Draw(g);
+    const ParticleDrawTally drawn = CurrentParticleDrawTally();
+    EXPECT_EQ(drawn.systems, 2);
+    EXPECT_EQ(drawn.particles, trail.LiveCount() + wave.LiveCount());
+    EXPECT_GT(drawn.particles, 0);
+
+    ResetParticleDrawTally();
+    EXPECT_EQ(CurrentParticleDrawTally().particles, 0);
+    EXPECT_EQ(CurrentParticleDrawTally().systems, 0);
 }
 
 TEST(ParticleSystem, FilePositionPlacesTheEmitterUntilFired) {
