@@ -335,7 +335,9 @@ protected:
     // Window messages are taken from the backend and the instance socket;
     // one deferred message is handled per call.
     void PumpSystemMessages();
-    void HandleDeferredMessage(const AppMessage& message);
+    // `inGameSpace`: the mouse position is in game coordinates already (as a
+    // demo keeps it), not in the window's.
+    void HandleDeferredMessage(const AppMessage& message, bool inGameSpace = false);
     void ProcessDeferredDeletes();
     void UpdateFocus();
     void ApplyMouseMapping();

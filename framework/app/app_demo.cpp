@@ -28,6 +28,11 @@ namespace Qorlu {
 
 namespace {
 
+// The messages whose position the window gives and the widgets need mapped.
+bool IsMouseMessage(AppMessageKind kind) {
+    return kind == AppMessageKind::MouseMove || kind == AppMessageKind::MouseDown || kind == AppMessageKind::MouseUp;
+}
+
 // The framework's own settings travel in the demo under this name.
 constexpr const char* kSettingsSnapshotName = "settings.ini";
 constexpr const char* kDemoExtension = ".qdemo";
@@ -269,7 +274,9 @@ bool AppBase::RunDemoStep() {
     const DemoEvent due = *event;
     demoPlayer->Pop();
     switch (due.kind) {
-    case DemoEventKind::Message: HandleDeferredMessage(due.message); break;
+    case DemoEventKind::Message:
+        HandleDeferredMessage(due.message, demoPlayer->Header().formatVersion >= DemoHeader::kFirstGameSpaceVersion);
+        break;
     case DemoEventKind::MouseInside: ChangeMouseInWindow(due.inside); break;
     case DemoEventKind::Clipboard: break;  // a read this run did not repeat
     case DemoEventKind::End: EndDemo(); return false;
@@ -297,6 +304,11 @@ void AppBase::HandleQueuedMessage(const AppMessage& message) {
         event.kind = DemoEventKind::Message;
         event.update = uint32_t(updateCount);
         event.message = message;
+        if (IsMouseMessage(message.kind)) {
+            const Point p = widgetManager->MapMouse(message.x, message.y);
+            event.message.x = p.x;
+            event.message.y = p.y;
+        }
         demoRecorder->Record(event);
     }
     HandleDeferredMessage(message);

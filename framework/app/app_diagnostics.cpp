@@ -150,12 +150,15 @@ void AppBase::DrawDiagnosticsOnto(MemoryImage& frame) {
     Graphics g(&frame);
     g.SetFont(diagnosticsFont.get());
     const int lineHeight = diagnosticsFont->GetHeight() + 1;
+    // At least `w` wide, and as wide as its longest line as far as the frame allows.
     auto box = [&](const std::string& text, int x, int y, int w) {
         std::vector<std::wstring> lines;
         size_t start = 0;
         for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(Utf8ToWide(text.substr(start, end - start)));
         lines.push_back(Utf8ToWide(text.substr(start)));
+        for (const std::wstring& line : lines) w = std::max(w, diagnosticsFont->StringWidth(line) + 8);
+        w = std::min(w, frame.width - std::max(x, 0));
         g.SetColor(Color(0, 0, 0, 170));
         g.FillRect(x, y, w, int(lines.size()) * lineHeight + 6);
         g.SetColor(Color(255, 255, 255));

@@ -105,9 +105,9 @@ void AppBase::PumpSystemMessages() {
 
 // --- Handling one queued message ---------------------------------------------
 
-void AppBase::HandleDeferredMessage(const AppMessage& m) {
-    auto mapMouse = [this, &m] {
-        Point p = widgetManager->MapMouse(m.x, m.y);
+void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
+    auto mapMouse = [this, &m, inGameSpace] {
+        Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
         if (cursorShownAsImage && !(p == gameMouse))
             cursorDirty = true;
         gameMouse = p;

@@ -320,9 +320,9 @@ DemoReader::Status DemoReader::ReadHeader(DemoHeader* header) {
         Fail("the demo file is cut short in its header");
         return Status::Damaged;
     }
-    if (version != DemoHeader::kFormatVersion) {
-        Fail("the demo file has format version " + std::to_string(version) + "; this program reads version " +
-             std::to_string(DemoHeader::kFormatVersion));
+    if (version < DemoHeader::kOldestFormatVersion || version > DemoHeader::kFormatVersion) {
+        Fail("the demo file has format version " + std::to_string(version) + "; this program reads versions " +
+             std::to_string(DemoHeader::kOldestFormatVersion) + " to " + std::to_string(DemoHeader::kFormatVersion));
         return Status::OtherVersion;
     }
     if (!head.U32(&size) || size > DemoHeader::kMaxHeaderBytes || head.Left() < size_t(size) + 4) {

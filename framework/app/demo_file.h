@@ -22,7 +22,12 @@
 namespace Qorlu {
 
 struct DemoHeader {
-    static constexpr uint32_t kFormatVersion = 1;
+    // Version 2 keeps mouse positions in game coordinates, so that a demo
+    // plays the same in a window of any size; version 1 kept the recorder's
+    // window coordinates and still plays, mapped to the viewer's window.
+    static constexpr uint32_t kFormatVersion = 2;
+    static constexpr uint32_t kOldestFormatVersion = 1;
+    static constexpr uint32_t kFirstGameSpaceVersion = 2;
     // Bounds the reader holds a file to; a recorder never comes near them.
     static constexpr size_t kMaxTextBytes = 4096;
     static constexpr size_t kMaxFiles = 16;

@@ -52,6 +52,8 @@ void HeadlessBackend::RestoreAndRaise() {
 }
 
 Rect HeadlessBackend::GetViewport() {
+    if (scaledViewport.width > 0 && scaledViewport.height > 0)
+        return scaledViewport;
     return screen ? Rect(0, 0, screen->width, screen->height) : Rect();
 }
 

@@ -40,6 +40,9 @@ public:
 
     // The desktop the window would live on; large enough for windowed mode.
     Rect desktop{0, 0, 1920, 1080};
+    // Where a window of another size shows the game, scaled; empty: the
+    // window is the game's own size.
+    Rect scaledViewport;
 
     Clock& GetClock() override { return *clock; }
     bool IsHeadless() const override { return true; }

@@ -2,7 +2,8 @@
 // game loads its pack on a free-running loading thread (not paced as in the
 // simulator), a run is recorded from the command line and played back from
 // it, and the playback ends on the same screen and state as the recording,
-// in the viewer's own screen mode and without opening the viewer's browser.
+// in a viewer's window of another size, in the viewer's own screen mode and
+// without opening the viewer's browser.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,10 +34,12 @@ namespace fs = std::filesystem;
 // arrives at given updates after loading, as if from the window.
 class HeadlessGame : public CGameApp {
 public:
-    HeadlessGame(const std::string& commandLine, std::map<int, std::vector<AppMessage>> input, int quitAfter)
+    HeadlessGame(const std::string& commandLine, std::map<int, std::vector<AppMessage>> input, int quitAfter,
+                 Rect viewport = {})
         : CGameApp(GameBoardFactory()), input(std::move(input)), quitAfter(quitAfter) {
         auto owned = std::make_unique<HeadlessBackend>(std::make_unique<FakeClock>());
         backend = owned.get();
+        backend->scaledViewport = viewport;
         SetPlatform(std::move(owned));
         onlyOneInstance = false;
         noSound = true;
@@ -155,7 +158,9 @@ TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     ASSERT_TRUE(fs::exists(demo));
 
     Home("viewer");
-    HeadlessGame viewer("-play \"-demofile=" + demo + "\"", {}, 0);
+    // The viewer's window shows the game larger and off-centre: the clicks
+    // must land where the recorder's did all the same.
+    HeadlessGame viewer("-play \"-demofile=" + demo + "\"", {}, 0, Rect(80, 20, 1066, 800));
     viewer.Init();
     viewer.Start();
     EXPECT_EQ(viewer.PlaybackStopReason().rfind("Playback finished", 0), 0u) << viewer.PlaybackStopReason();

@@ -170,12 +170,21 @@ TEST(DemoFile, EventsGoingBackInTimeAreDamage) {
 }
 
 TEST(DemoFile, OtherFormatsAndForeignFilesAreRefusedWithAReason) {
-    std::string other = SampleFile();
-    other[8] = 2;  // the format version's low byte
     DemoHeader header;
-    DemoReader otherVersion(other);
-    EXPECT_EQ(otherVersion.ReadHeader(&header), DemoReader::Status::OtherVersion);
-    EXPECT_NE(otherVersion.Error().find("format version 2"), std::string::npos) << otherVersion.Error();
+    for (int version : {0, int(DemoHeader::kFormatVersion) + 1}) {
+        std::string other = SampleFile();
+        other[8] = char(version);  // the format version's low byte
+        DemoReader otherVersion(other);
+        EXPECT_EQ(otherVersion.ReadHeader(&header), DemoReader::Status::OtherVersion) << version;
+        EXPECT_NE(otherVersion.Error().find("format version " + std::to_string(version)), std::string::npos)
+            << otherVersion.Error();
+    }
+    // The previous version, whose mouse positions were the window's, still reads.
+    std::string previous = SampleFile();
+    previous[8] = char(DemoHeader::kOldestFormatVersion);
+    DemoReader older(previous);
+    EXPECT_EQ(older.ReadHeader(&header), DemoReader::Status::Ok) << older.Error();
+    EXPECT_EQ(header.formatVersion, DemoHeader::kOldestFormatVersion);
 
     DemoReader png("\x89PNG\r\n\x1a\n....");
     EXPECT_EQ(png.ReadHeader(&header), DemoReader::Status::NotADemo);
