@@ -27,9 +27,14 @@ constexpr float kEndFieldOut = 600.0f;
 constexpr float kEndSecondWave = 150.0f;
 const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
-// Dialogs over the board that dim it: results, options, book and credits.
-constexpr int kDimmingDialogs[] = {kDialogWin,     kDialogLose, kDialogLoseBoss, kDialogOptions,
-                                   kDialogWinBoss, kDialogBook, kDialogCredits,  kDialogSurviveStats};
+// The dialog windows that can open over a level: results, options (the
+// pause), book, credits and the question before leaving.
+constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
+                                   kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
+
+float Ramp(float value, bool up) {
+    return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
+}
 
 }  // namespace
 
@@ -49,7 +54,7 @@ void CGameBoard::Update() {
 
     UpdateDimming();
     // Only a player free to act on a spell is told of it, never through a dialog.
-    const bool free = boardState == kStatePlay && dim == 0;
+    const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
     spellTip.Update(spellPanel, slots, free ? services.MouseX() : -1, free ? services.MouseY() : -1);
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
@@ -67,10 +72,11 @@ void CGameBoard::Update() {
 }
 
 void CGameBoard::UpdateDimming() {
-    bool dimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
-                  (isTutorial && tutorialState == "need_enable_bonus_slots");
-    for (int id : kDimmingDialogs) dimmed = dimmed || services.IsDialogOpen(id);
-    dim = Clamp(dim + (dimmed ? kDimStep : -kDimStep), 0.0f, kDimMax);
+    dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
+                        (isTutorial && tutorialState == "need_enable_bonus_slots"));
+    bool windowOpen = false;
+    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
+    windowDim = Ramp(windowDim, windowOpen);
 }
 
 void CGameBoard::UpdateMissHint() {
