@@ -330,8 +330,8 @@ TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
     EXPECT_EQ(map["current_level"].Int(), 6);
     EXPECT_EQ(map["won_level"].Int(), 5);
     EXPECT_EQ(map["arrival_state"].Int(), 0);
-    EXPECT_EQ(map["arrow"]["x"].Int(), 163 - 45) << "on to level 6's marker";
-    EXPECT_EQ(map["arrow"]["y"].Int(), 346 - 45);
+    EXPECT_EQ(map["arrow"]["x"].Int(), 171 - 45) << "on to level 6's marker";
+    EXPECT_EQ(map["arrow"]["y"].Int(), 420 - 45);
     EXPECT_EQ(Ints(map["won_levels"]), (std::vector<long>{1, 2, 3, 4, 5}));
 
     const JsonValue replay = State("replay.json");
