@@ -85,6 +85,22 @@ TEST_F(SimTextContrastTest, TextOnParchmentStandsOut) {
     ExpectReadable(dir / "question.png", {{"the question before leaving", 300, 272, 500, 290}});
 }
 
+// The main menu's welcome while the first player is still being named says
+// a plain welcome, not "Welcome," with nothing after its comma; once named,
+// the player is greeted by name.
+TEST_F(SimTextContrastTest, TheWelcomeLineNeverHangsOnItsComma) {
+    ASSERT_EQ(Run("welcome",
+                  "at 24000 click 400 498\nat 27000 state {dir}/unnamed.json\nat 28000 type qorlute\n"
+                  "at 28500 click 475 452\nat 30000 state {dir}/named.json\nat 30010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("welcome");
+    const JsonValue unnamed = State("unnamed.json");
+    ASSERT_EQ(unnamed["board"]["kind"].String(), "main_menu");
+    EXPECT_EQ(unnamed["board"]["welcome"].String(), "Welcome!");
+    EXPECT_EQ(State("named.json")["board"]["welcome"].String(), "Welcome, qorlute");
+}
+
 // A level won at once (the developer's F1): once the medal shows, the win
 // dialog says what it means in ink on its own paper, under the icons and
 // above OK, with no need to point at the medal.
