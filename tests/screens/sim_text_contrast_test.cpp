@@ -141,7 +141,7 @@ TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
                   "--draw-every 0 --level data/levels/level_1.xml"),
               0)
         << Output("tip");
-    ExpectReadable(dir / "tip.png", {{"the brick tip", 290, 217, 650, 252}});
+    ExpectReadable(dir / "tip.png", {{"the brick tip", 220, 518, 580, 553}});
 
     ASSERT_EQ(Run("fame",
                   "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"

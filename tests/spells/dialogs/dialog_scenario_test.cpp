@@ -114,6 +114,27 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
     ASSERT_GE(tipShown, 0) << "the brick tip never showed";
     ASSERT_GE(tipClosed, 0) << "the brick tip never closed";
 
+    // The tip's frame hides no brick of the field (the player reads the way
+    // the ball will take from them) and no ball, from the moment it shows
+    // until it has faded after the click that turned its brick.
+    constexpr double kBrickReach = 25, kBallRadius = 13;
+    for (long t = tipShown; t < tipClosed; t += kEvery) {
+        const JsonValue state = State(run + "_" + std::to_string(t) + ".json");
+        const JsonValue& tip = LevelOf(state)["dialogs"]["dialog"];
+        const double left = tip["x"].Number(), top = tip["y"].Number();
+        const double right = left + tip["width"].Number(), bottom = top + tip["height"].Number();
+        ASSERT_GT(right - left, 0) << "the tip's frame has a size";
+        auto covers = [&](double x, double y, double r) {
+            return x + r > left && x - r < right && y + r > top && y - r < bottom;
+        };
+        for (const JsonValue& brick : LevelOf(state)["bricks"].Items())
+            EXPECT_FALSE(covers(brick["x"].Number(), brick["y"].Number(), kBrickReach))
+                << "at " << t << " ms the tip hides the brick at " << brick["x"].Number() << ", " << brick["y"].Number();
+        for (const JsonValue& ball : LevelOf(state)["balls"].Items())
+            EXPECT_FALSE(covers(ball["x"].Number(), ball["y"].Number(), kBallRadius))
+                << "at " << t << " ms the tip hides a ball at " << ball["x"].Number() << ", " << ball["y"].Number();
+    }
+
     // From the tip on, for six seconds of play: every ball on its own way
     // stays inside the field and moves at most as fast as a falling ball.
     std::vector<std::pair<double, double>> last;
