@@ -1,6 +1,8 @@
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
+#include <algorithm>
+
 #include "app/board_kind.h"
 #include "app/game_ids.h"
 #include "board/ball_kind.h"
@@ -31,6 +33,9 @@ const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind
 // pause), book, credits and the question before leaving.
 constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
                                    kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
+
+constexpr float kMissHintSeconds = 4.0f;
+constexpr float kMissHintFadeStep = 0.02f;
 
 float Ramp(float value, bool up) {
     return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
@@ -79,10 +84,13 @@ void CGameBoard::UpdateDimming() {
     windowDim = Ramp(windowDim, windowOpen);
 }
 
+// The miss hint is read while it stands, so it comes whole at once and
+// fades only once its time is up: a panel half seen through over the
+// baskets is hard to read.
 void CGameBoard::UpdateMissHint() {
     missHintTimer += kBoardTick;
     const float before = missHintAlpha;
-    missHintAlpha = Clamp(missHintAlpha + (missHintTimer < 4.0f ? 0.02f : -0.02f), 0.0f, 1.0f);
+    missHintAlpha = missHintTimer < kMissHintSeconds ? 1.0f : std::max(0.0f, missHintAlpha - kMissHintFadeStep);
     if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
 }
 

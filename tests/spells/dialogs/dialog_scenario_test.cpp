@@ -155,6 +155,32 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
     }
 }
 
+// The tutorial's "Wrong basket!" panel, while a player who aims at nothing
+// lets balls fall where they will: it stands whole from the update after
+// the miss, and thins only at the end of its time, within half a second.
+TEST_F(DialogScenarioTest, TheWrongBasketPanelStandsWholeAndFadesOnlyAtItsEnd) {
+    constexpr long kEvery = 100, kFrom = 20000, kEnd = 90000;
+    const std::string run = "miss";
+    ASSERT_EQ(Run(run, StatesEvery(kEvery, kEnd, run),
+                  "--level data/levels/level_1.xml --autoplay --skill idle --seconds 95 --draw-every 0"),
+              0)
+        << Output(run);
+    int shows = 0, fading = 0;
+    double before = 0;
+    for (long t = kFrom; t <= kEnd; t += kEvery) {
+        const double miss = LevelOf(State(run + "_" + std::to_string(t) + ".json"))["dialogs"]["hints"]["miss"].Number();
+        if (before == 0 && miss > 0) {
+            ++shows;
+            EXPECT_EQ(miss, 1.0) << "at " << t << " ms the panel comes half seen through";
+        }
+        if (miss > before && before > 0) EXPECT_EQ(miss, 1.0) << "at " << t << " ms the panel thickens by degrees";
+        fading = miss > 0 && miss < 1 ? fading + 1 : 0;
+        EXPECT_LE(fading, 5) << "at " << t << " ms the panel has been thinning for " << fading * kEvery << " ms";
+        before = miss;
+    }
+    EXPECT_GE(shows, 1) << "no ball went into a wrong basket";
+}
+
 // A new player who clicks through the first level's welcome, three times a
 // second from the moment the enchantress appears, still reads every page
 // of it and sees the first ball fall within six seconds.
