@@ -76,11 +76,17 @@ std::wstring FormatTime(int seconds) {
 std::wstring FormatRank(int rank) { return std::to_wstring(rank) + L". "; }
 
 constexpr int kDifficultyLabelText = 1304;
+// The welcome line before any player has a name: "Welcome, " with nothing
+// after it would hang on its comma.
+constexpr int kWelcomeNoNameText = 1306;
 // Under "Locked" on a closed survival size: the level that opens it.
 constexpr int kUnlockHintText = 1305;
 constexpr int kUnlockHintBelowDesk = 150;
 
 float Wrap01(float phase) { return phase >= 1.0f ? phase - 1.0f : phase; }
+
+// What stands before the player's name on the welcome line.
+std::wstring WelcomeText(const std::wstring& name) { return gApp->GetText(name.empty() ? kWelcomeNoNameText : 10); }
 }  // namespace
 
 CMenuBoard::CMenuBoard(const std::string& boardPath)
@@ -441,8 +447,8 @@ void CMenuBoard::DrawWelcome(Graphics& g) {
     ProfileManager& profiles = gApp->Profiles();
     Font* plain = gApp->GetFont(kFontSimple);
     Font* green = gApp->GetFont(kFontSimpleGreen);
-    const std::wstring welcome = gApp->GetText(10);
     const std::wstring& name = profiles.ActiveUserName();
+    const std::wstring welcome = WelcomeText(name);
     const float lineWidth = float(TextWidth(plain, welcome) + TextWidth(green, name));
     const float left = kWelcomeCentreX - q - lineWidth / 2.0f;
     DrawTextAt(g, plain, welcome, left, 129);
@@ -526,6 +532,8 @@ void CMenuBoard::WriteState(JsonWriter& json) const {
     json.Field("highlighted_row", highlightedRow);
     json.Field("survival_level", survivalLevelPath);
     json.Field("darkening", double(darkening));
+    const std::wstring& name = gApp->Profiles().ActiveUserName();
+    json.Field("welcome", WelcomeText(name) + name);
     // Where the buttons stand now, for input scripts.
     static const char* const kButtonNames[] = {
         "adventure", "survival", "hall_of_fame", "options", "credits", "quit", "welcome_player",

@@ -71,12 +71,6 @@ void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* 
     PlaceCentredAt(dialog, right, 3 * dialog.width / 4);
 }
 
-Rect AwardDescriptionRect(int slot, int w, int h) {
-    constexpr int kIconCell = 80, kGap = 4;  // slot spacing; room between frame and icon
-    const Point icon = kAwardSlots[slot];
-    return Rect(icon.x + kIconCell / 2 - w / 2, icon.y - kGap - h, w, h);
-}
-
 void DrawAwardIcons(Graphics& g, const std::vector<std::string>& marks, size_t count) {
     for (size_t i = 0; i < count && i < marks.size() && i < size_t(kAwardSlotCount); ++i) {
         const std::string icon = AwardIconPath(marks[i]);

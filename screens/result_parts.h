@@ -36,10 +36,6 @@ void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* 
 inline constexpr int kAwardSlotCount = 6;
 inline constexpr Point kAwardSlots[kAwardSlotCount] = {{40, 177},  {120, 177}, {200, 177},
                                                       {40, 257}, {120, 257}, {200, 257}};
-// Where the description of the award in `slot` stands, a frame of w × h in
-// dialog coordinates: centred over the icon and above it, clear of the
-// buttons at the dialog's bottom that a player moves on to next.
-Rect AwardDescriptionRect(int slot, int w, int h);
 // The icons of the first `count` marks, one per slot; later marks and
 // marks without an icon leave nothing.
 void DrawAwardIcons(Graphics& g, const std::vector<std::string>& marks, size_t count);

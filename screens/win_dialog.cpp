@@ -1,15 +1,17 @@
 #include "screens/win_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/dialog_paper.h"
 #include "app/game_app.h"
 #include "app/json_writer.h"
-#include "app/paper_note.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/image.h"
-#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
+#include "screens/text_draw.h"
 
 namespace Qorlu {
 
@@ -18,11 +20,11 @@ constexpr int kHeaderText = 30, kHeaderY = 40;
 constexpr int kLinesText = 31, kLinesY = 65;
 constexpr int kAwardsText = 34, kAwardsY = 164;
 constexpr int kScoreY = 113;
-
-float Approach01(float value, float step) {
-    value += step;
-    return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
-}
+// An award icon's cell, the room kept between the description and what lies
+// above and below it, its margin from the paper's sides, and the mark under
+// the icon it describes.
+constexpr int kIconCell = 80, kDescriptionGap = 10, kDescriptionMargin = 24, kLineGap = 5;
+constexpr int kMarkWidth = 40, kMarkHeight = 3;
 }  // namespace
 
 CWinDialog::CWinDialog(Image* backgroundImage, ResultDialogActions* openerActions)
@@ -59,7 +61,7 @@ void CWinDialog::AddAward(const std::string& mark) {
 // --- Update ------------------------------------------------------------------
 
 void CWinDialog::OnPaperUpdate() {
-    UpdateHover();
+    UpdateDescribed();
     if (!Fade().IsShown()) return;
     if (!count.IsStarted()) {
         count.Start();
@@ -101,26 +103,33 @@ void CWinDialog::OnFadedOut() {
     if (actions) actions->StartLevelEnd();
 }
 
-// --- Hover -------------------------------------------------------------------
+// --- Description -------------------------------------------------------------
 
 bool CWinDialog::MouseOverSlot(int slot) const {
-    const std::string path = AwardIconPath(awards[size_t(slot)]);
-    Image* icon = path.empty() ? nullptr : gApp->GetCachedImage(path);
-    if (!icon) return false;
     const WidgetManager* m = gApp->GetWidgetManager();
     const int mx = m->lastMouseX - x, my = m->lastMouseY - y;
     const Point at = kAwardSlots[slot];
-    return mx >= at.x && my >= at.y && mx < at.x + icon->GetWidth() && my < at.y + icon->GetHeight();
+    return mx >= at.x && my >= at.y && mx < at.x + kIconCell && my < at.y + kIconCell;
 }
 
-void CWinDialog::UpdateHover() {
-    const bool live = Fade().IsShown();
-    for (int slot = 0; slot < kAwardSlotCount; ++slot) {
-        const bool over = live && size_t(slot) < revealed && MouseOverSlot(slot);
-        const float before = hoverAlpha[slot];
-        hoverAlpha[slot] = Approach01(before, over ? kHoverStep : -kHoverStep);
-        if (hoverAlpha[slot] != before) Invalidate();
-    }
+void CWinDialog::UpdateDescribed() {
+    const int shown = int(std::min(revealed, size_t(kAwardSlotCount)));
+    int next = shown - 1;
+    for (int slot = 0; slot < shown; ++slot)
+        if (MouseOverSlot(slot)) next = slot;
+    if (next == described) return;
+    described = next;
+    Invalidate();
+}
+
+// Right under the row of icons in use, so that the text stands near what it
+// speaks of.
+Rect CWinDialog::DescriptionRect() const {
+    const int lastIcon = int(std::min(std::max<size_t>(awards.size(), 1), size_t(kAwardSlotCount))) - 1;
+    const int top = kAwardSlots[lastIcon].y + kIconCell + kDescriptionGap;
+    const ButtonWidget* ok = FindButton(kOkButton);
+    const int bottom = (ok ? ok->y : height) - kDescriptionGap;
+    return Rect(kDescriptionMargin, top, width - 2 * kDescriptionMargin, std::max(0, bottom - top));
 }
 
 // --- Drawing -----------------------------------------------------------------
@@ -132,38 +141,30 @@ void CWinDialog::DrawContent(Graphics* g) {
     DrawResultText(*g, gApp->GetText(kAwardsText), centre, kAwardsY);
     DrawResultText(*g, std::to_wstring(ShownScore()), centre, kScoreY);
     DrawAwardIcons(*g, awards, revealed);
+    DrawDescription(*g);
 }
 
-void CWinDialog::Draw(Graphics* g) {
-    CPaperDialog::Draw(g);
-    for (float alpha : hoverAlpha)
-        if (alpha > 0.0f) {
-            DeferOverlay(priority);
-            return;
-        }
-}
-
-void CWinDialog::DrawOverlay(Graphics* g) {
-    for (int slot = 0; slot < kAwardSlotCount; ++slot)
-        if (hoverAlpha[slot] > 0.0f && size_t(slot) < awards.size()) DrawDescription(*g, slot);
-}
-
-void CWinDialog::DrawDescription(Graphics& g, int slot) {
-    Image* frame = gApp->GetCachedImage(kHelpFrame);
-    if (!frame) return;
-    const int alpha = int(hoverAlpha[slot] * 255.0f);
-    const Rect at = AwardDescriptionRect(slot, frame->GetWidth(), frame->GetHeight());
+void CWinDialog::DrawDescription(Graphics& g) {
+    if (described < 0 || size_t(described) >= awards.size()) return;
+    const Point icon = kAwardSlots[described];
     g.PushState();
-    g.SetColorizeImages(true);
-    g.SetColor(Color(255, 255, 255, alpha));
-    g.DrawImage(frame, at.x, at.y);
+    g.SetColor(kInkOnPaper);
+    g.FillRect(icon.x + (kIconCell - kMarkWidth) / 2, icon.y + kIconCell - kMarkHeight, kMarkWidth, kMarkHeight);
     g.PopState();
-    const int textId = AwardTextId(awards[size_t(slot)]);
-    if (textId >= 0) DrawNote(g, gApp->GetFont(kFontDialogs), gApp->GetText(textId), at, alpha);
+    const int textId = AwardTextId(awards[size_t(described)]);
+    if (textId < 0) return;
+    Font* font = gApp->GetFont(kFontSimpleSmall);
+    if (!font) return;
+    const Rect area = DescriptionRect();
+    float baseline = float(area.y + font->GetAscent());
+    for (const std::wstring& line : FitLines(font, gApp->GetText(textId), area.width)) {
+        DrawTextCentred(g, font, line, float(width) / 2.0f, baseline, kInkOnPaper);
+        baseline += float(font->GetLineSpacing() + kLineGap);
+    }
 }
 
 void CWinDialog::WriteState(JsonWriter& json) const {
-    json.Field("stage", PaperStageName(Fade().GetStage()));
+    WritePaperState(json);
     json.Field("level", level);
     json.Field("score", score);
     json.Field("shown_score", ShownScore());
@@ -172,6 +173,11 @@ void CWinDialog::WriteState(JsonWriter& json) const {
     for (const std::string& mark : awards) json.String(mark);
     json.EndArray();
     json.Field("revealed_awards", int(revealed));
+    json.Field("described_award",
+               described >= 0 && size_t(described) < awards.size() ? awards[size_t(described)] : std::string());
+    const Rect area = DescriptionRect();
+    json.Key("description").BeginArray().Int(x + area.x).Int(y + area.y).Int(area.width).Int(area.height).EndArray();
+    WriteControl(json, "ok_button", FindButton(kOkButton));
 }
 
 }  // namespace Qorlu

@@ -1,7 +1,9 @@
 #pragma once
 // The level-won dialog: once shown it counts the score up over a second to
 // a looping tick, then reveals the play's medal and awards one every half
-// second; hovering a revealed award shows what it was given for. OK first
+// second. Under the icons it says what an award was given for: the one under
+// the mouse, else the one revealed last, marked beneath its icon; a player
+// who never points at an icon still reads what the medal means. OK first
 // completes whatever is still running, then closes; after the fade-out the
 // board's end sequence starts.
 
@@ -20,9 +22,7 @@ public:
     enum ControlId { kOkButton = 1 };
     static constexpr const char* kBackground = "images/mainmenu/statistic_menuparts/statistic_menu";
     static constexpr const char* kMedalShowSound = "sounds/interface/027_medal_show";
-    static constexpr const char* kHelpFrame = "images/hud/dialogs/medals_help_frame";
     static constexpr int kRevealUpdates = 50;
-    static constexpr float kHoverStep = 0.03f;
 
     CWinDialog(Image* background, ResultDialogActions* actions);
     ~CWinDialog() override;
@@ -37,8 +37,6 @@ public:
     // A mark to show after those before it; also added to the level's marks.
     void AddAward(const std::string& mark);
 
-    void Draw(Graphics* g) override;
-    void DrawOverlay(Graphics* g) override;
     void WriteState(JsonWriter& json) const override;
 
     int Level() const { return level; }
@@ -47,7 +45,11 @@ public:
     bool IsCounting() const { return count.IsRunning(); }
     const std::vector<std::string>& Awards() const { return awards; }
     size_t RevealedAwards() const { return revealed; }
-    float HoverAlpha(int slot) const { return hoverAlpha[slot]; }
+    // The slot whose award the dialog describes; -1 before the first reveal.
+    int DescribedSlot() const { return described; }
+    // Where the description is written, in dialog coordinates: under the
+    // icons and above the OK button.
+    Rect DescriptionRect() const;
 
 protected:
     void DrawContent(Graphics* g) override;
@@ -58,9 +60,9 @@ protected:
 private:
     bool AllShown() const { return count.IsDone() && revealed >= awards.size(); }
     void RevealNext();
-    void UpdateHover();
+    void UpdateDescribed();
     bool MouseOverSlot(int slot) const;
-    void DrawDescription(Graphics& g, int slot);
+    void DrawDescription(Graphics& g);
 
     ResultDialogActions* actions;
     int level = 0;
@@ -70,7 +72,7 @@ private:
     int revealTicks = 0;
     CountUp count;
     bool scoreSoundOn = false;
-    float hoverAlpha[kAwardSlotCount] = {};
+    int described = -1;
 };
 
 }  // namespace Qorlu

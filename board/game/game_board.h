@@ -221,7 +221,10 @@ public:
     float GetGameSpeed() const { return gameSpeed; }
     float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
+    // How dark the play lies under the level's own dialogs and shows, and
+    // how dark everything of the level lies under a dialog window over it.
     float Dim() const { return dim; }
+    float WindowDim() const { return windowDim; }
     float DecLifePhase() const { return lifeFlashes.lost; }
     float IncLifePhase() const { return lifeFlashes.gained; }
     float ShakeX() const { return shakeX; }
@@ -400,6 +403,7 @@ private:
     float shakeX = 0, shakeY = 0;
     float displayedScore = 0;
     float dim = 0;
+    float windowDim = 0;
     std::string tutorialState;
     int tutorialCoinCalls = 0;
     bool dialogSevenShown = false;

@@ -1,5 +1,7 @@
 // Drawing of the level: backdrop, field frame, the three ball layers,
-// baskets, tubes, side-panel texts, effects, texts and the dimming.
+// baskets, tubes, side-panel texts, effects and texts; over the level's
+// buttons the dimming, the in-level dialogs, the spells in flight and the
+// hints.
 
 #include <cmath>
 #include <cstdio>
@@ -88,6 +90,14 @@ bool FrameAtRest(const std::vector<FramePart>& parts, float shakeX, float shakeY
     return true;
 }
 
+void DrawDim(Graphics* g, float alpha) {
+    if (alpha <= 0) return;
+    g->PushState();
+    g->SetColor(Color(0, 0, 0, int(alpha)));
+    g->FillRect(0, 0, 800, 600);
+    g->PopState();
+}
+
 void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint at) {
     if (phase < 0 || phase >= float(frames.size())) return;
     g->DrawImage(frames[size_t(phase)], int(at.x), int(at.y));
@@ -108,17 +118,19 @@ void CGameBoard::Draw(Graphics* g) {
         DrawFrame(g);
     }
     DrawPlay(g);
-    if (dim > 0) {
-        g->SetColor(Color(0, 0, 0, int(dim)));
-        g->FillRect(0, 0, 800, 600);
-    }
-    dialogs->Draw(g);
     if (debugShapes) world->VisitShapes(g);
 }
 
+// The overlay pass comes after every widget of the level (the spell panel's
+// buttons, the menu and book buttons) and before any dialog window, so the
+// darkening lies over the buttons as well as the field.
 void CGameBoard::DrawOverlay(Graphics* g) {
+    DrawDim(g, dim);
+    dialogs->Draw(g);
     DrawSpellOverlays(g);
     dialogs->DrawOverlayHints(g);
+    // A dialog window darkens the level's own dialogs and hints too.
+    DrawDim(g, windowDim);
     CBaseBoard::DrawOverlay(g);
 }
 

@@ -41,6 +41,8 @@ void WriteBricks(JsonWriter& json, const BrickGrid& grid) {
         json.BeginObject();
         json.Field("column", brick.Column());
         json.Field("row", brick.RowCode());
+        json.Field("x", double(brick.X()));
+        json.Field("y", double(brick.Y()));
         json.Field("angle", double(brick.Angle()));
         json.Field("target", double(brick.Target()));
         json.Field("locked", brick.IsLocked());

@@ -1,6 +1,8 @@
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
+#include <algorithm>
+
 #include "app/board_kind.h"
 #include "app/game_ids.h"
 #include "board/ball_kind.h"
@@ -27,9 +29,17 @@ constexpr float kEndFieldOut = 600.0f;
 constexpr float kEndSecondWave = 150.0f;
 const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
-// Dialogs over the board that dim it: results, options, book and credits.
-constexpr int kDimmingDialogs[] = {kDialogWin,     kDialogLose, kDialogLoseBoss, kDialogOptions,
-                                   kDialogWinBoss, kDialogBook, kDialogCredits,  kDialogSurviveStats};
+// The dialog windows that can open over a level: results, options (the
+// pause), book, credits and the question before leaving.
+constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
+                                   kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
+
+constexpr float kMissHintSeconds = 4.0f;
+constexpr float kMissHintFadeStep = 0.02f;
+
+float Ramp(float value, bool up) {
+    return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
+}
 
 }  // namespace
 
@@ -49,7 +59,7 @@ void CGameBoard::Update() {
 
     UpdateDimming();
     // Only a player free to act on a spell is told of it, never through a dialog.
-    const bool free = boardState == kStatePlay && dim == 0;
+    const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
     spellTip.Update(spellPanel, slots, free ? services.MouseX() : -1, free ? services.MouseY() : -1);
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
@@ -67,16 +77,20 @@ void CGameBoard::Update() {
 }
 
 void CGameBoard::UpdateDimming() {
-    bool dimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
-                  (isTutorial && tutorialState == "need_enable_bonus_slots");
-    for (int id : kDimmingDialogs) dimmed = dimmed || services.IsDialogOpen(id);
-    dim = Clamp(dim + (dimmed ? kDimStep : -kDimStep), 0.0f, kDimMax);
+    dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
+                        (isTutorial && tutorialState == "need_enable_bonus_slots"));
+    bool windowOpen = false;
+    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
+    windowDim = Ramp(windowDim, windowOpen);
 }
 
+// The miss hint is read while it stands, so it comes whole at once and
+// fades only once its time is up: a panel half seen through over the
+// baskets is hard to read.
 void CGameBoard::UpdateMissHint() {
     missHintTimer += kBoardTick;
     const float before = missHintAlpha;
-    missHintAlpha = Clamp(missHintAlpha + (missHintTimer < 4.0f ? 0.02f : -0.02f), 0.0f, 1.0f);
+    missHintAlpha = missHintTimer < kMissHintSeconds ? 1.0f : std::max(0.0f, missHintAlpha - kMissHintFadeStep);
     if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
 }
 

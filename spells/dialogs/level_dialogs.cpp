@@ -29,7 +29,10 @@ void CLevelDialogs::ShowDialog(const std::string& file) {
 
 void CLevelDialogs::ShowSmallDialog(int textId) {
     auto tip = std::make_unique<CSmallDialog>(textId, *host);
-    tip->MoveTo(kTipX, kTipY);
+    if (tip->IsBrickTip())
+        tip->MoveTo(kBrickTipX, kBrickTipY);
+    else
+        tip->MoveTo(kTipX, kTipY);
     Open(std::move(tip));
 }
 

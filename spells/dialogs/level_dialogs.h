@@ -34,6 +34,10 @@ struct StartTip;
 class CLevelDialogs {
 public:
     static constexpr float kTipX = 260.0f, kTipY = 185.0f;
+    // The brick tip waits while its brick and the way the ball takes once
+    // the brick turns must stay in sight: it stands under the field, centred
+    // on the screen, its frame's foot on the window's bottom edge.
+    static constexpr float kBrickTipX = 190.0f, kBrickTipY = 490.0f;
 
     explicit CLevelDialogs(std::unique_ptr<DialogHost> host);
     ~CLevelDialogs();

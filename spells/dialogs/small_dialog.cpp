@@ -82,6 +82,9 @@ void CSmallDialog::WriteState(JsonWriter& json) const {
     json.Field("arrow", arrow.HasFrames() ? arrow.Name() : std::string());
     json.Field("x", double(x));
     json.Field("y", double(y));
+    const Image* frame = host.Services().GetImage(kFrame);
+    json.Field("width", frame ? frame->GetWidth() : 0);
+    json.Field("height", frame ? frame->GetHeight() : 0);
     json.EndObject();
 }
 

@@ -1,5 +1,5 @@
 // Drawing a level with stand-in pictures: every layer runs, balls land
-// where they are, and the dimming darkens the field.
+// where they are, and the dimming darkens the field in the overlay pass.
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,13 @@ TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     board.SetBoardState(kStatePlay);
     services.openDialogs[kDialogOptions] = true;
     for (int i = 0; i < 60; ++i) board.Update();
-    EXPECT_FLOAT_EQ(board.Dim(), CGameBoard::kDimMax);
+    EXPECT_FLOAT_EQ(board.WindowDim(), CGameBoard::kDimMax);
+    EXPECT_FLOAT_EQ(board.Dim(), 0.0f) << "no dialog of the level's own";
     screen.Clear();
     board.Draw(&g);
+    EXPECT_EQ(PixelAt(screen, 285, 445), 0xFFFFFFFFu) << "the darkening waits for the overlay pass";
+    // The overlay pass, after the level's buttons and before any dialog window.
+    board.DrawOverlay(&g);
     const uint32_t dimmed = PixelAt(screen, 285, 445);
     EXPECT_LT(dimmed & 0xFFu, 0xFFu) << "white under the dimming turns grey";
     EXPECT_GT(dimmed & 0xFFu, 0x80u);

@@ -79,9 +79,9 @@ const std::string kNewPlayerRoad =
     ReadDialogClicks(43000, 50000) +
     // The win dialog: counted and every award revealed, then OK.
     "at 64000 state {dir}/won.json\n"
-    "at 64500 move 400 459\n"
-    "at 64600 click 400 459\n"
-    "at 64900 click 400 459\n"
+    "at 64500 move 400 489\n"
+    "at 64600 click 400 489\n"
+    "at 64900 click 400 489\n"
     "at 76000 state {dir}/map_after.json\n"
     // Level 1 again: won, so its replay dialog.
     "at 76500 move 66 260\n"
@@ -222,7 +222,7 @@ void WinLevelsBefore(ProfileManager& profiles, int level) {
 // button higher up. A press beside a dialog does nothing.
 std::string CloseWinDialog(long atMs) {
     std::string script;
-    for (const char* target : {"400 459", "400 410", "400 459"}) {
+    for (const char* target : {"400 489", "400 410", "400 489"}) {
         script += "at " + std::to_string(atMs) + " move " + target + "\n";
         script += "at " + std::to_string(atMs + 50) + " click " + target + "\n";
         atMs += 300;
@@ -330,8 +330,8 @@ TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
     EXPECT_EQ(map["current_level"].Int(), 6);
     EXPECT_EQ(map["won_level"].Int(), 5);
     EXPECT_EQ(map["arrival_state"].Int(), 0);
-    EXPECT_EQ(map["arrow"]["x"].Int(), 163 - 45) << "on to level 6's marker";
-    EXPECT_EQ(map["arrow"]["y"].Int(), 346 - 45);
+    EXPECT_EQ(map["arrow"]["x"].Int(), 171 - 45) << "on to level 6's marker";
+    EXPECT_EQ(map["arrow"]["y"].Int(), 420 - 45);
     EXPECT_EQ(Ints(map["won_levels"]), (std::vector<long>{1, 2, 3, 4, 5}));
 
     const JsonValue replay = State("replay.json");

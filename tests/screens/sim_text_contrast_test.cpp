@@ -85,6 +85,50 @@ TEST_F(SimTextContrastTest, TextOnParchmentStandsOut) {
     ExpectReadable(dir / "question.png", {{"the question before leaving", 300, 272, 500, 290}});
 }
 
+// The main menu's welcome while the first player is still being named says
+// a plain welcome, not "Welcome," with nothing after its comma; once named,
+// the player is greeted by name.
+TEST_F(SimTextContrastTest, TheWelcomeLineNeverHangsOnItsComma) {
+    ASSERT_EQ(Run("welcome",
+                  "at 24000 click 400 498\nat 27000 state {dir}/unnamed.json\nat 28000 type qorlute\n"
+                  "at 28500 click 475 452\nat 30000 state {dir}/named.json\nat 30010 quit\n",
+                  "--draw-every 0"),
+              0)
+        << Output("welcome");
+    const JsonValue unnamed = State("unnamed.json");
+    ASSERT_EQ(unnamed["board"]["kind"].String(), "main_menu");
+    EXPECT_EQ(unnamed["board"]["welcome"].String(), "Welcome!");
+    EXPECT_EQ(State("named.json")["board"]["welcome"].String(), "Welcome, qorlute");
+}
+
+// A level won at once (the developer's F1): once the medal shows, the win
+// dialog says what it means in ink on its own paper, under the icons and
+// above OK, with no need to point at the medal.
+TEST_F(SimTextContrastTest, TheWinDialogSaysWhatTheMedalMeans) {
+    AllowDeveloperKeys("win", "Dev");
+    ASSERT_EQ(Run("win",
+                  "at 9000 key 112\nat 23000 screenshot {dir}/win.png\nat 23000 state {dir}/win.json\n"
+                  "at 23010 quit\n",
+                  "--draw-every 0 --player Dev --level data/levels/level_3.xml"),
+              0)
+        << Output("win");
+    const JsonValue win = State("win.json")["dialog_states"]["0"];
+    ASSERT_EQ(win["stage"].String(), "shown") << Output("win");
+    ASSERT_GE(win["revealed_awards"].Int(), 1);
+    EXPECT_EQ(win["described_award"].String(), win["awards"][0].String()) << "the medal, the only award";
+
+    const JsonValue& bounds = win["bounds"];
+    const JsonValue& text = win["description"];
+    const JsonValue& ok = win["ok_button"]["rect"];
+    const long left = text[0].Int(), top = text[1].Int(), right = left + text[2].Int(), bottom = top + text[3].Int();
+    EXPECT_GE(left, bounds[0].Int());
+    EXPECT_LE(right, bounds[0].Int() + bounds[2].Int());
+    EXPECT_GE(top, bounds[1].Int() + 177 + 80) << "under the first row of icons";
+    EXPECT_LE(bottom, ok[1].Int()) << "above OK";
+    EXPECT_GE(bottom - top, 40) << "room for two lines";
+    ExpectReadable(dir / "win.png", {{"the medal's description", int(left), int(top), int(right), int(top) + 36}});
+}
+
 TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
     ASSERT_EQ(Run("story", ReadDialogClicks(3500, 4500) + "at 5500 screenshot {dir}/story.png\nat 5510 quit\n",
                   "--draw-every 0 --level data/levels/level_2.xml"),
@@ -97,7 +141,7 @@ TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
                   "--draw-every 0 --level data/levels/level_1.xml"),
               0)
         << Output("tip");
-    ExpectReadable(dir / "tip.png", {{"the brick tip", 290, 217, 650, 252}});
+    ExpectReadable(dir / "tip.png", {{"the brick tip", 220, 518, 580, 553}});
 
     ASSERT_EQ(Run("fame",
                   "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/widgets/widget_manager.h"
 #include "screens/boss_win_dialog.h"
 #include "tests/screens/map_and_dialogs_fixture.h"
 
@@ -122,20 +123,33 @@ TEST_F(WinDialogTest, BossWinRecordsOnlyCompletionAndEndsTheLevelOnNextStage) {
     EXPECT_EQ(actions.calls, std::vector<std::string>{"end"});
 }
 
-}  // namespace
-}  // namespace Qorlu
+// What an award was given for is written under the icons without the
+// player having to find it: the award revealed last, or the one under the
+// mouse while it is there.
+TEST_F(WinDialogTest, DescribesTheAwardRevealedLastOrTheOneUnderTheMouse) {
+    CWinDialog* dialog = Open(4, 1000, Counters(2, 3));
+    ASSERT_EQ(dialog->Awards().size(), 2u);
+    WidgetManager* manager = app->GetWidgetManager();
+    manager->lastMouseX = manager->lastMouseY = 0;
+    Step(kUntilShown);
+    EXPECT_EQ(dialog->DescribedSlot(), -1) << "nothing revealed yet";
+    ASSERT_GE(StepUntil([&] { return dialog->RevealedAwards() == 1; }), 0);
+    Step();
+    EXPECT_EQ(dialog->DescribedSlot(), 0) << "the medal, as soon as it shows";
+    ASSERT_GE(StepUntil([&] { return dialog->RevealedAwards() == 2; }), 0);
+    Step();
+    EXPECT_EQ(dialog->DescribedSlot(), 1);
 
-namespace Qorlu {
-namespace {
-
-// The description of a hovered award must leave the OK button below the
-// icons free to click: it stands above its icon, centred on it.
-TEST(AwardDescription, StandsAboveItsIconCentredOnIt) {
-    for (int slot = 0; slot < kAwardSlotCount; ++slot) {
-        const Rect at = AwardDescriptionRect(slot, 260, 110);
-        EXPECT_LE(at.y + at.height, kAwardSlots[slot].y) << "slot " << slot;
-        EXPECT_EQ(at.x + at.width / 2, kAwardSlots[slot].x + 40) << "slot " << slot;
-    }
+    const Point medal = kAwardSlots[0];
+    manager->lastMouseX = dialog->x + medal.x + 70;
+    manager->lastMouseY = dialog->y + medal.y + 10;
+    Step();
+    EXPECT_EQ(dialog->DescribedSlot(), 0) << "the icon under the mouse";
+    const Point empty = kAwardSlots[2];
+    manager->lastMouseX = dialog->x + empty.x + 10;
+    manager->lastMouseY = dialog->y + empty.y + 10;
+    Step();
+    EXPECT_EQ(dialog->DescribedSlot(), 1) << "a slot without an award describes nothing of its own";
 }
 
 }  // namespace

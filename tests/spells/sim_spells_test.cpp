@@ -1,12 +1,16 @@
 // Spells through the simulator on the build folder's data pack: coins that
-// strike the bonus slots bring their spell to the panel, and a click on the
-// panel button casts it.
+// strike the bonus slots bring their spell to the panel, a click on the
+// panel button casts it, and a dialog window over the level darkens the
+// panel with everything else.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "framework/imageio/image_data.h"
+#include "framework/imageio/image_loader.h"
 #include "tests/support/sim_session.h"
 
 namespace {
@@ -40,7 +44,26 @@ protected:
         return lines;
     }
     JsonValue Dump(const std::string& name, long t) { return State(name + "_" + std::to_string(t) + ".json"); }
+    // The first dump that has a spell in the panel; -1 when none came.
+    long SpellArrival(const std::string& name) {
+        for (long t = kFirstDump; t <= kLastDump; t += kDumpStep)
+            if (LevelOf(Dump(name, t))["panel"][0].String() == "slowmo") return t;
+        return -1;
+    }
 };
+
+// The mean of the three colour channels over a box of a screenshot, 0..255.
+double MeanBrightness(const fs::path& screenshot, int x0, int y0, int x1, int y1) {
+    const std::unique_ptr<Qorlu::ImageData> image = Qorlu::GetImage(screenshot.string(), false);
+    if (!image) return -1;
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t argb = image->bits[size_t(y) * image->width + x];
+            sum += double((argb >> 16) & 255) + double((argb >> 8) & 255) + double(argb & 255);
+        }
+    return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
 
 TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
     const std::string options = "--draw-every 0 --level " + LevelPath();
@@ -67,6 +90,45 @@ TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
     // at full speed.
     EXPECT_LT(LevelOf(State("cast.json"))["gameSpeed"].Number(), 0.9);
     EXPECT_EQ(LevelOf(Dump("find", after))["gameSpeed"].Number(), 1.0);
+}
+
+// The pause (the options dialog) over a level with a spell in its panel:
+// the panel's button, the menu and book buttons and a bonus slot lie under
+// the same darkening as the field, none of them left bright beside it.
+TEST_F(SimSpells, ADialogWindowDarkensThePanelAndTheButtonsWithTheField) {
+    const std::string options = "--draw-every 0 --level " + LevelPath();
+    ASSERT_EQ(Run("find", Dumps() + "at " + std::to_string(kLastDump + 1) + " quit\n", options), 0)
+        << Output("find");
+    const long arrived = SpellArrival("find");
+    ASSERT_GT(arrived, 0) << "no coin brought a spell to the panel";
+
+    const long open = arrived + 1500, shown = open + 1500;
+    ASSERT_EQ(Run("pause",
+                  "at " + std::to_string(open - 10) + " screenshot {dir}/play.png\nat " + std::to_string(open) +
+                      " key escape\nat " + std::to_string(shown) + " screenshot {dir}/pause.png\nat " +
+                      std::to_string(shown) + " state {dir}/pause.json\nat " + std::to_string(shown + 1) +
+                      " quit\n",
+                  options),
+              0)
+        << Output("pause");
+    ASSERT_EQ(State("pause.json")["board"]["level"]["state"].Int(), 9) << "the pause is open";
+
+    struct Box {
+        const char* what;
+        int x0, y0, x1, y1;
+    };
+    // On a big board: the first panel button, the menu and book buttons in
+    // their places after the level's entry, and the upper left bonus slot.
+    const Box boxes[] = {{"the spell panel's first button", 252, 551, 286, 585},
+                         {"the book button", 30, 8, 110, 34},
+                         {"the menu button", 690, 8, 770, 34},
+                         {"a bonus slot", 148, 127, 180, 159}};
+    for (const Box& box : boxes) {
+        const double before = MeanBrightness(dir / "play.png", box.x0, box.y0, box.x1, box.y1);
+        const double under = MeanBrightness(dir / "pause.png", box.x0, box.y0, box.x1, box.y1);
+        ASSERT_GT(before, 40.0) << box.what << " is there to be seen before the pause";
+        EXPECT_LT(under, before * 0.75) << box.what << " stays bright under the pause: " << before << " then " << under;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,27 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
     ASSERT_GE(tipShown, 0) << "the brick tip never showed";
     ASSERT_GE(tipClosed, 0) << "the brick tip never closed";
 
+    // The tip's frame hides no brick of the field (the player reads the way
+    // the ball will take from them) and no ball, from the moment it shows
+    // until it has faded after the click that turned its brick.
+    constexpr double kBrickReach = 25, kBallRadius = 13;
+    for (long t = tipShown; t < tipClosed; t += kEvery) {
+        const JsonValue state = State(run + "_" + std::to_string(t) + ".json");
+        const JsonValue& tip = LevelOf(state)["dialogs"]["dialog"];
+        const double left = tip["x"].Number(), top = tip["y"].Number();
+        const double right = left + tip["width"].Number(), bottom = top + tip["height"].Number();
+        ASSERT_GT(right - left, 0) << "the tip's frame has a size";
+        auto covers = [&](double x, double y, double r) {
+            return x + r > left && x - r < right && y + r > top && y - r < bottom;
+        };
+        for (const JsonValue& brick : LevelOf(state)["bricks"].Items())
+            EXPECT_FALSE(covers(brick["x"].Number(), brick["y"].Number(), kBrickReach))
+                << "at " << t << " ms the tip hides the brick at " << brick["x"].Number() << ", " << brick["y"].Number();
+        for (const JsonValue& ball : LevelOf(state)["balls"].Items())
+            EXPECT_FALSE(covers(ball["x"].Number(), ball["y"].Number(), kBallRadius))
+                << "at " << t << " ms the tip hides a ball at " << ball["x"].Number() << ", " << ball["y"].Number();
+    }
+
     // From the tip on, for six seconds of play: every ball on its own way
     // stays inside the field and moves at most as fast as a falling ball.
     std::vector<std::pair<double, double>> last;
@@ -132,6 +153,32 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
         }
         last = now;
     }
+}
+
+// The tutorial's "Wrong basket!" panel, while a player who aims at nothing
+// lets balls fall where they will: it stands whole from the update after
+// the miss, and thins only at the end of its time, within half a second.
+TEST_F(DialogScenarioTest, TheWrongBasketPanelStandsWholeAndFadesOnlyAtItsEnd) {
+    constexpr long kEvery = 100, kFrom = 20000, kEnd = 90000;
+    const std::string run = "miss";
+    ASSERT_EQ(Run(run, StatesEvery(kEvery, kEnd, run),
+                  "--level data/levels/level_1.xml --autoplay --skill idle --seconds 95 --draw-every 0"),
+              0)
+        << Output(run);
+    int shows = 0, fading = 0;
+    double before = 0;
+    for (long t = kFrom; t <= kEnd; t += kEvery) {
+        const double miss = LevelOf(State(run + "_" + std::to_string(t) + ".json"))["dialogs"]["hints"]["miss"].Number();
+        if (before == 0 && miss > 0) {
+            ++shows;
+            EXPECT_EQ(miss, 1.0) << "at " << t << " ms the panel comes half seen through";
+        }
+        if (miss > before && before > 0) EXPECT_EQ(miss, 1.0) << "at " << t << " ms the panel thickens by degrees";
+        fading = miss > 0 && miss < 1 ? fading + 1 : 0;
+        EXPECT_LE(fading, 5) << "at " << t << " ms the panel has been thinning for " << fading * kEvery << " ms";
+        before = miss;
+    }
+    EXPECT_GE(shows, 1) << "no ball went into a wrong basket";
 }
 
 // A new player who clicks through the first level's welcome, three times a

@@ -1,6 +1,7 @@
 // The world map of seven island chapters with its markers, sea, stars and
 // arrow; the banner letters.
 
+#include <iterator>
 #include <sstream>
 
 #include "tools/assetgen/families.h"
@@ -16,14 +17,20 @@ const std::string kMap = "images/mainmenu/worldmap_menuparts/";
 
 // Seven islands along a winding path, one per chapter; the markers of
 // the settings file sit on them. Coasts and surf keep clear of the map's
-// wooden frame (15 px wide) on both sides.
+// wooden frame (15 px wide) and of the buttons along its bottom, and
+// neighbours stay a strait apart: an island reaches at most about 85 px
+// across and 65 px up or down from its centre.
 struct Island {
     float x, y;
     uint32_t seed;
 };
 
+constexpr float kIslandCentres[][2] = {{110, 250}, {215, 410}, {330, 250}, {440, 120},
+                                       {555, 270}, {660, 130}, {690, 400}};
+static_assert(std::size(kIslandCentres) == GameData::kBossCount);
+
 Island IslandAt(int island) {
-    return {110.0f + island * 97, 250 + 110 * std::sin(island * 1.3f), 1000u + uint32_t(island)};
+    return {kIslandCentres[island][0], kIslandCentres[island][1], 1000u + uint32_t(island)};
 }
 
 // Negative on land; the coast wanders with the noise.

@@ -266,7 +266,9 @@ void PaintDialogs(const AssetContext& ctx) {
     WriteDialog(ctx, kMenu + "defeat_menuparts/defeat_menu", 340, 300, L"");
     WriteButton(ctx, kMenu + "defeat_menuparts/button_back_to_map", 130, 34, L"To map", Material::Stone);
     WriteButton(ctx, kMenu + "defeat_menuparts/button_restart_level", 130, 34, L"Try again", Material::Stone);
-    WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu", 320, 400, L"");
+    // Under the two rows of award icons the win dialog says what one of
+    // them was given for, above its OK button.
+    WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu", 320, 460, L"");
     WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu_survival", 340, 220, L"");
     WriteButton(ctx, kMenu + "statistic_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
     WriteDialog(ctx, kMenu + "win_menuparts/win_menu", 300, 300, L"");
