@@ -9,7 +9,8 @@
 // waves and the fog's spell fliers would outweigh everything else.
 //
 // The goals: an update at least 200 times faster than real time (under
-// 50 us) and a frame under 2 ms, both on one core.
+// 50 us) and a frame under 2 ms, both on one core. "--iterations=N" runs
+// each row exactly N times, for instruction counts (README, Benchmarks).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
