@@ -188,6 +188,11 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     const bool hazards = state.range(0) != 0;
     CGameBoard* board = game->NewBusyBoard(hazards);
     MemoryImage* screen = game->Screen();
+    // The first frame reads the pictures the level shows for the first
+    // time; that is loading, not drawing.
+    Graphics warmUp(screen);
+    board->Draw(&warmUp);
+    board->DrawOverlay(&warmUp);
     int updates = 0;
     for (auto _ : state) {
         // A frame follows every few updates, as in the game.
