@@ -92,6 +92,7 @@ QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
 
 struct Baseline {
     static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
+    static QORLU_INLINE bool Clear(const Pixels& v) { return AllClear(v); }
     static QORLU_INLINE void Gather(const uint32_t* pixels, const Pixels& index, Pixels& out) {
         for (int k = 0; k < kStep; ++k) out[k] = pixels[index[k]];
     }
@@ -112,6 +113,11 @@ struct Avx2 {
         __m256i lanes;
         std::memcpy(&lanes, &v, sizeof lanes);
         return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
+    }
+    __attribute__((target("avx2"))) static inline bool Clear(const Pixels& v) {
+        __m256i lanes;
+        std::memcpy(&lanes, &v, sizeof lanes);
+        return _mm256_testz_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
     }
     __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
     __attribute__((target("avx2"))) static inline void Gather(const uint32_t* pixels, const Pixels& index,
@@ -203,6 +209,7 @@ struct AddRule {
 
 struct RowSource {
     const uint32_t* pixels;
+    static QORLU_INLINE bool Clear(const Pixels& step) { return AllClear(step); }
     QORLU_INLINE void Step(int i, Pixels& v) const { Load(v, pixels + i); }
     QORLU_INLINE uint32_t One(int i) const { return pixels[i]; }
 };
@@ -231,10 +238,12 @@ struct LineSource {
     QORLU_INLINE uint32_t One(int i) const {
         return pixels[((v + uint32_t(i) * dv) >> 16) * stride + ((u + uint32_t(i) * du) >> 16)];
     }
+    static QORLU_INLINE bool Clear(const Pixels& step) { return Isa::Clear(step); }
 };
 
 struct ColorSource {
     uint32_t argb;
+    QORLU_INLINE bool Clear(const Pixels&) const { return (argb >> 24) == 0; }
     QORLU_INLINE void Step(int, Pixels& v) const { v = Pixels{} + argb; }
     QORLU_INLINE uint32_t One(int) const { return argb; }
 };
@@ -279,7 +288,7 @@ QORLU_INLINE void LandSteps(uint32_t* dst, const Source& src, int n, const Rule&
     for (int i = 0; i < whole; i += kStep) {
         src.Step(i, s);
         // A clear step would land the destination as it is.
-        if (Rule::kClearLeavesDest && AllClear(s)) continue;
+        if (Rule::kClearLeavesDest && src.Clear(s)) continue;
         Load(d, dst + i);
         if (checked && !AllOpaque(d)) {
             for (int k = i; k < i + kStep; ++k) dst[k] = rule.One(src.One(k), dst[k]);
