@@ -9,7 +9,8 @@
 // waves and the fog's spell fliers would outweigh everything else.
 //
 // The goals: an update at least 200 times faster than real time (under
-// 50 us) and a frame under 2 ms, both on one core.
+// 50 us) and a frame under 2 ms, both on one core. "--iterations=N" runs
+// each row exactly N times, for instruction counts (README, Benchmarks).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/assembly/board_factory.h"
 #include "app/game_app.h"
@@ -175,7 +178,6 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BusyLevelUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     Game* game = Game::Get();
@@ -186,6 +188,11 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     const bool hazards = state.range(0) != 0;
     CGameBoard* board = game->NewBusyBoard(hazards);
     MemoryImage* screen = game->Screen();
+    // The first frame reads the pictures the level shows for the first
+    // time; that is loading, not drawing.
+    Graphics warmUp(screen);
+    board->Draw(&warmUp);
+    board->DrawOverlay(&warmUp);
     int updates = 0;
     for (auto _ : state) {
         // A frame follows every few updates, as in the game.
@@ -200,11 +207,43 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(screen->bits.data());
     }
 }
-BENCHMARK(BM_BusyLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Timed, each row runs for two seconds, five times. With a fixed count of
+// iterations each runs that often, once: the same stretch of play every
+// time, so that instruction counts (under callgrind) of two builds compare.
+void Register(long iterations) {
+    using Function = void (*)(benchmark::State&);
+    const std::pair<const char*, Function> rows[] = {{"BM_BusyLevelUpdate", BM_BusyLevelUpdate},
+                                                     {"BM_BusyLevelFrame", BM_BusyLevelFrame}};
+    for (auto [name, function] : rows) {
+        auto* row = benchmark::RegisterBenchmark(name, function)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+        if (iterations > 0)
+            row->Iterations(iterations);
+        else
+            row->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+    }
+}
+
+// "--iterations=N", taken out of the arguments; 0 when absent.
+long TakeIterations(int& argc, char** argv) {
+    constexpr std::string_view kFlag = "--iterations=";
+    long iterations = 0;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kFlag))
+            iterations = std::max(0L, std::strtol(argv[i] + kFlag.size(), nullptr, 10));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return iterations;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Register(TakeIterations(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -55,7 +55,7 @@ using Edge = TextureEdge;
 
 // Narrows [lo, hi] (pixel offsets along a row) to where start + step * i
 // lies within [minValue, maxValue).
-void NarrowRange(double start, double step, double minValue, double maxValue, double& lo, double& hi) {
+[[gnu::always_inline]] inline void NarrowRange(double start, double step, double minValue, double maxValue, double& lo, double& hi) {
     if (std::fabs(step) < 1e-12) {
         if (start < minValue || start >= maxValue) hi = lo - 1;
         return;
@@ -65,8 +65,6 @@ void NarrowRange(double start, double step, double minValue, double maxValue, do
     lo = std::max(lo, std::min(t1, t2));
     hi = std::min(hi, std::max(t1, t2));
 }
-
-int64_t ToFixed(double value) { return std::llround(value * 65536.0); }
 
 // Texels per destination pixel beyond which a picture is shrunk to far less
 // than a pixel and drawn not at all; below it, 16.16 coordinates and their
@@ -81,6 +79,11 @@ bool Finite(const Affine& m) {
 template <Edge edge>
 void NearestRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv, uint32_t* out, int count) {
     texture.NearestRow<edge>(u, v, du, dv, out, count);
+}
+
+// Whether rows of the texture can go to RowKernels::OverLine.
+bool LinesFit(const Texture& texture) {
+    return texture.width < 32768 && texture.height < 32768 && int64_t(texture.stride) * texture.height < (1ll << 31);
 }
 
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
@@ -135,8 +138,12 @@ struct AffineDraw {
         static thread_local std::vector<uint32_t> samples;
         samples.resize(size_t(bounds.width));
         RowSampler sampleRow = PickSampler(bilinear, edge);
-        int64_t du = ToFixed(back.a);
-        int64_t dv = ToFixed(back.d);
+        // Nearest texels landing over the destination go straight from the
+        // texture, only where a row crosses it: the clear samples around
+        // would change nothing.
+        const bool alongLines = !bilinear && edge == Edge::Transparent && blender.LandsOver() && LinesFit(texture);
+        int64_t du = ToFixed16(back.a);
+        int64_t dv = ToFixed16(back.d);
         for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
             double px = bounds.x + 0.5;
             double py = y + 0.5;
@@ -160,10 +167,19 @@ struct AffineDraw {
             int count = last - first + 1;
             // Fixed point from the first sampled pixel on, where the
             // coordinates are known to be near the source.
-            sampleRow(texture, ToFixed(u0 + back.a * first), ToFixed(v0 + back.d * first), du, dv, samples.data(),
-                      count);
-            blender.Blend(destBits + size_t(y) * size_t(dest.width) + size_t(bounds.x + first), samples.data(),
-                          count);
+            const int64_t u = ToFixed16(u0 + back.a * first);
+            const int64_t v = ToFixed16(v0 + back.d * first);
+            uint32_t* row = destBits + size_t(y) * size_t(dest.width) + size_t(bounds.x + first);
+            if (alongLines) {
+                int from = 0, to = count - 1;
+                texture.InsideStretch(u, v, du, dv, from, to);
+                if (from <= to)
+                    blender.BlendLine(row + from, to - from + 1,
+                                      {texture.pixels, size_t(texture.stride), u + du * from, v + dv * from, du, dv});
+                continue;
+            }
+            sampleRow(texture, u, v, du, dv, samples.data(), count);
+            blender.Blend(row, samples.data(), count);
         }
         dest.BitsChanged();
     }
@@ -176,8 +192,8 @@ struct AffineDraw {
 void ShiftedDraw(MemoryImage& dest, const Texture& texture, const PixelBlend::RowBlender& blender, float x, float y,
                  const Rect& clip) {
     // 16.16 source position of destination pixel 0's centre.
-    const int64_t u = ToFixed(0.5 - double(x));
-    const int64_t v = ToFixed(0.5 - double(y));
+    const int64_t u = ToFixed16(0.5 - double(x));
+    const int64_t v = ToFixed16(0.5 - double(y));
     const int firstColumn = int((u - 32768) >> 16);
     const int firstRow = int((v - 32768) >> 16);
     // Pixels whose neighbours all lie outside sample clear; leave them out.

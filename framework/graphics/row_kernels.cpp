@@ -35,6 +35,13 @@ QORLU_INLINE bool AllOpaque(const Pixels& v) {
     return all == ~uint64_t(0);
 }
 
+QORLU_INLINE bool AllClear(const Pixels& v) {
+    Words64 a = (Words64)(v & 0xFF000000u);
+    uint64_t any = 0;
+    for (int k = 0; k < kStep / 2; ++k) any |= a[k];
+    return any == 0;
+}
+
 // Two channels to a 16-bit lane: blue and red, green and alpha. Every
 // intermediate below stays within 16 bits, so the lanes never spill.
 #define QORLU_BLUE_RED(p) ((Lanes16)((p) & 0x00FF00FFu))
@@ -85,6 +92,10 @@ QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
 
 struct Baseline {
     static QORLU_INLINE bool Opaque(const Pixels& v) { return AllOpaque(v); }
+    static QORLU_INLINE bool Clear(const Pixels& v) { return AllClear(v); }
+    static QORLU_INLINE void Gather(const uint32_t* pixels, const Pixels& index, Pixels& out) {
+        for (int k = 0; k < kStep; ++k) out[k] = pixels[index[k]];
+    }
     static QORLU_INLINE void Pin(Pixels&) {}
     static QORLU_INLINE void AddSaturated(const Pixels& d, const Pixels& addend, Pixels& out) {
         __m128i a[2];
@@ -103,7 +114,19 @@ struct Avx2 {
         std::memcpy(&lanes, &v, sizeof lanes);
         return _mm256_testc_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
     }
+    __attribute__((target("avx2"))) static inline bool Clear(const Pixels& v) {
+        __m256i lanes;
+        std::memcpy(&lanes, &v, sizeof lanes);
+        return _mm256_testz_si256(lanes, _mm256_set1_epi32(int(0xFF000000u)));
+    }
     __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
+    __attribute__((target("avx2"))) static inline void Gather(const uint32_t* pixels, const Pixels& index,
+                                                               Pixels& out) {
+        __m256i lanes;
+        std::memcpy(&lanes, &index, sizeof lanes);
+        const __m256i texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), lanes, 4);
+        std::memcpy(&out, &texels, sizeof out);
+    }
     __attribute__((target("avx2"))) static inline void AddSaturated(const Pixels& d, const Pixels& addend,
                                                                      Pixels& out) {
         __m256i a;
@@ -123,6 +146,7 @@ template <bool tinted>
 struct OverRule {
     TintLanes tint;
     static constexpr bool kNeedsOpaqueDest = true;
+    static constexpr bool kClearLeavesDest = true;
     QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
         Pixels s = source;
         if constexpr (tinted) Tinted(s, tint);
@@ -136,6 +160,7 @@ struct OverRule {
 struct TintCopyRule {
     TintLanes tint;
     static constexpr bool kNeedsOpaqueDest = false;
+    static constexpr bool kClearLeavesDest = false;
     QORLU_INLINE void Step(const Pixels& s, const Pixels&, Pixels& out) const {
         out = s;
         Tinted(out, tint);
@@ -145,6 +170,7 @@ struct TintCopyRule {
 
 struct CopyOpaqueRule {
     static constexpr bool kNeedsOpaqueDest = false;
+    static constexpr bool kClearLeavesDest = false;
     QORLU_INLINE void Step(const Pixels& s, const Pixels& d, Pixels& out) const {
         Pixels opaque = (Pixels)((s >> 24) == 255u);
         out = (s & opaque) | (d & ~opaque);
@@ -156,6 +182,7 @@ template <typename Isa, bool tinted, bool weighted>
 struct AddRule {
     TintLanes tint;
     static constexpr bool kNeedsOpaqueDest = false;
+    static constexpr bool kClearLeavesDest = false;
     QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
         Pixels s = source;
         if constexpr (tinted) Tinted(s, tint);
@@ -182,12 +209,41 @@ struct AddRule {
 
 struct RowSource {
     const uint32_t* pixels;
+    static QORLU_INLINE bool Clear(const Pixels& step) { return AllClear(step); }
     QORLU_INLINE void Step(int i, Pixels& v) const { Load(v, pixels + i); }
     QORLU_INLINE uint32_t One(int i) const { return pixels[i]; }
 };
 
+// The texels along a TexelLine. Coordinates wrap in 32 bits: those of the
+// texels the line passes fit, so their sums come out exact.
+template <typename Isa>
+struct LineSource {
+    const uint32_t* pixels;
+    uint32_t stride;
+    uint32_t u, v, du, dv;
+
+    explicit LineSource(const TexelLine& line)
+        : pixels(line.pixels),
+          stride(uint32_t(line.stride)),
+          u(uint32_t(line.u)),
+          v(uint32_t(line.v)),
+          du(uint32_t(line.du)),
+          dv(uint32_t(line.dv)) {}
+    QORLU_INLINE void Step(int i, Pixels& out) const {
+        const Pixels lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+        const Pixels us = (Pixels{} + (u + uint32_t(i) * du)) + lanes * du;
+        const Pixels vs = (Pixels{} + (v + uint32_t(i) * dv)) + lanes * dv;
+        Isa::Gather(pixels, (vs >> 16) * stride + (us >> 16), out);
+    }
+    QORLU_INLINE uint32_t One(int i) const {
+        return pixels[((v + uint32_t(i) * dv) >> 16) * stride + ((u + uint32_t(i) * du) >> 16)];
+    }
+    static QORLU_INLINE bool Clear(const Pixels& step) { return Isa::Clear(step); }
+};
+
 struct ColorSource {
     uint32_t argb;
+    QORLU_INLINE bool Clear(const Pixels&) const { return (argb >> 24) == 0; }
     QORLU_INLINE void Step(int, Pixels& v) const { v = Pixels{} + argb; }
     QORLU_INLINE uint32_t One(int) const { return argb; }
 };
@@ -231,6 +287,8 @@ QORLU_INLINE void LandSteps(uint32_t* dst, const Source& src, int n, const Rule&
     }
     for (int i = 0; i < whole; i += kStep) {
         src.Step(i, s);
+        // A clear step would land the destination as it is.
+        if (Rule::kClearLeavesDest && src.Clear(s)) continue;
         Load(d, dst + i);
         if (checked && !AllOpaque(d)) {
             for (int k = i; k < i + kStep; ++k) dst[k] = rule.One(src.One(k), dst[k]);
@@ -584,6 +642,15 @@ QORLU_INLINE void OverBlock(const Block& block, const Tint* tint) {
     }
 }
 
+template <typename Isa>
+QORLU_INLINE void OverLineBy(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
+    const LineSource<Isa> source(line);
+    if (tint)
+        LandSpan(dst, source, n, OverRule<true>{LanesOf(*tint)});
+    else
+        LandSpan(dst, source, n, OverRule<false>{});
+}
+
 template <typename Isa, bool tinted, bool weighted>
 QORLU_INLINE void AddBlockBy(const Block& block, const Tint* tint) {
     AddRule<Isa, tinted, weighted> rule{tinted ? LanesOf(*tint) : TintLanes{}};
@@ -628,6 +695,7 @@ QORLU_INLINE void FillRow(uint32_t* dst, int n, uint32_t argb) {
 // too.
 struct KernelSet {
     void (*over)(const Block&, const Tint*);
+    void (*overLine)(uint32_t*, int, const TexelLine&, const Tint*);
     void (*copyOpaque)(const Block&);
     void (*add)(const Block&, const Tint*, bool);
     void (*colorize)(uint32_t*, const uint32_t*, int, const Tint&);
@@ -637,6 +705,9 @@ struct KernelSet {
 #define QORLU_AVX2_ENTRY __attribute__((target("avx2"), flatten))
 
 QORLU_AVX2_ENTRY void OverAvx2(const Block& block, const Tint* tint) { OverBlock<Avx2>(block, tint); }
+QORLU_AVX2_ENTRY void OverLineAvx2(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
+    OverLineBy<Avx2>(dst, n, line, tint);
+}
 QORLU_AVX2_ENTRY void CopyOpaqueAvx2(const Block& block) { CopyOpaqueBlock(block); }
 QORLU_AVX2_ENTRY void AddAvx2(const Block& block, const Tint* tint, bool weighted) {
     AddBlock<Avx2>(block, tint, weighted);
@@ -647,13 +718,16 @@ QORLU_AVX2_ENTRY void ColorizeAvx2(uint32_t* dst, const uint32_t* src, int n, co
 QORLU_AVX2_ENTRY void FillAvx2(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
 void OverBaseline(const Block& block, const Tint* tint) { OverBlock<Baseline>(block, tint); }
+void OverLineBaseline(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
+    OverLineBy<Baseline>(dst, n, line, tint);
+}
 void CopyOpaqueBaseline(const Block& block) { CopyOpaqueBlock(block); }
 void AddBaseline(const Block& block, const Tint* tint, bool weighted) { AddBlock<Baseline>(block, tint, weighted); }
 void ColorizeBaseline(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
 void FillBaseline(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
-constexpr KernelSet kAvx2Kernels{OverAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
-constexpr KernelSet kBaselineKernels{OverBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
+constexpr KernelSet kAvx2Kernels{OverAvx2, OverLineAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
+constexpr KernelSet kBaselineKernels{OverBaseline, OverLineBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
 
 bool HasAvx2() {
     static const bool avx2 = [] {
@@ -675,6 +749,9 @@ const KernelSet& Kernels() { return *Chosen().load(std::memory_order_relaxed); }
 }  // namespace
 
 void Over(const Block& block, const Tint* tint) { Kernels().over(block, tint); }
+void OverLine(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
+    if (n > 0) Kernels().overLine(dst, n, line, tint);
+}
 void CopyOpaque(const Block& block) { Kernels().copyOpaque(block); }
 void Add(const Block& block, const Tint* tint, bool weighted) { Kernels().add(block, tint, weighted); }
 void Colorize(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { Kernels().colorize(dst, src, n, tint); }

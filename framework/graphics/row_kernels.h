@@ -46,6 +46,24 @@ struct Block {
 
 // Source over destination.
 void Over(const Block& block, const Tint* tint);
+
+// Texels along a straight line through a picture, one per destination
+// pixel: pixel i shows the texel under (u + i du, v + i dv), in 16.16 fixed
+// point, the picture's texel (x, y) at pixels[y * stride + x]. Every texel
+// the line passes must lie in the picture, and the picture must be under
+// 32768 texels a side and its rows under 2^31 words in all.
+struct TexelLine {
+    const uint32_t* pixels = nullptr;
+    size_t stride = 0;
+    int64_t u = 0;
+    int64_t v = 0;
+    int64_t du = 0;
+    int64_t dv = 0;
+};
+// The nearest texels along a line, source over n destination pixels: the
+// same as sampling them into a row and landing that by Over, without the
+// row between.
+void OverLine(uint32_t* dst, int n, const TexelLine& line, const Tint* tint);
 // Only fully opaque source pixels land.
 void CopyOpaque(const Block& block);
 // Additive: each colour channel saturated, destination alpha kept; weighted

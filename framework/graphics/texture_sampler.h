@@ -4,11 +4,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace Qorlu {
 
 enum class TextureEdge { Transparent, Clamp };
+
+// value in 16.16 fixed point, rounded half away from zero as std::llround
+// rounds it, without the library call (two a row of every turned draw).
+inline int64_t ToFixed16(double value) {
+    const double scaled = value * 65536.0;
+    if (!(std::fabs(scaled) < 0x1p62)) return std::llround(scaled);
+    int64_t whole = int64_t(scaled);
+    // Exact: whole and scaled are within a factor of two of each other.
+    const double rest = scaled - double(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
 
 // 255 / a in 16.16 fixed point, so that undoing premultiplication needs no
 // division per channel.
@@ -82,18 +98,28 @@ struct Texture {
         if constexpr (edge == TextureEdge::Clamp) {
             for (int i = 0; i < count; ++i, u += du, v += dv) out[i] = At(int(u >> 16), int(v >> 16), edge);
         } else {
-            auto inside = [&](int i) {
-                int x = int((u + du * i) >> 16), y = int((v + dv * i) >> 16);
-                return x >= 0 && y >= 0 && x < width && y < height;
-            };
             int first = 0, last = count - 1;
-            while (first <= last && !inside(first)) out[first++] = 0;
-            while (last > first && !inside(last)) out[last--] = 0;
+            InsideStretch(u, v, du, dv, first, last);
+            std::fill(out, out + std::min(first, count), 0u);
+            std::fill(out + std::max(last + 1, first), out + count, 0u);
             u += du * first;
             v += dv * first;
             for (int i = first; i <= last; ++i, u += du, v += dv)
                 out[i] = pixels[size_t(v >> 16) * size_t(stride) + size_t(u >> 16)];
         }
+    }
+
+    // Narrows [first, last] to the stretch of a row, texel under pixel i
+    // at (u + i du, v + i dv), whose texels lie inside: a straight row
+    // crosses the texture in one stretch, found from its two ends. Empty
+    // (first > last) when it misses.
+    void InsideStretch(int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& last) const {
+        auto inside = [&](int i) {
+            int x = int((u + du * i) >> 16), y = int((v + dv * i) >> 16);
+            return x >= 0 && y >= 0 && x < width && y < height;
+        };
+        while (first <= last && !inside(first)) ++first;
+        while (last > first && !inside(last)) --last;
     }
 
     template <bool bilinear, TextureEdge edge>
