@@ -205,7 +205,10 @@ void CMapBoard::OpenReplay(int level) {
 
 // --- Input -------------------------------------------------------------------
 
-void CMapBoard::OnMouseDown(int, int, int, int) {
+void CMapBoard::OnMouseDown(int x, int y, int, int) {
+    // The press counts where it lands: a move and a press that arrive
+    // together leave no update between them to find the marker.
+    HoverAt(float(x), float(y));
     // A press while leaving would act on a marker of a map that is going.
     if (hoveredLevel < 0 || pressTimer <= 0 || IsLeaving()) return;
     pressTimer = -kPressDelay;
@@ -264,11 +267,15 @@ void CMapBoard::UpdateDarkening() {
 }
 
 void CMapBoard::UpdateHover() {
+    const WidgetManager* m = gApp->GetWidgetManager();
+    HoverAt(float(m->lastMouseX), float(m->lastMouseY));
+}
+
+void CMapBoard::HoverAt(float x, float y) {
     if (pressTimer <= 0 || HasCommand(Command::ToGame) || arrival != kArrivalNone ||
         gApp->IsDialogOpen(kDialogReplayLevels) || gApp->IsDialogOpen(kDialogReplayBoss))
         return;
-    const WidgetManager* m = gApp->GetWidgetManager();
-    const int level = MarkerLevelAt(markers, currentLevel, float(m->lastMouseX), float(m->lastMouseY));
+    const int level = MarkerLevelAt(markers, currentLevel, x, y);
     if (level >= 0 && level != hoveredLevel) gApp->PlaySoundByName(kMarkerOverSound);
     hoveredLevel = level;
 }

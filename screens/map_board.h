@@ -92,6 +92,7 @@ public:
 private:
     void UpdateDarkening();
     void UpdateHover();
+    void HoverAt(float x, float y);
     void AdvanceAnimations();
     void UpdateArrival();
     void UpdatePress();

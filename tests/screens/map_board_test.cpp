@@ -116,6 +116,21 @@ TEST_F(MapBoardTest, NewPlayerSeesOneActiveMarkerAndStartsLevelOneAfterTheClickD
     EXPECT_EQ(TransitionFor(BoardKind::Map, map->GetCommand(), map->ChosenLevel())->path, "data/levels/level_1.xml");
 }
 
+// A move and a press that arrive in the same step (a quick player, a
+// touchpad's tap) leave no update in between: the press finds its marker.
+TEST_F(MapBoardTest, APressOnAMarkerCountsWithoutAnUpdateSinceTheMove) {
+    AddPlayer();
+    Build();
+    PointAt(3);
+    EXPECT_EQ(map->HoveredLevel(), -1);
+    SetMouse(102, 298);
+    map->OnMouseDown(102, 298, 0, 1);
+    EXPECT_EQ(map->MarkerImageOf(1), "point_active_down");
+    Step(CMapBoard::kPressDelay);
+    EXPECT_EQ(map->GetCommand(), Command::ToGame);
+    EXPECT_EQ(map->ChosenLevel(), 1);
+}
+
 TEST_F(MapBoardTest, ClosedLevelsCannotBeHoveredOrClicked) {
     AddPlayer(2);
     Build();
