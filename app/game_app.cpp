@@ -7,6 +7,7 @@
 #include "app/data/game_texts.h"
 #include "app/dialog_actions.h"
 #include "app/json_writer.h"
+#include "framework/fonts/font_data.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/sound/music_interface.h"
@@ -138,10 +139,14 @@ void CGameApp::Init() {
     LoadBoard(kLoadScreenPath, false);
 }
 
+// The fonts' pictures live in the image cache: fonts that share a picture
+// share its pixels, and the pixels of a font not shown for a while go.
 void CGameApp::LoadFonts() {
     for (int i = 0; i < kFontCount; ++i) {
         const char* path = GameFontPath(GameFont(i));
-        fonts[i] = std::make_unique<ImageFont>(path);
+        auto data = std::make_shared<FontData>([this](const std::string& picture) { return imageCache.Share(picture); });
+        data->Load(path);
+        fonts[i] = std::make_unique<ImageFont>(std::move(data));
         // The game goes on without the font: texts in it stay invisible.
         if (!fonts[i]->GetErrorReport().empty()) {
             std::fprintf(stderr, "Font %s did not load; its texts will not show\n", path);

@@ -14,6 +14,12 @@ size_t BytesOf(const MemoryImage& image) {
     return image.bits.capacity() * sizeof(uint32_t);
 }
 
+// The loader reads either separator alike.
+std::string CacheKey(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 }  // namespace
 
 ImageCache::ImageCache(Loader loader, size_t pixelBudget) : loader(std::move(loader)), pixelBudget(pixelBudget) {}
@@ -21,20 +27,37 @@ ImageCache::ImageCache(Loader loader, size_t pixelBudget) : loader(std::move(loa
 ImageCache::~ImageCache() = default;
 
 MemoryImage* ImageCache::Get(const std::string& path) {
-    MemoryImage* image = Lookup(images, path, false);
+    std::lock_guard<std::mutex> lock(mutex);
+    Entry* entry = GetWithPixels(path);
+    return entry ? entry->image.get() : nullptr;
+}
+
+std::shared_ptr<MemoryImage> ImageCache::Share(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex);
+    Entry* entry = GetWithPixels(path);
+    return entry ? entry->image : nullptr;
+}
+
+ImageCache::Entry* ImageCache::GetWithPixels(const std::string& path) {
+    Entry* entry = Lookup(images, path, false);
+    if (!entry)
+        return nullptr;
     // Pixels let go are decoded now, as the picture is asked for (a board
-    // asks as it is built), rather than in the middle of a frame.
-    if (image && image->bits.empty() && !image->IsPalettized()) {
-        std::lock_guard<std::mutex> lock(mutex);
-        image->GetBits();
-        heldBytes += BytesOf(*image);
+    // asks as it is built), rather than in the middle of a frame; they count
+    // as fresh, so that no trim lets them go before the first draw.
+    MemoryImage& image = *entry->image;
+    if (image.bits.empty() && !image.IsPalettized()) {
+        image.GetBits();
+        heldBytes += BytesOf(image);
+        entry->lastDrawnMs = std::max(entry->lastDrawnMs, lastTrimMs);
     }
-    return image;
+    return entry;
 }
 
 void ImageCache::Preload(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex);
-    if (images.count(path) || !loader)
+    const std::string key = CacheKey(path);
+    if (images.count(key) || !loader)
         return;
     std::unique_ptr<MemoryImage> image = loader(path);
     if (!image)
@@ -45,21 +68,23 @@ void ImageCache::Preload(const std::string& path) {
     if (fromFile && heldBytes + BytesOf(*image) > pixelBudget)
         fromFile->DropPixels();
     heldBytes += BytesOf(*image);
-    images.emplace(path, Entry{std::move(image), 0});
+    images.emplace(key, Entry{std::move(image), 0});
 }
 
 MemoryImage* ImageCache::GetGray(const std::string& path) {
-    return Lookup(grayImages, path, true);
+    std::lock_guard<std::mutex> lock(mutex);
+    Entry* entry = Lookup(grayImages, path, true);
+    return entry ? entry->image.get() : nullptr;
 }
 
 // The lock is held across the load: the two threads ask for the same
 // pictures, and loading one twice would hand out two different pointers for
 // one path.
-MemoryImage* ImageCache::Lookup(Entries& cache, const std::string& path, bool gray) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = cache.find(path);
+ImageCache::Entry* ImageCache::Lookup(Entries& cache, const std::string& path, bool gray) {
+    const std::string key = CacheKey(path);
+    auto found = cache.find(key);
     if (found != cache.end())
-        return found->second.image.get();
+        return &found->second;
     std::unique_ptr<MemoryImage> image = loader ? loader(path) : nullptr;
     if (!image)
         return nullptr;
@@ -67,10 +92,8 @@ MemoryImage* ImageCache::Lookup(Entries& cache, const std::string& path, bool gr
     image->purgeBits = false;
     if (gray)
         MakeGray(*image);
-    MemoryImage* result = image.get();
     heldBytes += BytesOf(*image);
-    cache.emplace(path, Entry{std::move(image), lastTrimMs});
-    return result;
+    return &cache.emplace(key, Entry{std::move(image), lastTrimMs}).first->second;
 }
 
 void ImageCache::Trim(uint64_t nowMs) {

@@ -40,8 +40,14 @@ public:
 
     // Main thread: the picture with its pixels, loaded on first request and
     // kept ready for repeated drawing and reading; null when it cannot be
-    // loaded (nothing is cached, so a later request tries again).
+    // loaded (nothing is cached, so a later request tries again). Names
+    // that differ only in their folder separators ("a\\b", "a/b") are one
+    // picture.
     MemoryImage* Get(const std::string& path);
+    // The same picture, for a holder that keeps it beyond the cache (an
+    // image font): one decoded copy however many hold it, let go of and
+    // decoded again like every other.
+    std::shared_ptr<MemoryImage> Share(const std::string& path);
     // Loading thread: puts the picture into the cache; its pixels stay only
     // while the budget allows (the main thread decodes them again on use).
     void Preload(const std::string& path);
@@ -62,11 +68,13 @@ public:
 
 private:
     struct Entry {
-        std::unique_ptr<MemoryImage> image;
+        std::shared_ptr<MemoryImage> image;
         uint64_t lastDrawnMs = 0;
     };
     using Entries = std::map<std::string, Entry>;
-    MemoryImage* Lookup(Entries& cache, const std::string& path, bool gray);
+    // Under the lock.
+    Entry* Lookup(Entries& cache, const std::string& path, bool gray);
+    Entry* GetWithPixels(const std::string& path);
 
     Loader loader;
     size_t pixelBudget;

@@ -12,10 +12,6 @@ namespace Qorlu {
 
 namespace {
 
-// The archive's directory is read from the file itself; a pack far larger
-// than the game's own is not the game's.
-constexpr size_t kMaxPakBytes = size_t{1} << 30;
-
 bool IsHidden(const std::string& name) {
     return !name.empty() && name[0] == '.';
 }
@@ -70,12 +66,11 @@ void AddFolder(const std::string& folder, PictureList& list) {
 }
 
 void AddArchive(const std::string& pakPath, PictureList& list) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(pakPath, bytes, kMaxPakBytes))
-        return;
+    // Only the directory: reading the whole archive would hold its size in
+    // memory while the game starts.
     std::vector<PakDirectoryEntry> entries;
     std::string error;
-    if (!ReadPakDirectory(bytes.data(), bytes.size(), entries, error))
+    if (!ReadPakFileDirectory(pakPath, entries, error))
         return;
     for (const PakDirectoryEntry& entry : entries)
         if (IsPictureName(entry.name, true))

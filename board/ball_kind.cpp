@@ -1,5 +1,7 @@
 #include "board/ball_kind.h"
 
+#include <algorithm>
+
 namespace Qorlu {
 
 bool IsColourBall(std::string_view kind) {
@@ -15,6 +17,19 @@ std::string BallTopImagePath(std::string_view kind) {
     if (IsColourBall(kind)) return "images/balls/balls_top";
     if (kind == BallKind::Coin) return "images/balls/coin_top";
     return {};
+}
+
+std::vector<std::string> AllBallPicturePaths() {
+    std::vector<std::string> paths;
+    auto add = [&paths](const std::string& path) {
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    };
+    for (const char* kind : {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow, BallKind::Coin,
+                             BallKind::Key, BallKind::Ice, BallKind::Fog, BallKind::Bomb, BallKind::Health}) {
+        add(BallImagePath(kind));
+        add(BallTopImagePath(kind));
+    }
+    return paths;
 }
 
 std::string BallExplosionEffect(std::string_view kind) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Qorlu {
 
@@ -28,6 +29,8 @@ bool IsColourBall(std::string_view kind);
 std::string BallImagePath(std::string_view kind);
 // The additive highlight over colour balls and coins; empty for the others.
 std::string BallTopImagePath(std::string_view kind);
+// The still pictures of every kind of ball, each once.
+std::vector<std::string> AllBallPicturePaths();
 // The particle system of a ball's explosion; empty for kinds without one.
 std::string BallExplosionEffect(std::string_view kind);
 

@@ -9,19 +9,26 @@
 // waves and the fog's spell fliers would outweigh everything else.
 //
 // The goals: an update at least 200 times faster than real time (under
-// 50 us) and a frame under 2 ms, both on one core. "--iterations=N" runs
-// each row exactly N times, for instruction counts (README, Benchmarks).
+// 50 us) and a frame under 2 ms, both on one core. The frame is also
+// given as x_frame_memcpy, its time over a memcpy of the whole 800 x 600
+// frame in the same run, which holds from machine to machine.
+// "--iterations=N" runs each row exactly N times, for instruction counts
+// (README, Benchmarks).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/assembly/board_factory.h"
 #include "app/game_app.h"
@@ -179,6 +186,36 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
         benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// CPU time per memcpy of a whole 800 x 600 frame, over a few hundred
+// copies: the yardstick the frame is given against, measured in the same
+// run, since absolute times differ from machine to machine. The destination
+// starts half a page past a page, as in the drawing benchmarks: a copy whose
+// destination lies just past its source (modulo 4 KiB) runs slower.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
+double FrameMemcpySeconds() {
+    constexpr size_t kBytes = size_t(800) * 600 * 4;
+    constexpr size_t kPage = 4096;
+    std::vector<uint8_t> storage(2 * kBytes + 3 * kPage);
+    auto pageAfter = [&](uint8_t* p) { return p + (kPage - reinterpret_cast<uintptr_t>(p) % kPage) % kPage; };
+    uint8_t* from = pageAfter(storage.data());
+    uint8_t* to = pageAfter(from + kBytes) + kPage / 2;
+    std::memset(from, 1, kBytes);
+    constexpr int kCopies = 300;
+    std::memcpy(to, from, kBytes);  // pages in
+    const double start = CpuSeconds();
+    for (int i = 0; i < kCopies; ++i) {
+        std::memcpy(to, from, kBytes);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+    }
+    return (CpuSeconds() - start) / kCopies;
+}
+
 void BM_BusyLevelFrame(benchmark::State& state) {
     Game* game = Game::Get();
     if (!game) {
@@ -194,6 +231,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     board->Draw(&warmUp);
     board->DrawOverlay(&warmUp);
     int updates = 0;
+    double drawSeconds = 0;
     for (auto _ : state) {
         // A frame follows every few updates, as in the game.
         state.PauseTiming();
@@ -201,11 +239,14 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         if (++updates % 3 == 0)
             game->Update();
         state.ResumeTiming();
+        const double start = CpuSeconds();
         Graphics g(screen);
         board->Draw(&g);
         board->DrawOverlay(&g);
         benchmark::DoNotOptimize(screen->bits.data());
+        drawSeconds += CpuSeconds() - start;
     }
+    state.counters["x_frame_memcpy"] = drawSeconds / double(state.iterations()) / FrameMemcpySeconds();
 }
 
 // Timed, each row runs for two seconds, five times. With a fixed count of

@@ -8,6 +8,7 @@
 #include "board/game/boss_host_adapter.h"
 #include "board/game/dialog_host_adapter.h"
 #include "board/game/hazard_host_adapter.h"
+#include "board/game/overlay_pictures.h"
 #include "board/level/spawn_rates.h"
 #include "board/physics/board_geometry.h"
 #include "board/physics/death_line.h"
@@ -126,6 +127,14 @@ void CGameBoard::LoadPictures() {
         services.GetFrames("images/hud/cursors/hammer_spell_down_cursor/hammer_spell_down_cursor_%.4d", 1, 30);
     for (int i = 0; i < kRedSmokeCount; ++i) redSmoke.push_back(NewOwnedParticleSystem("red_smoke", -100, -100));
     for (int i = 0; i < kFireCount; ++i) fires.push_back(NewOwnedParticleSystem("fire", -100, -100));
+    // The frame and the overlays are drawn by name, and balls of any kind
+    // may come: asked for now, their pictures are decoded as the level is
+    // built rather than in the middle of a frame.
+    for (const std::vector<FramePart>* frame : {&staticFrame, &slidingFrame})
+        for (const FramePart& part : *frame) services.GetImage(part.image);
+    for (const std::string& path : AllBallPicturePaths()) services.GetImage(path);
+    for (const char* path : {OverlayPicture::kCollectAll, OverlayPicture::kSpecialSpellText, OverlayPicture::kHintFrame})
+        services.GetImage(path);
 }
 
 void CGameBoard::InitBoard() { ApplyMusicCues(musicCues); }

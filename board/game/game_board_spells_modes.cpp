@@ -8,6 +8,7 @@
 #include "board/board_services.h"
 #include "board/board_tick.h"
 #include "board/game/game_board.h"
+#include "board/game/overlay_pictures.h"
 #include "board/level/level_timings.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/button_widget.h"
@@ -250,10 +251,10 @@ void CGameBoard::DrawSpellOverlays(Graphics* g) {
         Image* image = hammerDownFrames[frame];
         g->DrawImage(image, int(strike.x), int(strike.y) - image->GetHeight());
     }
-    specialShow.Draw(g, services.GetImage("images/hud/buttons/collect_all"),
-                     services.GetImage("images/effects/wow_text/get_special_spell_text"));
+    specialShow.Draw(g, services.GetImage(OverlayPicture::kCollectAll),
+                     services.GetImage(OverlayPicture::kSpecialSpellText));
 
-    Image* frame = services.GetImage("images/hud/dialogs/help_frame");
+    Image* frame = services.GetImage(OverlayPicture::kHintFrame);
     Font* font = services.GetFont(BoardFont::Dialog);
     const std::pair<const HintPanel*, int> hints[] = {
         {&basketHint, kBasketHintText}, {&hammerHint, kHammerHintText}, {&keyHint, kKeyHintText}};

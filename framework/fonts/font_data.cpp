@@ -324,7 +324,7 @@ bool FontData::LayerSetImage(const ListDataElement& command) {
     auto found = imageMap.find(path);
     if (found == imageMap.end()) {
         if (imageMap.size() >= kMaxImages) return Error(L"Too Many Images");
-        std::unique_ptr<MemoryImage> picture = loadPicture(path);
+        std::shared_ptr<MemoryImage> picture = loadPicture(path);
         if (!picture) return Error(L"Failed to Load Image");
         found = imageMap.emplace(path, std::move(picture)).first;
     }

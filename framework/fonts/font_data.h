@@ -64,7 +64,8 @@ struct FontLayer {
 class FontData : public DescParserW {
 public:
     // Loads a picture named in a descriptor; null when it cannot be loaded.
-    using PictureLoader = std::function<std::unique_ptr<MemoryImage>(const std::string& path)>;
+    // Shared, so that a loader may hand the same picture to several fonts.
+    using PictureLoader = std::function<std::shared_ptr<MemoryImage>(const std::string& path)>;
 
     // Bounds on what one descriptor may build.
     static constexpr size_t kMaxDescriptorBytes = size_t(4) << 20;
@@ -90,7 +91,7 @@ public:
     bool initialized = false;  // the descriptor loaded without error
     int defaultPointSize = 0;
     std::array<uint8_t, 256> charMap{};  // applied to codes below 256 before any lookup
-    std::map<std::string, std::unique_ptr<MemoryImage>> imageMap;  // by path, shared by layers
+    std::map<std::string, std::shared_ptr<MemoryImage>> imageMap;  // by path, shared by layers
     std::list<FontLayer> fontLayers;                                 // in descriptor order
     std::map<std::wstring, FontLayer*> fontLayerMap;                 // by upper-cased name
     std::string fontDescFileName;

@@ -5,6 +5,7 @@
 
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/round_half_away.h"
 #include "framework/graphics/source_view.h"
 #include "framework/graphics/texture_sampler.h"
 
@@ -36,7 +37,11 @@ double Cross(const Vertex& a, const Vertex& b, double px, double py) {
 bool OwnsEdge(const Vertex& a, const Vertex& b) { return b.y > a.y || (b.y == a.y && b.x < a.x); }
 
 uint32_t Modulate(uint32_t texel, double r, double g, double b, double a) {
-    auto channel = [](uint32_t c, double m) { return uint32_t(std::lround(c * std::clamp(m, 0.0, 255.0) / 255.0)); };
+    // A factor that is not a number counts as 0 (as lround's result of it
+    // did, cut to 32 bits).
+    auto channel = [](uint32_t c, double m) {
+        return uint32_t(RoundHalfAway(c * (m > 0 ? std::min(m, 255.0) : 0.0) / 255.0));
+    };
     return (channel(texel >> 24, a) << 24) | (channel((texel >> 16) & 0xFF, r) << 16) |
            (channel((texel >> 8) & 0xFF, g) << 8) | channel(texel & 0xFF, b);
 }
@@ -101,8 +106,8 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
                 // coordinates within fixed-point range.
                 u = std::isfinite(u) ? std::clamp(u, -1.0, texture.width + 1.0) : 0.0;
                 v = std::isfinite(v) ? std::clamp(v, -1.0, texture.height + 1.0) : 0.0;
-                int64_t fu = std::llround(u * 65536.0);
-                int64_t fv = std::llround(v * 65536.0);
+                int64_t fu = RoundHalfAway(u * 65536.0);
+                int64_t fv = RoundHalfAway(v * 65536.0);
                 uint32_t texel = blend ? texture.Sample<true, TextureEdge::Clamp>(fu, fv)
                                        : texture.Sample<false, TextureEdge::Clamp>(fu, fv);
                 samples[size_t(i)] = Modulate(texel, w0 * v0.r + w1 * v1.r + w2 * v2.r, w0 * v0.g + w1 * v1.g + w2 * v2.g,

@@ -18,6 +18,8 @@
 
 namespace Qorlu {
 
+struct PakDirectoryEntry;
+
 class PakFile;
 using PFILE = PakFile;
 
@@ -93,6 +95,10 @@ private:
 // archives mapped) until the process ends.
 PakInterface* GetPakInterface();
 bool AddPakFile(const std::string& path);
+// The directory of the archive file at `path` (a disk path), read without
+// reading the archive's contents. False, with `error` set, when the file
+// cannot be read or is no archive.
+bool ReadPakFileDirectory(const std::string& path, std::vector<PakDirectoryEntry>& entries, std::string& error);
 
 PFILE* PakFileOpen(const std::string& name, const char* mode);
 PFILE* PakFileOpenForRead(const std::string& name);

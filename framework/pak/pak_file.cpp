@@ -1,5 +1,8 @@
 #include "framework/pak/pak_file.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "framework/pak/pak_format.h"
 
 namespace Qorlu {
@@ -12,13 +15,32 @@ constexpr int kLineFeed = 10;
 PakFile::~PakFile() { Close(); }
 
 int PakFile::Close() {
-    if (!disk)
+    if (!disk) {
+        ReleasePages();
         return 0;
+    }
     const int result = std::fclose(disk);
     disk = nullptr;
     data = nullptr;
     size = 0;
     return result;
+}
+
+// An entry read is seldom read again soon (its picture or sound is kept
+// decoded), yet its pages would stay in the resident set for the whole run:
+// they go back to the page cache, from where a later read maps them again.
+// Pages shared with neighbouring entries go too; they are the file's, so
+// nothing is lost.
+void PakFile::ReleasePages() {
+    if (!data || size == 0)
+        return;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = uintptr_t(data) & ~(page - 1);
+    const uintptr_t end = uintptr_t(data) + size;
+    madvise(reinterpret_cast<void*>(start), size_t(end - start), MADV_DONTNEED);
+    data = nullptr;
+    size = 0;
+    position = 0;
 }
 
 uint8_t PakFile::ByteAt(size_t index) const { return data[index] ^ kPakXorKey; }

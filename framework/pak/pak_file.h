@@ -20,7 +20,9 @@ public:
 
     bool IsArchiveEntry() const { return disk == nullptr; }
 
-    int Close();  // the disk file's fclose result; 0 for an entry
+    // The disk file's fclose result; 0 for an entry, whose pages leave the
+    // process's memory.
+    int Close();
     int Seek(long offset, int origin);
     long Tell() const;
     size_t Read(void* buffer, size_t elementSize, size_t count);
@@ -30,6 +32,7 @@ public:
     bool Eof() const;
 
 private:
+    void ReleasePages();
     uint8_t ByteAt(size_t index) const;
 
     const uint8_t* data = nullptr;

@@ -16,16 +16,45 @@
 
 namespace Qorlu {
 
-// Owns one read-only mapping for as long as the interface lives.
-struct PakInterface::MappedArchive {
+namespace {
+
+// One read-only mapping of a whole file. Mapped rather than read: only the
+// pages touched cost memory, and the kernel may take the others back.
+struct FileMapping {
     const uint8_t* bytes = nullptr;
     size_t size = 0;
 
-    ~MappedArchive() {
+    FileMapping() = default;
+    FileMapping(const FileMapping&) = delete;
+    FileMapping& operator=(const FileMapping&) = delete;
+    ~FileMapping() {
         if (bytes)
             munmap(const_cast<uint8_t*>(bytes), size);
     }
+
+    // False for a missing, empty or unreadable file, or one that is no
+    // regular file.
+    bool Map(const std::string& diskPath) {
+        const int fd = open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void* mapping = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapping != MAP_FAILED) {
+                bytes = static_cast<const uint8_t*>(mapping);
+                size = size_t(info.st_size);
+            }
+        }
+        close(fd);
+        return bytes != nullptr;
+    }
 };
+
+}  // namespace
+
+// Owns one archive's mapping for as long as the interface lives.
+struct PakInterface::MappedArchive : FileMapping {};
 
 class PakFindHandle {
 public:
@@ -85,24 +114,22 @@ std::vector<FindData> ListDiskMatches(const std::string& folder, const std::stri
 
 }  // namespace
 
+bool ReadPakFileDirectory(const std::string& path, std::vector<PakDirectoryEntry>& entries, std::string& error) {
+    entries.clear();
+    FileMapping file;
+    if (!file.Map(DiskPath(path))) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return ReadPakDirectory(file.bytes, file.size, entries, error);
+}
+
 PakInterface::PakInterface() = default;
 PakInterface::~PakInterface() = default;
 
 bool PakInterface::AddPakFile(const std::string& path) {
-    const int fd = open(DiskPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
     auto archive = std::make_unique<MappedArchive>();
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        void* mapping = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (mapping != MAP_FAILED) {
-            archive->bytes = static_cast<const uint8_t*>(mapping);
-            archive->size = size_t(info.st_size);
-        }
-    }
-    close(fd);
-    if (!archive->bytes)
+    if (!archive->Map(DiskPath(path)))
         return false;
 
     std::vector<PakDirectoryEntry> directory;

@@ -44,6 +44,30 @@ TEST(ImageCacheTest, LoadsOnceAndRetriesMisses) {
     EXPECT_EQ(cache.Count(), 1u);
 }
 
+// One picture asked for under either separator, or held by a font, is one
+// load and one decoded copy.
+TEST(ImageCacheTest, OnePictureUnderBothSeparatorsAndSharedHolders) {
+    std::map<std::string, int> loads;
+    ImageCache cache([&](const std::string& path) -> std::unique_ptr<MemoryImage> {
+        ++loads[path];
+        return Picture(0xFF102030);
+    });
+    MemoryImage* picture = cache.Get("fonts/face");
+    std::shared_ptr<MemoryImage> held = cache.Share("fonts\\face");
+    std::shared_ptr<MemoryImage> again = cache.Share("fonts/face");
+    EXPECT_EQ(held.get(), picture);
+    EXPECT_EQ(again.get(), picture);
+    EXPECT_EQ(cache.Get("fonts\\face"), picture);
+    EXPECT_EQ(loads.size() + size_t(loads.begin()->second), 2u) << "one load in all";
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_EQ(cache.Share("fonts/other").get(), cache.Get("fonts/other"));
+    EXPECT_NE(cache.Get("fonts/other"), picture);
+
+    // A holder keeps the picture when the cache lets go of everything.
+    cache.Clear();
+    EXPECT_EQ(held->GetBits()[1], 0xFF102030u);
+}
+
 TEST(ImageCacheTest, GrayCopiesAreSeparateAndUseLuminance) {
     ImageCache cache([](const std::string&) { return Picture(0x80C86432); });  // alpha 128, R 200 G 100 B 50
     MemoryImage* colour = cache.Get("p");
@@ -178,6 +202,31 @@ TEST_F(PictureBudget, TrimLetsGoOfTheLongestUndrawnAndKeepsWhatWasDrawn) {
     // Undrawn for long enough, even a kept picture loses what blits derived.
     cache.Trim(now + ImageCache::kKeepDerivedMs + 1000);
     EXPECT_EQ(pictures[0]->blitCache, nullptr);
+}
+
+// A picture let go and asked for again (a board being built) keeps its
+// pixels until it has had its chance to be drawn, whatever the budget.
+TEST_F(PictureBudget, PixelsDecodedAgainOnRequestOutliveTheNextTrim) {
+    std::vector<MemoryImage*> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(cache.Get(Path(i)));
+    uint64_t now = 0;
+    for (int second = 0; second < 5; ++second) cache.Trim(now += 1000);
+    ASSERT_EQ(cache.HeldBytes(), 2 * kPictureBytes);
+    const size_t dropped = pictures[0]->bits.empty() ? 0 : pictures[1]->bits.empty() ? 1 : 2;
+    ASSERT_TRUE(pictures[dropped]->bits.empty());
+
+    // The other two are drawn once, later than the dropped one ever was.
+    MemoryImage screen;
+    screen.Create(64, 64);
+    Graphics g(&screen);
+    for (size_t i = 0; i < 3; ++i)
+        if (i != dropped) g.DrawImage(pictures[i], 0, 0);
+    for (int second = 0; second < 4; ++second) cache.Trim(now += 1000);
+
+    ASSERT_EQ(cache.Get(Path(int(dropped))), pictures[dropped]);
+    cache.Trim(now += 1000);
+    EXPECT_FALSE(pictures[dropped]->bits.empty()) << "asked for a second ago, not drawn yet";
+    EXPECT_LE(cache.HeldBytes(), 2 * kPictureBytes) << "another one went instead";
 }
 
 TEST_F(PictureBudget, GreyCopiesAreNeverLetGo) {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "framework/pak/pak.h"
+#include "framework/pak/pak_format.h"
 #include "tests/framework/pak/pak_test_support.h"
 
 namespace Qorlu {
@@ -240,6 +241,45 @@ TEST_F(PakInterfaceTest, DiskFilesBehaveLikeTheCLibrary) {
     EXPECT_EQ(pak.FSeek(file, 0, SEEK_END), 0);
     EXPECT_EQ(pak.FTell(file), 4);
     EXPECT_EQ(pak.FClose(file), 0);
+}
+
+// A closed entry gives its pages back; entries read at the same time from
+// the pages it shared, and the entry opened again, read as before.
+TEST_F(PakInterfaceTest, EntriesReadTheSameAfterOthersOnTheirPagesClose) {
+    std::string big(3 * 4096 + 123, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = char('a' + i % 23);
+    const std::string after = "right after the big one";
+    PakTest::WriteArchive("pages.pak", {Source("before", "just before"), Source("big", big), Source("after", after)});
+    ASSERT_TRUE(pak.AddPakFile("pages.pak"));
+
+    PakFile* neighbour = Open("after");
+    char head[6] = {};
+    ASSERT_EQ(pak.FRead(head, 1, 5, neighbour), 5u);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(ReadAll("big"), big) << round;
+    EXPECT_EQ(ReadAll("before"), "just before");
+    char rest[64] = {};
+    const size_t got = pak.FRead(rest, 1, sizeof rest, neighbour);
+    EXPECT_EQ(std::string(head) + std::string(rest, got), after);
+    pak.FClose(neighbour);
+}
+
+TEST_F(PakInterfaceTest, AnArchiveFileDirectoryIsReadWithoutRegisteringIt) {
+    std::vector<PakDirectoryEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ReadPakFileDirectory("main.pak", entries, error)) << error;
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[1].name, "data\\digits.bin");
+    EXPECT_EQ(entries[1].size, 10u);
+
+    PakTest::WriteBytes("broken.pak", "not an archive at all");
+    for (const char* path : {"broken.pak", "missing.pak", "data"}) {
+        error.clear();
+        EXPECT_FALSE(ReadPakFileDirectory(path, entries, error)) << path;
+        EXPECT_TRUE(entries.empty()) << path;
+        EXPECT_FALSE(error.empty()) << path;
+    }
 }
 
 // The process-wide instance behind the free functions keeps what is added
