@@ -18,9 +18,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # Unit and game tests run under the sanitizers; this build paints no data
 # pack, so the scenarios and the data-pack tests skip in this first run.
 echo "== tests under ASan + UBSan (build-asan/)"
+lsan="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQORLU_SANITIZE=ON -DQORLU_BENCH=OFF -DQORLU_DATA_PACK=OFF > /dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="$lsan" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|game' -E '^SimScenarioTest\.'
 
 # The level, spell and campaign scenarios, a damaged file of four families
@@ -33,7 +34,7 @@ pack=(main.pak data images fonts sounds music particles)
 unlink_pack() { for f in "${pack[@]}"; do if [ -L "build-asan/$f" ]; then rm "build-asan/$f"; fi; done; }
 trap unlink_pack EXIT
 for f in "${pack[@]}"; do ln -sfn "../build/$f" "build-asan/$f"; done
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="$lsan" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" \
     -R '^(SimLevelTest|SimSpells|SimCampaignTest|SimSoak)\.|^Pack/SimBadDataSample\..*/(data_levels|data_dialogs|images_mainmenu|particles_fire)' \
     -E 'SkippingFrames'

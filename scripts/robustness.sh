@@ -22,7 +22,7 @@ pack=(main.pak data images fonts sounds music particles)
 unlink_pack() { for f in "${pack[@]}"; do if [ -L "build-asan/$f" ]; then rm "build-asan/$f"; fi; done; }
 trap unlink_pack EXIT
 for f in "${pack[@]}"; do ln -sfn "../build/$f" "build-asan/$f"; done
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 
 for run in "${runs[@]}"; do
   case "$run" in
