@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "bench/graphics/pixman_peer.h"
+#include "bench/memcpy_buffers.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
@@ -49,26 +49,12 @@ double QuickestBatch(Call&& call, int count, double& best) {
 // load from other programs then lands on both sides alike instead of on
 // whichever ran while it lasted.
 //
-// memcpy's buffers start on a page and half a page on: left to the heap,
-// a destination that happens to lie just past its source (modulo 4 KiB)
-// makes each load wait on the store before it, and the baseline, slowed by
-// where it landed, then changed from one build or benchmark to the next.
-//
 // A peer, when given, draws the same thing its own way and takes its turn
 // with the other two.
 template <typename Op>
 void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op, const std::function<void()>& peer = nullptr) {
-    constexpr size_t kPage = 4096;
-    std::vector<uint8_t> storage(2 * bytes + 3 * kPage);
-    auto pageAfter = [&](uint8_t* p) { return p + (kPage - reinterpret_cast<uintptr_t>(p) % kPage) % kPage; };
-    uint8_t* from = pageAfter(storage.data());
-    uint8_t* to = pageAfter(from + bytes) + kPage / 2;
-    std::memset(from, 1, bytes);
-    auto copy = [&] {
-        std::memcpy(to, from, bytes);
-        benchmark::DoNotOptimize(to);
-        benchmark::ClobberMemory();
-    };
+    MemcpyBuffers buffers(bytes);
+    auto copy = [&] { buffers.Copy(); };
     auto draw = [&] {
         op();
         benchmark::ClobberMemory();

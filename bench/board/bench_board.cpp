@@ -21,17 +21,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/assembly/board_factory.h"
 #include "app/game_app.h"
+#include "bench/memcpy_buffers.h"
 #include "board/game/game_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
@@ -188,9 +187,7 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
 
 // CPU time per memcpy of a whole 800 x 600 frame, over a few hundred
 // copies: the yardstick the frame is given against, measured in the same
-// run, since absolute times differ from machine to machine. The destination
-// starts half a page past a page, as in the drawing benchmarks: a copy whose
-// destination lies just past its source (modulo 4 KiB) runs slower.
+// run, since absolute times differ from machine to machine.
 double CpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -198,21 +195,11 @@ double CpuSeconds() {
 }
 
 double FrameMemcpySeconds() {
-    constexpr size_t kBytes = size_t(800) * 600 * 4;
-    constexpr size_t kPage = 4096;
-    std::vector<uint8_t> storage(2 * kBytes + 3 * kPage);
-    auto pageAfter = [&](uint8_t* p) { return p + (kPage - reinterpret_cast<uintptr_t>(p) % kPage) % kPage; };
-    uint8_t* from = pageAfter(storage.data());
-    uint8_t* to = pageAfter(from + kBytes) + kPage / 2;
-    std::memset(from, 1, kBytes);
+    MemcpyBuffers buffers(size_t(800) * 600 * 4);
     constexpr int kCopies = 300;
-    std::memcpy(to, from, kBytes);  // pages in
+    buffers.Copy();  // pages in
     const double start = CpuSeconds();
-    for (int i = 0; i < kCopies; ++i) {
-        std::memcpy(to, from, kBytes);
-        benchmark::DoNotOptimize(to);
-        benchmark::ClobberMemory();
-    }
+    for (int i = 0; i < kCopies; ++i) buffers.Copy();
     return (CpuSeconds() - start) / kCopies;
 }
 
