@@ -107,11 +107,25 @@ protected:
         return pack;
     }
 
+    // Frames are drawn one update in this many: every screen and particle
+    // system of the script is drawn many times even at 50, which the
+    // sanitizer builds need for a sweep of hundreds of runs (drawing is
+    // most of their time).
+    int drawEvery = 10;
+    std::string Options(const fs::path& pack) const {
+        return "--missing --draw-every " + std::to_string(drawEvery) + " --data " + pack.string();
+    }
+
     // Plays the script on a pack with `bad` done to one file.
     void Check(const BadFile& bad, unsigned seed) {
         const fs::path relative(bad.path);
         const fs::path pack = LinkedPack(CaseName(bad), relative);
         Spoil(fs::path(QORLU_BUILD_DIR) / relative, pack / relative, bad.damage, seed);
+        // A damage that missed the pack would pass as a file the game never
+        // reads.
+        ASSERT_EQ(fs::is_symlink(pack / relative) || fs::exists(pack / relative), bad.damage != Damage::Removed)
+            << bad.path;
+        if (bad.damage != Damage::Removed) ASSERT_FALSE(fs::is_symlink(pack / relative)) << bad.path;
 
         const std::string name = CaseName(bad);
         // The script's level cannot be started once its own file is gone:
@@ -119,8 +133,7 @@ protected:
         const std::string script = bad.path == kPlayedLevel && bad.damage == Damage::Removed
                                        ? std::regex_replace(kScript, std::regex(kPlayedLevel), "data/levels/level_3.xml")
                                        : kScript;
-        const std::string extra = "--missing --draw-every 10 --data " + pack.string();
-        const int status = Run(name, script, extra);
+        const int status = Run(name, script, Options(pack));
         const std::string log = Output(name);
         fs::remove_all(pack);
         const std::string what = bad.path + " " + DamageName(bad.damage);
@@ -152,7 +165,7 @@ protected:
     std::optional<Baseline> baseline;
     void RunBaseline() {
         const fs::path pack = LinkedPack("whole", {});
-        ASSERT_EQ(Run("whole", kScript, "--missing --draw-every 10 --data " + pack.string()), 0) << Output("whole");
+        ASSERT_EQ(Run("whole", kScript, Options(pack)), 0) << Output("whole");
         fs::remove_all(pack);
         baseline = Baseline{ReadTextFile(dir / "whole_menu.json"), ReadTextFile(dir / "whole_level.json")};
     }
@@ -186,7 +199,9 @@ std::vector<BadFile> Sweep() {
         std::vector<std::string> found;
         for (const auto& entry : fs::recursive_directory_iterator(build / folder))
             if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
-                found.push_back(fs::relative(entry.path(), build).string());
+                // Lexically: the sanitizer build's pack folders are links
+                // to the plain build's, which fs::relative would follow.
+                found.push_back(entry.path().lexically_relative(build).string());
         std::sort(found.begin(), found.end());
         if (found.size() > limit) found.resize(limit);
         paths.insert(paths.end(), found.begin(), found.end());
@@ -218,6 +233,7 @@ TEST_F(SimBadDataSweep, EveryDataFileAndASampleOfTheRest) {
     const char* from = std::getenv("QORLU_BAD_FILES_FROM");
     const size_t first = from ? size_t(std::max(0, std::atoi(from))) : 0;
     const std::vector<BadFile> cases = Sweep();
+    drawEvery = 50;
     RunBaseline();
     int tried = 0, failures = 0;
     for (size_t i = first; i < cases.size(); ++i) {
