@@ -2,6 +2,7 @@
 
 #include "framework/app/app_base.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -209,6 +210,9 @@ void AppBase::StartLoadingThread() {
     yieldMainThread = true;
     loadingThread = std::thread([this] {
         LoadResources();
+        timespec used{};
+        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) == 0)
+            loadingCpuSeconds = double(used.tv_sec) + double(used.tv_nsec) / 1e9;
         loadingThreadCompleted = true;
     });
 }

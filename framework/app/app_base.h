@@ -193,6 +193,10 @@ public:
     // --- Loading thread -----------------------------------------------------
     void StartLoadingThread();
     virtual double GetLoadingProgress();
+    // Processor time the loading thread used, once it has finished (0
+    // before): the loading work alone, without the load screen drawn
+    // meanwhile on the main thread.
+    double LoadingCpuSeconds() const { return loadingCpuSeconds; }
 
     // --- Cursors, window, screen ---------------------------------------------
     void SetCursorKind(int kind) override;
@@ -300,6 +304,7 @@ public:
     int nestDepth = 0;
     std::atomic<bool> loadingThreadStarted{false};
     std::atomic<bool> loadingThreadCompleted{false};
+    std::atomic<double> loadingCpuSeconds{0};
     bool loaded = false;
     std::atomic<bool> yieldMainThread{false};
     // Owned by the derived class; only read here.

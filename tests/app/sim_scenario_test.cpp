@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "tests/support/sim_session.h"
 
 namespace {
@@ -57,6 +59,20 @@ TEST_F(SimScenarioTest, ClickOrKeySkipsTheLogosAndTheTitle) {
         EXPECT_TRUE(ready["continue_shown"].Bool()) << skip;
         EXPECT_FALSE(ready["continue_pressed"].Bool()) << "the skip must not press the button too: " << skip;
     }
+}
+
+// The start-up report gives the loading thread's own processor time apart
+// from the whole process's, which also pays for drawing the load screen.
+TEST_F(SimScenarioTest, StartupReportGivesTheLoadingWorkApart) {
+    ASSERT_EQ(Run("startup", "", "--startup-report"), 0) << Output("startup");
+    const std::string out = Output("startup");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(out, found,
+                                  std::regex(R"(clickable after (\d+) ms \(cpu (\d+) ms\); the loading thread's cpu (\d+) ms)")))
+        << out;
+    const double processCpu = std::stod(found[2]), loadingCpu = std::stod(found[3]);
+    EXPECT_GT(loadingCpu, 0.0) << out;
+    EXPECT_LE(loadingCpu, processCpu) << out;
 }
 
 TEST_F(SimScenarioTest, SameSeedAndScriptGiveTheSameRun) {

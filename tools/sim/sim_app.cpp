@@ -153,8 +153,10 @@ void SimApp::WatchStartup() {
 std::string SimApp::StartupReport() const {
     if (!firstPicture || !clickable)
         return {};
+    char loading[64];
+    std::snprintf(loading, sizeof loading, "; the loading thread's cpu %.0f ms", LoadingCpuSeconds() * 1e3);
     return "first picture after " + Describe(*firstPicture) + "; \"Click to play\" clickable after " +
-           Describe(*clickable);
+           Describe(*clickable) + loading;
 }
 
 void SimApp::Autoplay() {
