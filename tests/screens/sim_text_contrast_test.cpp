@@ -36,7 +36,9 @@ struct TextBox {
 
 // The paper is the light majority of the box (its 70th percentile: letters
 // and their shadows may cover nearly half of it); the letters' face is the
-// larger of the groups of pixels clearly lighter or clearly darker than it.
+// larger of the groups of pixels clearly lighter or clearly darker than it
+// ("clearly": beyond the paper's own mottling, which would otherwise
+// outnumber thin letters drawn without an outline).
 double FaceContrast(const Qorlu::ImageData& image, const TextBox& box) {
     std::vector<double> all;
     for (int y = box.y0; y < box.y1; ++y)
@@ -45,7 +47,7 @@ double FaceContrast(const Qorlu::ImageData& image, const TextBox& box) {
     const size_t paperRank = sorted.size() * 7 / 10;
     std::nth_element(sorted.begin(), sorted.begin() + paperRank, sorted.end());
     const double paper = sorted[paperRank];
-    constexpr double kClearly = 0.04;
+    constexpr double kClearly = 0.1;
     std::vector<double> lighter, darker;
     for (double l : all) {
         if (l > paper + kClearly) lighter.push_back(l);

@@ -162,10 +162,15 @@ TEST_F(FontPack, FacesCarryTheirColours) {
     }
 }
 
-TEST_F(FontPack, FlatTagDropsTheShadowAndPointSizeScales) {
+TEST_F(FontPack, FlatTagDropsTheShadowInkTheOutlineTooAndPointSizeScales) {
     ImageFont font(Descriptor("simplefont"));
     font.Prepare();
     const size_t withShadow = font.activeLayers.size();
+    EXPECT_TRUE(font.AddTag("ink"));
+    font.Prepare();
+    ASSERT_EQ(font.activeLayers.size(), 1u) << "ink on paper is the face alone";
+    EXPECT_EQ(font.activeLayers[0].baseLayer, &font.fontData->fontLayers.front()) << "the face";
+    EXPECT_TRUE(font.RemoveTag("ink"));
     EXPECT_TRUE(font.AddTag("flat"));
     font.Prepare();
     EXPECT_EQ(font.activeLayers.size(), withShadow - 1);

@@ -131,15 +131,17 @@ std::wstring DescriptorText(const DescriptorInput& input) {
 
     if (glyphs.outline > 0.0f) {
         text.Blank();
-        text.Comment("A dark outline under every face glyph of the string keeps light text readable on any backdrop.");
+        text.Comment("A dark outline under every face glyph of the string keeps light text readable on any backdrop;");
+        text.Comment("text drawn with the tag Ink (dark letters on paper) leaves it out.");
         DerivedLayer(text, L"Outline", glyphs.name + "_outline.png", style.outlineMult, -1);
+        text.Command(L"LayerExcludeTags Outline ('Ink')");
     }
     if (glyphs.shadowBlur >= 0) {
         text.Blank();
-        text.Comment("A soft drop shadow under everything else; text drawn with the tag Flat leaves it out.");
+        text.Comment("A soft drop shadow under everything else; text drawn with the tag Flat or Ink leaves it out.");
         DerivedLayer(text, L"Shadow", glyphs.name + "_shadow.png", style.shadowMult, -2);
         text.Command(L"LayerSetOffset Shadow (" + Number(style.shadowX) + L" " + Number(style.shadowY) + L")");
-        text.Command(L"LayerExcludeTags Shadow ('Flat')");
+        text.Command(L"LayerExcludeTags Shadow ('Flat' 'Ink')");
     }
     if (glyphs.glowBlur > 0) {
         text.Blank();
