@@ -11,7 +11,7 @@ bool GameTexts::Load(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes, kMaxTextFileBytes)) return false;
     Parse(DecodeTextFile(bytes));
-    return true;
+    return !texts.empty();
 }
 
 void GameTexts::Parse(std::wstring_view units) {

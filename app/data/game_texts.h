@@ -18,7 +18,8 @@ inline constexpr size_t kMaxTextFileBytes = 4u << 20;
 class GameTexts {
 public:
     // Replaces the table with the file's texts (through the archive or the
-    // disk). A missing or oversized file leaves the table empty: false.
+    // disk). A missing or oversized file leaves the table empty: false; so
+    // does a file without a single text (damaged: random bytes read so).
     bool Load(const std::string& path = kGameTextsPath);
     // Replaces the table with the texts of already decoded UTF-16 units.
     void Parse(std::wstring_view units);

@@ -73,6 +73,19 @@ TEST(GameTextsTest, MissingFileLeavesNoTexts) {
     EXPECT_EQ(texts.Count(), 0u);
 }
 
+// Random bytes (a damaged file) decode to lines without a text id: the file
+// counts as unreadable, so that the game names it.
+TEST(GameTextsTest, FileWithoutASingleTextIsRefused) {
+    ScratchFolder folder;
+    std::vector<uint8_t> noise(4096);
+    uint32_t state = 7;
+    for (uint8_t& b : noise) b = uint8_t((state = state * 1103515245u + 12345u) >> 24);
+    GameTexts texts;
+    EXPECT_FALSE(texts.Load(folder.Write("noise.txt", noise)));
+    EXPECT_FALSE(texts.Load(folder.Write("comments.txt", Utf16LeBytes(u"// only a comment\n"))));
+    EXPECT_EQ(texts.Count(), 0u);
+}
+
 TEST(GameTextsTest, OversizedFileIsRefused) {
     ScratchFolder folder;
     std::vector<uint8_t> bytes = Utf16LeBytes(u"1 x\n");
