@@ -642,13 +642,18 @@ QORLU_INLINE void OverBlock(const Block& block, const Tint* tint) {
     }
 }
 
+template <typename Isa, typename Rule>
+QORLU_INLINE void OverLinesBy(std::span<const LineRow> rows, const Rule& rule) {
+    for (const LineRow& row : rows)
+        if (row.n > 0) LandSpan(row.dst, LineSource<Isa>(row.line), row.n, rule);
+}
+
 template <typename Isa>
-QORLU_INLINE void OverLineBy(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    const LineSource<Isa> source(line);
+QORLU_INLINE void OverLinesBy(std::span<const LineRow> rows, const Tint* tint) {
     if (tint)
-        LandSpan(dst, source, n, OverRule<true>{LanesOf(*tint)});
+        OverLinesBy<Isa>(rows, OverRule<true>{LanesOf(*tint)});
     else
-        LandSpan(dst, source, n, OverRule<false>{});
+        OverLinesBy<Isa>(rows, OverRule<false>{});
 }
 
 template <typename Isa, bool tinted, bool weighted>
@@ -695,7 +700,7 @@ QORLU_INLINE void FillRow(uint32_t* dst, int n, uint32_t argb) {
 // too.
 struct KernelSet {
     void (*over)(const Block&, const Tint*);
-    void (*overLine)(uint32_t*, int, const TexelLine&, const Tint*);
+    void (*overLines)(std::span<const LineRow>, const Tint*);
     void (*copyOpaque)(const Block&);
     void (*add)(const Block&, const Tint*, bool);
     void (*colorize)(uint32_t*, const uint32_t*, int, const Tint&);
@@ -705,8 +710,8 @@ struct KernelSet {
 #define QORLU_AVX2_ENTRY __attribute__((target("avx2"), flatten))
 
 QORLU_AVX2_ENTRY void OverAvx2(const Block& block, const Tint* tint) { OverBlock<Avx2>(block, tint); }
-QORLU_AVX2_ENTRY void OverLineAvx2(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    OverLineBy<Avx2>(dst, n, line, tint);
+QORLU_AVX2_ENTRY void OverLinesAvx2(std::span<const LineRow> rows, const Tint* tint) {
+    OverLinesBy<Avx2>(rows, tint);
 }
 QORLU_AVX2_ENTRY void CopyOpaqueAvx2(const Block& block) { CopyOpaqueBlock(block); }
 QORLU_AVX2_ENTRY void AddAvx2(const Block& block, const Tint* tint, bool weighted) {
@@ -718,16 +723,14 @@ QORLU_AVX2_ENTRY void ColorizeAvx2(uint32_t* dst, const uint32_t* src, int n, co
 QORLU_AVX2_ENTRY void FillAvx2(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
 void OverBaseline(const Block& block, const Tint* tint) { OverBlock<Baseline>(block, tint); }
-void OverLineBaseline(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    OverLineBy<Baseline>(dst, n, line, tint);
-}
+void OverLinesBaseline(std::span<const LineRow> rows, const Tint* tint) { OverLinesBy<Baseline>(rows, tint); }
 void CopyOpaqueBaseline(const Block& block) { CopyOpaqueBlock(block); }
 void AddBaseline(const Block& block, const Tint* tint, bool weighted) { AddBlock<Baseline>(block, tint, weighted); }
 void ColorizeBaseline(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
 void FillBaseline(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
-constexpr KernelSet kAvx2Kernels{OverAvx2, OverLineAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
-constexpr KernelSet kBaselineKernels{OverBaseline, OverLineBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
+constexpr KernelSet kAvx2Kernels{OverAvx2, OverLinesAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
+constexpr KernelSet kBaselineKernels{OverBaseline, OverLinesBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
 
 bool HasAvx2() {
     static const bool avx2 = [] {
@@ -749,8 +752,8 @@ const KernelSet& Kernels() { return *Chosen().load(std::memory_order_relaxed); }
 }  // namespace
 
 void Over(const Block& block, const Tint* tint) { Kernels().over(block, tint); }
-void OverLine(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    if (n > 0) Kernels().overLine(dst, n, line, tint);
+void OverLines(std::span<const LineRow> rows, const Tint* tint) {
+    if (!rows.empty()) Kernels().overLines(rows, tint);
 }
 void CopyOpaque(const Block& block) { Kernels().copyOpaque(block); }
 void Add(const Block& block, const Tint* tint, bool weighted) { Kernels().add(block, tint, weighted); }
