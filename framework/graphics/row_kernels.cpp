@@ -59,10 +59,20 @@ QORLU_INLINE TintLanes LanesOf(const Tint& tint) {
     return {Pixels{} + tint.blueRed, Pixels{} + tint.greenAlpha, tint};
 }
 
+// The tinted source's channel pairs, as QORLU_BLUE_RED and QORLU_GREEN_ALPHA
+// would take them from the tinted pixels.
+QORLU_INLINE void TintedLanes(const Pixels& s, const TintLanes& tint, Lanes16& blueRed, Lanes16& greenAlpha) {
+    blueRed = QORLU_BLUE_RED(s) * (Lanes16)tint.blueRed;
+    greenAlpha = QORLU_GREEN_ALPHA(s) * (Lanes16)tint.greenAlpha;
+    blueRed = QORLU_DIV255(blueRed);
+    greenAlpha = QORLU_DIV255(greenAlpha);
+}
+
 QORLU_INLINE void Tinted(Pixels& s, const TintLanes& tint) {
-    Lanes16 blueRed = QORLU_BLUE_RED(s) * (Lanes16)tint.blueRed;
-    Lanes16 greenAlpha = QORLU_GREEN_ALPHA(s) * (Lanes16)tint.greenAlpha;
-    s = (Pixels)QORLU_DIV255(blueRed) | ((Pixels)QORLU_DIV255(greenAlpha) << 8);
+    Lanes16 blueRed;
+    Lanes16 greenAlpha;
+    TintedLanes(s, tint, blueRed, greenAlpha);
+    s = (Pixels)blueRed | ((Pixels)greenAlpha << 8);
 }
 
 QORLU_INLINE uint32_t TintedPixel(uint32_t p, const Tint& tint) {
@@ -75,14 +85,21 @@ QORLU_INLINE uint32_t TintedPixel(uint32_t p, const Tint& tint) {
 // channel, alpha 255; an opaque source pixel weighs 256 so that it comes
 // through whole. The sum fits 16 bits, so d x 256 + (s - d) x a in
 // wrapping lanes gives it exactly with one multiply per lane.
-QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
-    Pixels a = s >> 24;
+// The source comes as its channel pairs, so that a tinted one goes on
+// without being packed into pixels and taken apart again.
+QORLU_INLINE void OverOpaqueLanes(const Lanes16& sourceBlueRed, const Lanes16& sourceGreenAlpha, const Pixels& d,
+                                  Pixels& out) {
+    Pixels a = (Pixels)sourceGreenAlpha >> 16;
     a += (a + 1) >> 8;
     Lanes16 weight = (Lanes16)(a | (a << 16));
     Lanes16 destBlueRed = QORLU_BLUE_RED(d);
-    Lanes16 blueRed = ((destBlueRed << 8) + (QORLU_BLUE_RED(s) - destBlueRed) * weight) >> 8;
-    Lanes16 greenAlpha = (Lanes16)(d & 0xFF00FF00u) + (QORLU_GREEN_ALPHA(s) - QORLU_GREEN_ALPHA(d)) * weight;
+    Lanes16 blueRed = ((destBlueRed << 8) + (sourceBlueRed - destBlueRed) * weight) >> 8;
+    Lanes16 greenAlpha = (Lanes16)(d & 0xFF00FF00u) + (sourceGreenAlpha - QORLU_GREEN_ALPHA(d)) * weight;
     out = (Pixels)blueRed | ((Pixels)greenAlpha & 0x0000FF00u) | 0xFF000000u;
+}
+
+QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
+    OverOpaqueLanes(QORLU_BLUE_RED(s), QORLU_GREEN_ALPHA(s), d, out);
 }
 
 // --- Instruction sets --------------------------------------------------------
@@ -148,9 +165,14 @@ struct OverRule {
     static constexpr bool kNeedsOpaqueDest = true;
     static constexpr bool kClearLeavesDest = true;
     QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
-        Pixels s = source;
-        if constexpr (tinted) Tinted(s, tint);
-        OverOpaque(s, d, out);
+        if constexpr (tinted) {
+            Lanes16 blueRed;
+            Lanes16 greenAlpha;
+            TintedLanes(source, tint, blueRed, greenAlpha);
+            OverOpaqueLanes(blueRed, greenAlpha, d, out);
+        } else {
+            OverOpaque(source, d, out);
+        }
     }
     QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const {
         return PixelBlend::Over(tinted ? TintedPixel(s, tint.scalar) : s, d);
