@@ -66,6 +66,16 @@ using Edge = TextureEdge;
     hi = std::min(hi, std::max(t1, t2));
 }
 
+// std::floor and std::ceil for values within the range of int.
+inline double FloorNear(double value) {
+    const double whole = double(int(value));
+    return whole > value ? whole - 1 : whole;
+}
+inline double CeilNear(double value) {
+    const double whole = double(int(value));
+    return whole < value ? whole + 1 : whole;
+}
+
 // Texels per destination pixel beyond which a picture is shrunk to far less
 // than a pixel and drawn not at all; below it, 16.16 coordinates and their
 // steps along a row stay far inside 64 bits.
@@ -81,7 +91,7 @@ void NearestRow(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_
     texture.NearestRow<edge>(u, v, du, dv, out, count);
 }
 
-// Whether rows of the texture can go to RowKernels::OverLine.
+// Whether rows of the texture can go to RowKernels::OverLines.
 bool LinesFit(const Texture& texture) {
     return texture.width < 32768 && texture.height < 32768 && int64_t(texture.stride) * texture.height < (1ll << 31);
 }
@@ -142,6 +152,8 @@ struct AffineDraw {
         // texture, only where a row crosses it: the clear samples around
         // would change nothing.
         const bool alongLines = !bilinear && edge == Edge::Transparent && blender.LandsOver() && LinesFit(texture);
+        static thread_local std::vector<RowKernels::LineRow> lines;
+        lines.clear();
         int64_t du = ToFixed16(back.a);
         int64_t dv = ToFixed16(back.d);
         for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
@@ -154,8 +166,13 @@ struct AffineDraw {
             if (edge == Edge::Transparent) {
                 NarrowRange(u0, back.a, -margin, texture.width + margin, lo, hi);
                 NarrowRange(v0, back.d, -margin, texture.height + margin, lo, hi);
-                lo = std::floor(lo) - 1;
-                hi = std::ceil(hi) + 1;
+                if (std::isnan(lo) || std::isnan(hi)) continue;
+                // Ends beyond the row are cut to it below; brought near it
+                // first, they round without the library calls, which would
+                // cost as much as a short row's pixels.
+                const double nearLimit = bounds.width + 1.0;
+                lo = FloorNear(std::clamp(lo, -2.0, nearLimit)) - 1;
+                hi = CeilNear(std::clamp(hi, -2.0, nearLimit)) + 1;
             }
             // Ends far off the row, or NaN from a start that overflowed,
             // are cut to the row before they become pixel indices.
@@ -174,13 +191,14 @@ struct AffineDraw {
                 int from = 0, to = count - 1;
                 texture.InsideStretch(u, v, du, dv, from, to);
                 if (from <= to)
-                    blender.BlendLine(row + from, to - from + 1,
-                                      {texture.pixels, size_t(texture.stride), u + du * from, v + dv * from, du, dv});
+                    lines.push_back({row + from, to - from + 1,
+                                     {texture.pixels, size_t(texture.stride), u + du * from, v + dv * from, du, dv}});
                 continue;
             }
             sampleRow(texture, u, v, du, dv, samples.data(), count);
             blender.Blend(row, samples.data(), count);
         }
+        if (alongLines) blender.BlendLines(lines);
         dest.BitsChanged();
     }
 };

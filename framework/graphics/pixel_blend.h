@@ -83,11 +83,9 @@ struct RowBlender {
     void Blend(const RowKernels::Block& block) const;
     // Whether source pixels land by the over rule, clear ones changing
     // nothing; then the nearest texels along a line land as Blend would
-    // land them sampled into a row (BlendLine).
+    // land them sampled into a row (BlendLines).
     bool LandsOver() const { return !additive && (tinted || (srcHasTrans && srcHasAlpha)); }
-    void BlendLine(uint32_t* dst, int n, const RowKernels::TexelLine& line) const {
-        RowKernels::OverLine(dst, n, line, TintOrNull());
-    }
+    void BlendLines(std::span<const RowKernels::LineRow> rows) const { RowKernels::OverLines(rows, TintOrNull()); }
     // False when every pixel is copied as it is, where runs gain nothing.
     bool UsesRuns() const { return additive || tinted || srcHasTrans; }
     // The layout of runs this blender lands by.

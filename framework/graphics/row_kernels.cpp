@@ -59,10 +59,20 @@ QORLU_INLINE TintLanes LanesOf(const Tint& tint) {
     return {Pixels{} + tint.blueRed, Pixels{} + tint.greenAlpha, tint};
 }
 
+// The tinted source's channel pairs, as QORLU_BLUE_RED and QORLU_GREEN_ALPHA
+// would take them from the tinted pixels.
+QORLU_INLINE void TintedLanes(const Pixels& s, const TintLanes& tint, Lanes16& blueRed, Lanes16& greenAlpha) {
+    blueRed = QORLU_BLUE_RED(s) * (Lanes16)tint.blueRed;
+    greenAlpha = QORLU_GREEN_ALPHA(s) * (Lanes16)tint.greenAlpha;
+    blueRed = QORLU_DIV255(blueRed);
+    greenAlpha = QORLU_DIV255(greenAlpha);
+}
+
 QORLU_INLINE void Tinted(Pixels& s, const TintLanes& tint) {
-    Lanes16 blueRed = QORLU_BLUE_RED(s) * (Lanes16)tint.blueRed;
-    Lanes16 greenAlpha = QORLU_GREEN_ALPHA(s) * (Lanes16)tint.greenAlpha;
-    s = (Pixels)QORLU_DIV255(blueRed) | ((Pixels)QORLU_DIV255(greenAlpha) << 8);
+    Lanes16 blueRed;
+    Lanes16 greenAlpha;
+    TintedLanes(s, tint, blueRed, greenAlpha);
+    s = (Pixels)blueRed | ((Pixels)greenAlpha << 8);
 }
 
 QORLU_INLINE uint32_t TintedPixel(uint32_t p, const Tint& tint) {
@@ -75,14 +85,21 @@ QORLU_INLINE uint32_t TintedPixel(uint32_t p, const Tint& tint) {
 // channel, alpha 255; an opaque source pixel weighs 256 so that it comes
 // through whole. The sum fits 16 bits, so d x 256 + (s - d) x a in
 // wrapping lanes gives it exactly with one multiply per lane.
-QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
-    Pixels a = s >> 24;
+// The source comes as its channel pairs, so that a tinted one goes on
+// without being packed into pixels and taken apart again.
+QORLU_INLINE void OverOpaqueLanes(const Lanes16& sourceBlueRed, const Lanes16& sourceGreenAlpha, const Pixels& d,
+                                  Pixels& out) {
+    Pixels a = (Pixels)sourceGreenAlpha >> 16;
     a += (a + 1) >> 8;
     Lanes16 weight = (Lanes16)(a | (a << 16));
     Lanes16 destBlueRed = QORLU_BLUE_RED(d);
-    Lanes16 blueRed = ((destBlueRed << 8) + (QORLU_BLUE_RED(s) - destBlueRed) * weight) >> 8;
-    Lanes16 greenAlpha = (Lanes16)(d & 0xFF00FF00u) + (QORLU_GREEN_ALPHA(s) - QORLU_GREEN_ALPHA(d)) * weight;
+    Lanes16 blueRed = ((destBlueRed << 8) + (sourceBlueRed - destBlueRed) * weight) >> 8;
+    Lanes16 greenAlpha = (Lanes16)(d & 0xFF00FF00u) + (sourceGreenAlpha - QORLU_GREEN_ALPHA(d)) * weight;
     out = (Pixels)blueRed | ((Pixels)greenAlpha & 0x0000FF00u) | 0xFF000000u;
+}
+
+QORLU_INLINE void OverOpaque(const Pixels& s, const Pixels& d, Pixels& out) {
+    OverOpaqueLanes(QORLU_BLUE_RED(s), QORLU_GREEN_ALPHA(s), d, out);
 }
 
 // --- Instruction sets --------------------------------------------------------
@@ -148,9 +165,14 @@ struct OverRule {
     static constexpr bool kNeedsOpaqueDest = true;
     static constexpr bool kClearLeavesDest = true;
     QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
-        Pixels s = source;
-        if constexpr (tinted) Tinted(s, tint);
-        OverOpaque(s, d, out);
+        if constexpr (tinted) {
+            Lanes16 blueRed;
+            Lanes16 greenAlpha;
+            TintedLanes(source, tint, blueRed, greenAlpha);
+            OverOpaqueLanes(blueRed, greenAlpha, d, out);
+        } else {
+            OverOpaque(source, d, out);
+        }
     }
     QORLU_INLINE uint32_t One(uint32_t s, uint32_t d) const {
         return PixelBlend::Over(tinted ? TintedPixel(s, tint.scalar) : s, d);
@@ -642,13 +664,18 @@ QORLU_INLINE void OverBlock(const Block& block, const Tint* tint) {
     }
 }
 
+template <typename Isa, typename Rule>
+QORLU_INLINE void OverLinesBy(std::span<const LineRow> rows, const Rule& rule) {
+    for (const LineRow& row : rows)
+        if (row.n > 0) LandSpan(row.dst, LineSource<Isa>(row.line), row.n, rule);
+}
+
 template <typename Isa>
-QORLU_INLINE void OverLineBy(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    const LineSource<Isa> source(line);
+QORLU_INLINE void OverLinesBy(std::span<const LineRow> rows, const Tint* tint) {
     if (tint)
-        LandSpan(dst, source, n, OverRule<true>{LanesOf(*tint)});
+        OverLinesBy<Isa>(rows, OverRule<true>{LanesOf(*tint)});
     else
-        LandSpan(dst, source, n, OverRule<false>{});
+        OverLinesBy<Isa>(rows, OverRule<false>{});
 }
 
 template <typename Isa, bool tinted, bool weighted>
@@ -695,7 +722,7 @@ QORLU_INLINE void FillRow(uint32_t* dst, int n, uint32_t argb) {
 // too.
 struct KernelSet {
     void (*over)(const Block&, const Tint*);
-    void (*overLine)(uint32_t*, int, const TexelLine&, const Tint*);
+    void (*overLines)(std::span<const LineRow>, const Tint*);
     void (*copyOpaque)(const Block&);
     void (*add)(const Block&, const Tint*, bool);
     void (*colorize)(uint32_t*, const uint32_t*, int, const Tint&);
@@ -705,8 +732,8 @@ struct KernelSet {
 #define QORLU_AVX2_ENTRY __attribute__((target("avx2"), flatten))
 
 QORLU_AVX2_ENTRY void OverAvx2(const Block& block, const Tint* tint) { OverBlock<Avx2>(block, tint); }
-QORLU_AVX2_ENTRY void OverLineAvx2(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    OverLineBy<Avx2>(dst, n, line, tint);
+QORLU_AVX2_ENTRY void OverLinesAvx2(std::span<const LineRow> rows, const Tint* tint) {
+    OverLinesBy<Avx2>(rows, tint);
 }
 QORLU_AVX2_ENTRY void CopyOpaqueAvx2(const Block& block) { CopyOpaqueBlock(block); }
 QORLU_AVX2_ENTRY void AddAvx2(const Block& block, const Tint* tint, bool weighted) {
@@ -718,16 +745,14 @@ QORLU_AVX2_ENTRY void ColorizeAvx2(uint32_t* dst, const uint32_t* src, int n, co
 QORLU_AVX2_ENTRY void FillAvx2(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
 void OverBaseline(const Block& block, const Tint* tint) { OverBlock<Baseline>(block, tint); }
-void OverLineBaseline(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    OverLineBy<Baseline>(dst, n, line, tint);
-}
+void OverLinesBaseline(std::span<const LineRow> rows, const Tint* tint) { OverLinesBy<Baseline>(rows, tint); }
 void CopyOpaqueBaseline(const Block& block) { CopyOpaqueBlock(block); }
 void AddBaseline(const Block& block, const Tint* tint, bool weighted) { AddBlock<Baseline>(block, tint, weighted); }
 void ColorizeBaseline(uint32_t* dst, const uint32_t* src, int n, const Tint& tint) { ColorizeRow(dst, src, n, tint); }
 void FillBaseline(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
-constexpr KernelSet kAvx2Kernels{OverAvx2, OverLineAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
-constexpr KernelSet kBaselineKernels{OverBaseline, OverLineBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
+constexpr KernelSet kAvx2Kernels{OverAvx2, OverLinesAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
+constexpr KernelSet kBaselineKernels{OverBaseline, OverLinesBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
 
 bool HasAvx2() {
     static const bool avx2 = [] {
@@ -749,8 +774,8 @@ const KernelSet& Kernels() { return *Chosen().load(std::memory_order_relaxed); }
 }  // namespace
 
 void Over(const Block& block, const Tint* tint) { Kernels().over(block, tint); }
-void OverLine(uint32_t* dst, int n, const TexelLine& line, const Tint* tint) {
-    if (n > 0) Kernels().overLine(dst, n, line, tint);
+void OverLines(std::span<const LineRow> rows, const Tint* tint) {
+    if (!rows.empty()) Kernels().overLines(rows, tint);
 }
 void CopyOpaque(const Block& block) { Kernels().copyOpaque(block); }
 void Add(const Block& block, const Tint* tint, bool weighted) { Kernels().add(block, tint, weighted); }

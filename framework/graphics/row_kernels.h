@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "framework/graphics/alpha_runs.h"
 
@@ -60,10 +61,18 @@ struct TexelLine {
     int64_t du = 0;
     int64_t dv = 0;
 };
-// The nearest texels along a line, source over n destination pixels: the
-// same as sampling them into a row and landing that by Over, without the
-// row between.
-void OverLine(uint32_t* dst, int n, const TexelLine& line, const Tint* tint);
+// n destination pixels from dst on, showing the texels along line.
+struct LineRow {
+    uint32_t* dst = nullptr;
+    int n = 0;
+    TexelLine line;
+};
+// The nearest texels along each row's line, source over its destination
+// pixels: the same as sampling them into a row and landing that by Over,
+// without the row between. All rows of a turned sprite go in one call: its
+// rows are short, and the setup of a call would cost as much as their
+// pixels.
+void OverLines(std::span<const LineRow> rows, const Tint* tint);
 // Only fully opaque source pixels land.
 void CopyOpaque(const Block& block);
 // Additive: each colour channel saturated, destination alpha kept; weighted

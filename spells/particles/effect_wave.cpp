@@ -95,7 +95,10 @@ void EffectWave::Draw(Graphics& g, float shakeX, float shakeY) const {
     g.SetColorizeImages(true);
     g.SetColor(Color(255, 255, 255, Opacity()));
     g.SetDrawMode(additive ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
-    g.DrawImageTransformF(image, Transform(), x + shakeX, y + shakeY);
+    // Waves and clouds are big pictures, up to 240 pixels a side: placed at
+    // the nearest whole pixel they are blitted rather than filtered anew for
+    // every frame, and a soft burst half a pixel off looks the same.
+    g.DrawImageTransform(image, Transform(), x + shakeX, y + shakeY);
     g.PopState();
 }
 

@@ -1,4 +1,4 @@
-// Nearest texels landed straight along a line (RowKernels::OverLine, the
+// Nearest texels landed straight along a line (RowKernels::OverLines, the
 // path of turned and scaled nearest draws) against sampling them into a
 // row and blending that, pixel for pixel, with each instruction set.
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST_P(TexelLines, LandLikeSampledRowsBlended) {
                     const PixelBlend::RowBlender blender(colour, DRAWMODE_NORMAL, true, true);
                     ASSERT_TRUE(blender.LandsOver());
                     blender.Blend(expected.data(), samples.data(), n);
-                    blender.BlendLine(landed.data(), n, {texture.pixels, size_t(kStride), u, v, du, dv});
+                    blender.BlendLines({{{landed.data(), n, {texture.pixels, size_t(kStride), u, v, du, dv}}}});
                     for (int i = 0; i < n; ++i)
                         ASSERT_EQ(landed[size_t(i)], expected[size_t(i)])
                             << "angle " << c.angle << " scale " << c.scale << " pixel " << i << " of " << n
