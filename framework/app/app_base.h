@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/app/app_message.h"
+#include "framework/app/frame_change_tracker.h"
 #include "framework/app/frame_stats.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
@@ -347,6 +348,9 @@ protected:
     int MsUntilPresentAllowed(uint64_t now) const;
     void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
+    // Hands the platform what differs from the frame shown before; a frame
+    // like the last one is not presented at all.
+    void PresentChanges(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);
 
     // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
@@ -430,6 +434,8 @@ protected:
     bool cursorShownAsImage = false;
     bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented
+    bool presentWhole = true;   // the next present shows the whole frame, changed or not
+    FrameChangeTracker presentedChanges;
     std::string urlBeingOpened;
     uint64_t urlOpenTick = 0;
     uint64_t urlTimerRunStart = 0;

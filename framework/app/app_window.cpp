@@ -76,6 +76,7 @@ bool AppBase::IsAltKeyReserved(int ch) {
 }
 
 void AppBase::OnRepaintRequest() {
+    presentWhole = true;
     if (initialized)
         RepaintNow(nullptr);
 }
@@ -311,6 +312,7 @@ void AppBase::CreateMainWindow() {
     widgetManager->InvalidateAll();
     hasPendingDraw = true;
     framePending = true;
+    presentWhole = true;
     lastTimerTick = GetClock().NowMs();
 }
 
