@@ -148,8 +148,23 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 int AppBase::MsUntilPresentAllowed(uint64_t now) const {
     if (presentPaceMs <= 0 || framePending)
         return 0;
-    uint64_t allowed = lastDrawTick + uint64_t(presentPaceMs);
+    int pace = presentPaceMs;
+    if (unattendedPaceMs > pace && now - lastInputTick >= uint64_t(kAttendedMs))
+        pace = unattendedPaceMs;
+    uint64_t allowed = lastDrawTick + uint64_t(pace);
     return allowed > now ? int(allowed - now) : 0;
+}
+
+void AppBase::SetUnattendedPace(const void* owner, int paceMs) {
+    unattendedPaceOwner = owner;
+    unattendedPaceMs = paceMs;
+}
+
+void AppBase::ClearUnattendedPace(const void* owner) {
+    if (owner != unattendedPaceOwner)
+        return;
+    unattendedPaceOwner = nullptr;
+    unattendedPaceMs = 0;
 }
 
 bool AppBase::TryUpdateFrame() {

@@ -107,6 +107,8 @@ void AppBase::PumpSystemMessages() {
 // --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
+    if (m.kind >= AppMessageKind::KeyDown && m.kind <= AppMessageKind::MouseWheel)
+        lastInputTick = GetClock().NowMs();
     auto mapMouse = [this, &m, inGameSpace] {
         Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
         if (cursorShownAsImage && !(p == gameMouse))
