@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace Qorlu {
 
@@ -63,29 +64,53 @@ Rect FrameScaler::Reach(const Rect& area) const {
     return Rect(left, top, right - left, bottom - top);
 }
 
-void FrameScaler::Scale(const uint32_t* frame, int framePitch, const Rect& part, uint32_t* box, int boxPitch) const {
+void FrameScaler::MixAcross(const uint32_t* row, int left, int right, std::vector<uint32_t>& mixed) const {
+    for (int x = left; x < right; ++x)
+        mixed[size_t(x - left)] =
+            Mix(row[columns.first[size_t(x)]], row[columns.second[size_t(x)]], columns.weight[size_t(x)]);
+}
+
+void FrameScaler::Scale(const uint32_t* frame, int framePitch, const Rect& part, uint32_t* box, int boxPitch) {
     const Rect clipped = part.Intersection(Rect(0, 0, columns.BoxSize(), rows.BoxSize()));
     if (clipped.IsEmpty())
         return;
     const int left = clipped.x;
     const int right = clipped.x + clipped.width;
-    const bool sameWidth = columns.BoxSize() == columns.frameSize;
+    const size_t width = size_t(right - left);
+    if (columns.BoxSize() == columns.frameSize && rows.BoxSize() == rows.frameSize) {
+        for (int y = clipped.y; y < clipped.y + clipped.height; ++y)
+            std::memcpy(box + size_t(y) * size_t(boxPitch) + size_t(left),
+                        frame + size_t(y) * size_t(framePitch) + size_t(left), width * sizeof(uint32_t));
+        return;
+    }
+    upperMixed.resize(width);
+    lowerMixed.resize(width);
+    int upperRow = -1;
+    int lowerRow = -1;
     for (int y = clipped.y; y < clipped.y + clipped.height; ++y) {
-        const uint32_t* upper = frame + size_t(rows.first[size_t(y)]) * size_t(framePitch);
-        const uint32_t* lower = frame + size_t(rows.second[size_t(y)]) * size_t(framePitch);
+        const int a = rows.first[size_t(y)];
+        const int b = rows.second[size_t(y)];
         const uint32_t down = rows.weight[size_t(y)];
-        uint32_t* out = box + size_t(y) * size_t(boxPitch);
-        if (sameWidth && down == 0) {
-            std::memcpy(out + left, upper + left, size_t(right - left) * sizeof(uint32_t));
+        if (a != upperRow) {
+            if (a == lowerRow) {
+                upperMixed.swap(lowerMixed);
+                std::swap(upperRow, lowerRow);
+            } else {
+                MixAcross(frame + size_t(a) * size_t(framePitch), left, right, upperMixed);
+                upperRow = a;
+            }
+        }
+        uint32_t* out = box + size_t(y) * size_t(boxPitch) + size_t(left);
+        if (down == 0) {
+            std::memcpy(out, upperMixed.data(), width * sizeof(uint32_t));
             continue;
         }
-        for (int x = left; x < right; ++x) {
-            const int a = columns.first[size_t(x)];
-            const int b = columns.second[size_t(x)];
-            const uint32_t across = columns.weight[size_t(x)];
-            const uint32_t top = Mix(upper[a], upper[b], across);
-            out[x] = down == 0 ? top : Mix(top, Mix(lower[a], lower[b], across), down);
+        if (b != lowerRow) {
+            MixAcross(frame + size_t(b) * size_t(framePitch), left, right, lowerMixed);
+            lowerRow = b;
         }
+        for (size_t x = 0; x < width; ++x)
+            out[x] = Mix(upperMixed[x], lowerMixed[x], down);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     Rect Reach(const Rect& area) const;
     // Writes the box pixels of `part` (box coordinates): `frame` is the
     // frame's first pixel, `box` the box's, both rows `pitch` pixels apart.
-    void Scale(const uint32_t* frame, int framePitch, const Rect& part, uint32_t* box, int boxPitch) const;
+    void Scale(const uint32_t* frame, int framePitch, const Rect& part, uint32_t* box, int boxPitch);
 
 private:
     // For each box pixel along one axis: the two frame pixels it lies
@@ -37,8 +37,14 @@ private:
         void Reach(int from, int to, int* boxFrom, int* boxTo) const;
         int BoxSize() const { return int(first.size()); }
     };
+    // Fills `mixed` with frame row `row` mixed across, for box columns [left, right).
+    void MixAcross(const uint32_t* row, int left, int right, std::vector<uint32_t>& mixed) const;
+
     Axis columns;
     Axis rows;
+    // Two frame rows mixed across, each shared by the box rows between them.
+    std::vector<uint32_t> upperMixed;
+    std::vector<uint32_t> lowerMixed;
 };
 
 }  // namespace Qorlu

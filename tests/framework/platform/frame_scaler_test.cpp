@@ -21,7 +21,7 @@ std::vector<uint32_t> Pattern() {
     return frame;
 }
 
-std::vector<uint32_t> ScaleWhole(const FrameScaler& scaler, const std::vector<uint32_t>& frame, int w, int h) {
+std::vector<uint32_t> ScaleWhole(FrameScaler& scaler, const std::vector<uint32_t>& frame, int w, int h) {
     std::vector<uint32_t> box(size_t(w) * size_t(h), 0);
     scaler.Scale(frame.data(), kFrameWidth, Rect(0, 0, w, h), box.data(), w);
     return box;
