@@ -107,8 +107,16 @@ void AppBase::PumpSystemMessages() {
 // --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
-    if (m.kind >= AppMessageKind::KeyDown && m.kind <= AppMessageKind::MouseWheel)
-        lastInputTick = GetClock().NowMs();
+    switch (m.kind) {
+    case AppMessageKind::KeyDown:
+    case AppMessageKind::KeyUp:
+    case AppMessageKind::Char:
+    case AppMessageKind::MouseMove:
+    case AppMessageKind::MouseDown:
+    case AppMessageKind::MouseUp:
+    case AppMessageKind::MouseWheel: lastInputTick = GetClock().NowMs(); break;
+    default: break;
+    }
     auto mapMouse = [this, &m, inGameSpace] {
         Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
         if (cursorShownAsImage && !(p == gameMouse))
