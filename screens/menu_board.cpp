@@ -85,6 +85,8 @@ constexpr int kUnlockHintBelowDesk = 150;
 
 float Wrap01(float phase) { return phase >= 1.0f ? phase - 1.0f : phase; }
 
+constexpr int kUnattendedFrameMs = 33;
+
 // What stands before the player's name on the welcome line.
 std::wstring WelcomeText(const std::wstring& name) { return gApp->GetText(name.empty() ? kWelcomeNoNameText : 10); }
 }  // namespace
@@ -95,6 +97,9 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
       survivalParts(kSurvivalPartCount, 500.0f, 100.0f) {
     gApp->PlayMusic(kMenuMusic);
     gApp->StopMusic2();
+    // The plants, the title and the clouds move slowly: thirty frames a
+    // second show them as smoothly as sixty while the player only looks.
+    gApp->SetUnattendedPace(this, kUnattendedFrameMs);
 
     for (int i = 0; i < kMainButtonCount; ++i) mainButtons.SetOffset(i, 500.0f + 100.0f * float(i));
     survivalParts.PlaceOut();
@@ -135,6 +140,7 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
 }
 
 CMenuBoard::~CMenuBoard() {
+    gApp->ClearUnattendedPace(this);
     // Dialogs this menu opened must not outlive it: they call back into
     // the current board.
     if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);

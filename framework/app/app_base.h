@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/app/app_message.h"
+#include "framework/app/frame_change_tracker.h"
 #include "framework/app/frame_stats.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
@@ -214,6 +215,14 @@ public:
     virtual void SwitchScreenMode();
     virtual void HideAndClose();
     virtual bool OpenUrl(const std::string& url, bool shutdownAfter);
+    // Scenery that merely sways (a menu in the wind) need not be shown at
+    // the display's full rate while nobody uses the screen: `owner` asks for
+    // frames at most every `paceMs` once no input came for kAttendedMs; any
+    // input brings the display's own pace back at once. Only the owner's
+    // ClearUnattendedPace (or another Set) ends it.
+    void SetUnattendedPace(const void* owner, int paceMs);
+    void ClearUnattendedPace(const void* owner);
+    static constexpr int kAttendedMs = 3000;
     // The game image as last drawn (800 x 600 for the game); null before the window exists.
     MemoryImage* GetScreenImage() const;
 
@@ -352,6 +361,9 @@ protected:
     int MsUntilPresentAllowed(uint64_t now) const;
     void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
+    // Hands the platform what differs from the frame shown before; a frame
+    // like the last one is not presented at all.
+    void PresentChanges(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);
 
     // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
@@ -435,6 +447,11 @@ protected:
     bool cursorShownAsImage = false;
     bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented
+    bool presentWhole = true;   // the next present shows the whole frame, changed or not
+    const void* unattendedPaceOwner = nullptr;
+    int unattendedPaceMs = 0;
+    uint64_t lastInputTick = 0;  // the last key, click, wheel or mouse move
+    FrameChangeTracker presentedChanges;
     std::string urlBeingOpened;
     uint64_t urlOpenTick = 0;
     uint64_t urlTimerRunStart = 0;

@@ -148,8 +148,23 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 int AppBase::MsUntilPresentAllowed(uint64_t now) const {
     if (presentPaceMs <= 0 || framePending)
         return 0;
-    uint64_t allowed = lastDrawTick + uint64_t(presentPaceMs);
+    int pace = presentPaceMs;
+    if (unattendedPaceMs > pace && now - lastInputTick >= uint64_t(kAttendedMs))
+        pace = unattendedPaceMs;
+    uint64_t allowed = lastDrawTick + uint64_t(pace);
     return allowed > now ? int(allowed - now) : 0;
+}
+
+void AppBase::SetUnattendedPace(const void* owner, int paceMs) {
+    unattendedPaceOwner = owner;
+    unattendedPaceMs = paceMs;
+}
+
+void AppBase::ClearUnattendedPace(const void* owner) {
+    if (owner != unattendedPaceOwner)
+        return;
+    unattendedPaceOwner = nullptr;
+    unattendedPaceMs = 0;
 }
 
 bool AppBase::TryUpdateFrame() {
@@ -200,7 +215,11 @@ bool AppBase::DrawFrame() {
     // A frame drawn while presenting was held back still has to be shown.
     framePending = framePending || drawn;
 
-    if ((framePending || start - lastDrawTick > MaxPresentGapMs || cursorDirty) && start >= nextDrawTick) {
+    const bool longUnshown = start - lastDrawTick > MaxPresentGapMs;
+    if ((framePending || longUnshown || cursorDirty) && start >= nextDrawTick) {
+        // Once a second the whole picture goes out again, changed or not:
+        // a window whose contents were lost without a word is mended soon.
+        presentWhole = presentWhole || longUnshown;
         ++drawCount;
         uint64_t drawn_at = clock.NowMs();
         drawTimeMs += drawn_at - start;
@@ -242,7 +261,7 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     cursorDirty = false;
     const bool diagnostics = DiagnosticsShown();
     if (!cursorShownAsImage && !diagnostics) {
-        platform->Present(*screen);
+        PresentChanges(*screen);
         return;
     }
     // The cursor and the diagnostics go onto a copy: the screen image keeps only what the
@@ -254,7 +273,17 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
         DrawCursorOnto(*cursorFrame);
     if (diagnostics)
         DrawDiagnosticsOnto(*cursorFrame);
-    platform->Present(*cursorFrame);
+    PresentChanges(*cursorFrame);
+}
+
+void AppBase::PresentChanges(MemoryImage& frame) {
+    const std::vector<Rect>& changed = presentedChanges.Note(frame);
+    if (presentWhole) {
+        presentWhole = false;
+        platform->Present(frame, nullptr);
+    } else if (!changed.empty()) {
+        platform->Present(frame, &changed);
+    }
 }
 
 // --- Deferred deletion -------------------------------------------------------

@@ -76,6 +76,7 @@ bool AppBase::IsAltKeyReserved(int ch) {
 }
 
 void AppBase::OnRepaintRequest() {
+    presentWhole = true;
     if (initialized)
         RepaintNow(nullptr);
 }
@@ -106,6 +107,16 @@ void AppBase::PumpSystemMessages() {
 // --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
+    switch (m.kind) {
+    case AppMessageKind::KeyDown:
+    case AppMessageKind::KeyUp:
+    case AppMessageKind::Char:
+    case AppMessageKind::MouseMove:
+    case AppMessageKind::MouseDown:
+    case AppMessageKind::MouseUp:
+    case AppMessageKind::MouseWheel: lastInputTick = GetClock().NowMs(); break;
+    default: break;
+    }
     auto mapMouse = [this, &m, inGameSpace] {
         Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
         if (cursorShownAsImage && !(p == gameMouse))
@@ -311,6 +322,7 @@ void AppBase::CreateMainWindow() {
     widgetManager->InvalidateAll();
     hasPendingDraw = true;
     framePending = true;
+    presentWhole = true;
     lastTimerTick = GetClock().NowMs();
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/geometry.h"
 
@@ -75,7 +76,10 @@ public:
     // The image the widget tree draws into, the game's size. Owned by the backend.
     virtual MemoryImage* GetScreenImage() = 0;
     // Shows `frame` (the screen image, or a copy with the cursor drawn in).
-    virtual void Present(MemoryImage& frame) = 0;
+    // `changed` holds the areas where it differs from the frame presented
+    // before, which a backend may show alone; null: show all of it again
+    // (the window lost its picture, or this is the first frame).
+    virtual void Present(MemoryImage& frame, const std::vector<Rect>* changed) = 0;
     // Milliseconds per display refresh.
     virtual int GetRefreshIntervalMs() = 0;
     // The least time between two presents that a viewer can tell apart:

@@ -65,10 +65,13 @@ void HeadlessBackend::PumpEvents(WindowEventSink& sink) {
         sink.OnWindowMessage(message);
 }
 
-void HeadlessBackend::Present(MemoryImage& frame) {
+void HeadlessBackend::Present(MemoryImage& frame, const std::vector<Rect>* changed) {
     if (!presented)
         presented = std::make_unique<MemoryImage>();
     presented->SetBits(frame.GetBits(), frame.width, frame.height, false);
+    lastWhole = changed == nullptr;
+    if (changed)
+        lastChanges = *changed;
     ++presentCount;
 }
 

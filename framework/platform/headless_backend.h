@@ -28,6 +28,9 @@ public:
     // The last presented frame (cursor included); null before the first.
     const MemoryImage* GetPresentedFrame() const { return presented.get(); }
     int GetPresentCount() const { return presentCount; }
+    // The areas the last present was told had changed; null when it was to
+    // show the whole frame.
+    const std::vector<Rect>* GetLastPresentChanges() const { return lastWhole ? nullptr : &lastChanges; }
     int GetSystemCursor() const { return systemCursor; }
     bool IsMouseCaptured() const { return mouseCaptured; }
     bool IsWindowShown() const { return windowShown; }
@@ -56,7 +59,7 @@ public:
     Rect GetViewport() override;
     void PumpEvents(WindowEventSink& sink) override;
     MemoryImage* GetScreenImage() override { return screen.get(); }
-    void Present(MemoryImage& frame) override;
+    void Present(MemoryImage& frame, const std::vector<Rect>* changed) override;
     int GetRefreshIntervalMs() override { return 16; }
     // Tests and the simulator decide themselves when frames are drawn.
     int GetPresentPaceMs() override { return 0; }
@@ -84,6 +87,8 @@ private:
     bool windowShown = false;
     bool windowed = true;
     int presentCount = 0;
+    std::vector<Rect> lastChanges;
+    bool lastWhole = true;
     int systemCursor = 0;
     int restoreCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "framework/platform/sdl_backend.h"
 
+#include <SDL2/SDL_opengl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -83,6 +85,36 @@ void PostTypedText(const char* utf8, WindowEventSink& sink) {
     }
 }
 
+// Whether the renderer's drawing is done by the processor: SDL's own
+// software renderer, or OpenGL by Mesa's llvmpipe or softpipe, which
+// upload, filter and push the whole window on every present.
+bool DrawnByProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name)
+        return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0)
+        return true;
+    if (!StartsWith(info.name, "opengl") || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetStringFunction = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name)
+        return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "software"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool IsRgb32(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
+           format.Bmask == 0xFFu;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -107,6 +139,9 @@ bool SdlBackend::EnsureVideo(std::string* errorText) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's own pixels are the X server's shared memory, not yet
+    // another OpenGL texture (SDL's default), when they are used at all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     videoStarted = true;
     return true;
 }
@@ -129,15 +164,7 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
             return WindowResult::Failed;
         }
         SDL_SetWindowMinimumSize(window, params.width / 2, params.height / 2);
-        // Presents wait for the display's refresh where the renderer can:
-        // a frame the display never shows is work for nothing.
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer)
-            renderer = SDL_CreateRenderer(window, -1, 0);
-        if (!renderer)
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            *errorText = SDL_GetError();
+        if (!CreateRenderer(errorText)) {
             DestroyWindow();
             return WindowResult::Failed;
         }
@@ -168,15 +195,41 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
+        filledSurface = nullptr;
     }
-    if (!texture && !CreateTexture(errorText)) {
+    if (!drawsToSurface && !texture && !CreateTexture(errorText)) {
         DestroyWindow();
         return WindowResult::Failed;
     }
     return WindowResult::Ok;
 }
 
+bool SdlBackend::CreateRenderer(std::string* errorText) {
+    // Presents wait for the display's refresh where the renderer can:
+    // a frame the display never shows is work for nothing.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        *errorText = SDL_GetError();
+        return false;
+    }
+    // The processor would redo the whole window for every frame; the
+    // window's own pixels let a present redo just what changed. Without a
+    // real renderer there is no refresh to wait for either way, and the
+    // application paces its presents itself.
+    if (DrawnByProcessor(renderer) && SDL_GetWindowSurface(window)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        drawsToSurface = true;
+    }
+    return true;
+}
+
 bool SdlBackend::CreateTexture(std::string* errorText) {
+    textureFilled = false;
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gameWidth,
                                 gameHeight);
     if (!texture && errorText)
@@ -194,6 +247,8 @@ void SdlBackend::DestroyWindow() {
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    drawsToSurface = false;
+    filledSurface = nullptr;
 }
 
 void SdlBackend::ShowWindow(bool activate) {
@@ -303,7 +358,10 @@ void SdlBackend::TranslateEvent(const SDL_Event& event, WindowEventSink& sink) {
         case SDL_WINDOWEVENT_MOVED:
             sink.OnWindowMessage(AppMessage::Move(event.window.data1, event.window.data2));
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: sink.OnViewportChanged(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            filledSurface = nullptr;
+            sink.OnViewportChanged();
+            break;
         case SDL_WINDOWEVENT_EXPOSED: sink.OnRepaintRequest(); break;
         default: break;
         }
@@ -347,7 +405,8 @@ void SdlBackend::TranslateEvent(const SDL_Event& event, WindowEventSink& sink) {
     case SDL_RENDER_DEVICE_RESET:
         // Textures are gone with the device; the next present needs a new one.
         texture = nullptr;
-        CreateTexture(nullptr);
+        if (renderer)
+            CreateTexture(nullptr);
         sink.OnWindowMessage(AppMessage::DisplayChange());
         sink.OnRepaintRequest();
         break;
@@ -360,13 +419,29 @@ void SdlBackend::TranslateEvent(const SDL_Event& event, WindowEventSink& sink) {
     }
 }
 
-void SdlBackend::Present(MemoryImage& frame) {
+void SdlBackend::Present(MemoryImage& frame, const std::vector<Rect>* changed) {
+    if (!window || !frame.GetBits() || frame.width != gameWidth || frame.height != gameHeight)
+        return;
+    if (drawsToSurface)
+        PresentToSurface(frame, changed);
+    else
+        PresentThroughRenderer(frame, changed);
+}
+
+void SdlBackend::PresentThroughRenderer(MemoryImage& frame, const std::vector<Rect>* changed) {
     if (!renderer || !texture)
         return;
-    uint32_t* bits = frame.GetBits();
-    if (!bits || frame.width != gameWidth || frame.height != gameHeight)
-        return;
-    SDL_UpdateTexture(texture, nullptr, bits, frame.width * 4);
+    const uint32_t* bits = frame.GetBits();
+    const int pitch = frame.width * 4;
+    if (changed && textureFilled) {
+        for (const Rect& r : *changed) {
+            const SDL_Rect area{r.x, r.y, r.width, r.height};
+            SDL_UpdateTexture(texture, &area, bits + size_t(r.y) * size_t(frame.width) + size_t(r.x), pitch);
+        }
+    } else {
+        SDL_UpdateTexture(texture, nullptr, bits, pitch);
+    }
+    textureFilled = true;
     int outW = 0;
     int outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
@@ -376,6 +451,62 @@ void SdlBackend::Present(MemoryImage& frame) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dest);
     SDL_RenderPresent(renderer);
+}
+
+void SdlBackend::PresentToSurface(MemoryImage& frame, const std::vector<Rect>* changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0)
+        return;
+    const Rect box = Letterbox(surface->w, surface->h);
+    if (!scaler.Matches(gameWidth, gameHeight, box.width, box.height)) {
+        scaler.SetSizes(gameWidth, gameHeight, box.width, box.height);
+        filledSurface = nullptr;
+    }
+    // A new or resized surface holds nothing of the frames before.
+    const bool whole = !changed || surface != filledSurface || surface->w != filledWidth || surface->h != filledHeight;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return;
+    // Scaled straight into the window's pixels where they are 32-bit RGB,
+    // as X servers keep them; otherwise through a copy, converted after.
+    const bool direct = IsRgb32(*surface->format);
+    uint32_t* target = static_cast<uint32_t*>(surface->pixels);
+    int targetPitch = surface->pitch / 4;
+    if (!direct) {
+        staging.resize(size_t(surface->w) * size_t(surface->h));
+        target = staging.data();
+        targetPitch = surface->w;
+    }
+    uint32_t* boxPixels = target + size_t(box.y) * size_t(targetPitch) + size_t(box.x);
+    surfaceRects.clear();
+    if (whole) {
+        for (int y = 0; y < surface->h; ++y)
+            std::fill_n(target + size_t(y) * size_t(targetPitch), surface->w, 0xFF000000u);
+        scaler.Scale(frame.GetBits(), gameWidth, Rect(0, 0, box.width, box.height), boxPixels, targetPitch);
+        surfaceRects.push_back(SDL_Rect{0, 0, surface->w, surface->h});
+    } else {
+        for (const Rect& area : *changed) {
+            const Rect part = scaler.Reach(area);
+            if (part.IsEmpty())
+                continue;
+            scaler.Scale(frame.GetBits(), gameWidth, part, boxPixels, targetPitch);
+            surfaceRects.push_back(SDL_Rect{box.x + part.x, box.y + part.y, part.width, part.height});
+        }
+    }
+    if (!direct)
+        for (const SDL_Rect& r : surfaceRects)
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888,
+                              staging.data() + size_t(r.y) * size_t(targetPitch) + size_t(r.x), targetPitch * 4,
+                              surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + size_t(r.y) * size_t(surface->pitch) +
+                                  size_t(r.x) * surface->format->BytesPerPixel,
+                              surface->pitch);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    if (!surfaceRects.empty())
+        SDL_UpdateWindowSurfaceRects(window, surfaceRects.data(), int(surfaceRects.size()));
+    filledSurface = surface;
+    filledWidth = surface->w;
+    filledHeight = surface->h;
 }
 
 int SdlBackend::GetRefreshIntervalMs() {

@@ -2,13 +2,19 @@
 // The desktop backend: an SDL2 window whose renderer shows the game image
 // through a streaming texture, scaled and letterboxed to the window
 // (fullscreen takes the desktop as it is, never changing its video mode).
+// Where the only renderer is a software one (OpenGL drawn by the processor,
+// as on a machine without a graphics driver), the image goes instead
+// straight into the window's own pixels, scaled here, and only the parts
+// that changed.
 
 #include <SDL2/SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app/platform_backend.h"
+#include "framework/platform/frame_scaler.h"
 #include "framework/platform/sdl_clock.h"
 
 namespace Qorlu {
@@ -32,7 +38,7 @@ public:
     Rect GetViewport() override;
     void PumpEvents(WindowEventSink& sink) override;
     MemoryImage* GetScreenImage() override { return screen.get(); }
-    void Present(MemoryImage& frame) override;
+    void Present(MemoryImage& frame, const std::vector<Rect>* changed) override;
     int GetRefreshIntervalMs() override;
     int GetPresentPaceMs() override { return GetRefreshIntervalMs(); }
     void SetSystemCursor(int kind) override;
@@ -47,7 +53,10 @@ public:
 
 private:
     bool EnsureVideo(std::string* errorText);
+    bool CreateRenderer(std::string* errorText);
     bool CreateTexture(std::string* errorText);
+    void PresentThroughRenderer(MemoryImage& frame, const std::vector<Rect>* changed);
+    void PresentToSurface(MemoryImage& frame, const std::vector<Rect>* changed);
     // The letterbox of a gameW x gameH image inside an areaW x areaH area.
     Rect Letterbox(int areaW, int areaH) const;
     void TranslateEvent(const SDL_Event& event, WindowEventSink& sink);
@@ -60,6 +69,17 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    bool textureFilled = false;  // the texture holds the last presented frame
+    // No renderer: the window's own pixels (see the top of this file).
+    bool drawsToSurface = false;
+    // The window's pixels hold the last presented frame, in this surface.
+    SDL_Surface* filledSurface = nullptr;
+    int filledWidth = 0;
+    int filledHeight = 0;
+    FrameScaler scaler;
+    // The scaled frame, where the window's pixels are not 32-bit RGB.
+    std::vector<uint32_t> staging;
+    std::vector<SDL_Rect> surfaceRects;
     std::unique_ptr<MemoryImage> screen;
     SDL_Cursor* cursors[13] = {};
     int currentCursor = -1;

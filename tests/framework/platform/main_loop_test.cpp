@@ -67,14 +67,21 @@ TEST_F(MainLoop, IdleAppPresentsOnceASecondAndSleepsBetweenUpdates) {
     EXPECT_NEAR(app.sleepCount - sleeps, 300, 10);
 }
 
-// Something changes at every update, as the menu's swaying plants do.
+// Something changes at every update, as the menu's swaying plants do; or
+// it is only redrawn, the same each time.
 class RestlessWidget : public Widget {
 public:
-    void Update() override { Invalidate(); }
+    void Update() override {
+        if (changes)
+            ++shade;
+        Invalidate();
+    }
     void Draw(Graphics* g) override {
-        g->SetColor(Color(0, 0, 255));
+        g->SetColor(Color(0, 0, shade & 0xFF));
         g->FillRect(0, 0, width, height);
     }
+    bool changes = true;
+    int shade = 0;
 };
 
 TEST_F(MainLoop, ChangesAtEveryUpdateArePresentedAtTheDisplaysPaceOnly) {
@@ -94,6 +101,67 @@ TEST_F(MainLoop, ChangesAtEveryUpdateArePresentedAtTheDisplaysPaceOnly) {
         EXPECT_NEAR(app.updateCount - updates, 100, 2) << "pace " << c.paceMs;
         EXPECT_NEAR(app.headless->GetPresentCount() - presents, c.presents, 2) << "pace " << c.paceMs;
     }
+    app.GetWidgetManager()->RemoveChild(&restless);
+}
+
+TEST_F(MainLoop, AFrameLikeTheLastIsNotPresentedAndAChangedOneCarriesItsArea) {
+    RestlessWidget restless;
+    restless.SetBounds(200, 100, 20, 20);
+    restless.changes = false;
+    app.GetWidgetManager()->AddChild(&restless);
+    app.presentPaceMs = 16;
+    app.RunFor(100);
+    int presents = app.headless->GetPresentCount();
+    int draws = int(app.updatesAtDraw.size());
+    app.RunFor(3000);
+    // Drawn all along, shown only by the whole present once a second.
+    EXPECT_GT(int(app.updatesAtDraw.size()) - draws, 150);
+    EXPECT_LE(app.headless->GetPresentCount() - presents, 3);
+
+    restless.changes = true;
+    app.RunFor(1000);
+    const std::vector<Rect>* changes = app.headless->GetLastPresentChanges();
+    ASSERT_NE(changes, nullptr);
+    EXPECT_EQ(*changes, std::vector<Rect>{Rect(192, 96, 32, 32)});
+    auto* frame = const_cast<MemoryImage*>(app.headless->GetPresentedFrame());
+    EXPECT_EQ(frame->GetPixel(210, 110), 0xFF000000u | uint32_t(restless.shade & 0xFF));
+    app.GetWidgetManager()->RemoveChild(&restless);
+}
+
+TEST_F(MainLoop, ALostPictureIsPresentedWhole) {
+    app.RunFor(100);
+    int presents = app.headless->GetPresentCount();
+    app.OnRepaintRequest();
+    EXPECT_EQ(app.headless->GetPresentCount(), presents + 1);
+    EXPECT_EQ(app.headless->GetLastPresentChanges(), nullptr);
+}
+
+TEST_F(MainLoop, UnattendedScenerySlowsToItsPaceAndInputRestoresTheDisplaysAtOnce) {
+    RestlessWidget restless;
+    restless.SetBounds(0, 0, 20, 20);
+    app.GetWidgetManager()->AddChild(&restless);
+    app.presentPaceMs = 16;
+    int owner = 0;
+    int stranger = 0;
+    app.SetUnattendedPace(&owner, 33);
+    auto presentsInASecond = [this] {
+        int before = app.headless->GetPresentCount();
+        app.RunFor(1000);
+        return app.headless->GetPresentCount() - before;
+    };
+    app.headless->InjectMessage(AppMessage::MouseMove(5, 5));
+    app.RunFor(50);
+    EXPECT_NEAR(presentsInASecond(), 63, 2) << "just after input";
+    app.RunFor(AppBase::kAttendedMs);
+    EXPECT_NEAR(presentsInASecond(), 30, 2) << "unattended";
+    app.headless->InjectMessage(AppMessage::KeyDown('A'));
+    EXPECT_NEAR(presentsInASecond(), 63, 2) << "after a key";
+
+    app.RunFor(AppBase::kAttendedMs);
+    app.ClearUnattendedPace(&stranger);
+    EXPECT_NEAR(presentsInASecond(), 30, 2) << "cleared by another";
+    app.ClearUnattendedPace(&owner);
+    EXPECT_NEAR(presentsInASecond(), 63, 2) << "cleared by its owner";
     app.GetWidgetManager()->RemoveChild(&restless);
 }
 

@@ -42,6 +42,8 @@ public:
         updatesAtDraw.push_back(updateCount);
         return AppBase::DrawFrame();
     }
+    // As the backend's pump calls it when the window lost its picture.
+    using AppBase::OnRepaintRequest;
     void OnButtonPress(int id) override { pressed.push_back(id); }
     void OnButtonRelease(int id) override { released.push_back(id); }
     [[noreturn]] void ExitProcess(int code) override { throw ExitCalled{code}; }
