@@ -90,6 +90,13 @@ void Spoil(const fs::path& source, const fs::path& target, Damage damage, unsign
     std::ofstream(target, std::ios::binary) << bytes;
 }
 
+// The number of pictures the cache knows counts every picture of the pack
+// listed at start, so a removed picture changes it even when nothing asks
+// for the picture.
+std::string WithoutPictureCount(const std::string& state) {
+    return std::regex_replace(state, std::regex(R"("cached_images": \d+)"), "");
+}
+
 class SimBadData : public SimSession {
 protected:
     // A pack of links to the build folder's loose files, with `relative`
@@ -150,7 +157,9 @@ protected:
         EXPECT_GT(LevelOf(level)["playTime"].Number(), 0.0) << what << ": the level does not play";
         // A file the game never reads changes nothing; any other must be
         // named (pictures and sounds are asked for without their extension).
-        if (baseline && menu == baseline->menu && played == baseline->level) return;
+        if (baseline && WithoutPictureCount(menu) == WithoutPictureCount(baseline->menu) &&
+            WithoutPictureCount(played) == WithoutPictureCount(baseline->level))
+            return;
         std::string stem = (relative.parent_path() / relative.stem()).string(), backslashed = stem;
         std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
         EXPECT_TRUE(log.find(stem) != std::string::npos || log.find(backslashed) != std::string::npos)
