@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/nearest_stretch.h"
-#include "framework/graphics/turned_copies.h"
+#include "framework/graphics/placed_copies.h"
 
 namespace Qorlu {
 
@@ -48,6 +48,7 @@ void MemoryImage::DeleteSoftwareBuffers() {
     blitCache.reset();
     scaledCopies.reset();
     turnedCopies.reset();
+    shiftedCopies.reset();
 }
 
 void MemoryImage::BitsChanged() {
@@ -58,6 +59,7 @@ void MemoryImage::BitsChanged() {
     blitCache.reset();
     scaledCopies.reset();
     turnedCopies.reset();
+    shiftedCopies.reset();
     DeleteSoftwareBuffers();
 }
 

@@ -17,7 +17,7 @@ namespace Qorlu {
 
 struct BlitCache;
 class ScaledCopies;
-class TurnedCopies;
+class PlacedCopies;
 
 class MemoryImage : public Image {
 public:
@@ -107,14 +107,21 @@ public:
     // Nearest-texel stretches of small sprites, by size; dropped by
     // BitsChanged.
     std::shared_ptr<ScaledCopies> scaledCopies;
-    // Turned copies for whole-pixel rotated draws; dropped by BitsChanged.
-    std::shared_ptr<TurnedCopies> turnedCopies;
+    // Turned copies for whole-pixel rotated draws and shifted ones for
+    // sub-pixel draws; dropped by BitsChanged.
+    std::shared_ptr<PlacedCopies> turnedCopies;
+    std::shared_ptr<PlacedCopies> shiftedCopies;
 
 private:
     // A rotated draw at whole pixels, from the source's turned copy (made
     // now when there is none); false when the draw is not one to keep.
     bool BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                        int drawMode, double angle, float centerX, float centerY);
+    // A sub-pixel draw of a small picture from its copy shifted by the
+    // position's fractions (made now when there is none); false when the
+    // draw is not one to keep.
+    bool BltShiftedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                        int drawMode);
 };
 
 // Process-wide table: saturatingAdd[a + b] = min(a + b, 255) for a, b in 0..255.

@@ -2,9 +2,10 @@
 // destination pixel centre is mapped back into the source (16.16 fixed
 // point along a row) and sampled, nearest or bilinear; the samples of a row
 // are then blended like a straight copy. Nearest stretches have their own
-// home (nearest_stretch.h); rotations at whole pixels blit a kept turned
-// copy (turned_copies.h).
+// home (nearest_stretch.h); rotations at whole pixels and shifts of small
+// pictures blit a kept copy (placed_copies.h).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -12,9 +13,9 @@
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/nearest_stretch.h"
 #include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/placed_copies.h"
 #include "framework/graphics/source_view.h"
 #include "framework/graphics/texture_sampler.h"
-#include "framework/graphics/turned_copies.h"
 
 namespace Qorlu {
 namespace {
@@ -233,7 +234,7 @@ void ShiftedDraw(MemoryImage& dest, const Texture& texture, const PixelBlend::Ro
 
 // srcRect turned by angle about (centerX, centerY), laid out in an image of
 // its own around it; pixels the turn does not reach are clear.
-TurnedCopies::Copy TurnedCopy(const Texture& texture, double angle, float centerX, float centerY) {
+PlacedCopies::Copy TurnedCopy(const Texture& texture, double angle, float centerX, float centerY) {
     const Affine turn = Affine::Translation(centerX, centerY) * Affine::Rotation(angle) *
                         Affine::Translation(-double(centerX), -double(centerY));
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -245,7 +246,7 @@ TurnedCopies::Copy TurnedCopy(const Texture& texture, double angle, float center
         top = corner ? std::min(top, y) : y;
         bottom = corner ? std::max(bottom, y) : y;
     }
-    TurnedCopies::Copy copy;
+    PlacedCopies::Copy copy;
     copy.offsetX = int(std::floor(left)) - 1;
     copy.offsetY = int(std::floor(top)) - 1;
     copy.image = std::make_unique<MemoryImage>();
@@ -274,6 +275,51 @@ bool OpenTexture(Image* src, const MemoryImage* dest, const Rect& srcRect, Sourc
     return true;
 }
 
+// srcRect shifted so that the copy's column and row 0 sample at (startU,
+// startV) and each next one a texel on: one pixel wider and taller than the
+// source, every pixel a shifted draw can reach.
+PlacedCopies::Copy ShiftedCopy(const Texture& texture, int64_t startU, int64_t startV) {
+    PlacedCopies::Copy copy;
+    copy.image = std::make_unique<MemoryImage>();
+    const int w = texture.width + 1, h = texture.height + 1;
+    copy.image->Create(w, h);
+    uint32_t* bits = copy.image->GetBits();
+    for (int row = 0; row < h; ++row)
+        BilinearRows::Sample<Edge::Transparent>(texture, startU, startV + int64_t(row) * 65536, 65536, 0,
+                                                bits + size_t(row) * size_t(w), w);
+    copy.image->BitsChanged();
+    // Blitted by the rules a bilinear sampled draw lands by.
+    copy.image->SetImageMode(true, true);
+    return copy;
+}
+
+// Draws of a kept copy after which it is blitted with runs: a ball at rest
+// or a still text is drawn again and again, a moving or turning sprite only
+// between updates.
+constexpr int kBlitsPayAfter = 3;
+
+// The part within of a copy whose top left lies at placed.
+void DrawPlacedCopy(MemoryImage& dest, const PlacedCopies::Copy& copy, const Rect& placed, const Rect& within,
+                    const Color& color, int drawMode) {
+    if (within.IsEmpty()) return;
+    if (copy.draws >= kBlitsPayAfter) {
+        dest.Blt(copy.image.get(), within.x, within.y,
+                 Rect(within.x - placed.x, within.y - placed.y, within.width, within.height), color, drawMode);
+        return;
+    }
+    // The runs a blit would lay out for a copy that may soon go would not
+    // pay.
+    uint32_t* destBits = dest.GetBits();
+    if (!destBits) return;
+    const PixelBlend::RowBlender blender(color, drawMode, true, true);
+    const uint32_t* pixels = copy.image->GetBits();
+    for (int row = within.y; row < within.y + within.height; ++row)
+        blender.Blend(destBits + size_t(row) * size_t(dest.width) + size_t(within.x),
+                      pixels + size_t(row - placed.y) * size_t(copy.image->width) + size_t(within.x - placed.x),
+                      within.width);
+    dest.BitsChanged();
+}
+
 }  // namespace
 
 void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
@@ -288,6 +334,7 @@ void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const 
             Rect(srcRect.x + dest.x - ix, srcRect.y + dest.y - iy, dest.width, dest.height), color, drawMode);
         return;
     }
+    if (BltShiftedCopy(src, x, y, srcRect, clip, color, drawMode)) return;
     SourceView view;
     Texture texture;
     if (!OpenTexture(src, this, srcRect, view, texture)) return;
@@ -352,10 +399,6 @@ void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix,
     AffineDraw{*this, texture, blender, blend, Edge::Transparent}.Run(forward, clip);
 }
 
-// Draws of a turned copy after which it is blitted with runs: a ball at
-// rest is drawn again and again, one still turning only between updates.
-constexpr int kBlitsPayAfter = 3;
-
 bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                                 const Color& color, int drawMode, double angle, float centerX, float centerY) {
     auto* picture = dynamic_cast<MemoryImage*>(src);
@@ -365,9 +408,11 @@ bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRec
     if (!picture || picture == this || !wholePixels || !std::isfinite(angle) || !near(centerX) || !near(centerY) ||
         int64_t(srcRect.width) * srcRect.height * 2 > TurnedCopies::kMaxCopyPixels)
         return false;
-    if (!picture->turnedCopies) picture->turnedCopies = std::make_shared<TurnedCopies>();
-    const TurnedCopies::Key key{srcRect, angle, centerX, centerY};
-    const TurnedCopies::Copy* copy = picture->turnedCopies->Find(key);
+    if (!picture->turnedCopies)
+        picture->turnedCopies = std::make_shared<PlacedCopies>(TurnedCopies::kBudgetPixels, TurnedCopies::kMaxCopies);
+    const PlacedCopies::Key key{srcRect, std::bit_cast<uint64_t>(angle),
+                                uint64_t(std::bit_cast<uint32_t>(centerX)) << 32 | std::bit_cast<uint32_t>(centerY)};
+    const PlacedCopies::Copy* copy = picture->turnedCopies->Find(key);
     if (!copy) {
         SourceView view;
         Texture texture;
@@ -376,24 +421,42 @@ bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRec
     }
     picture->drawn = true;
     const Rect placed(int(x) + copy->offsetX, int(y) + copy->offsetY, copy->image->width, copy->image->height);
+    DrawPlacedCopy(*this, *copy, placed, placed.Intersection(clip).Intersection(Rect(0, 0, width, height)), color,
+                   drawMode);
+    return true;
+}
+
+bool MemoryImage::BltShiftedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
+                                 const Color& color, int drawMode) {
+    auto* picture = dynamic_cast<MemoryImage*>(src);
+    if (!picture || picture == this || srcRect.IsEmpty() || !(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f) ||
+        (int64_t(srcRect.width) + 1) * (int64_t(srcRect.height) + 1) > ShiftedCopies::kMaxCopyPixels)
+        return false;
+    // As a shifted draw maps it: 16.16 source position of pixel 0's centre.
+    const int64_t u = ToFixed16(0.5 - double(x));
+    const int64_t v = ToFixed16(0.5 - double(y));
+    const int firstColumn = int((u - 32768) >> 16);
+    const int firstRow = int((v - 32768) >> 16);
+    const Rect placed(-1 - firstColumn, -1 - firstRow, srcRect.width + 1, srcRect.height + 1);
     const Rect within = placed.Intersection(clip).Intersection(Rect(0, 0, width, height));
     if (within.IsEmpty()) return true;
-    if (copy->draws >= kBlitsPayAfter) {
-        Blt(copy->image.get(), within.x, within.y,
-            Rect(within.x - placed.x, within.y - placed.y, within.width, within.height), color, drawMode);
-        return true;
+    // Where the copy's first column and row sample: the fractions of the
+    // draw position alone, so the copy serves wherever they recur.
+    const int64_t startU = u - (int64_t(firstColumn) + 1) * 65536;
+    const int64_t startV = v - (int64_t(firstRow) + 1) * 65536;
+    if (!picture->shiftedCopies)
+        picture->shiftedCopies =
+            std::make_shared<PlacedCopies>(ShiftedCopies::kBudgetPixels, ShiftedCopies::kMaxCopies);
+    const PlacedCopies::Key key{srcRect, uint64_t(startU), uint64_t(startV)};
+    const PlacedCopies::Copy* copy = picture->shiftedCopies->Find(key);
+    if (!copy) {
+        SourceView view;
+        Texture texture;
+        if (!OpenTexture(src, this, srcRect, view, texture)) return true;
+        copy = picture->shiftedCopies->Keep(key, ShiftedCopy(texture, startU, startV));
     }
-    // A copy of a sprite still turning goes after a few draws; the runs a
-    // blit would lay out for it would not pay.
-    uint32_t* destBits = GetBits();
-    if (!destBits) return true;
-    const PixelBlend::RowBlender blender(color, drawMode, true, true);
-    const uint32_t* turned = copy->image->GetBits();
-    for (int row = within.y; row < within.y + within.height; ++row)
-        blender.Blend(destBits + size_t(row) * size_t(width) + size_t(within.x),
-                      turned + size_t(row - placed.y) * size_t(copy->image->width) + size_t(within.x - placed.x),
-                      within.width);
-    BitsChanged();
+    picture->drawn = true;
+    DrawPlacedCopy(*this, *copy, placed, within, color, drawMode);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/texture_sampler.h"
-#include "framework/graphics/turned_copies.h"
+#include "framework/graphics/placed_copies.h"
 #include "blend_reference.h"
 #include "image_fixtures.h"
 

@@ -1,23 +1,17 @@
-#include "framework/graphics/turned_copies.h"
+#include "framework/graphics/placed_copies.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Qorlu {
 
-size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
-    uint64_t angleBits;
-    std::memcpy(&angleBits, &k.angle, sizeof angleBits);
-    uint32_t centre[2];
-    std::memcpy(&centre[0], &k.centerX, sizeof(float));
-    std::memcpy(&centre[1], &k.centerY, sizeof(float));
-    uint64_t h = angleBits ^ (uint64_t(centre[0]) << 32 | centre[1]);
+size_t PlacedCopies::KeyHash::operator()(const Key& k) const {
+    uint64_t h = k.first ^ (k.second << 32 | k.second >> 32);
     h ^= uint64_t(uint32_t(k.srcRect.x)) << 3 ^ uint64_t(uint32_t(k.srcRect.y)) << 19 ^
          uint64_t(uint32_t(k.srcRect.width)) << 35 ^ uint64_t(uint32_t(k.srcRect.height)) << 51;
     return size_t((h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 8);
 }
 
-const TurnedCopies::Copy* TurnedCopies::Find(const Key& key) {
+const PlacedCopies::Copy* PlacedCopies::Find(const Key& key) {
     auto it = copies.find(key);
     if (it == copies.end()) return nullptr;
     it->second.lastUse = ++uses;
@@ -25,9 +19,9 @@ const TurnedCopies::Copy* TurnedCopies::Find(const Key& key) {
     return &it->second;
 }
 
-const TurnedCopies::Copy* TurnedCopies::Keep(const Key& key, Copy copy) {
+const PlacedCopies::Copy* PlacedCopies::Keep(const Key& key, Copy copy) {
     const int64_t area = int64_t(copy.image->width) * copy.image->height;
-    while (!copies.empty() && (copies.size() >= kMaxCopies || pixels + area > kBudgetPixels)) {
+    while (!copies.empty() && (copies.size() >= maxCopies || pixels + area > budgetPixels)) {
         auto oldest = std::min_element(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });

@@ -1,0 +1,74 @@
+#pragma once
+// Copies of a picture made ready to land at whole pixels, kept with the
+// source until its pixels change: turned about a point, or shifted by a
+// fraction of a pixel. Either is the same picture wherever it lands, so a
+// sprite drawn the same way again (a ball at rest, a text standing still, a
+// frame drawn twice between two updates) is resampled once and then
+// blitted, which copies its opaque middle and skips its clear corners.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "framework/graphics/geometry.h"
+#include "framework/graphics/memory_image.h"
+
+namespace Qorlu {
+
+class PlacedCopies {
+public:
+    // The part of the source and the exact resampling: a turn's angle and
+    // centre, or a shift's fractions, as bits.
+    struct Key {
+        Rect srcRect;
+        uint64_t first = 0;
+        uint64_t second = 0;
+        bool operator==(const Key&) const = default;
+    };
+    // The resampled picture and where its top left lies from the draw
+    // position.
+    struct Copy {
+        std::unique_ptr<MemoryImage> image;
+        int offsetX = 0;
+        int offsetY = 0;
+        uint64_t lastUse = 0;
+        int draws = 0;  // since it was made
+    };
+
+    PlacedCopies(int64_t budgetPixels, size_t maxCopies) : budgetPixels(budgetPixels), maxCopies(maxCopies) {}
+
+    // The kept copy, counted as drawn once more; null when there is none.
+    const Copy* Find(const Key& key);
+    // Keeps copy, letting the least recently used ones go to stay within
+    // the budget.
+    const Copy* Keep(const Key& key, Copy copy);
+    size_t Count() const { return copies.size(); }
+    size_t MaxCopies() const { return maxCopies; }
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    const int64_t budgetPixels;
+    const size_t maxCopies;
+    std::unordered_map<Key, Copy, KeyHash> copies;
+    uint64_t uses = 0;
+    int64_t pixels = 0;
+};
+
+// Turned copies: pictures up to kMaxCopyPixels once turned.
+struct TurnedCopies {
+    static constexpr int kMaxCopyPixels = 96 * 96;
+    static constexpr int64_t kBudgetPixels = 128 * 1024;
+    static constexpr size_t kMaxCopies = 64;
+};
+
+// Shifted copies: many glyphs of a font picture stand still at once, so
+// more of them are kept, each small.
+struct ShiftedCopies {
+    static constexpr int kMaxCopyPixels = 64 * 64;
+    static constexpr int64_t kBudgetPixels = 64 * 1024;
+    static constexpr size_t kMaxCopies = 256;
+};
+
+}  // namespace Qorlu
