@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/memory_image.h"
 
 namespace Qorlu {
 
@@ -15,13 +14,6 @@ std::unique_ptr<ScreenFade>& FadeInstance() {
 }
 
 }  // namespace
-
-ScreenFade::ScreenFade() : black(std::make_unique<MemoryImage>()) {
-    const uint32_t pixels[4] = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
-    black->SetBits(pixels, 2, 2);
-}
-
-ScreenFade::~ScreenFade() = default;
 
 void ScreenFade::StartFadeIn() {
     state = FadingIn;
@@ -53,13 +45,14 @@ void ScreenFade::DrawWithAlpha(Graphics* g, float a) {
     const int value = int(std::clamp(a, 0.0f, 255.0f));
     if (value == 0)
         return;
-    const bool colorize = g->GetColorizeImages();
-    const Color oldColor = g->GetColor();
-    g->SetColorizeImages(true);
-    g->SetColor(Color(255, 255, 255, value));
-    g->DrawImage(black.get(), Rect(0, 0, 800, 600), Rect(0, 0, 2, 2));
-    g->SetColor(oldColor);
-    g->SetColorizeImages(colorize);
+    // A translucent fill: the whole screen each frame of a fade or of a
+    // dialog's darkening, where resampling a black picture over it would
+    // cost several times the rest of the frame.
+    g->PushState();
+    g->SetDrawMode(DRAWMODE_NORMAL);
+    g->SetColor(Color(0, 0, 0, value));
+    g->FillRect(0, 0, 800, 600);
+    g->PopState();
 }
 
 ScreenFade& GetScreenFade() {

@@ -8,7 +8,6 @@
 namespace Qorlu {
 
 class Graphics;
-class MemoryImage;
 
 class ScreenFade {
 public:
@@ -16,9 +15,6 @@ public:
 
     static constexpr float kFadeInStep = 2.0f;
     static constexpr float kFadeOutStep = 4.0f;
-
-    ScreenFade();
-    ~ScreenFade();
 
     // Black at once, then clearing.
     void StartFadeIn();
@@ -34,7 +30,6 @@ public:
     float GetAlpha() const { return alpha; }
 
 private:
-    std::unique_ptr<MemoryImage> black;
     float alpha = 0.0f;
     State state = Idle;
 };
