@@ -117,6 +117,8 @@ private:
     // now when there is none); false when the draw is not one to keep.
     bool BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                        int drawMode, double angle, float centerX, float centerY);
+    // srcRect at (x, y), only what lies within clip.
+    void BltWithin(Image* src, int x, int y, const Rect& srcRect, const Rect& clip, const Color& color, int drawMode);
     // A sub-pixel draw of a small picture from its copy shifted by the
     // position's fractions (made now when there is none); false when the
     // draw is not one to keep.

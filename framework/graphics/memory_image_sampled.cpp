@@ -322,16 +322,19 @@ void DrawPlacedCopy(MemoryImage& dest, const PlacedCopies::Copy& copy, const Rec
 
 }  // namespace
 
+void MemoryImage::BltWithin(Image* src, int x, int y, const Rect& srcRect, const Rect& clip, const Color& color,
+                            int drawMode) {
+    const Rect dest = Rect(x, y, srcRect.width, srcRect.height).Intersection(clip);
+    if (dest.IsEmpty()) return;
+    Blt(src, dest.x, dest.y, Rect(srcRect.x + dest.x - x, srcRect.y + dest.y - y, dest.width, dest.height), color,
+        drawMode);
+}
+
 void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                        int drawMode) {
     bool wholePixels = x == std::floor(x) && y == std::floor(y) && std::fabs(x) < 1e9f && std::fabs(y) < 1e9f;
     if (wholePixels) {
-        int ix = int(x);
-        int iy = int(y);
-        Rect dest = Rect(ix, iy, srcRect.width, srcRect.height).Intersection(clip);
-        if (dest.IsEmpty()) return;
-        Blt(src, dest.x, dest.y,
-            Rect(srcRect.x + dest.x - ix, srcRect.y + dest.y - iy, dest.width, dest.height), color, drawMode);
+        BltWithin(src, int(x), int(y), srcRect, clip, color, drawMode);
         return;
     }
     if (BltShiftedCopy(src, x, y, srcRect, clip, color, drawMode)) return;
@@ -366,6 +369,13 @@ void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRe
     SourceView view;
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
+    // At the same size every pixel centre falls on a texel centre, where
+    // sampling gives the texel itself: a blit (a button's face, drawn so
+    // every frame).
+    if (destRect.width == srcRect.width && destRect.height == srcRect.height) {
+        BltWithin(src, destRect.x, destRect.y, srcRect, clip, color, drawMode);
+        return;
+    }
     auto blender = SampledBlender(color, drawMode, view, false);
     Affine forward = Affine::Translation(destRect.x, destRect.y) *
                      Affine::Scaling(double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);

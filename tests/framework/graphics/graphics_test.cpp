@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/graphics/graphics.h"
+#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
@@ -218,17 +219,44 @@ TEST(Graphics, FastStretchRepeatsPixels) {
                                                     3 | kBlack, 3 | kBlack, 4 | kBlack, 4 | kBlack}));
 }
 
+// Each texel lands by the blending rules, tinted or added, within the clip
+// and from any part of the picture, however the stretch samples.
 TEST(Graphics, StretchToTheSameSizeIsACopy) {
-    auto src = PatternImage(7, 5, 0xC0);
-    for (bool fast : {true, false}) {
-        auto stretched = SolidImage(9, 9, kBlack);
-        auto copied = SolidImage(9, 9, kBlack);
-        Graphics a(stretched.get());
-        Graphics b(copied.get());
-        a.SetFastStretch(fast);
-        a.DrawImage(src.get(), Rect(1, 2, 7, 5), Rect(0, 0, 7, 5));
-        b.DrawImage(src.get(), 1, 2);
-        EXPECT_EQ(Pixels(*stretched), Pixels(*copied)) << (fast ? "fast" : "smooth");
+    struct Case {
+        const char* name;
+        Rect srcRect;
+        Rect clip;
+        Color color;
+        int drawMode;
+    };
+    const Case cases[] = {
+        {"whole", Rect(0, 0, 7, 5), Rect(0, 0, 9, 9), Color::White, DRAWMODE_NORMAL},
+        {"tinted", Rect(0, 0, 7, 5), Rect(0, 0, 9, 9), Color(200, 90, 255, 150), DRAWMODE_NORMAL},
+        {"added", Rect(0, 0, 7, 5), Rect(0, 0, 9, 9), Color(255, 255, 255, 120), DRAWMODE_ADDITIVE},
+        {"clipped", Rect(0, 0, 7, 5), Rect(3, 3, 4, 3), Color::White, DRAWMODE_NORMAL},
+        {"part of the picture", Rect(2, 1, 4, 3), Rect(0, 0, 9, 9), Color::White, DRAWMODE_NORMAL},
+    };
+    auto src = Testing::MixedBackdrop(7, 5);
+    for (const Case& c : cases) {
+        for (bool fast : {true, false}) {
+            auto dest = PatternImage(9, 9);
+            auto expected = Pixels(*dest);
+            for (int y = 0; y < c.srcRect.height; ++y)
+                for (int x = 0; x < c.srcRect.width; ++x) {
+                    if (!c.clip.Contains(1 + x, 2 + y)) continue;
+                    uint32_t& d = expected[size_t(2 + y) * 9 + size_t(1 + x)];
+                    d = Testing::ReferenceDraw(src->GetPixel(c.srcRect.x + x, c.srcRect.y + y), d, c.color,
+                                               c.drawMode, true);
+                }
+            Graphics g(dest.get());
+            g.SetFastStretch(fast);
+            g.SetClipRect(c.clip);
+            g.SetColorizeImages(true);
+            g.SetColor(c.color);
+            g.SetDrawMode(c.drawMode);
+            g.DrawImage(src.get(), Rect(1, 2, c.srcRect.width, c.srcRect.height), c.srcRect);
+            EXPECT_EQ(Pixels(*dest), expected) << c.name << (fast ? ", fast" : ", smooth");
+        }
     }
 }
 
