@@ -434,17 +434,11 @@ void CMenuBoard::PlaceButtons() {
 // --- Drawing -----------------------------------------------------------------
 
 void CMenuBoard::DrawBackground(Graphics& g) {
-    if (layers[0]) g.DrawImage(layers[0], 0, 0);
     // Each cloud band drifts left and comes round again.
-    for (int i = 0; i < 3; ++i) {
-        if (!clouds[i]) continue;
-        const int w = clouds[i]->GetWidth();
-        const int x = -int(cloudPhase[i] * float(w));
-        g.DrawImage(clouds[i], x, 0);
-        g.DrawImage(clouds[i], x + w, 0);
-    }
-    for (int i = 1; i < 4; ++i)
-        if (layers[i]) g.DrawImage(layers[i], 0, 0);
+    std::array<int, 3> cloudX{};
+    for (size_t i = 0; i < clouds.size(); ++i)
+        if (clouds[i]) cloudX[i] = -int(cloudPhase[i] * float(clouds[i]->GetWidth()));
+    sky.Draw(g, layers, clouds, cloudX);
 }
 
 void CMenuBoard::DrawWelcome(Graphics& g) {

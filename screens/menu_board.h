@@ -5,11 +5,13 @@
 // before the options or credits dialog opens or the survival panel comes
 // in, and come back when it is gone.
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "app/base_board.h"
 #include "screens/image_button.h"
+#include "screens/menu_sky.h"
 #include "screens/row_sparkle.h"
 #include "screens/slide_cascade.h"
 
@@ -115,8 +117,9 @@ private:
 
     std::unique_ptr<MeshAnimation> animations[4];
     Image* animationImages[4] = {};
-    Image* layers[4] = {};
-    Image* clouds[3] = {};
+    std::array<Image*, 4> layers{};
+    std::array<Image*, 3> clouds{};
+    MenuSky sky;
     Image* welcomePanel = nullptr;
     Image* resultsPanel = nullptr;
     Image* resultLine = nullptr;
