@@ -49,6 +49,9 @@ void MenuSky::Draw(Graphics& g, const std::array<Image*, 4>& layers, const std::
         if (!composed) {
             composed = std::make_unique<MemoryImage>();
             composed->Create(kWidth, kHeight);
+            // Opaque throughout, as the sky is and every layer over it
+            // leaves it: drawn, it is a plain copy.
+            composed->SetImageMode(false, false);
         }
         // Only the strip the clouds cross, unless the pictures changed.
         int strip = kHeight;
