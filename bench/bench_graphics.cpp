@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench/graphics/pixman_peer.h"
@@ -230,6 +231,33 @@ void BM_StretchBlit(benchmark::State& state) {
     RunAgainstMemcpy(state, 800 * 600 * 4, [&] { g.DrawImage(picture.get(), 0, 0, 800, 600); });
 }
 BENCHMARK(BM_StretchBlit)->ArgName("fast")->Arg(1)->Arg(0);
+
+// A sheet of 12 x 8 quads, each two textured triangles, bent as the menu's
+// swaying plants are, covering about 400 x 300 pixels; argument: the
+// corners share one colour (white) or each has its own.
+void BM_TexturedTriangles(benchmark::State& state) {
+    auto screen = Screen();
+    auto picture = Sprite(256);
+    const bool shared = state.range(0) != 0;
+    constexpr int kColumns = 12, kRows = 8;
+    auto corner = [&](int i, int j) {
+        const float bend = 12.0f * std::sin(float(j) * 0.4f);
+        const uint32_t colour = shared ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(i * 20) << 16 | uint32_t(j * 30) << 8 | 0xC0;
+        return TriVertex(200.0f + 400.0f * float(i) / kColumns + bend, 150.0f + 300.0f * float(j) / kRows,
+                         float(i) / kColumns, float(j) / kRows, colour);
+    };
+    std::vector<TriVertex> corners;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kColumns; ++i)
+            for (auto [a, b] : {std::pair{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j}, {i + 1, j + 1}, {i, j + 1}})
+                corners.push_back(corner(a, b));
+    Graphics g(screen.get());
+    RunAgainstMemcpy(state, 400 * 300 * 4, [&] {
+        g.DrawTrianglesTex(picture.get(), reinterpret_cast<const TriVertexTriangle*>(corners.data()),
+                           int(corners.size() / 3));
+    });
+}
+BENCHMARK(BM_TexturedTriangles)->ArgName("shared")->Arg(1)->Arg(0);
 
 void BM_TranslucentFill800x600(benchmark::State& state) {
     auto screen = Screen();
