@@ -28,10 +28,13 @@ const std::vector<Rect>& FrameChangeTracker::Note(MemoryImage& frame) {
     for (int top = 0; top < height; top += kTile) {
         const int bottom = std::min(height, top + kTile);
         std::fill(tileChanged.begin(), tileChanged.end(), uint8_t(0));
-        // Row by row, skipping tiles already known to differ.
+        // Row by row, skipping tiles already known to differ; a row alike
+        // throughout is one comparison rather than one per tile.
         for (int y = top; y < bottom; ++y) {
             const uint32_t* now = bits + size_t(y) * size_t(width);
             const uint32_t* was = kept.data() + size_t(y) * size_t(width);
+            if (std::memcmp(now, was, size_t(width) * sizeof(uint32_t)) == 0)
+                continue;
             for (int c = 0; c < columns; ++c) {
                 if (tileChanged[size_t(c)])
                     continue;
