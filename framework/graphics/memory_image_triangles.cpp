@@ -59,7 +59,7 @@ uint32_t Modulate(uint32_t texel, double r, double g, double b, double a) {
 // table per channel gives the same numbers as Modulate.
 class SharedTint {
 public:
-    explicit SharedTint(uint32_t colour) : identity(colour == 0xFFFFFFFFu) {
+    explicit SharedTint(uint32_t colour) : colour(colour), identity(colour == 0xFFFFFFFFu) {
         for (int shift = 0; shift < 32; shift += 8)
             for (uint32_t c = 0; c < 256; ++c)
                 table[shift / 8][c] = uint8_t(ModulateChannel(c, double((colour >> shift) & 0xFF)));
@@ -70,7 +70,10 @@ public:
                uint32_t(table[1][(texel >> 8) & 0xFF]) << 8 | table[0][texel & 0xFF];
     }
 
+    uint32_t Colour() const { return colour; }
+
 private:
+    uint32_t colour;
     bool identity;
     uint8_t table[4][256];
 };
@@ -127,7 +130,6 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
     PixelBlend::RowBlender blender(color, drawMode, true, true);
     std::vector<uint32_t> samples;
     std::optional<SharedTint> tint;
-    uint32_t tintColour = 0;
 
     for (int t = 0; t < count; ++t) {
         Vertex v0 = MakeVertex(triangles[t][0], tx, ty, texture);
@@ -153,10 +155,7 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
         samples.resize(size_t(box.width));
         const bool shared = triangles[t][0].color == triangles[t][1].color &&
                             triangles[t][1].color == triangles[t][2].color;
-        if (shared && (!tint || tintColour != triangles[t][0].color)) {
-            tintColour = triangles[t][0].color;
-            tint.emplace(tintColour);
-        }
+        if (shared && (!tint || tint->Colour() != triangles[t][0].color)) tint.emplace(triangles[t][0].color);
 
         for (int y = box.y; y < box.y + box.height; ++y) {
             const double py = y + 0.5;
