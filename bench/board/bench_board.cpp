@@ -2,11 +2,18 @@
 // balls of every everyday kind on the big board with their trails, the
 // baskets' smoke and fire, slow motion running, effect waves and floating
 // texts. Measures one logical update (10 ms of game time) and the drawing
-// of one whole frame. Needs the data pack in the program's folder. The
-// hazard variant (argument 1) keeps three bees crossing the field, a fog
-// cloud over it and one ice and one fog ball counting down among the
-// others, as at a busy moment of a hazard level: with more, the bursts'
-// waves and the fog's spell fliers would outweigh everything else.
+// of one whole frame, in three scenes (the row's argument):
+//   0  the busy level alone;
+//   1  with its hazards at work: three bees crossing the field, a fog cloud
+//      over it, and an ice and a fog ball counting down among the others,
+//      their fuses wound back outside the timing so that neither bursts;
+//   2  with fog bursting: the same, the fuses left to run out, so that the
+//      fog ball bursts every 1.5 to 2.5 s (this level's fuse) and sends five
+//      spell fliers across the field with their trails each time, about
+//      eighteen times as often as the level's five fog balls do in play.
+// Every scene starts 2.5 s into play, when the first fog burst's fliers
+// have landed and its cloud hangs over the field, with the level's opening
+// banner at the same stage in each.
 //
 // The goals: an update at least 200 times faster than real time (under
 // 50 us) and a frame under 2 ms, both on one core. The frame is also
@@ -52,6 +59,9 @@ constexpr int kBusyBalls = 34;
 // full; a few colour balls and coins among them, as in play.
 constexpr const char* kKinds[] = {"key", "key", "red", "key", "bonus", "key", "green", "key"};
 constexpr size_t kHazardBees = 3;
+constexpr int kSettleUpdates = 250;
+
+enum Scene : int64_t { kPlain = 0, kHazards = 1, kFogBursts = 2 };
 
 class BenchApp : public CGameApp {
 public:
@@ -85,7 +95,8 @@ public:
     }
 
     // A fresh level in play with the field full of balls.
-    CGameBoard* NewBusyBoard(bool hazards) {
+    CGameBoard* NewBusyBoard(Scene scene) {
+        const bool hazards = scene != kPlain;
         SeedRand(11);
         auto* board = dynamic_cast<CGameBoard*>(app->LoadBoard(kLevel, false));
         app->DropOldBoards();
@@ -97,8 +108,11 @@ public:
         if (hazards)
             board->Hazards().FogBurst(400, 250);
         board->StartSlowMotion();
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < kSettleUpdates; ++i) {
+            if (scene == kHazards)
+                WindBackFuses(*board);
             app->GetWidgetManager()->UpdateFrame();
+        }
         return board;
     }
 
@@ -112,6 +126,12 @@ public:
         }
         if (hazards && board.Hazards().Bees().size() < kHazardBees)
             board.Hazards().StartBees(int(kHazardBees - board.Hazards().Bees().size()));
+    }
+    // Ice and fog balls keep counting down and never burst.
+    static void WindBackFuses(CGameBoard& board) {
+        for (const auto& ball : board.Balls())
+            if ((ball->isIce || ball->isFog) && ball->fuse < 1.0f)
+                ball->fuse += 2.0f;
     }
     static const char* HazardKind(const CGameBoard& board, int i) {
         for (const char* kind : {"ice", "fog"}) {
@@ -146,17 +166,25 @@ private:
 };
 
 bool Ended(const CGameBoard& board) { return board.IsPaused() || board.IsLost() || board.IsWon(); }
-bool Thinned(const CGameBoard& board, bool hazards) {
-    return int(board.Balls().size()) < kBusyBalls - 4 || (hazards && board.Hazards().Bees().size() < kHazardBees - 1);
+bool Thinned(const CGameBoard& board, Scene scene) {
+    return int(board.Balls().size()) < kBusyBalls - 4 ||
+           (scene != kPlain && board.Hazards().Bees().size() < kHazardBees - 1);
+}
+bool FuseRunningOut(const CGameBoard& board, Scene scene) {
+    return scene == kHazards && std::any_of(board.Balls().begin(), board.Balls().end(), [](const auto& ball) {
+               return (ball->isIce || ball->isFog) && ball->fuse < 1.0f;
+           });
 }
 
 // Outside the timing: a level that ended is replaced, a thinned-out field
-// is filled again.
-CGameBoard* KeepBusy(Game& game, CGameBoard* board, bool hazards) {
+// is filled again, fuses are wound back.
+CGameBoard* KeepBusy(Game& game, CGameBoard* board, Scene scene) {
     if (Ended(*board))
-        return game.NewBusyBoard(hazards);
-    if (Thinned(*board, hazards))
-        Game::Refill(*board, hazards);
+        return game.NewBusyBoard(scene);
+    if (Thinned(*board, scene))
+        Game::Refill(*board, scene != kPlain);
+    if (scene == kHazards)
+        Game::WindBackFuses(*board);
     return board;
 }
 
@@ -166,15 +194,15 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
         state.SkipWithError("no data pack next to the program");
         return;
     }
-    const bool hazards = state.range(0) != 0;
-    CGameBoard* board = game->NewBusyBoard(hazards);
+    const auto scene = Scene(state.range(0));
+    CGameBoard* board = game->NewBusyBoard(scene);
     long balls = 0;
     for (auto _ : state) {
         // Stopping the clock costs a pair of system calls, about a hundredth
         // of an update: it is stopped only when there is work to leave out.
-        if (Ended(*board) || Thinned(*board, hazards)) {
+        if (Ended(*board) || Thinned(*board, scene) || FuseRunningOut(*board, scene)) {
             state.PauseTiming();
-            board = KeepBusy(*game, board, hazards);
+            board = KeepBusy(*game, board, scene);
             state.ResumeTiming();
         }
         game->Update();
@@ -209,8 +237,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         state.SkipWithError("no data pack next to the program");
         return;
     }
-    const bool hazards = state.range(0) != 0;
-    CGameBoard* board = game->NewBusyBoard(hazards);
+    const auto scene = Scene(state.range(0));
+    CGameBoard* board = game->NewBusyBoard(scene);
     MemoryImage* screen = game->Screen();
     // The first frame reads the pictures the level shows for the first
     // time; that is loading, not drawing.
@@ -222,7 +250,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         // A frame follows every few updates, as in the game.
         state.PauseTiming();
-        board = KeepBusy(*game, board, hazards);
+        board = KeepBusy(*game, board, scene);
         if (++updates % 3 == 0)
             game->Update();
         state.ResumeTiming();
@@ -244,7 +272,7 @@ void Register(long iterations) {
     const std::pair<const char*, Function> rows[] = {{"BM_BusyLevelUpdate", BM_BusyLevelUpdate},
                                                      {"BM_BusyLevelFrame", BM_BusyLevelFrame}};
     for (auto [name, function] : rows) {
-        auto* row = benchmark::RegisterBenchmark(name, function)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+        auto* row = benchmark::RegisterBenchmark(name, function)->DenseRange(kPlain, kFogBursts)->Unit(benchmark::kMicrosecond);
         if (iterations > 0)
             row->Iterations(iterations);
         else

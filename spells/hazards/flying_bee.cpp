@@ -215,8 +215,11 @@ void FlyingBee::Draw(Graphics& g, float shakeX, float shakeY) const {
     const FrameList& front = hit ? frames.hitBody : mode == Mode::Carrying ? frames.eat : frames.body;
     Transform mirror;
     if (direction < 0) mirror.Scale(-1, 1);
+    // At the nearest whole pixel, as a mirrored picture always lands: a
+    // bee between pixels would be resampled every frame, at the cost of
+    // its whole trail.
     for (const FrameList* list : {&back, &front})
-        if (Image* image = FrameAt(*list, frame)) g.DrawImageTransformF(image, mirror, x + shakeX, y + shakeY);
+        if (Image* image = FrameAt(*list, frame)) g.DrawImageTransform(image, mirror, x + shakeX, y + shakeY);
 }
 
 }  // namespace Qorlu
