@@ -21,6 +21,7 @@
 #include "bench/memcpy_buffers.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/transform.h"
 #include "framework/imageio/image_loader.h"
 
 namespace {
@@ -221,6 +222,32 @@ void BM_Rotated64(benchmark::State& state) {
                      [&] { pixman.Rotated(100, 100, 0.7); });
 }
 BENCHMARK(BM_Rotated64)->ArgName("ball")->Arg(0)->Arg(1);
+
+// A soft 32 x 32 sprite tinted, scaled by 1.2 and turned, at ever other
+// places and angles, as a trail's normally drawn particles are; argument:
+// drawn exactly through a transform (0) or spun (1).
+void BM_TurnedParticle(benchmark::State& state) {
+    auto screen = Screen();
+    auto sprite = Sprite(32);
+    Graphics g(screen.get());
+    g.SetColorizeImages(true);
+    g.SetColor(Color(220, 210, 240, 140));
+    const bool spun = state.range(0) != 0;
+    int turn = 0;
+    RunAgainstMemcpy(state, size_t(38 * 38 * 4), [&] {
+        turn = (turn + 1) % 97;
+        const float x = 200 + 3.37f * float(turn), y = 150 + 1.91f * float(turn), angle = 0.173f * float(turn);
+        if (spun) {
+            g.DrawImageSpun(sprite.get(), x, y, 1.2f, angle);
+        } else {
+            Transform transform;
+            transform.Scale(1.2f, 1.2f);
+            transform.RotateRad(angle);
+            g.DrawImageTransformF(sprite.get(), transform, x, y);
+        }
+    });
+}
+BENCHMARK(BM_TurnedParticle)->ArgName("spun")->Arg(0)->Arg(1);
 
 // 400 x 300 stretched to the whole screen; argument: fast (nearest) or smooth.
 void BM_StretchBlit(benchmark::State& state) {

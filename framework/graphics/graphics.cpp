@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "framework/graphics/font.h"
 #include "framework/graphics/line_clip.h"
@@ -307,6 +308,29 @@ void Graphics::DrawImageTransformF(Image* img, const Transform& transform, float
 void Graphics::DrawImageTransformF(Image* img, const Transform& transform, const Rect& srcRect, float x,
                                    float y) {
     DrawTransformed(img, transform, srcRect, x, y, true);
+}
+
+void Graphics::DrawImageSpun(Image* img, float x, float y, float scale, double angle) {
+    if (!img) return;
+    if (!std::isfinite(angle)) angle = 0;
+    if (is3D) {
+        Transform transform;
+        transform.Scale(scale, scale);
+        transform.RotateRad(float(angle));
+        DrawImageTransformF(img, transform, x, y);
+        return;
+    }
+    // Scaled by -s both ways is scaled by s and turned half a turn.
+    if (scale < 0) {
+        scale = -scale;
+        angle += std::numbers::pi;
+    }
+    const double w = double(img->width) * scale, h = double(img->height) * scale;
+    if (!(w >= 1 && h >= 1 && w < 1e6 && h < 1e6 && std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) return;
+    img->drawn = true;
+    const Rect dest(ToDestX(int(std::lround(x - w / 2))), ToDestY(int(std::lround(y - h / 2))), int(std::lround(w)),
+                    int(std::lround(h)));
+    destImage->StretchBltSpun(img, dest, FullRect(img), clipRect, ImageColor(), drawMode, angle);
 }
 
 void Graphics::DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y,

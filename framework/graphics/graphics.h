@@ -137,6 +137,12 @@ public:
     void DrawImageTransform(Image* img, const Transform& transform, const Rect& srcRect, float x, float y);
     void DrawImageTransformF(Image* img, const Transform& transform, float x, float y);
     void DrawImageTransformF(Image* img, const Transform& transform, const Rect& srcRect, float x, float y);
+    // A small sprite (a particle) centred on (x, y), scaled and turned by
+    // angle radians about its middle, as cheaply as the destination allows:
+    // software lands it at whole pixels by the nearest texel of a copy
+    // turned to the nearest 64th of a turn, a 3D device draws it exactly.
+    // Hundreds a frame look the same either way.
+    void DrawImageSpun(Image* img, float x, float y, float scale, double angle);
     void DrawTriangleTex(Image* img, const TriVertex& a, const TriVertex& b, const TriVertex& c);
     void DrawTrianglesTex(Image* img, const TriVertexTriangle* triangles, int count);
     // Nine-part box: corners kept, edges and centre repeated to fill destRect.

@@ -106,6 +106,7 @@ void Image::Blt(Image*, int, int, const Rect&, const Color&, int) {}
 void Image::BltF(Image*, float, float, const Rect&, const Rect&, const Color&, int) {}
 void Image::BltRotated(Image*, float, float, const Rect&, const Rect&, const Color&, int, double, float, float) {}
 void Image::StretchBlt(Image*, const Rect&, const Rect&, const Rect&, const Color&, int, bool) {}
+void Image::StretchBltSpun(Image*, const Rect&, const Rect&, const Rect&, const Color&, int, double) {}
 void Image::BltMatrix(Image*, float, float, const Matrix3&, const Rect&, const Color&, int, const Rect&, bool) {}
 void Image::BltTrianglesTex(Image*, const TriVertexTriangle*, int, const Rect&, const Color&, int, float, float,
                             bool) {}

@@ -96,6 +96,10 @@ public:
                             int drawMode, double angle, float centerX, float centerY);
     virtual void StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                             const Color& color, int drawMode, bool fastStretch);
+    // srcRect stretched to destRect's size and turned by angle radians about
+    // destRect's middle, by the nearest texel; the angle may be rounded.
+    virtual void StretchBltSpun(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                                const Color& color, int drawMode, double angle);
     // matrix maps srcRect, centred on its middle, and the result moves to (x, y).
     virtual void BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
                            int drawMode, const Rect& srcRect, bool blend);

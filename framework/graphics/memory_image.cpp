@@ -49,6 +49,7 @@ void MemoryImage::DeleteSoftwareBuffers() {
     scaledCopies.reset();
     turnedCopies.reset();
     shiftedCopies.reset();
+    spunCopies.reset();
 }
 
 void MemoryImage::BitsChanged() {
@@ -60,6 +61,7 @@ void MemoryImage::BitsChanged() {
     scaledCopies.reset();
     turnedCopies.reset();
     shiftedCopies.reset();
+    spunCopies.reset();
     DeleteSoftwareBuffers();
 }
 

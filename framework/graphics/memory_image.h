@@ -38,7 +38,7 @@ public:
     // Frees the memory pixels once the display holds a copy; remembered so
     // that ReInit purges again after a display reset.
     virtual void PurgeBits();
-    // Drops data derived from the pixels (blit cache, stretched and turned copies); images that
+    // Drops data derived from the pixels (blit cache, stretched, turned and spun copies); images that
     // cache more override it.
     virtual void DeleteSoftwareBuffers();
     virtual void DeleteDisplayBuffers() {}
@@ -81,6 +81,8 @@ public:
                     int drawMode, double angle, float centerX, float centerY) override;
     void StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
                     int drawMode, bool fastStretch) override;
+    void StretchBltSpun(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
+                        int drawMode, double angle) override;
     void BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
                    int drawMode, const Rect& srcRect, bool blend) override;
     void BltTrianglesTex(Image* src, const TriVertexTriangle* triangles, int count, const Rect& clip,
@@ -107,10 +109,12 @@ public:
     // Nearest-texel stretches of small sprites, by size; dropped by
     // BitsChanged.
     std::shared_ptr<ScaledCopies> scaledCopies;
-    // Turned copies for whole-pixel rotated draws and shifted ones for
-    // sub-pixel draws; dropped by BitsChanged.
+    // Turned copies for whole-pixel rotated draws, shifted ones for
+    // sub-pixel draws and spun ones, at rounded angles, for sprites drawn
+    // spun; dropped by BitsChanged.
     std::shared_ptr<PlacedCopies> turnedCopies;
     std::shared_ptr<PlacedCopies> shiftedCopies;
+    std::shared_ptr<PlacedCopies> spunCopies;
 
 private:
     // A rotated draw at whole pixels, from the source's turned copy (made

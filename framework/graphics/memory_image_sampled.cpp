@@ -260,6 +260,34 @@ PlacedCopies::Copy TurnedCopy(const Texture& texture, double angle, float center
     return copy;
 }
 
+// copy without the clear rows and columns around what shows (a soft round
+// sprite fills its turned box only in the middle), at least one pixel.
+PlacedCopies::Copy TrimmedToContent(PlacedCopies::Copy copy) {
+    const MemoryImage& image = *copy.image;
+    const uint32_t* bits = image.bits.data();
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (bits[size_t(y) * size_t(image.width) + size_t(x)] >> 24) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right) left = top = 0, right = bottom = 1;
+    if (left == 0 && top == 0 && right == image.width && bottom == image.height) return copy;
+    auto trimmed = std::make_unique<MemoryImage>();
+    trimmed->Create(right - left, bottom - top);
+    uint32_t* out = trimmed->GetBits();
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(bits + size_t(y) * size_t(image.width) + size_t(left), right - left,
+                    out + size_t(y - top) * size_t(right - left));
+    trimmed->BitsChanged();
+    trimmed->SetImageMode(true, true);
+    copy.image = std::move(trimmed);
+    copy.offsetX += left;
+    copy.offsetY += top;
+    return copy;
+}
+
 // Sampled draws can always leave pixels out, so the blender never takes the
 // plain-copy path; bilinear edges bring partial alpha.
 PixelBlend::RowBlender SampledBlender(const Color& color, int drawMode, const SourceView& view, bool bilinear) {
@@ -380,6 +408,48 @@ void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRe
     Affine forward = Affine::Translation(destRect.x, destRect.y) *
                      Affine::Scaling(double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
     AffineDraw{*this, texture, blender, true, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
+}
+
+void MemoryImage::StretchBltSpun(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                                 const Color& color, int drawMode, double angle) {
+    auto* picture = dynamic_cast<MemoryImage*>(src);
+    if (destRect.IsEmpty() || srcRect.IsEmpty()) return;
+    const double scaleX = double(destRect.width) / srcRect.width, scaleY = double(destRect.height) / srcRect.height;
+    if (!picture || picture == this || srcRect.width > SpunCopies::kMaxSide || srcRect.height > SpunCopies::kMaxSide) {
+        // Too big to keep turned at every step: sampled as it is.
+        SourceView view;
+        Texture texture;
+        if (!OpenTexture(src, this, srcRect, view, texture)) return;
+        auto blender = SampledBlender(color, drawMode, view, false);
+        const Affine forward =
+            Affine::Translation(destRect.x + destRect.width / 2.0, destRect.y + destRect.height / 2.0) *
+            Affine::Rotation(std::isfinite(angle) ? angle : 0) * Affine::Scaling(scaleX, scaleY) *
+            Affine::Translation(-srcRect.width / 2.0, -srcRect.height / 2.0);
+        AffineDraw{*this, texture, blender, false, Edge::Transparent}.Run(forward, clip);
+        return;
+    }
+    if (!picture->spunCopies)
+        picture->spunCopies = std::make_shared<PlacedCopies>(SpunCopies::kBudgetPixels, SpunCopies::kMaxCopies);
+    const int step = SpunCopies::Step(angle);
+    const PlacedCopies::Key key{srcRect, uint64_t(step), 0};
+    const PlacedCopies::Copy* copy = picture->spunCopies->Find(key);
+    if (!copy) {
+        SourceView view;
+        Texture texture;
+        if (!OpenTexture(src, this, srcRect, view, texture)) return;
+        copy = picture->spunCopies->Keep(key, TrimmedToContent(TurnedCopy(texture, SpunCopies::Angle(step),
+                                                                          srcRect.width / 2.0f, srcRect.height / 2.0f)));
+    }
+    picture->drawn = true;
+    // The copy's box, stretched as the picture is: source point (u, v)
+    // lands at destRect's corner plus (u, v) scaled.
+    const MemoryImage& turned = *copy->image;
+    const int left = int(std::lround(destRect.x + copy->offsetX * scaleX));
+    const int top = int(std::lround(destRect.y + copy->offsetY * scaleY));
+    const int right = int(std::lround(destRect.x + (copy->offsetX + turned.width) * scaleX));
+    const int bottom = int(std::lround(destRect.y + (copy->offsetY + turned.height) * scaleY));
+    NearestStretch::DrawSampled(*this, copy->image.get(), Rect(0, 0, turned.width, turned.height),
+                                Rect(left, top, right - left, bottom - top), clip, false, color, drawMode);
 }
 
 void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,

@@ -22,34 +22,22 @@ bool WantsCopy(const MemoryImage& source, const MemoryImage& dest, const Rect& d
     return &source != &dest && !mirrored && int64_t(destRect.width) * destRect.height <= ScaledCopies::kMaxCopyPixels;
 }
 
-}  // namespace
+// The pixels of destRect a draw may change; empty when there are none or
+// the draw is not one to make.
+Rect DrawnArea(const MemoryImage& dest, const Image* source, const Rect& srcRect, const Rect& destRect,
+               const Rect& clip) {
+    if (srcRect.IsEmpty() || destRect.IsEmpty() ||
+        srcRect.Intersection(Rect(0, 0, source->width, source->height)) != srcRect)
+        return Rect();
+    return clip.Intersection(destRect).Intersection(Rect(0, 0, dest.width, dest.height));
+}
 
-namespace NearestStretch {
-
-void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
-          bool mirrored, const Color& color, int drawMode) {
-    auto* picture = dynamic_cast<MemoryImage*>(source);
-    if (!picture || srcRect.IsEmpty() || destRect.IsEmpty() ||
-        srcRect.Intersection(Rect(0, 0, picture->width, picture->height)) != srcRect)
-        return;
-    Rect within = clip.Intersection(destRect).Intersection(Rect(0, 0, dest.width, dest.height));
-    if (within.IsEmpty()) return;
-
-    if (WantsCopy(*picture, dest, destRect, mirrored)) {
-        if (!picture->scaledCopies) picture->scaledCopies = std::make_shared<ScaledCopies>();
-        ScaledCopies& copies = *picture->scaledCopies;
-        MemoryImage* copy = copies.Find(srcRect, destRect.width, destRect.height, picture->hasAlpha);
-        if (!copy) {
-            SourceView view;
-            if (!view.Open(source, &dest)) return;
-            copy = copies.Make(view, srcRect, destRect.width, destRect.height);
-        }
-        picture->drawn = true;
-        dest.Blt(copy, within.x, within.y,
-                 Rect(within.x - destRect.x, within.y - destRect.y, within.width, within.height), color, drawMode);
-        return;
-    }
-
+// The per-pixel path: the texels of consecutive rows gathered into a band
+// and the band blended as one block, so that a small sprite pays the
+// blender's set-up once rather than on every row. A row that repeats the
+// one above (an enlargement) is blended from that row's texels.
+void DrawRows(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& within,
+              bool mirrored, const Color& color, int drawMode) {
     SourceView view;
     if (!view.Open(source, &dest)) return;
     uint32_t* destBits = dest.GetBits();
@@ -57,22 +45,80 @@ void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& des
     // Sampled pixels may be clear wherever the source is, so the blender
     // never copies rows whole.
     PixelBlend::RowBlender blender(color, drawMode, true, view.hasAlpha);
+    const size_t width = size_t(within.width);
+    const int maxBandRows = within.width > 128 ? 1 : std::clamp(4096 / within.width, 1, within.height);
     static thread_local std::vector<int> columns;
-    static thread_local std::vector<uint32_t> samples;
+    static thread_local std::vector<uint32_t> band;
     MapColumns(srcRect, destRect, within, mirrored, columns);
-    samples.resize(size_t(within.width));
+    band.resize(width * size_t(maxBandRows));
+    auto destRow = [&](int y) { return destBits + size_t(y) * size_t(dest.width) + size_t(within.x); };
+    int bandTop = within.y;
+    int bandRows = 0;
+    auto blendBand = [&] {
+        if (bandRows == 0) return;
+        RowKernels::Block block;
+        block.dst = destRow(bandTop);
+        block.dstStride = size_t(dest.width);
+        block.src = band.data();
+        block.srcStride = width;
+        block.width = within.width;
+        block.rows = bandRows;
+        blender.Blend(block);
+        bandRows = 0;
+    };
     int sampledRow = -1;
+    const uint32_t* sampled = nullptr;
     for (int y = within.y; y < within.y + within.height; ++y) {
-        int sourceRow = srcRect.y + Texel(y - destRect.y, srcRect.height, destRect.height);
-        // Rows of an enlargement repeat their source row: sampled once.
-        if (sourceRow != sampledRow) {
-            const uint32_t* row = view.Row(sourceRow);
-            for (int j = 0; j < within.width; ++j) samples[size_t(j)] = row[columns[size_t(j)]];
-            sampledRow = sourceRow;
+        const int sourceRow = srcRect.y + NearestStretch::Texel(y - destRect.y, srcRect.height, destRect.height);
+        if (sourceRow == sampledRow) {
+            blendBand();
+            blender.Blend(destRow(y), sampled, within.width);
+            continue;
         }
-        blender.Blend(destBits + size_t(y) * size_t(dest.width) + size_t(within.x), samples.data(), within.width);
+        if (bandRows == maxBandRows) blendBand();
+        if (bandRows == 0) bandTop = y;
+        uint32_t* out = band.data() + size_t(bandRows++) * width;
+        const uint32_t* row = view.Row(sourceRow);
+        for (size_t j = 0; j < width; ++j) out[j] = row[columns[j]];
+        sampledRow = sourceRow;
+        sampled = out;
     }
+    blendBand();
     dest.BitsChanged();
+}
+
+}  // namespace
+
+namespace NearestStretch {
+
+void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
+          bool mirrored, const Color& color, int drawMode) {
+    auto* picture = dynamic_cast<MemoryImage*>(source);
+    if (!picture) return;
+    const Rect within = DrawnArea(dest, picture, srcRect, destRect, clip);
+    if (within.IsEmpty()) return;
+    if (!WantsCopy(*picture, dest, destRect, mirrored)) {
+        DrawRows(dest, source, srcRect, destRect, within, mirrored, color, drawMode);
+        return;
+    }
+    if (!picture->scaledCopies) picture->scaledCopies = std::make_shared<ScaledCopies>();
+    ScaledCopies& copies = *picture->scaledCopies;
+    MemoryImage* copy = copies.Find(srcRect, destRect.width, destRect.height, picture->hasAlpha);
+    if (!copy) {
+        SourceView view;
+        if (!view.Open(source, &dest)) return;
+        copy = copies.Make(view, srcRect, destRect.width, destRect.height);
+    }
+    picture->drawn = true;
+    dest.Blt(copy, within.x, within.y, Rect(within.x - destRect.x, within.y - destRect.y, within.width, within.height),
+             color, drawMode);
+}
+
+void DrawSampled(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
+                 bool mirrored, const Color& color, int drawMode) {
+    if (!source) return;
+    const Rect within = DrawnArea(dest, source, srcRect, destRect, clip);
+    if (!within.IsEmpty()) DrawRows(dest, source, srcRect, destRect, within, mirrored, color, drawMode);
 }
 
 }  // namespace NearestStretch

@@ -1,6 +1,8 @@
 #include "framework/graphics/placed_copies.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Qorlu {
 
@@ -32,5 +34,15 @@ const PlacedCopies::Copy* PlacedCopies::Keep(const Key& key, Copy copy) {
     pixels += area;
     return &(copies[key] = std::move(copy));
 }
+
+int SpunCopies::Step(double angle) {
+    if (!std::isfinite(angle)) return 0;
+    // The fraction of a turn first, so that no angle is too large to round.
+    const double turns = std::fmod(angle / (2 * std::numbers::pi), 1.0);
+    const int step = int(std::lround(turns * kSteps)) % kSteps;
+    return step < 0 ? step + kSteps : step;
+}
+
+double SpunCopies::Angle(int step) { return 2 * std::numbers::pi * step / kSteps; }
 
 }  // namespace Qorlu

@@ -71,4 +71,18 @@ struct ShiftedCopies {
     static constexpr size_t kMaxCopies = 256;
 };
 
+// Spun copies: a sprite turned to each 64th of a turn, drawn stretched to
+// any size. Every step of a picture up to kMaxSide a side fits the budget,
+// so hundreds of particles spinning through all of them never evict one
+// another.
+struct SpunCopies {
+    static constexpr int kSteps = 64;
+    static constexpr int kMaxSide = 48;
+    static constexpr int64_t kBudgetPixels = int64_t(kSteps) * 72 * 72;  // 48 x 48 turned, with its margin
+    static constexpr size_t kMaxCopies = kSteps;
+    // The step nearest to angle radians, 0 for an angle that is not finite.
+    static int Step(double angle);
+    static double Angle(int step);
+};
+
 }  // namespace Qorlu

@@ -249,11 +249,7 @@ void ParticleSystem::Draw(Graphics& g) {
                                     static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))),
                         Rect(0, 0, image->GetWidth(), image->GetHeight()));
         } else {
-            Transform transform;
-            transform.Scale(p.size, p.size);
-            const float angle = p.spin * p.age;
-            if (std::isfinite(angle)) transform.RotateRad(angle);
-            g.DrawImageTransformF(image, transform, x, y);
+            g.DrawImageSpun(image, x, y, p.size, p.spin * p.age);
         }
     }
     g.PopState();

@@ -115,6 +115,28 @@ TEST(NearestStretch, EveryPixelFollowsTheTexelAndBlendingRules) {
     }
 }
 
+// Stretches too big to keep are drawn by gathering the texels of several
+// rows and blending them as one block: bands that fill up, bands broken by
+// a row repeating the one above, rows too wide for a band, and clips.
+TEST(NearestStretch, RowsGatheredInBandsLandLikeEachPixel) {
+    auto src = SoftSprite(40, 300);
+    const Rect all(-1000, -1000, 3000, 3000);
+    const Color tint(90, 200, 255, 128);
+    const StretchCase cases[] = {
+        {"shrunk: full bands", Rect(0, 0, 40, 300), Rect(2, 3, 60, 250), all, tint, DRAWMODE_NORMAL, false},
+        {"enlarged: repeated rows", Rect(0, 0, 40, 300), Rect(1, 0, 50, 410), all, Color::White, DRAWMODE_NORMAL, false},
+        {"clipped", Rect(3, 10, 30, 280), Rect(-5, -7, 61, 300), Rect(4, 33, 40, 170), tint, DRAWMODE_ADDITIVE, false},
+        {"too wide for a band", Rect(0, 0, 40, 300), Rect(0, 5, 140, 90), all, tint, DRAWMODE_NORMAL, false},
+        {"mirrored", Rect(0, 0, 40, 300), Rect(6, 2, 45, 320), all, Color::White, DRAWMODE_ADDITIVE, true},
+    };
+    for (const auto& c : cases) {
+        auto dest = MixedBackdrop(150, 420);
+        auto before = MixedBackdrop(150, 420);
+        Stretch(*dest, *src, c);
+        ASSERT_EQ(Pixels(*dest), Expected(*src, *before, c)) << c.name;
+    }
+}
+
 TEST(NearestStretch, APictureDoesNotDependOnTheClip) {
     auto src = SoftSprite(32, 32);
     const StretchCase whole{"whole", Rect(0, 0, 32, 32), Rect(3, 4, 23, 19), Rect(0, 0, 40, 40), Color::White,
