@@ -131,21 +131,12 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
 }
 
 MemoryImage* ScaledCopies::Find(const Rect& srcRect, int width, int height, bool hasAlpha) {
-    auto it = copies.find(Key{srcRect, width, height, hasAlpha});
-    if (it == copies.end()) return nullptr;
-    it->second.lastUse = ++uses;
-    return it->second.image.get();
+    std::unique_ptr<MemoryImage>* copy = copies.Find(Key{srcRect, width, height, hasAlpha});
+    return copy ? copy->get() : nullptr;
 }
 
 MemoryImage* ScaledCopies::Make(const SourceView& view, const Rect& srcRect, int width, int height) {
     const int64_t area = int64_t(width) * height;
-    while (!copies.empty() && (copies.size() >= kMaxCopies || pixels + area > kBudgetPixels)) {
-        auto oldest = std::min_element(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        pixels -= int64_t(oldest->first.width) * oldest->first.height;
-        copies.erase(oldest);
-    }
 
     std::vector<int> columns;
     const Rect whole(0, 0, width, height);
@@ -158,10 +149,7 @@ MemoryImage* ScaledCopies::Make(const SourceView& view, const Rect& srcRect, int
     auto image = std::make_unique<MemoryImage>();
     image->SetImageMode(true, view.hasAlpha);
     image->SetBits(stretched.data(), width, height, false);
-    MemoryImage* made = image.get();
-    copies[Key{srcRect, width, height, view.hasAlpha}] = Copy{++uses, std::move(image)};
-    pixels += area;
-    return made;
+    return copies.Keep(Key{srcRect, width, height, view.hasAlpha}, std::move(image), area).get();
 }
 
 }  // namespace Qorlu

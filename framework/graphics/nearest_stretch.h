@@ -12,10 +12,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 #include "framework/graphics/geometry.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/recent_pictures.h"
 
 namespace Qorlu {
 
@@ -51,7 +51,7 @@ public:
     // Makes that copy from the source's pixels. Its image mode makes a blit
     // of it land like the stretch.
     MemoryImage* Make(const SourceView& view, const Rect& srcRect, int width, int height);
-    size_t Count() const { return copies.size(); }
+    size_t Count() const { return copies.Count(); }
 
 private:
     struct Key {
@@ -64,13 +64,7 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    struct Copy {
-        uint64_t lastUse = 0;
-        std::unique_ptr<MemoryImage> image;
-    };
-    std::unordered_map<Key, Copy, KeyHash> copies;
-    uint64_t uses = 0;
-    int64_t pixels = 0;
+    RecentPictures<Key, KeyHash, std::unique_ptr<MemoryImage>> copies{kBudgetPixels, kMaxCopies};
 };
 
 }  // namespace Qorlu

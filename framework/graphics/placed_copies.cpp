@@ -1,8 +1,8 @@
 #include "framework/graphics/placed_copies.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Qorlu {
 
@@ -14,25 +14,14 @@ size_t PlacedCopies::KeyHash::operator()(const Key& k) const {
 }
 
 const PlacedCopies::Copy* PlacedCopies::Find(const Key& key) {
-    auto it = copies.find(key);
-    if (it == copies.end()) return nullptr;
-    it->second.lastUse = ++uses;
-    ++it->second.draws;
-    return &it->second;
+    Copy* copy = copies.Find(key);
+    if (copy) ++copy->draws;
+    return copy;
 }
 
 const PlacedCopies::Copy* PlacedCopies::Keep(const Key& key, Copy copy) {
     const int64_t area = int64_t(copy.image->width) * copy.image->height;
-    while (!copies.empty() && (copies.size() >= maxCopies || pixels + area > budgetPixels)) {
-        auto oldest = std::min_element(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        pixels -= int64_t(oldest->second.image->width) * oldest->second.image->height;
-        copies.erase(oldest);
-    }
-    copy.lastUse = ++uses;
-    pixels += area;
-    return &(copies[key] = std::move(copy));
+    return &copies.Keep(key, std::move(copy), area);
 }
 
 int SpunCopies::Step(double angle) {

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 #include "framework/graphics/geometry.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/recent_pictures.h"
 
 namespace Qorlu {
 
@@ -31,29 +31,24 @@ public:
         std::unique_ptr<MemoryImage> image;
         int offsetX = 0;
         int offsetY = 0;
-        uint64_t lastUse = 0;
         int draws = 0;  // since it was made
     };
 
-    PlacedCopies(int64_t budgetPixels, size_t maxCopies) : budgetPixels(budgetPixels), maxCopies(maxCopies) {}
+    PlacedCopies(int64_t budgetPixels, size_t maxCopies) : copies(budgetPixels, maxCopies) {}
 
     // The kept copy, counted as drawn once more; null when there is none.
     const Copy* Find(const Key& key);
     // Keeps copy, letting the least recently used ones go to stay within
     // the budget.
     const Copy* Keep(const Key& key, Copy copy);
-    size_t Count() const { return copies.size(); }
-    size_t MaxCopies() const { return maxCopies; }
+    size_t Count() const { return copies.Count(); }
+    size_t MaxCopies() const { return copies.MaxCount(); }
 
 private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    const int64_t budgetPixels;
-    const size_t maxCopies;
-    std::unordered_map<Key, Copy, KeyHash> copies;
-    uint64_t uses = 0;
-    int64_t pixels = 0;
+    RecentPictures<Key, KeyHash, Copy> copies;
 };
 
 // Turned copies: pictures up to kMaxCopyPixels once turned.
