@@ -15,6 +15,8 @@
 
 namespace Qorlu {
 
+class MemoryImage;
+
 enum DrawMode {
     DRAWMODE_NORMAL = 0,    // alpha blending
     DRAWMODE_ADDITIVE = 1,  // source x source alpha added, saturated per channel
@@ -54,6 +56,10 @@ public:
     Image(const Image& other);
     Image& operator=(const Image& other);
     virtual ~Image() = default;
+
+    // The image as one whose pixels are in memory, or null: asked on every
+    // draw of a sprite, where a dynamic_cast would cost a sizeable share.
+    virtual MemoryImage* AsMemoryImage() { return nullptr; }
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }

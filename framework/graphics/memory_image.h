@@ -26,6 +26,8 @@ public:
     MemoryImage& operator=(const MemoryImage& other);
     ~MemoryImage() override = default;
 
+    MemoryImage* AsMemoryImage() override { return this; }
+
     // Display hooks: hand the pixels over, and the two conversions between
     // the memory pixels and the display's copy. The memory image has no
     // display copy, so these report false.

@@ -412,7 +412,7 @@ void MemoryImage::StretchBlt(Image* src, const Rect& destRect, const Rect& srcRe
 
 void MemoryImage::StretchBltSpun(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                                  const Color& color, int drawMode, double angle) {
-    auto* picture = dynamic_cast<MemoryImage*>(src);
+    auto* picture = src ? src->AsMemoryImage() : nullptr;
     if (destRect.IsEmpty() || srcRect.IsEmpty()) return;
     const double scaleX = double(destRect.width) / srcRect.width, scaleY = double(destRect.height) / srcRect.height;
     if (!picture || picture == this || srcRect.width > SpunCopies::kMaxSide || srcRect.height > SpunCopies::kMaxSide) {
@@ -481,7 +481,7 @@ void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix,
 
 bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                                 const Color& color, int drawMode, double angle, float centerX, float centerY) {
-    auto* picture = dynamic_cast<MemoryImage*>(src);
+    auto* picture = src ? src->AsMemoryImage() : nullptr;
     // Near positions and centres only: the copy's offsets are whole pixels.
     const auto near = [](float v) { return std::fabs(v) < 1e6f; };
     const bool wholePixels = x == std::floor(x) && y == std::floor(y) && near(x) && near(y);
@@ -508,7 +508,7 @@ bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRec
 
 bool MemoryImage::BltShiftedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
                                  const Color& color, int drawMode) {
-    auto* picture = dynamic_cast<MemoryImage*>(src);
+    auto* picture = src ? src->AsMemoryImage() : nullptr;
     if (!picture || picture == this || srcRect.IsEmpty() || !(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f) ||
         (int64_t(srcRect.width) + 1) * (int64_t(srcRect.height) + 1) > ShiftedCopies::kMaxCopyPixels)
         return false;

@@ -93,7 +93,7 @@ namespace NearestStretch {
 
 void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
           bool mirrored, const Color& color, int drawMode) {
-    auto* picture = dynamic_cast<MemoryImage*>(source);
+    auto* picture = source ? source->AsMemoryImage() : nullptr;
     if (!picture) return;
     const Rect within = DrawnArea(dest, picture, srcRect, destRect, clip);
     if (within.IsEmpty()) return;

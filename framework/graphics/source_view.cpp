@@ -6,7 +6,7 @@
 namespace Qorlu {
 
 bool SourceView::Open(Image* src, const MemoryImage* destination) {
-    image = dynamic_cast<MemoryImage*>(src);
+    image = src ? src->AsMemoryImage() : nullptr;
     if (!image || image->width <= 0 || image->height <= 0) return false;
     image->drawn = true;
     width = image->width;

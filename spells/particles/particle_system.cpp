@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/round_half_away.h"
 #include "spells/particles/particle_draw_tally.h"
 #include "spells/particles/particle_random.h"
 
@@ -232,24 +233,30 @@ void ParticleSystem::Draw(Graphics& g) {
     // Hundreds of small soft sprites a frame: sampling the nearest texel
     // looks the same on them and costs a fraction of filtering.
     g.SetFastStretch(true);
+    // Only the columns a draw reads: gathering whole particles would touch
+    // every column of each.
+    using F = ParticleField;
+    const float *xs = particles[F::X], *ys = particles[F::Y], *sizes = particles[F::Size];
+    const float *reds = particles[F::Red], *greens = particles[F::Green], *blues = particles[F::Blue];
+    const float *alphas = particles[F::Alpha], *spins = particles[F::Spin], *ages = particles[F::Age];
     for (int i = 0; i < liveCount; ++i) {
-        const Particle& p = particles[i];
-        const float x = p.x + drawOffsetX, y = p.y + drawOffsetY;
+        const float x = xs[i] + drawOffsetX, y = ys[i] + drawOffsetY, size = sizes[i];
         if (!std::isfinite(x) || !std::isfinite(y) || !(std::fabs(x) < 1e6f) || !(std::fabs(y) < 1e6f)) continue;
-        if (!(std::fabs(p.size) * std::max(imageW, imageH) < kMaxDrawExtent)) continue;
+        if (!(std::fabs(size) * std::max(imageW, imageH) < kMaxDrawExtent)) continue;
         if (clip && !InsideClip(x, y)) continue;
-        const float alpha = static_cast<float>(ToByte(p.colour[3])) * alphaMultiplier;
+        const float alpha = static_cast<float>(ToByte(alphas[i])) * alphaMultiplier;
         const int a = !(alpha > 0) ? 0 : alpha >= 255 ? 255 : static_cast<int>(alpha);
         if (a == 0) continue;
-        g.SetColor(Color(ToByte(p.colour[0]), ToByte(p.colour[1]), ToByte(p.colour[2]), a));
+        g.SetColor(Color(ToByte(reds[i]), ToByte(greens[i]), ToByte(blues[i]), a));
         if (stretch) {
-            const float w = imageW * p.size, h = imageH * p.size;
+            const float w = imageW * size, h = imageH * size;
             if (w < 1 || h < 1) continue;
-            g.DrawImage(image, Rect(static_cast<int>(std::lround(x - w / 2)), static_cast<int>(std::lround(y - h / 2)),
-                                    static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))),
+            // Halves away from zero, as std::lround, without the library call.
+            const auto round = [](float v) { return static_cast<int>(RoundHalfAway(v)); };
+            g.DrawImage(image, Rect(round(x - w / 2), round(y - h / 2), round(w), round(h)),
                         Rect(0, 0, image->GetWidth(), image->GetHeight()));
         } else {
-            g.DrawImageSpun(image, x, y, p.size, p.spin * p.age);
+            g.DrawImageSpun(image, x, y, size, spins[i] * ages[i]);
         }
     }
     g.PopState();
