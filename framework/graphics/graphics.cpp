@@ -7,6 +7,7 @@
 #include "framework/graphics/font.h"
 #include "framework/graphics/line_clip.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/round_half_away.h"
 
 namespace Qorlu {
 namespace {
@@ -328,8 +329,8 @@ void Graphics::DrawImageSpun(Image* img, float x, float y, float scale, double a
     const double w = double(img->width) * scale, h = double(img->height) * scale;
     if (!(w >= 1 && h >= 1 && w < 1e6 && h < 1e6 && std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) return;
     img->drawn = true;
-    const Rect dest(ToDestX(int(std::lround(x - w / 2))), ToDestY(int(std::lround(y - h / 2))), int(std::lround(w)),
-                    int(std::lround(h)));
+    const auto round = [](double v) { return int(RoundHalfAway(v)); };
+    const Rect dest(ToDestX(round(x - w / 2)), ToDestY(round(y - h / 2)), round(w), round(h));
     destImage->StretchBltSpun(img, dest, FullRect(img), clipRect, ImageColor(), drawMode, angle);
 }
 

@@ -260,8 +260,8 @@ PlacedCopies::Copy TurnedCopy(const Texture& texture, double angle, float center
     return copy;
 }
 
-// copy without the clear rows and columns around what shows (a soft round
-// sprite fills its turned box only in the middle), at least one pixel.
+// The copy without the clear rows and columns around what shows (a soft
+// round sprite fills its turned box only in the middle), at least a pixel.
 PlacedCopies::Copy TrimmedToContent(PlacedCopies::Copy copy) {
     const MemoryImage& image = *copy.image;
     const uint32_t* bits = image.bits.data();
