@@ -38,6 +38,7 @@
 #include "app/assembly/board_factory.h"
 #include "app/game_app.h"
 #include "bench/memcpy_buffers.h"
+#include "board/ball.h"
 #include "board/game/game_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
@@ -127,10 +128,12 @@ public:
         if (hazards && board.Hazards().Bees().size() < kHazardBees)
             board.Hazards().StartBees(int(kHazardBees - board.Hazards().Bees().size()));
     }
+    // An ice or fog ball within a second of bursting.
+    static bool FuseRunningOut(const Ball& ball) { return (ball.isIce || ball.isFog) && ball.fuse < 1.0f; }
     // Ice and fog balls keep counting down and never burst.
     static void WindBackFuses(CGameBoard& board) {
         for (const auto& ball : board.Balls())
-            if ((ball->isIce || ball->isFog) && ball->fuse < 1.0f)
+            if (FuseRunningOut(*ball))
                 ball->fuse += 2.0f;
     }
     static const char* HazardKind(const CGameBoard& board, int i) {
@@ -171,9 +174,8 @@ bool Thinned(const CGameBoard& board, Scene scene) {
            (scene != kPlain && board.Hazards().Bees().size() < kHazardBees - 1);
 }
 bool FuseRunningOut(const CGameBoard& board, Scene scene) {
-    return scene == kHazards && std::any_of(board.Balls().begin(), board.Balls().end(), [](const auto& ball) {
-               return (ball->isIce || ball->isFog) && ball->fuse < 1.0f;
-           });
+    return scene == kHazards && std::any_of(board.Balls().begin(), board.Balls().end(),
+                                            [](const auto& ball) { return Game::FuseRunningOut(*ball); });
 }
 
 // Outside the timing: a level that ended is replaced, a thinned-out field
