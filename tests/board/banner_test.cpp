@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/placed_copies.h"
 #include "framework/util/random.h"
 
 namespace Qorlu {
@@ -255,6 +257,27 @@ TEST_F(BannerTest, DrawsLettersWithTheirFade) {
     banner->Draw(&g2);
     bits = screen.GetBits();
     EXPECT_NEAR(double(alphaAt(s.x + 10, s.y + 10)), 127, 2) << "half faded";
+}
+
+// A letter the size of the pack's, drawn every update from its arrival to
+// its leaving: it wobbles and flies through fractions of pixels, yet its
+// picture keeps every placement it needs, each resampled once.
+TEST_F(BannerTest, ALetterLandsOnAFewPlacementsItKeeps) {
+    auto banner = Make({{"64x80", 64}});
+    MemoryImage screen;
+    screen.Create(800, 600);
+    Graphics g(&screen);
+    banner->Start();
+    const MemoryImage& letter = *services.images.at("64x80");
+    size_t most = 0;
+    for (int update = 0; update < 600 && !banner->IsFinished(); ++update) {
+        banner->Update();
+        banner->Draw(&g);
+        if (letter.shiftedCopies) most = std::max(most, letter.shiftedCopies->Count());
+    }
+    ASSERT_TRUE(letter.shiftedCopies) << "a letter of 64 x 80 keeps its shifted copies";
+    EXPECT_GT(most, 1u);
+    EXPECT_LE(most, 16u) << "quarter pixels: sixteen placements at most";
 }
 
 }  // namespace
