@@ -68,8 +68,10 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     bool whole = from.x == 0 && from.width == view.width;
     if (tinted) {
         block.src = tinted->pixels.data() + size_t(from.y) * size_t(view.width);
-        block.runs = &tinted->runs;
-        if (whole) block.steps = &tinted->steps;
+        if (whole && view.width >= AlphaSteps::kStep)
+            block.steps = &tinted->Steps();
+        else
+            block.runs = &tinted->Runs();
     } else if (whole && !blender.tinted && (blender.additive || blender.srcHasAlpha) &&
                view.width >= AlphaSteps::kStep) {
         block.steps = view.Steps(blender.RunsUse());

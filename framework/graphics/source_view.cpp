@@ -1,5 +1,7 @@
 #include "framework/graphics/source_view.h"
 
+#include <algorithm>
+
 #include "framework/graphics/blit_cache.h"
 #include "framework/graphics/memory_image.h"
 
@@ -68,18 +70,18 @@ const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::
     BlitCache& cache = Cache();
     uint32_t color = (tint.greenAlpha >> 16) << 24 | (tint.blueRed >> 16) << 16 | (tint.greenAlpha & 0xFF) << 8 |
                      (tint.blueRed & 0xFF);
-    bool again = cache.tinted && cache.lastTint == color && cache.lastUse == use;
-    cache.tinted = true;
+    const bool again = cache.sameTintDraws > 0 && cache.lastTint == color && cache.lastUse == use;
+    cache.sameTintDraws = again ? std::min(cache.sameTintDraws + 1, kTintedDrawsBeforeCopy) : 1;
     cache.lastTint = color;
     cache.lastUse = use;
     // The kept copy counts as the last colour used too: otherwise a sprite
     // drawn in its kept colour and another by turns would find the other
     // colour "used again" and colourise itself anew every second draw.
     const auto& copy = cache.tintedCopy;
-    if (copy && copy->color == color && copy->runs.GetUse() == use && copy->runs.Width() == width &&
-        copy->runs.Height() == height)
+    if (copy && copy->color == color && copy->use == use && copy->width == width && copy->height == height)
         return copy.get();
-    if (!again || drawnPixels * 2 < int64_t(width) * int64_t(height)) return nullptr;
+    if (cache.sameTintDraws < kTintedDrawsBeforeCopy || drawnPixels * 2 < int64_t(width) * int64_t(height))
+        return nullptr;
     std::vector<uint32_t> tinted(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
     cache.tintedCopy = std::make_shared<const TintedCopy>(color, std::move(tinted), width, height, use);

@@ -37,11 +37,14 @@ struct SourceView {
     // Likewise the source's steps, for drawing it whole; null as well for a
     // picture narrower than a step.
     const AlphaSteps* Steps(AlphaRuns::Use use);
-    // The source's pixels multiplied by tint, with runs for use, made when a
-    // straight blit in that colour and by that rule follows another and
-    // draws at least half the picture (colourising a whole font sheet for
-    // one glyph would not pay); kept with the source like the runs, null
-    // otherwise.
+    // The source's pixels multiplied by tint, with runs for use, made when
+    // kTintedDrawsBeforeCopy straight blits in a row are in that colour and
+    // by that rule and the last draws at least half the picture (colourising
+    // a whole font sheet for one glyph would not pay); kept with the source
+    // like the runs, null otherwise. Particles of one size in one colour
+    // often come in twos and threes, never to be drawn so again; a copy for
+    // them would cost more than it saves.
+    static constexpr int kTintedDrawsBeforeCopy = 4;
     const TintedCopy* TintedBy(const RowKernels::Tint& tint, AlphaRuns::Use use, int64_t drawnPixels);
 
 private:

@@ -8,6 +8,7 @@
 #include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/blit_cache.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/source_view.h"
 #include "blend_reference.h"
 #include "image_fixtures.h"
 #include "instruction_sets.h"
@@ -241,19 +242,32 @@ TEST_P(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
 
 // Every pixel of dest after drawing src at (0, 0) in color, against the
 // formulas applied to the pixels dest had before.
+// Draws src colourised with its top left at (x, 0), cut by dest's edges.
 void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& color, const char* step,
-                          int drawMode = DRAWMODE_NORMAL) {
+                          int drawMode = DRAWMODE_NORMAL, int x = 0) {
     std::vector<uint32_t> before = Testing::Pixels(dest);
     Graphics g(&dest);
     g.SetColor(color);
     g.SetColorizeImages(true);
     g.SetDrawMode(drawMode);
-    g.DrawImage(&src, 0, 0);
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < src.width; ++x)
-            ASSERT_EQ(dest.GetPixel(x, y), ReferenceDraw(src.GetPixel(x, y), before[size_t(y * dest.width + x)], color,
-                                                         drawMode, true))
-                << step << " mode " << drawMode << " pixel " << x << "," << y;
+    g.DrawImage(&src, x, 0);
+    for (int y = 0; y < dest.height; ++y)
+        for (int dx = 0; dx < dest.width; ++dx) {
+            const int sx = dx - x;
+            const uint32_t d = before[size_t(y * dest.width + dx)];
+            const bool covered = sx >= 0 && sx < src.width && y < src.height;
+            ASSERT_EQ(dest.GetPixel(dx, y),
+                      covered ? ReferenceDraw(src.GetPixel(sx, y), d, color, drawMode, true) : d)
+                << step << " mode " << drawMode << " pixel " << dx << "," << y;
+        }
+}
+
+// Draws src colourised in color, as many times in a row as make a
+// colourised copy.
+void DrawUntilColourised(MemoryImage& src, MemoryImage& dest, const Color& color, const char* step,
+                         int drawMode = DRAWMODE_NORMAL) {
+    for (int draw = 0; draw < SourceView::kTintedDrawsBeforeCopy; ++draw)
+        ExpectColourisedDraw(src, dest, color, step, drawMode);
 }
 
 // Runs and colourised copies are laid out for one rule; a picture drawn by
@@ -272,7 +286,7 @@ TEST_P(AlphaRunBlits, PictureDrawnByTurnsInBothModes) {
     for (int draw = 0; draw < 6; ++draw) {
         int mode = draw % 2 ? DRAWMODE_NORMAL : DRAWMODE_ADDITIVE;
         ExpectColourisedDraw(src, *dest, Color::White, "plain", mode);
-        ExpectColourisedDraw(src, *dest, tint, "colourised", mode);
+        DrawUntilColourised(src, *dest, tint, "colourised", mode);
         ExpectColourisedDraw(src, *dest, tint, "colourised again", mode);
     }
 }
@@ -283,13 +297,36 @@ TEST_P(AlphaRunBlits, ColourisedCopyFollowsTheColourAndThePixels) {
     auto dest = Destination(40, 6, true, seed);
     const Color red(255, 60, 60);
     const Color fading(100, 255, 100, 90);
-    const Color sequence[] = {red, red, red, fading, red, fading, fading, fading};
-    for (const Color& color : sequence) ExpectColourisedDraw(*src, *dest, color, "sequence");
+    DrawUntilColourised(*src, *dest, red, "red");
+    ExpectColourisedDraw(*src, *dest, fading, "fading once");
+    ExpectColourisedDraw(*src, *dest, red, "red again");
+    DrawUntilColourised(*src, *dest, fading, "fading");
     ASSERT_TRUE(src->blitCache && src->blitCache->tintedCopy);
+    ASSERT_EQ(src->blitCache->tintedCopiesMade, 2);
+    // Cut by the destination's edges: drawn by the copy's runs, not its steps.
+    ExpectColourisedDraw(*src, *dest, fading, "cut on the left", DRAWMODE_NORMAL, -7);
+    ExpectColourisedDraw(*src, *dest, fading, "cut on the right", DRAWMODE_NORMAL, 13);
+    EXPECT_EQ(src->blitCache->tintedCopiesMade, 2);
 
     auto changed = RaggedSprite(40, 6, seed);
     src->SetBits(changed->bits.data(), 40, 6);
     for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, fading, "after the pixels changed");
+}
+
+// Particles of one size often come in twos and threes of one colour, then
+// change colour: drawn so, a sprite is never colourised into a copy.
+TEST_P(AlphaRunBlits, ShortRunsOfOneColourMakeNoCopy) {
+    uint32_t seed = 13;
+    auto src = RaggedSprite(40, 6, seed);
+    auto dest = Destination(40, 6, true, seed);
+    const Color colours[] = {Color(255, 60, 60), Color(255, 90, 60, 200), Color(255, 120, 60, 150)};
+    for (int round = 0; round < 4; ++round)
+        for (const Color& colour : colours)
+            for (int draw = 0; draw + 1 < SourceView::kTintedDrawsBeforeCopy; ++draw)
+                ExpectColourisedDraw(*src, *dest, colour, "a short run", round % 2 ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+    ASSERT_TRUE(src->blitCache);
+    EXPECT_EQ(src->blitCache->tintedCopiesMade, 0);
+    EXPECT_FALSE(src->blitCache->tintedCopy);
 }
 
 // A sprite with a kept colourised copy, then drawn in two colours by turns
@@ -301,7 +338,7 @@ TEST_P(AlphaRunBlits, TwoColoursByTurnsKeepTheColourisedCopy) {
     auto dest = Destination(40, 6, true, seed);
     const Color red(255, 60, 60);
     const Color blue(60, 60, 255);
-    for (int draw = 0; draw < 3; ++draw) ExpectColourisedDraw(*src, *dest, red, "kept colour");
+    DrawUntilColourised(*src, *dest, red, "kept colour");
     ASSERT_TRUE(src->blitCache && src->blitCache->tintedCopy);
     ASSERT_EQ(src->blitCache->tintedCopiesMade, 1);
     for (int draw = 0; draw < 12; ++draw)
