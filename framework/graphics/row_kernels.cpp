@@ -206,16 +206,26 @@ struct AddRule {
     static constexpr bool kNeedsOpaqueDest = false;
     static constexpr bool kClearLeavesDest = false;
     QORLU_INLINE void Step(const Pixels& source, const Pixels& d, Pixels& out) const {
-        Pixels s = source;
-        if constexpr (tinted) Tinted(s, tint);
         Pixels addend;
         if constexpr (weighted) {
-            Pixels a = s >> 24;
-            Lanes16 weight = (Lanes16)(a | (a << 16));
-            Lanes16 blueRed = (QORLU_BLUE_RED(s) * weight) >> 8;
-            Lanes16 green = (Lanes16)((s >> 8) & 0xFFu) * weight;
-            addend = (Pixels)blueRed | ((Pixels)green & 0x0000FF00u);
+            // The channel pairs stay in their lanes, tinted or not: alpha,
+            // copied to both lanes of its pair, weighs blue and red at once,
+            // and green in the low lane of its own pair, whose product lands
+            // shifted by 8 already (alpha's own is masked away).
+            Lanes16 blueRed;
+            Lanes16 greenAlpha;
+            if constexpr (tinted) {
+                TintedLanes(source, tint, blueRed, greenAlpha);
+            } else {
+                blueRed = QORLU_BLUE_RED(source);
+                greenAlpha = QORLU_GREEN_ALPHA(source);
+            }
+            Lanes16 weight = __builtin_shufflevector(greenAlpha, greenAlpha, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13,
+                                                     13, 15, 15);
+            addend = (Pixels)((blueRed * weight) >> 8) | ((Pixels)(greenAlpha * weight) & 0x0000FF00u);
         } else {
+            Pixels s = source;
+            if constexpr (tinted) Tinted(s, tint);
             addend = s & (Pixels)((s >> 24) != 0u) & 0x00FFFFFFu;
         }
         Isa::AddSaturated(d, addend, out);
