@@ -6,6 +6,7 @@
 #include "app/game_ids.h"
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/quarter_pixel.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 
@@ -31,11 +32,6 @@ constexpr float kExitBelow = 850.0f;
 // A leaving letter is off the screen beyond these.
 constexpr float kGoneAbove = -100.0f;
 constexpr float kGoneBelow = 700.0f;
-// Letters land on quarter pixels: a wobbling letter then passes through at
-// most sixteen placements, each resampled once and kept with its picture,
-// instead of being resampled afresh every frame. An eighth of a pixel off
-// at most does not show.
-constexpr float kPlacementsPerPixel = 4.0f;
 
 const char* SoundFor(BannerKind kind) {
     return kind == BannerKind::Start ? "sounds/interface/019_start_text" : "sounds/interface/020_win_text";
@@ -43,8 +39,6 @@ const char* SoundFor(BannerKind kind) {
 
 float CentreX(const BannerSprite& s) { return s.x + (s.image ? s.image->GetWidth() : s.width) / 2.0f; }
 float CentreY(const BannerSprite& s) { return s.y + (s.image ? s.image->GetHeight() : 0) / 2.0f; }
-
-float Placement(float v) { return std::round(v * kPlacementsPerPixel) / kPlacementsPerPixel; }
 
 }  // namespace
 
@@ -171,8 +165,8 @@ void Banner::Draw(Graphics* g) const {
     for (const BannerSprite& s : placed) {
         if (!s.image) continue;
         const float alpha = fade * s.alpha;
-        const float px = Placement(s.x + kWobbleScale * s.wobble.X());
-        const float py = Placement(s.y + kWobbleScale * s.wobble.Y());
+        const float px = QuarterPixel(s.x + kWobbleScale * s.wobble.X());
+        const float py = QuarterPixel(s.y + kWobbleScale * s.wobble.Y());
         g->SetDrawMode(DRAWMODE_NORMAL);
         g->SetColor(Color(255, 255, 255, int(alpha)));
         g->DrawImageF(s.image, px, py);
