@@ -16,7 +16,7 @@
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
-#include "framework/graphics/quarter_pixel.h"
+#include "framework/graphics/pixel_steps.h"
 #include "framework/graphics/transform.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
@@ -265,9 +265,10 @@ void Ball::DrawSlowOverlay(Graphics* g, float px, float py) {
 
 void Ball::DrawCentredText(Graphics* g, Font* font, const std::wstring& text, float px, float py) {
     if (!font) return;
-    // The baseline sits 7 px below the centre, so the glyphs cover the ball.
-    font->DrawString(g, QuarterPixel(px - font->StringWidth(text) / 2.0f), QuarterPixel(py + 7), text, Color::White,
-                     g->GetClipRect());
+    // The baseline sits 7 px below the centre, so the glyphs cover the ball;
+    // the glyphs are small, so they keep quarter-pixel placements.
+    font->DrawString(g, ToPixelStep(px - font->StringWidth(text) / 2.0f, 4), ToPixelStep(py + 7, 4), text,
+                     Color::White, g->GetClipRect());
 }
 
 void Ball::DrawInField(Graphics* g, const BallDrawContext& dc, float offset) {

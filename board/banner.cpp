@@ -6,7 +6,7 @@
 #include "app/game_ids.h"
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/quarter_pixel.h"
+#include "framework/graphics/pixel_steps.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 
@@ -32,6 +32,10 @@ constexpr float kExitBelow = 850.0f;
 // A leaving letter is off the screen beyond these.
 constexpr float kGoneAbove = -100.0f;
 constexpr float kGoneBelow = 700.0f;
+// Letters land on half pixels: a quarter of a pixel off at most, and four
+// kept placements of each letter rather than sixteen, as each costs a copy
+// of a 64 x 80 picture and its prepared runs.
+constexpr int kPixelSteps = 2;
 
 const char* SoundFor(BannerKind kind) {
     return kind == BannerKind::Start ? "sounds/interface/019_start_text" : "sounds/interface/020_win_text";
@@ -165,8 +169,8 @@ void Banner::Draw(Graphics* g) const {
     for (const BannerSprite& s : placed) {
         if (!s.image) continue;
         const float alpha = fade * s.alpha;
-        const float px = QuarterPixel(s.x + kWobbleScale * s.wobble.X());
-        const float py = QuarterPixel(s.y + kWobbleScale * s.wobble.Y());
+        const float px = ToPixelStep(s.x + kWobbleScale * s.wobble.X(), kPixelSteps);
+        const float py = ToPixelStep(s.y + kWobbleScale * s.wobble.Y(), kPixelSteps);
         g->SetDrawMode(DRAWMODE_NORMAL);
         g->SetColor(Color(255, 255, 255, int(alpha)));
         g->DrawImageF(s.image, px, py);

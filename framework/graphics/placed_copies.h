@@ -59,11 +59,11 @@ struct TurnedCopies {
 };
 
 // Shifted copies: many glyphs of a font picture stand still at once, so
-// more of them are kept, each small; a banner letter (64 x 80) wobbling on
-// quarter pixels keeps all sixteen of its placements.
+// more of them are kept, each small; a banner letter (64 x 80) keeps the
+// placements it wobbles through.
 struct ShiftedCopies {
     static constexpr int kMaxCopyPixels = 96 * 96;
-    static constexpr int64_t kBudgetPixels = 96 * 1024;
+    static constexpr int64_t kBudgetPixels = 64 * 1024;
     static constexpr size_t kMaxCopies = 256;
 };
 

@@ -277,7 +277,7 @@ TEST_F(BannerTest, ALetterLandsOnAFewPlacementsItKeeps) {
     }
     ASSERT_TRUE(letter.shiftedCopies) << "a letter of 64 x 80 keeps its shifted copies";
     EXPECT_GT(most, 1u);
-    EXPECT_LE(most, 16u) << "quarter pixels: sixteen placements at most";
+    EXPECT_LE(most, 4u) << "half pixels: four placements at most";
 }
 
 }  // namespace
