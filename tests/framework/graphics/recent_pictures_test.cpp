@@ -2,7 +2,10 @@
 // find counts as a use, and both the budget of pixels and the count hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/recent_pictures.h"
@@ -52,6 +55,45 @@ TEST(RecentPictures, KeepingAKeyAgainReplacesItsPicture) {
     EXPECT_EQ(*kept.Find(1), "new");
     kept.Keep(2, "other", 40);
     EXPECT_EQ(KeptOf(kept, 2), (std::vector<int>{1, 2}));
+}
+
+// Keys that share a few hashes, kept, found and let go at random, against
+// a plain list that does the same: with every key probing through the
+// others', a slot left badly behind by a key let go hides a kept one.
+TEST(RecentPictures, CrowdedHashesKeepTrackOfEveryKey) {
+    struct FewHashes {
+        size_t operator()(int key) const { return size_t(key % 3) * 7; }
+    };
+    RecentPictures<int, FewHashes, int> kept(60, 12);
+    std::list<std::pair<int, int64_t>> model;  // key and pixels, the most recent first
+    int64_t held = 0;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    for (int step = 0; step < 20000; ++step) {
+        const int key = int(next() % 40);
+        auto inModel = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        if (next() % 3 == 0) {
+            const int64_t pixels = int64_t(next() % 9);
+            if (inModel != model.end()) {
+                held -= inModel->second;
+                model.erase(inModel);
+            }
+            while (!model.empty() && (model.size() >= 12 || held + pixels > 60)) {
+                held -= model.back().second;
+                model.pop_back();
+            }
+            model.push_front({key, pixels});
+            held += pixels;
+            ASSERT_EQ(kept.Keep(key, key * 10, pixels), key * 10);
+        } else {
+            const int* found = kept.Find(key);
+            ASSERT_EQ(found != nullptr, inModel != model.end()) << "key " << key << " at step " << step;
+            if (!found) continue;
+            EXPECT_EQ(*found, key * 10);
+            model.splice(model.begin(), model, inModel);
+        }
+        ASSERT_EQ(kept.Count(), model.size());
+    }
 }
 
 }  // namespace
