@@ -58,9 +58,9 @@ void MemoryImage::Blt(Image* src, int x, int y, const Rect& srcRect, const Color
     block.firstRow = from.y;
     const TintedCopy* tinted = nullptr;
     if (blender.tinted) {
-        PixelBlend::RowBlender forCopy = blender.ForTintedPixels();
-        tinted = view.TintedBy(blender.tint, forCopy.RunsUse(), int64_t(from.width) * int64_t(from.height));
-        if (tinted) blender = forCopy;
+        // The colourised pixels land by the same layout of runs.
+        tinted = view.TintedBy(blender.tint, blender.RunsUse(), int64_t(from.width) * int64_t(from.height));
+        if (tinted) blender = blender.ForTintedPixels();
     }
     // Drawn whole, a picture goes by its steps where the kernels have them
     // for the rule: source over (the image has partial alpha) and additive,
