@@ -49,6 +49,12 @@ QORLU_INLINE bool AllClear(const Pixels& v) {
 // x / 255 for 0 <= x <= 255 * 255, as PixelBlend::Div255.
 #define QORLU_DIV255(x) (((x) + 1 + ((x) >> 8)) >> 8)
 
+// Each pair's high lane in both of its lanes: alpha, or a prepared 256 - w,
+// ready to multiply a pixel's channel pairs.
+QORLU_INLINE void HighLaneOfEachPair(const Lanes16& v, Lanes16& out) {
+    out = __builtin_shufflevector(v, v, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+}
+
 struct TintLanes {
     Pixels blueRed;
     Pixels greenAlpha;
@@ -220,8 +226,8 @@ struct AddRule {
                 blueRed = QORLU_BLUE_RED(source);
                 greenAlpha = QORLU_GREEN_ALPHA(source);
             }
-            Lanes16 weight = __builtin_shufflevector(greenAlpha, greenAlpha, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13,
-                                                     13, 15, 15);
+            Lanes16 weight;
+            HighLaneOfEachPair(greenAlpha, weight);
             addend = (Pixels)((blueRed * weight) >> 8) | ((Pixels)(greenAlpha * weight) & 0x0000FF00u);
         } else {
             Pixels s = source;
@@ -430,8 +436,8 @@ struct PreparedOver {
         Pixels g;
         Load(br, blueRed + i);
         Load(g, green + i);
-        Lanes16 inverse =
-            __builtin_shufflevector((Lanes16)g, (Lanes16)g, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+        Lanes16 inverse;
+        HighLaneOfEachPair((Lanes16)g, inverse);
         Lanes16 blueRedSum = ((Lanes16)(d & 0x00FF00FFu) * inverse + (Lanes16)br) >> 8;
         Lanes16 greenSum = ((Lanes16)d >> 8) * inverse + (Lanes16)g;
         out = (Pixels)blueRedSum | ((Pixels)greenSum & 0x0000FF00u) | 0xFF000000u;
@@ -592,8 +598,8 @@ QORLU_INLINE void OverStep(const uint32_t* prepared, const Pixels& d, Pixels& ou
     Pixels green;
     Load(blueRed, prepared);
     Load(green, prepared + kStep);
-    Lanes16 inverse =
-        __builtin_shufflevector((Lanes16)green, (Lanes16)green, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+    Lanes16 inverse;
+    HighLaneOfEachPair((Lanes16)green, inverse);
     Lanes16 blueRedSum = (Lanes16)(d & 0x00FF00FFu) * inverse + (Lanes16)blueRed;
     Lanes16 greenSum = ((Lanes16)d >> 8) * inverse + (Lanes16)green;
     out = (Pixels)(blueRedSum >> 8) | ((Pixels)greenSum & 0x0000FF00u) | 0xFF000000u;
