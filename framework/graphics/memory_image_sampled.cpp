@@ -14,6 +14,7 @@
 #include "framework/graphics/nearest_stretch.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/placed_copies.h"
+#include "framework/graphics/round_half_away.h"
 #include "framework/graphics/source_view.h"
 #include "framework/graphics/texture_sampler.h"
 
@@ -443,11 +444,13 @@ void MemoryImage::StretchBltSpun(Image* src, const Rect& destRect, const Rect& s
     picture->drawn = true;
     // The copy's box, stretched as the picture is: source point (u, v)
     // lands at destRect's corner plus (u, v) scaled.
+    // (Rounded halves away from zero, without the library call: once for
+    // every particle drawn spun.)
     const MemoryImage& turned = *copy->image;
-    const int left = int(std::lround(destRect.x + copy->offsetX * scaleX));
-    const int top = int(std::lround(destRect.y + copy->offsetY * scaleY));
-    const int right = int(std::lround(destRect.x + (copy->offsetX + turned.width) * scaleX));
-    const int bottom = int(std::lround(destRect.y + (copy->offsetY + turned.height) * scaleY));
+    const int left = int(RoundHalfAway(destRect.x + copy->offsetX * scaleX));
+    const int top = int(RoundHalfAway(destRect.y + copy->offsetY * scaleY));
+    const int right = int(RoundHalfAway(destRect.x + (copy->offsetX + turned.width) * scaleX));
+    const int bottom = int(RoundHalfAway(destRect.y + (copy->offsetY + turned.height) * scaleY));
     NearestStretch::DrawSampled(*this, copy->image.get(), Rect(0, 0, turned.width, turned.height),
                                 Rect(left, top, right - left, bottom - top), clip, false, color, drawMode);
 }

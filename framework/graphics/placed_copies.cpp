@@ -4,6 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "framework/graphics/round_half_away.h"
+
 namespace Qorlu {
 
 size_t PlacedCopies::KeyHash::operator()(const Key& k) const {
@@ -28,7 +30,7 @@ int SpunCopies::Step(double angle) {
     if (!std::isfinite(angle)) return 0;
     // The fraction of a turn first, so that no angle is too large to round.
     const double turns = std::fmod(angle / (2 * std::numbers::pi), 1.0);
-    const int step = int(std::lround(turns * kSteps)) % kSteps;
+    const int step = int(RoundHalfAway(turns * kSteps)) % kSteps;
     return step < 0 ? step + kSteps : step;
 }
 
