@@ -118,6 +118,12 @@ int BrickGrid::FindBrickNear(float x, float y, float r) const {
     return -1;
 }
 
+bool BrickGrid::AnyTurning() const {
+    for (const auto& brick : bricks)
+        if (brick->IsTurning()) return true;
+    return false;
+}
+
 int BrickGrid::CountLocked() const {
     return int(std::count_if(bricks.begin(), bricks.end(), [](const auto& b) { return b->IsLocked(); }));
 }

@@ -84,9 +84,14 @@ public:
     const std::vector<int>& LockedBricks() const { return lockedBricks; }
     int LockTotal() const { return int(lockedBricks.size()); }
     int CountLocked() const;
+    // A brick is on its way from one diagonal to the other.
+    bool AnyTurning() const;
     bool LockedAnyLeft() const { return CountLocked() > 0; }
     // Ice broken by clicks or the hammer.
     int IceBroken() const { return shared.iceBroken; }
+    // The size of every bar, from its picture.
+    float BarWidth() const { return shared.width; }
+    float BarHeight() const { return shared.height; }
 
 private:
     BrickShared shared;

@@ -31,6 +31,7 @@
 #include "board/game/board_phases.h"
 #include "board/level/level_model.h"
 #include "board/physics/physics_listener.h"
+#include "board/stall_watcher.h"
 #include "board/tube.h"
 #include "bosses/base_boss.h"
 #include "framework/widgets/listeners.h"
@@ -209,6 +210,7 @@ public:
     const std::map<std::string, std::unique_ptr<Basket>>& Baskets() const { return baskets; }
     BasketRow& Row() { return row; }
     const std::vector<Tube>& Tubes() const { return tubes; }
+    const StallWatcher& Stalls() const { return stalls; }
     const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
     int Collected(const std::string& kind) const;
     int Score() const { return score; }
@@ -267,6 +269,9 @@ private:
     void PlaceSideButtons(float offset);
     void Celebrate();
     void UpdateGameSpeed();
+    // The field is stopped, or slowing to a stop (the first level's brick
+    // tip).
+    bool FieldStopping() const;
     void AdvanceSpawnTimer();
     void UpdateBeeWaves();
     void ExplodeKilledBalls();
@@ -378,6 +383,8 @@ private:
     std::unique_ptr<PhysWorld> world;
     // Holds bodies of the world, so it is destroyed before it.
     std::unique_ptr<BrickGrid> grid;
+    // Frees balls that came to rest above the basket row.
+    StallWatcher stalls{services};
     bool isTutorial = false;
     bool wasCompleted = false;
     bool levelThreeFlag = false;

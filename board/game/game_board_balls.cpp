@@ -15,6 +15,9 @@ constexpr const char* kCoinsCollected = "coins_collected";
 constexpr const char* kNeedCollectCoins = "need_collect_coins";
 // The boss that swaps every other bomb for a health ball.
 constexpr int kHealthSwappingBoss = 7;
+// The first level teaches a newcomer, who follows no more than this many
+// balls and coins at once.
+constexpr size_t kLessonFieldLimit = 2;
 
 }  // namespace
 
@@ -84,6 +87,8 @@ std::string CGameBoard::SpecialKind(std::string kind) {
 }
 
 void CGameBoard::SpawnBall() {
+    // Before the kind is chosen, so that the lesson's coins keep their turn.
+    if (isTutorial && balls.size() >= kLessonFieldLimit) return;
     std::string kind = NextBallKind();
     if (IsBossLevel() && bossBallsLeft <= 0) kind.clear();
     if (kind.empty() || dropPoints.empty() || SpawnBlocked()) return;

@@ -181,6 +181,7 @@ void CGameBoard::DrawBricks(Graphics* g, float offset) {
     dc.mouseX = float(services.MouseX());
     dc.mouseY = float(services.MouseY());
     grid->Draw(g, dc);
+    stalls.Draw(g, *grid, dc);
 }
 
 void CGameBoard::DrawBaskets(Graphics* g) {

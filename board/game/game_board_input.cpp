@@ -19,6 +19,8 @@ constexpr int kKeyF2 = KEYCODE_F1 + 1;
 void CGameBoard::OnKeyDown(int key) {
     if (leaving) return;
     if (key == KEYCODE_ESCAPE) {
+        // A lesson read before goes at once; anything else pauses.
+        if (boardState == kStateDialogShown && dialogs->SkipIfRead()) return;
         OpenMenu();
         return;
     }
@@ -60,7 +62,9 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
             if (left) dialogs->OnClick(x, y);
             break;
         case kStatePlay:
-            if (left && !ClickBee(x, y)) grid->Click(float(x), float(y));
+            // A field that stops or stands still takes no new turn: the turn
+            // could not be finished until it moves again.
+            if (left && !ClickBee(x, y) && !FieldStopping()) grid->Click(float(x), float(y));
             break;
         case kStateChangeBasket:
         case kStateKeyAim: SpellModeClick(x, y, clickCode); break;

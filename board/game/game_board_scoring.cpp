@@ -9,6 +9,7 @@
 #include "board/game/game_board.h"
 #include "board/physics/board_geometry.h"
 #include "board/physics/phys_body.h"
+#include "spells/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -150,6 +151,8 @@ bool CGameBoard::IsLevelComplete() const {
 }
 
 void CGameBoard::LoseLife(float x, float y) {
+    // A newcomer reading a lesson, or trying what it asks, is not punished.
+    if (isTutorial && dialogs->LessonOnScreen()) return;
     lifeFlashes.lost = 0;
     AddFloatingText(x, y, FloatingText::kLostLife);
 }

@@ -76,6 +76,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     for (const std::string& colour : row.order) json.String(colour);
     json.EndArray();
     WriteBricks(json, *grid);
+    stalls.WriteState(json);
     dialogs->WriteState(json);
 
     json.Key("slots").BeginArray();

@@ -34,6 +34,9 @@ const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind
 constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
                                    kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
 
+// While the field slows to a stop, a brick still turning keeps it at this
+// crawl until the turn has ended.
+constexpr float kTurnCrawl = 0.04f;
 constexpr float kMissHintSeconds = 4.0f;
 constexpr float kMissHintFadeStep = 0.02f;
 
@@ -282,6 +285,8 @@ void CGameBoard::PlayTick() {
 
         // While a spell is aimed only the key's locks move (its own tick).
         if (boardState != kStateKeyAim && boardState != kStateHammerAim) grid->Update();
+        if (!dropPoints.empty())
+            stalls.Update(balls, *grid, row.RowLine(), (dropPoints.front().x + dropPoints.back().x) / 2, gameSpeed);
         if (IsBossLevel())
             BossBottomRules();
         else
@@ -336,7 +341,9 @@ void CGameBoard::UpdateGameSpeed() {
         slowMotionTimer += kBoardTick;
         gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
     } else if (isTutorial && tutorialState == "was_cotact_with_brick") {
-        gameSpeed = Approach(gameSpeed, 0.0f, 0.02f);
+        // The field stops for the brick tip only once every turn has ended:
+        // a brick is never left half-turned under the tip.
+        gameSpeed = Approach(gameSpeed, grid->AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
         if (gameSpeed == 0) {
             tutorialState = "was_brick_help";
             ShowSmallDialog(kBrickTipText);
@@ -344,6 +351,10 @@ void CGameBoard::UpdateGameSpeed() {
     } else {
         gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
     }
+}
+
+bool CGameBoard::FieldStopping() const {
+    return gameSpeed == 0 || (isTutorial && tutorialState == "was_cotact_with_brick");
 }
 
 float CGameBoard::SpawnInterval() const {

@@ -161,6 +161,13 @@ void CDialog::OnClick(int, int) {
     }
 }
 
+void CDialog::SkipToEnd() {
+    if (pages.empty() || closing) return;
+    index = int(pages.size()) - 1;
+    closing = true;
+    SetTypingSound(false);
+}
+
 void CDialog::Draw(Graphics* g) {
     if (pages.empty()) return;
     g->PushState();

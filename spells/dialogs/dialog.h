@@ -46,10 +46,14 @@ public:
     void WriteState(JsonWriter& json) const override;
 
     void SetArrow(const std::string& name, int x, int y);
+    // Pages read before: the dialog closes now, its other pages unshown.
+    void SkipToEnd();
     // The tutorial shows the arrow on some pages only.
     void SetArrowHidden(bool on) { arrowHidden = on; }
 
     const std::string& Path() const { return path; }
+    // The top of the page frame.
+    int Top() const { return file.posY; }
     int PageCount() const { return int(pages.size()); }
     bool IsTyping() const;
     // Whether a page shows: a big dialog waits for the portrait.

@@ -52,13 +52,26 @@ public:
 
     void DialogTick();
     void PlayTick();
+    // A click on an open dialog: it turns the page, or skips a dialog read
+    // before.
     void OnClick(int x, int y);
+    // Escape: skips the open dialog when it was read before; false when
+    // there is none to skip.
+    bool SkipIfRead();
+    // The open paged dialog was read to its end before, in this run of the
+    // game or, on the first level, by a player who has won it.
+    bool OffersSkip() const;
     void Draw(Graphics* g);
     void DrawPlayHints(Graphics* g) const { hints.DrawPlayHints(g); }
     void DrawOverlayHints(Graphics* g) const { hints.DrawOverlayHints(g); }
     void SpellArrived() { script.SpellArrived(*this); }
     bool TakesCast() { return script.TakesCast(); }
     void WriteState(JsonWriter& json) const;
+
+    // On the first level: a lesson is on screen (a dialog, a tip or a hint
+    // panel), or one of the steps it teaches is still under way. Its field
+    // is forgiving meanwhile.
+    bool LessonOnScreen() const;
 
     bool IsOpen() const { return dialog != nullptr; }
     CBaseDialog* OpenDialog() const { return dialog.get(); }
@@ -68,8 +81,12 @@ public:
     const CTutorialScript& Script() const { return script; }
     const CTutorialHints& Hints() const { return hints; }
 
+    // The line that offers the skip.
+    static constexpr int kSkipText = 1400;
+
 private:
     void Open(std::unique_ptr<CBaseDialog> next);
+    void DrawSkipOffer(Graphics* g, const CDialog& paged) const;
 
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<CBaseDialog> dialog;

@@ -22,6 +22,8 @@ constexpr float kSlow = 2.5f, kFast = 5.5f;
 constexpr float kSpellFloor = -1200.0f, kCoinsFloor = -1500.0f;
 constexpr float kSlotsTop = 105.0f, kSlotsBottom = 390.0f;
 constexpr float kCoinHintSeconds = 5.5f;
+constexpr float kGoalFloor = -400.0f;
+constexpr float kGoalHintSeconds = 6.0f;
 constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
 
 // Moves a value with a start-to-show sound when it crosses from below 0 to
@@ -45,6 +47,11 @@ void CTutorialHints::Update() {
 }
 
 void CTutorialHints::UpdateTutorialHints(const std::string& stage) {
+    // After the brick tip the lesson waits for the baskets: it says so.
+    const bool goalShown = stage == TutorialStage::kBrickHelp && goalTimer < kGoalHintSeconds;
+    goal = Rise(host, goal, goalShown, kGoalFloor);
+    if (goalShown && goal >= kOpaque) goalTimer += kTick;
+
     const bool hasBall = host.BallCount() > 0;
     const float firstY = hasBall ? host.FirstBallY() : 0;
     const bool slotsShown = stage == TutorialStage::kNeedCollectBonus && hasBall && firstY > kSlotsTop &&
@@ -95,6 +102,7 @@ void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
 
 void CTutorialHints::DrawPlayHints(Graphics* g) const {
     if (!host.IsTutorialLevel()) return;
+    DrawPanel(g, kGoalText, goal);
     DrawPanel(g, kSlotsText, slots);
     DrawPanel(g, kSpellText, spell);
     DrawPanel(g, kCoinsText, coins);
@@ -122,6 +130,7 @@ void CTutorialHints::DrawOverlayHints(Graphics* g) const {
 
 void CTutorialHints::WriteState(JsonWriter& json) const {
     json.Key("hints").BeginObject();
+    json.Field("goal", double(goal));
     json.Field("slots", double(slots));
     json.Field("spell", double(spell));
     json.Field("coins", double(coins));

@@ -1,6 +1,7 @@
 #pragma once
-// The paper hints that teach without stopping play: on level 1 the bonus
-// slots (text 71), using a spell (72) and coins (76); on level 3 the bees
+// The paper hints that teach without stopping play: on level 1 the goal
+// once the first brick has turned (1401), the bonus slots (text 71), using
+// a spell (72) and coins (76); on level 3 the bees
 // (84); and the tutorial's miss hint (77) where a ball went into a wrong
 // basket. Each has an opacity value that rises while its moment lasts and
 // falls after; the spell and coin hints start below 0, so that they show
@@ -16,6 +17,7 @@ class JsonWriter;
 
 class CTutorialHints {
 public:
+    static constexpr int kGoalText = 1401;
     static constexpr int kSlotsText = 71;
     static constexpr int kSpellText = 72;
     static constexpr int kCoinsText = 76;
@@ -34,6 +36,7 @@ public:
     void DrawOverlayHints(Graphics* g) const;
     void WriteState(JsonWriter& json) const;
 
+    float GoalValue() const { return goal; }
     float SlotsValue() const { return slots; }
     float SpellValue() const { return spell; }
     float CoinsValue() const { return coins; }
@@ -45,6 +48,8 @@ private:
     void DrawPanel(Graphics* g, int textId, float alpha) const;
 
     DialogHost& host;
+    float goal = -400.0f;
+    float goalTimer = 0;
     float slots = 0;
     float spell = -400.0f;
     float coins = -400.0f;

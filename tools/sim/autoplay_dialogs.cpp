@@ -30,4 +30,11 @@ bool LessonAsksForSpell(const FieldView& view) {
 
 bool LessonWantsCoinsInPockets(const FieldView& view) { return view.lesson == "need_collect_bonus"; }
 
+bool LessonAsksForBricks(const FieldView& view) {
+    static const char* const kAsking[] = {"was_brick_help", "need_collect_bonus", "need_collect_coins"};
+    return LessonIsOver(view) || std::find(std::begin(kAsking), std::end(kAsking), view.lesson) != std::end(kAsking);
+}
+
+bool LessonIsOver(const FieldView& view) { return view.lesson.empty() || view.lesson == "coins_collected"; }
+
 }  // namespace Qorlu

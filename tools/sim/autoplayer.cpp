@@ -91,12 +91,14 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     std::optional<AutoplayClick> click = AimSpell(view);
     if (!click && view.mode == FieldView::Mode::Play)
         click = SwatBee(view);
-    if (!click && view.mode == FieldView::Mode::Play)
+    if (!click && view.mode == FieldView::Mode::Play && skill.freesWedged)
         click = FreeStuckBall(view);
     if (!click && view.mode == FieldView::Mode::Play && skill.aims) {
         const Plan plan = PlanBalls(view);
-        click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
-        if (!click)
+        const bool mayCast = !skill.followsLessons || LessonIsOver(view) || LessonAsksForSpell(view);
+        if (mayCast)
+            click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
+        if (!click && (!skill.followsLessons || LessonAsksForBricks(view)))
             click = TurnBrick(view, plan);
     }
     if (click)
@@ -134,6 +136,10 @@ void Autoplayer::Watch(const FieldView& view) {
     }
     watched = std::move(now);
     lastSeenMs = view.timeMs;
+}
+
+bool Autoplayer::IsWedged(size_t ball, long nowMs) const {
+    return ball < watched.size() && nowMs - watched[ball].stillSinceMs >= kStuckMs;
 }
 
 std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) {
@@ -179,6 +185,9 @@ Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
     for (size_t i : order) {
         const BallSeen& ball = view.balls[i];
         if (ball.steered)
+            continue;
+        // A player who does not know what frees a wedged ball gives up on it.
+        if (!skill.freesWedged && IsWedged(i, view.timeMs))
             continue;
         if (!IsGuided(ball) || watching++ >= skill.ballsWatched) {
             Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));

@@ -39,17 +39,23 @@ struct AutoplayClick {
 // falling balls it looks after at once (the others fall as the bricks
 // stand). The expert is the quickest a human could be; the casual player
 // and the novice stand for newcomers, the novice minding one ball at a
-// time and slow to click.
+// time and slow to click. The newcomer has the novice's hands and has
+// never seen the game: it does not know that a click on a brick frees a
+// wedged ball (it leaves such a ball alone), and on the first level it
+// does only what the lesson on screen asks for.
 struct AutoplaySkill {
     long clickGapMs = 300;
     int ballsWatched = 1000;
     // False for a player who leaves the balls to fall as they will and
     // casts nothing, clicking only to free a wedged ball.
     bool aims = true;
+    bool freesWedged = true;
+    bool followsLessons = false;
 
     static AutoplaySkill Expert() { return {}; }
     static AutoplaySkill Casual() { return {900, 2}; }
     static AutoplaySkill Novice() { return {1500, 1}; }
+    static AutoplaySkill Newcomer() { return {1500, 1, true, false, true}; }
     static AutoplaySkill Idle() { return {1500, 0, false}; }
 };
 
@@ -87,6 +93,8 @@ private:
     };
 
     void Watch(const FieldView& view);
+    // Whether the ball of the view at that index has not moved for kStuckMs.
+    bool IsWedged(size_t ball, long nowMs) const;
     // autoplay_bees.cpp
     static std::optional<AutoplayClick> SwatBee(const FieldView& view);
     std::optional<AutoplayClick> FreeStuckBall(const FieldView& view);

@@ -28,7 +28,7 @@ void Usage() {
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
-                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|idle]]\n"
+                 "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|newcomer|idle]]\n"
                  "                 [--record FILE | --play FILE]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
@@ -47,8 +47,10 @@ void Usage() {
                  "  --skill NAME      the automatic player's skill: expert (the default: a click\n"
                  "                    in 0.3 s, every ball looked after), casual (a click in\n"
                  "                    0.9 s, the two lowest balls looked after) or novice (a\n"
-                 "                    click in 1.5 s, the lowest ball only) or idle (aims at nothing\n"
-                 "                    and casts nothing, only frees a wedged ball)\n"
+                 "                    click in 1.5 s, the lowest ball only), newcomer (the novice's\n"
+                 "                    hands, never frees a wedged ball and on the first level does\n"
+                 "                    only what the lesson asks) or idle (aims at nothing and casts\n"
+                 "                    nothing, only frees a wedged ball)\n"
                  "  --startup-report  real time and free loading, a key at once to skip the logos;\n"
                  "                    prints when the first picture and \"Click to play\" came,\n"
                  "                    counted from the launch, with the processor time used\n"
@@ -160,8 +162,10 @@ int main(int argc, char** argv) {
                 options.skill = Qorlu::AutoplaySkill::Novice();
             else if (skill == "idle")
                 options.skill = Qorlu::AutoplaySkill::Idle();
+            else if (skill == "newcomer")
+                options.skill = Qorlu::AutoplaySkill::Newcomer();
             else {
-                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual, novice or idle\n");
+                std::fprintf(stderr, "qorlu-sim: --skill is expert, casual, novice, newcomer or idle\n");
                 return 2;
             }
         }

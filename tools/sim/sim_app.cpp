@@ -240,6 +240,13 @@ void SimApp::Perform(const SimAction& a) {
     } else if (a.verb == "player") {
         options.playerName.assign(a.text.begin(), a.text.end());
         UsePlayer();
+    } else if (a.verb == "ball") {
+        if (auto* board = dynamic_cast<CGameBoard*>(CurrentBoard())) {
+            board->AddBall(float(a.x), float(a.y), a.text);
+        } else {
+            std::fprintf(stderr, "qorlu-sim: no level to drop a ball on\n");
+            failed = true;
+        }
     } else if (a.verb == "quit") {
         Shutdown();
     }

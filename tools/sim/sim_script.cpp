@@ -94,6 +94,12 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
         } else if (verb == "player") {
             if (!(in >> action.text) || !IsPlainPlayerName(action.text))
                 return fail("player needs a name of letters, digits and '_'");
+        } else if (verb == "ball") {
+            static const char* const kKinds[] = {"red", "green", "blue", "yellow", "bonus", "key"};
+            if (!(in >> action.text) || std::find(std::begin(kKinds), std::end(kKinds), action.text) == std::end(kKinds))
+                return fail("ball is red, green, blue, yellow, bonus or key");
+            if (!ReadInt(in, action.x, kMaxCoordinate) || !ReadInt(in, action.y, kMaxCoordinate))
+                return fail("expected the ball's x and y");
         } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level") {
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))

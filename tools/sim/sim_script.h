@@ -13,6 +13,9 @@
 //   at <ms> state <file.json>
 //   at <ms> level <file.xml>        plays that level now (the game's path,
 //                                   e.g. data/levels/level_3.xml)
+//   at <ms> ball <kind> <x> <y>     drops a ball (red, green, blue, yellow,
+//                                   bonus or key) at rest there on the level
+//                                   being played
 //   at <ms> difficulty <0|1|2>      the profile's difficulty for levels
 //                                   started from now on
 //   at <ms> player <name>           makes that profile the active one (made
