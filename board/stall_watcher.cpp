@@ -81,9 +81,18 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
         rest.x = ball.x;
         rest.y = ball.y;
         if (before != rests.end()) {
-            if (std::hypot(ball.x - before->x, ball.y - before->y) <= kStillReach) {
+            const float moved = std::hypot(ball.x - before->x, ball.y - before->y);
+            if (moved <= kStillReach) {
                 rest = *before;
                 rest.seconds += dt;
+                rest.sinceStop += dt;
+            } else if (before->seconds > 0 && moved < kCreepSpeed * (before->sinceStop + dt)) {
+                // Creeping: still at rest, counted on from here.
+                rest = *before;
+                rest.x = ball.x;
+                rest.y = ball.y;
+                rest.seconds += dt;
+                rest.sinceStop = 0;
             } else if (before->acts > 0 && std::hypot(ball.x - before->actX, ball.y - before->actY) < kFreedReach) {
                 // Shaken, not freed: the next remedy goes further.
                 rest.acts = before->acts;
@@ -114,6 +123,7 @@ void StallWatcher::Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX) {
     rest.actX = ball.x;
     rest.actY = ball.y;
     rest.seconds = 0;
+    rest.sinceStop = 0;
     rest.brick = -1;
 }
 

@@ -12,8 +12,8 @@
 // brick has turned, pulses itself instead and then gets a nudge towards the
 // middle of the field.
 //
-// A ball rests while it keeps within kStillReach of where it stopped. Rest
-// counts in field time (the game speed scales it), so slow motion does not
+// A ball rests while it keeps within kStillReach of where it stopped, or
+// creeps away from there slower than kCreepSpeed. Rest counts in field time (the game speed scales it), so slow motion does not
 // hurry the rule and a stopped field does not run it at all.
 //
 //   board play tick (field moving)   Update(balls, grid, rowLine, middleX, gameSpeed)
@@ -41,7 +41,10 @@ public:
     // before the brick does it alone, without a minute lost.
     static constexpr float kHintAfter = 2.0f;
     static constexpr float kActAfter = 5.0f;
-    static constexpr float kStillReach = 2.0f;
+    static constexpr float kStillReach = 3.0f;
+    // A ball wedged beside a ledge may creep by a pixel now and then: one
+    // slower than this over the last reach is still resting.
+    static constexpr float kCreepSpeed = 3.0f;
     // A ball this far from where a remedy last reached it has got free:
     // the next stall starts over with its brick.
     static constexpr float kFreedReach = 40.0f;
@@ -50,8 +53,8 @@ public:
     static constexpr float kTouchGap = 6.0f;
     // The nudge: a push sideways towards the middle and a little up, in the
     // physics' impulse units (a ball weighs 7).
-    static constexpr float kNudgeSide = 420.0f;
-    static constexpr float kNudgeUp = 280.0f;
+    static constexpr float kNudgeSide = 1400.0f;
+    static constexpr float kNudgeUp = 1000.0f;
 
     // What frees a resting ball when its time is up.
     enum class Remedy { TurnBrick, Nudge };
@@ -60,6 +63,7 @@ public:
         const Ball* ball = nullptr;
         float x = 0, y = 0;   // where it stopped
         float seconds = 0;    // resting since then, in field time
+        float sinceStop = 0;  // time since it stopped at x, y
         int brick = -1;       // the brick that pulses, for TurnBrick
         int acts = 0;         // remedies applied while it stayed near actX, actY
         float actX = 0, actY = 0;
