@@ -20,6 +20,7 @@ public:
     std::wstring GetText(int id) override { return id == missingText ? std::wstring() : L"text " + std::to_wstring(id); }
     void PlaySoundByName(const std::string& path) override { sounds.push_back(path); }
     void SetTypingSound(bool on) override { typing = on; }
+    bool IsLevelDone(int level) override { return level <= levelsDone; }
 
     int Count(const std::string& sound) const {
         int n = 0;
@@ -28,6 +29,7 @@ public:
     }
 
     int missingText = -1000;
+    int levelsDone = 0;
     std::vector<std::string> sounds;
     bool typing = false;
 };
