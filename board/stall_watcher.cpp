@@ -151,7 +151,9 @@ void StallWatcher::Draw(Graphics* g, const BrickGrid& grid, const BrickDrawConte
             g->DrawImageRotatedF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f,
                                  -brick.Angle());
         } else {
-            Image* image = services.GetImage(BallImagePath(rest.ball->kind));
+            // Bombs and health balls are drawn from frames: no still picture glows.
+            const std::string picture = BallImagePath(rest.ball->kind);
+            Image* image = picture.empty() ? nullptr : services.GetImage(picture);
             if (!image) continue;
             const float px = rest.ball->x + dc.shakeX, py = rest.ball->y + dc.shakeY;
             g->DrawImageF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f);

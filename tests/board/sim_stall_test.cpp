@@ -144,6 +144,33 @@ TEST_F(SimStallTest, BallsMeetingDuringALessonCostNoLife) {
     }
 }
 
+// The first ball of the first level lands on the brick at (360, 120) about
+// 8.5 s in, and the field slows to a stop for the brick tip. A player who
+// turned that brick just before sees its turn finish before the stop; a
+// click while the field slows starts no turn that would freeze half-way.
+TEST_F(SimStallTest, TheFirstLessonStopsOnlyOnceATurningBrickHasTurned) {
+    std::string script = ReadDialogClicks(2500, 8000) + "at 8300 click 360 120\nat 8800 click 440 120\n";
+    for (long t = 8200; t <= 12000; t += 100) script += "at " + std::to_string(t) + " state {dir}/tip_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run("tip", script, "--level " + std::string(kFirstLevel) + " --draw-every 0 --seconds 15"), 0)
+        << Output("tip");
+    auto brick = [](const JsonValue& level, int column, int row) {
+        for (const JsonValue& b : level["bricks"].Items())
+            if (b["column"].Int() == column && b["row"].Int() == row) return b;
+        return JsonValue();
+    };
+    const double before = brick(LevelOf(State("tip_8200.json")), 2, 0)["angle"].Number();
+    bool tipSeen = false;
+    for (long t = 8200; t <= 12000; t += 100) {
+        const JsonValue level = LevelOf(State("tip_" + std::to_string(t) + ".json"));
+        EXPECT_EQ(brick(level, 2, 0)["angle"].Number(), before) << "a click while the field slows turned a brick, at " << t;
+        if (level["gameSpeed"].Number() > 0) continue;
+        tipSeen = true;
+        const JsonValue turned = brick(level, 1, 0);
+        EXPECT_EQ(turned["angle"].Number(), turned["target"].Number()) << "stopped with the brick half-turned, at " << t;
+    }
+    EXPECT_TRUE(tipSeen) << "the field never stopped for the brick tip";
+}
+
 // A lesson read to its end and met again (the level played once more, as
 // after a loss) offers the skip: Escape skips it instead of pausing, and
 // on a lesson never read Escape pauses as before.
