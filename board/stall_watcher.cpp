@@ -109,7 +109,9 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
 }
 
 void StallWatcher::Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX) {
-    // The pulsing brick may have been locked, iced or turned meanwhile.
+    // A player who took the hint and clicked the brick: its turn goes first.
+    if (rest.remedy == Remedy::TurnBrick && rest.brick < grid.Count() && grid.At(rest.brick).IsTurning()) return;
+    // The pulsing brick may have been locked or iced meanwhile.
     if (rest.remedy == Remedy::TurnBrick && rest.brick < grid.Count() && TurnsWhenClicked(grid.At(rest.brick))) {
         Brick& brick = grid.At(rest.brick);
         brick.Click(brick.X(), brick.Y());
