@@ -179,7 +179,8 @@ TEST_F(SimStallTest, ALessonReadBeforeIsSkippedByEscape) {
                                "at 31000 level data/levels/level_1.xml\n"
                                "at 36000 state {dir}/again.json\n"
                                "at 36100 key escape\n"
-                               "at 37000 state {dir}/skipped.json\n";
+                               "at 36200 state {dir}/skipping.json\n"
+                               "at 38500 state {dir}/skipped.json\n";
     ASSERT_EQ(Run("replay", script, "--level " + std::string(kFirstLevel) + " --draw-every 0 --seconds 42"), 0)
         << Output("replay");
     EXPECT_NE(LevelOf(State("first.json"))["dialogs"]["tutorial"]["stage"].String(), "")
@@ -188,6 +189,11 @@ TEST_F(SimStallTest, ALessonReadBeforeIsSkippedByEscape) {
     const JsonValue again = LevelOf(State("again.json"));
     ASSERT_FALSE(again["dialogs"]["dialog"].IsNull()) << "the opening dialog should show again";
     EXPECT_TRUE(again["dialogs"]["offersSkip"].Bool());
+
+    const JsonValue skipping = LevelOf(State("skipping.json"));
+    EXPECT_TRUE(skipping["dialogs"]["dialog"]["closing"].Bool()) << "Escape should close the dialog at once";
+    EXPECT_EQ(skipping["dialogs"]["dialog"]["page"].Int(), again["dialogs"]["dialog"]["pages"].Int() - 1)
+        << "its other pages unshown";
 
     const JsonValue skipped = LevelOf(State("skipped.json"));
     EXPECT_TRUE(skipped["dialogs"]["dialog"].IsNull()) << "Escape should have skipped the dialog";
