@@ -78,6 +78,7 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
         auto before = std::find_if(rests.begin(), rests.end(), [&](const Rest& r) { return r.ball == &ball; });
         Rest rest;
         rest.ball = &ball;
+        rest.kind = ball.kind;
         rest.x = ball.x;
         rest.y = ball.y;
         if (before != rests.end()) {
@@ -109,10 +110,11 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
 }
 
 void StallWatcher::Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX) {
+    const bool byBrick = rest.remedy == Remedy::TurnBrick && rest.brick >= 0 && rest.brick < grid.Count();
     // A player who took the hint and clicked the brick: its turn goes first.
-    if (rest.remedy == Remedy::TurnBrick && rest.brick < grid.Count() && grid.At(rest.brick).IsTurning()) return;
+    if (byBrick && grid.At(rest.brick).IsTurning()) return;
     // The pulsing brick may have been locked or iced meanwhile.
-    if (rest.remedy == Remedy::TurnBrick && rest.brick < grid.Count() && TurnsWhenClicked(grid.At(rest.brick))) {
+    if (byBrick && TurnsWhenClicked(grid.At(rest.brick))) {
         Brick& brick = grid.At(rest.brick);
         brick.Click(brick.X(), brick.Y());
         ++bricksTurned;
@@ -154,10 +156,10 @@ void StallWatcher::Draw(Graphics* g, const BrickGrid& grid, const BrickDrawConte
                                  -brick.Angle());
         } else {
             // Bombs and health balls are drawn from frames: no still picture glows.
-            const std::string picture = BallImagePath(rest.ball->kind);
+            const std::string picture = BallImagePath(rest.kind);
             Image* image = picture.empty() ? nullptr : services.GetImage(picture);
             if (!image) continue;
-            const float px = rest.ball->x + dc.shakeX, py = rest.ball->y + dc.shakeY;
+            const float px = rest.x + dc.shakeX, py = rest.y + dc.shakeY;
             g->DrawImageF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f);
         }
     }
@@ -171,7 +173,7 @@ void StallWatcher::WriteState(JsonWriter& json) const {
     json.Key("resting").BeginArray();
     for (const Rest& rest : rests) {
         json.BeginObject();
-        json.Field("kind", rest.ball->kind);
+        json.Field("kind", rest.kind);
         json.Field("x", double(rest.x));
         json.Field("y", double(rest.y));
         json.Field("seconds", double(rest.seconds));

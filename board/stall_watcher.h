@@ -21,6 +21,7 @@
 //   the level's state                WriteState(json)
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/brick.h"
@@ -60,7 +61,10 @@ public:
     enum class Remedy { TurnBrick, Nudge };
 
     struct Rest {
+        // Only to know the ball again at the next update: the board may
+        // delete it before then, so it is never followed.
         const Ball* ball = nullptr;
+        std::string kind;
         float x = 0, y = 0;   // where it stopped
         float seconds = 0;    // resting since then, in field time
         float sinceStop = 0;  // time since it stopped at x, y
