@@ -23,6 +23,8 @@ namespace {
 constexpr float kPulseFadeIn = 0.3f;
 constexpr float kPulsePeriod = 0.8f;
 constexpr float kPulseLow = 70.0f, kPulseHigh = 230.0f;
+// A ball's halo, as a share of its picture's size.
+constexpr float kHaloSmall = 1.1f, kHaloLarge = 1.5f;
 constexpr const char* kBrickImage = "images/brick";
 
 // Distance from (px, py) to the centre line of the brick's bar.
@@ -131,10 +133,14 @@ void StallWatcher::Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX) {
     rest.brick = -1;
 }
 
+float StallWatcher::Beat() const {
+    return 0.5f + 0.5f * std::sin(clock * 2 * std::numbers::pi_v<float> / kPulsePeriod);
+}
+
 int StallWatcher::PulseAlpha(const Rest& rest) const {
     const float shown = rest.seconds - kHintAfter;
     if (shown < 0) return 0;
-    const float beat = 0.5f + 0.5f * std::sin(clock * 2 * std::numbers::pi_v<float> / kPulsePeriod);
+    const float beat = Beat();
     const float fade = std::min(1.0f, shown / kPulseFadeIn);
     return int(fade * (kPulseLow + (kPulseHigh - kPulseLow) * beat));
 }
@@ -159,8 +165,11 @@ void StallWatcher::Draw(Graphics* g, const BrickGrid& grid, const BrickDrawConte
             const std::string picture = BallImagePath(rest.kind);
             Image* image = picture.empty() ? nullptr : services.GetImage(picture);
             if (!image) continue;
+            // A halo that swells with the beat: a ball alone has nothing
+            // beside it to light up.
+            const float side = float(image->GetWidth()) * (kHaloSmall + (kHaloLarge - kHaloSmall) * Beat());
             const float px = rest.x + dc.shakeX, py = rest.y + dc.shakeY;
-            g->DrawImageF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f);
+            g->DrawImage(image, int(std::lround(px - side / 2)), int(std::lround(py - side / 2)), int(side), int(side));
         }
     }
     g->PopState();

@@ -95,6 +95,8 @@ private:
     static int BrickToTurn(const Ball& ball, const BrickGrid& grid);
     void ChooseRemedy(Rest& rest, const Ball& ball, const BrickGrid& grid) const;
     void Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX);
+    // 0..1, once per pulse period.
+    float Beat() const;
     int PulseAlpha(const Rest& rest) const;
 
     BoardServices& services;
