@@ -4,10 +4,10 @@
 
 #include "app/json_writer.h"
 #include "board/board_services.h"
-#include "framework/graphics/font.h"
-#include "framework/graphics/graphics.h"
 #include "board/board_state.h"
 #include "board/level/level_settings.h"
+#include "framework/graphics/font.h"
+#include "framework/graphics/graphics.h"
 #include "spells/dialogs/dialog.h"
 #include "spells/dialogs/dialog_host.h"
 #include "spells/dialogs/small_dialog.h"
