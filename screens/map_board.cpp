@@ -246,6 +246,7 @@ void CMapBoard::Update() {
 
     UpdateDarkening();
     UpdateHover();
+    UpdateMarkerTip();
     AdvanceAnimations();
     if (HasCommand(Command::ToMap) || HasCommand(Command::ToGame)) {
         // Loading replaces this board; nothing of it may be touched after.
@@ -278,6 +279,30 @@ void CMapBoard::HoverAt(float x, float y) {
     const int level = MarkerLevelAt(markers, currentLevel, x, y);
     if (level >= 0 && level != hoveredLevel) gApp->PlaySoundByName(kMarkerOverSound);
     hoveredLevel = level;
+}
+
+// A marker tells of its level only while the map itself has the player's
+// attention: no dialog over it, nothing pressed, nothing on its way.
+void CMapBoard::UpdateMarkerTip() {
+    const bool free = darkening == 0 && command.empty() && pressTimer > 0 && arrival == kArrivalNone;
+    const MapSetting* marker = free && hoveredLevel >= 0 ? FindMarker(markers, hoveredLevel) : nullptr;
+    if (marker)
+        markerTip.Update(marker->level, marker->x, marker->y);
+    else if (free)
+        markerTip.Update(-1, 0, 0);
+    else
+        markerTip.Hide();
+}
+
+MarkerFacts CMapBoard::FactsOf(int level) const {
+    const ProfileManager& profiles = gApp->Profiles();
+    MarkerFacts facts;
+    facts.level = level;
+    facts.won = profiles.IsLevelDone(level);
+    facts.boss = gApp->BossLevels().IsBossLevel(level);
+    facts.medal = LevelMedalOf(profiles, level);
+    facts.bestScore = profiles.LevelScore(level);
+    return facts;
 }
 
 void CMapBoard::AdvanceAnimations() {
@@ -329,6 +354,7 @@ void CMapBoard::Draw(Graphics* g) {
     DrawStarAndArrow(*g);
     if (frame) g->DrawImage(frame, 0, 0);
     DrawTextCentred(*g, gApp->GetFont(kFontSimpleMed), std::to_wstring(totalScore), kScoreX, kScoreY);
+    if (markerTip.Note().IsShown()) markerTip.Draw(*g, FactsOf(markerTip.Level()));
 }
 
 void CMapBoard::DrawSea(Graphics& g) {
@@ -364,6 +390,10 @@ void CMapBoard::WriteState(JsonWriter& json) const {
     json.Field("current_level", currentLevel);
     json.Field("previous_level", previousLevel);
     json.Field("hovered_level", hoveredLevel);
+    json.Key("marker_tip").BeginObject();
+    json.Field("level", markerTip.Level());
+    json.Field("alpha", double(markerTip.Note().Alpha()));
+    json.EndObject();
     json.Field("chosen_level", chosenLevel);
     json.Field("press_timer", double(pressTimer) / 100.0);
     json.Field("arrival_state", arrival);

@@ -13,6 +13,7 @@
 #include "app/base_board.h"
 #include "app/data/game_settings.h"
 #include "app/dialog_actions.h"
+#include "screens/map_marker_tip.h"
 #include "screens/map_markers.h"
 #include "screens/options_dialog.h"
 
@@ -71,6 +72,7 @@ public:
     int CurrentLevel() const { return currentLevel; }
     int PreviousLevel() const { return previousLevel; }
     int HoveredLevel() const { return hoveredLevel; }
+    const MapMarkerTip& MarkerTip() const { return markerTip; }
     int ChosenLevel() const { return chosenLevel; }
     int PressTimer() const { return pressTimer; }
     int Arrival() const { return arrival; }
@@ -92,6 +94,8 @@ public:
 private:
     void UpdateDarkening();
     void UpdateHover();
+    void UpdateMarkerTip();
+    MarkerFacts FactsOf(int level) const;
     void HoverAt(float x, float y);
     void AdvanceAnimations();
     void UpdateArrival();
@@ -113,6 +117,7 @@ private:
     int currentLevel = 1;
     int previousLevel = 0;
     int hoveredLevel = -1;
+    MapMarkerTip markerTip;
     int chosenLevel = 0;
     int pressTimer = kPressReady;
 

@@ -1,0 +1,23 @@
+#include "app/ink_scope.h"
+
+#include "framework/fonts/image_font.h"
+
+namespace Qorlu {
+
+namespace {
+// The font descriptors leave their outline and shadow layers out under this tag.
+constexpr const char* kInkTag = "Ink";
+}  // namespace
+
+InkScope::InkScope(Font* font, const Color& colour) {
+    if (!font || !IsInk(colour)) return;
+    auto* image = dynamic_cast<ImageFont*>(font);
+    // A scope inside another leaves the tag to the outer one.
+    if (image && image->AddTag(kInkTag)) bare = image;
+}
+
+InkScope::~InkScope() {
+    if (bare) bare->RemoveTag(kInkTag);
+}
+
+}  // namespace Qorlu
