@@ -76,7 +76,7 @@ void CLevelDialogs::WriteState(JsonWriter& json) const {
         json.Key("dialog").Null();
     json.Field("stateBeforeDialog", stateBeforeDialog);
     script.WriteState(json);
-    hints.WriteState(json);
+    hints.WriteState(json, IsOpen());
     json.EndObject();
 }
 

@@ -54,8 +54,8 @@ public:
     void PlayTick();
     void OnClick(int x, int y);
     void Draw(Graphics* g);
-    void DrawPlayHints(Graphics* g) const { hints.DrawPlayHints(g); }
-    void DrawOverlayHints(Graphics* g) const { hints.DrawOverlayHints(g); }
+    void DrawPlayHints(Graphics* g) const { hints.DrawPlayHints(g, IsOpen()); }
+    void DrawOverlayHints(Graphics* g) const { hints.DrawOverlayHints(g, IsOpen()); }
     void SpellArrived() { script.SpellArrived(*this); }
     bool TakesCast() { return script.TakesCast(); }
     void WriteState(JsonWriter& json) const;
