@@ -41,7 +41,7 @@ void Tooltip::Hide() {
 
 Rect Tooltip::NoteRect(const TooltipLook& look) const {
     if (!look.frame) return Rect();
-    return PlaceBeside(spot, look.frame->GetWidth(), look.frame->GetHeight());
+    return PlaceBeside(spot, look.frame->GetWidth(), look.frame->GetHeight(), bounds);
 }
 
 void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& words) const {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/place_beside.h"
 #include "framework/graphics/geometry.h"
 
 namespace Qorlu {
@@ -42,6 +43,9 @@ public:
     void Update(const std::string& key, const Rect& spot);
     // At once, as when the screen stops taking the mouse (a dialog opens).
     void Hide();
+    // The area the note stays inside, in the coordinates of its spots: the
+    // whole screen unless a dialog keeps its notes on its own paper.
+    void KeepWithin(const Rect& area) { bounds = area; }
 
     // What the note tells of (or fading out from); empty when none.
     const std::string& Key() const { return key; }
@@ -56,6 +60,7 @@ public:
 private:
     std::string key;
     Rect spot;
+    Rect bounds = kWholeScreen;
     int rest = 0;
     float alpha = 0;
 };

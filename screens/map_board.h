@@ -25,7 +25,7 @@ class Image;
 
 class CMapBoard : public CBaseBoard, public OptionsDialogActions, public ReplayDialogActions {
 public:
-    enum ButtonId { kOptionsButton = 1, kAwardsButton, kMainMenuButton };
+    enum ButtonId { kOptionsButton = 1, kAwardsButton, kMainMenuButton, kBookButton };
     enum ArrivalState { kArrivalNone = 0, kArrivalFadingIn = 1, kArrivalPlaying = 2 };
 
     static constexpr int kArrowFrames = 20;
@@ -146,6 +146,7 @@ private:
     ButtonWidget* optionsButton = nullptr;  // children, owned
     ButtonWidget* awardsButton = nullptr;
     ButtonWidget* mainMenuButton = nullptr;
+    ButtonWidget* bookButton = nullptr;
     // Dialogs this map opened that call back into it; owned by the application.
     Dialog* optionsDialog = nullptr;
     Dialog* replayDialog = nullptr;
