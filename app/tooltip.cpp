@@ -15,6 +15,7 @@ namespace Qorlu {
 namespace {
 constexpr int kTitleBelowTop = 30;  // the title's baseline in the note
 constexpr int kTextTop = 34;        // the lines under it start here
+constexpr int kTextBottom = 16;     // paper left under the last line
 }  // namespace
 
 void Tooltip::Update(const std::string& under, const Rect& area) {
@@ -39,19 +40,25 @@ void Tooltip::Hide() {
     alpha = 0;
 }
 
-Rect Tooltip::NoteRect(const TooltipLook& look) const {
+Rect Tooltip::NoteRect(Graphics& g, const TooltipLook& look, const TooltipWords& words) const {
     if (!look.frame) return Rect();
-    return PlaceBeside(spot, look.frame->GetWidth(), look.frame->GetHeight(), bounds);
+    const int w = look.frame->GetWidth();
+    const Rect text = NoteTextRect(g, look.textFont, words.text, Rect(0, 0, w, 0));
+    const int h = std::max(look.frame->GetHeight(), kTextTop + text.height + kTextBottom);
+    return PlaceBeside(spot, w, h, bounds);
 }
 
 void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& words) const {
     if (alpha <= 0 || !look.frame) return;
-    const Rect at = NoteRect(look);
+    const Rect at = NoteRect(g, look, words);
     const int shown = int(alpha);
     g.PushState();
     g.SetColorizeImages(true);
     g.SetColor(Color(255, 255, 255, shown));
-    g.DrawImage(look.frame, at.x, at.y);
+    if (at.height == look.frame->GetHeight())
+        g.DrawImage(look.frame, at.x, at.y);
+    else
+        g.DrawImageBox(look.frame, at);
     g.PopState();
     if (Font* font = look.titleFont) {
         const Color ink = InkOnPaper(shown);

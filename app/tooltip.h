@@ -53,8 +53,10 @@ public:
     float Alpha() const { return alpha; }
     bool IsShown() const { return alpha > 0; }
 
-    // Where the note stands: beside its spot, on the screen.
-    Rect NoteRect(const TooltipLook& look) const;
+    // Where the note stands: beside its spot, within its bounds; as wide as
+    // the frame picture and as tall as its words need (the frame's own
+    // height at least).
+    Rect NoteRect(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
     void Draw(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
 
 private:

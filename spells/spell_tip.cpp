@@ -62,7 +62,9 @@ TooltipWords SpellTip::Words(BoardServices& services) const {
     const BookEntry* page = book && !spell.empty() ? FindSpellPage(*book, spell) : nullptr;
     if (pocket) {
         if (spell.empty()) return {services.GetText(kEmptyPocketTitle), services.GetText(kEmptyPocketText)};
-        return {page ? page->header : std::wstring(), services.GetText(kPocketText)};
+        // What the spell does, then how to take it.
+        const std::wstring how = services.GetText(kPocketText);
+        return {page ? page->header : std::wstring(), page ? page->text + L" " + how : how};
     }
     if (!page) return {};
     return {page->header, page->text};
