@@ -16,6 +16,13 @@ InkScope::InkScope(Font* font, const Color& colour) {
     if (image && image->AddTag(kInkTag)) bare = image;
 }
 
+std::unique_ptr<Font> InkCopy(Font* font) {
+    if (!font) return nullptr;
+    std::unique_ptr<Font> copy(font->Duplicate());
+    if (auto* image = dynamic_cast<ImageFont*>(copy.get())) image->AddTag(kInkTag);
+    return copy;
+}
+
 InkScope::~InkScope() {
     if (bare) bare->RemoveTag(kInkTag);
 }

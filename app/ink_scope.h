@@ -6,6 +6,8 @@
 // lines, wrapped notes, typed dialog pages, the book) goes through this one
 // scope, so that the rule cannot be forgotten in one place.
 
+#include <memory>
+
 #include "app/dialog_paper.h"
 
 namespace Qorlu {
@@ -30,5 +32,9 @@ public:
 private:
     ImageFont* bare = nullptr;  // set only when this scope added the tag
 };
+
+// A copy of `font` that always writes bare, for controls that draw their
+// own text in ink (a list of names, a name field); null without a font.
+std::unique_ptr<Font> InkCopy(Font* font);
 
 }  // namespace Qorlu
