@@ -7,7 +7,7 @@
 #include "framework/widgets/button_widget.h"
 #include "profiles/profile_manager.h"
 #include "framework/widgets/widget_manager.h"
-#include "profiles/medal_marks.h"
+#include "screens/award_tip.h"
 #include "screens/result_parts.h"
 #include "screens/text_draw.h"
 
@@ -47,11 +47,9 @@ Rect CAchivmentsDialog::CellRect(int kind, int grade) {
 }
 
 TooltipWords CAchivmentsDialog::MedalWords(int kind, int grade) {
-    TooltipWords words;
-    words.title = gApp->GetText(kKindTexts + kind) + L" \u2013 " + gApp->GetText(kGradeTexts + grade);
+    TooltipWords words = AwardWords(MarkOf(kind, grade));
     const int count = CountOf(kind, grade);
-    const int description = AwardTextId(MarkOf(kind, grade));
-    words.text = description >= 0 ? gApp->GetText(description) + L" " : std::wstring();
+    if (!words.text.empty()) words.text += L" ";
     words.text += count > 0 ? FormatWithNumber(gApp->GetText(kWonTimesText), count) : gApp->GetText(kNotWonText);
     return words;
 }
@@ -83,12 +81,7 @@ void CAchivmentsDialog::DrawContent(Graphics* g) {
         for (int grade = 0; grade < kGrades; ++grade)
             DrawTextRight(*g, font, std::to_wstring(CountOf(kind, grade)), float(kColumnRight[kind]),
                           float(kRowY[grade]));
-    if (!medalTip.IsShown()) return;
-    TooltipLook look;
-    look.frame = gApp->GetCachedImage(Tooltip::kFrame);
-    look.titleFont = gApp->GetFont(kFontTips);
-    look.textFont = gApp->GetFont(kFontDialogs);
-    medalTip.Draw(*g, look, MedalWords(tipKind, tipGrade));
+    if (medalTip.IsShown()) medalTip.Draw(*g, ApplicationTooltipLook(), MedalWords(tipKind, tipGrade));
 }
 
 void CAchivmentsDialog::OnPaperButton(int id) {

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kBackground = "images/mainmenu/hall_of_fame_menuparts/awards_menu";
     static constexpr int kKinds = 6;
     static constexpr int kGrades = 3;
-    static constexpr int kKindTexts = 1460;   // the six kinds' names, in column order
-    static constexpr int kGradeTexts = 1466;  // gold, silver, bronze
     static constexpr int kNotWonText = 1469;
     static constexpr int kWonTimesText = 1470;
 

@@ -1,6 +1,7 @@
 #include "screens/map_marker_tip.h"
 
 #include "app/game_app.h"
+#include "screens/award_tip.h"
 #include "screens/result_parts.h"
 
 namespace Qorlu {
@@ -47,12 +48,7 @@ TooltipWords MapMarkerTip::Words(const MarkerFacts& facts) {
 }
 
 void MapMarkerTip::Draw(Graphics& g, const MarkerFacts& facts) const {
-    if (!tooltip.IsShown()) return;
-    TooltipLook look;
-    look.frame = gApp->GetCachedImage(Tooltip::kFrame);
-    look.titleFont = gApp->GetFont(kFontTips);
-    look.textFont = gApp->GetFont(kFontDialogs);
-    tooltip.Draw(g, look, Words(facts));
+    if (tooltip.IsShown()) tooltip.Draw(g, ApplicationTooltipLook(), Words(facts));
 }
 
 }  // namespace Qorlu

@@ -121,4 +121,34 @@ TEST_F(SimTooltipsAndBookTest, LevelOneHasItsBookAndPocketsTellTheirSpells) {
     EXPECT_EQ(tip["spellTip"]["alpha"].Number(), 255.0);
 }
 
+// A won level's marker tells its medal and best score, and the medal in
+// its replay dialog tells what it was given for.
+TEST_F(SimTooltipsAndBookTest, AWonLevelTellsItsMedalAndScore) {
+    // Level 1 won at once (the developer's F1, no life lost: gold), back on the map.
+    std::string road = kNewPlayer + "at 30000 move 628 179\nat 30100 click 628 179\n";
+    for (int t = 33500; t <= 37000; t += 500) road += "at " + std::to_string(t) + " click 400 300\n";
+    road += "at 40500 move 66 260\nat 40600 click 66 260\nat 42000 key 112\n" + ReadDialogClicks(43000, 50000) +
+            "at 64500 move 400 489\nat 64600 click 400 489\nat 64900 click 400 489\n"
+            "at 76000 move 66 260\nat 77500 state {dir}/tip.json\nat 77500 screenshot {dir}/tip.png\n"
+            "at 77600 click 66 260\nat 80000 state {dir}/replay.json\n";
+    AllowDeveloperKeys("first", "qorlute");
+    ASSERT_EQ(Run("first", road + "at 80010 quit\n", "--draw-every 0"), 0) << Output("first");
+    const JsonValue& tip = State("tip.json")["board"]["map"]["marker_tip"];
+    EXPECT_EQ(tip["level"].Int(), 1);
+    EXPECT_EQ(tip["alpha"].Number(), 255.0);
+    const JsonValue replay = State("replay.json");
+    ASSERT_TRUE(DialogOpen(replay, 12)) << "level 1's replay dialog";
+    const JsonValue& dialog = replay["dialog_states"]["12"];
+    ASSERT_EQ(dialog["marks"][0].String(), "award_level_gold");
+    EXPECT_EQ(dialog["described_mark"].String(), "") << "not before the mouse rests on a medal";
+
+    // The same run again, the mouse then resting on the first medal.
+    const long medalX = dialog["bounds"][0].Int() + 40 + 40, medalY = dialog["bounds"][1].Int() + 177 + 40;
+    AllowDeveloperKeys("second", "qorlute");
+    const std::string rest = "at 80500 move " + std::to_string(medalX) + " " + std::to_string(medalY) +
+                             "\nat 82000 state {dir}/medal.json\nat 82000 screenshot {dir}/medal.png\nat 82010 quit\n";
+    ASSERT_EQ(Run("second", road + rest, "--draw-every 0"), 0) << Output("second");
+    EXPECT_EQ(State("medal.json")["dialog_states"]["12"]["described_mark"].String(), "award_level_gold");
+}
+
 }  // namespace
