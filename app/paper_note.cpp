@@ -1,6 +1,7 @@
 #include "app/paper_note.h"
 
 #include "app/dialog_paper.h"
+#include "app/ink_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
@@ -19,6 +20,7 @@ Rect NoteTextRect(Graphics& g, Font* font, const std::wstring& text, const Rect&
 void DrawNote(Graphics& g, Font* font, const std::wstring& text, const Rect& frame, int alpha) {
     if (!font || alpha <= 0) return;
     const Rect at = NoteTextRect(g, font, text, frame);
+    const InkScope ink(font, InkOnPaper(alpha));
     g.PushState();
     g.SetFont(font);
     g.SetColor(InkOnPaper(alpha));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ink_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
@@ -26,6 +27,7 @@ int TypewriterAlpha(int index, int limit, int tail) {
 
 void DrawTypewriter(Graphics& g, Font& font, const TypewriterLayout& layout, float x, float y, float lineSpacing,
                     int limit, const Color& colour, int tail) {
+    const InkScope ink(&font, colour);
     g.PushState();
     g.SetFont(&font);
     float baseline = y;

@@ -2,6 +2,7 @@
 
 #include "app/data/book.h"
 #include "app/game_app.h"
+#include "app/ink_scope.h"
 #include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/fonts/image_font.h"
@@ -20,24 +21,29 @@ constexpr int kElementsBookmarkX = 148;
 constexpr int kCloseBookmarkX = 388;
 constexpr int kCloseBookmarkY = 5;
 constexpr int kArrowInset = 33;
-// Titles keep this much inside their page's text width, clear of the spine.
-constexpr int kHeaderInset = 20;
 
 constexpr const char* kShowSound = "sounds/interface/021_spell_book_show";
 constexpr const char* kHideSound = "sounds/interface/022_spell_book_hide";
 constexpr const char* kTurnSound = "sounds/interface/023_spell_book_list";
 constexpr const char* kBookmarkSound = "sounds/interface/024_bookmark_click";
 
-// Where a page's parts go, by tab and side.
-struct PageLayout {
-    int iconX, iconY;
-    int headerCentreX, headerY;
-    int textX, textBaseline, textWidth;
+// Each page's text keeps a margin from the fold (the spine at 271..289) and
+// from the paper's outer rim (16 and 544), the same on both pages; the icon
+// and the title stand centred over the text.
+constexpr int kFoldMargin = 20, kRimMargin = 24;
+constexpr int kSpineLeft = 271, kSpineRight = 289, kPaperLeft = 16, kPaperRight = 544;
+struct PageColumn {
+    int left, right;
+    constexpr int Centre() const { return (left + right) / 2; }
+    constexpr int Width() const { return right - left; }
 };
-constexpr PageLayout kLayouts[2][2] = {
-    {{121, 112, 138, 180, 48, 210, 216}, {369, 112, 386, 180, 296, 210, 206}},  // spells
-    {{101, 92, 138, 190, 48, 220, 216}, {349, 92, 386, 190, 296, 220, 206}},    // elements
+constexpr PageColumn kColumns[2] = {{kPaperLeft + kRimMargin, kSpineLeft - kFoldMargin},     // left page
+                                    {kSpineRight + kFoldMargin, kPaperRight - kRimMargin}};  // right page
+// Heights on the page, by tab: spell icons are small, award icons tall.
+struct PageHeights {
+    int iconY, headerY, textBaseline;
 };
+constexpr PageHeights kHeights[2] = {{112, 180, 210}, {92, 190, 220}};  // spells, elements
 
 float Toward(float value, float target, float step) {
     if (value < target) return value + step < target ? value + step : target;
@@ -140,26 +146,30 @@ void CBookDialog::DrawPage(Graphics& g, int page, bool right) {
     const std::vector<BookEntry>& entries = spells ? book.spells : book.awards;
     if (page < 0 || page >= int(entries.size())) return;
     const BookEntry& entry = entries[size_t(page)];
-    const PageLayout& at = kLayouts[spells ? 0 : 1][right ? 1 : 0];
+    const PageColumn& column = kColumns[right ? 1 : 0];
+    const PageHeights& at = kHeights[spells ? 0 : 1];
     if (!entry.icon.empty())
-        if (Image* icon = gApp->GetCachedImage(entry.icon)) g.DrawImage(icon, at.iconX, at.iconY);
+        if (Image* icon = gApp->GetCachedImage(entry.icon))
+            g.DrawImage(icon, column.Centre() - icon->GetWidth() / 2, at.iconY);
     // A title wider than its page breaks onto more lines rather than run
     // over the spine into the facing page; the text moves down under it.
     Font* headline = gApp->GetFont(kFontHeadline);
-    const std::vector<std::wstring> header = FitLines(headline, entry.header, at.textWidth - kHeaderInset);
+    const std::vector<std::wstring> header = FitLines(headline, entry.header, column.Width());
     const int headerLine = headline ? headline->GetLineSpacing() : 0;
     for (size_t i = 0; i < header.size(); ++i)
-        DrawTextCentred(g, headline, header[i], float(at.headerCentreX), float(at.headerY + int(i) * headerLine));
+        DrawTextCentred(g, headline, header[i], float(column.Centre()), float(at.headerY + int(i) * headerLine),
+                        kInkOnPaper);
 
     Font* font = gApp->GetFont(kFontDialogs);
     if (!font) return;
+    const InkScope ink(font, kInkOnPaper);
     g.PushState();
     g.SetFont(font);
     g.SetColor(kInkOnPaper);
     // The wrapper puts the first baseline an ascent (less its padding) below the top.
     const int below = int(header.size() - 1) * headerLine;
     const int top = at.textBaseline + below - (font->GetAscent() - font->GetAscentPadding());
-    g.WriteWordWrapped(Rect(at.textX, top, at.textWidth, 0), entry.text);
+    g.WriteWordWrapped(Rect(column.left, top, column.Width(), 0), entry.text);
     g.PopState();
 }
 

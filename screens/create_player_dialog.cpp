@@ -1,6 +1,7 @@
 #include "screens/create_player_dialog.h"
 
 #include "app/game_app.h"
+#include "app/ink_scope.h"
 #include "app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
@@ -31,7 +32,7 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
     buttonClickSound = kStoneClick;
 
     field = new EditWidget(kNameField, this);
-    field->SetFont(gApp->GetFont(kFontSimple));
+    field->SetFont(InkCopy(gApp->GetFont(kFontSimple)).get());
     field->maxChars = kMaxPlayerNameChars;
     field->SetColor(EditWidget::COLOR_TEXT, kInkOnPaper);
     field->SetBounds(0, kFieldY, kFieldWidth, kFieldHeight);

@@ -13,6 +13,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "screens/achievements_dialog.h"
+#include "screens/book_dialog.h"
 #include "screens/image_button.h"
 #include "screens/replay_dialog.h"
 #include "screens/text_draw.h"
@@ -101,13 +102,15 @@ CMapBoard::CMapBoard(const std::string& boardPath)
     awardsButton = MakeImageButton(kAwardsButton, this, MapPart("button_map_awards"));
     // The way back to the menu in plain sight, not only inside the options.
     mainMenuButton = MakeImageButton(kMainMenuButton, this, MapPart("button_map_main_menu"));
-    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton}) AddChild(button);
+    // The spell book, to read before the first level as well as during one.
+    bookButton = MakeImageButton(kBookButton, this, "images/mainmenu/gui/part_11_book", kFacesOver);
+    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton, bookButton}) AddChild(button);
     UpdateButtons();
 }
 
 CMapBoard::~CMapBoard() {
     CloseOwnDialogs();
-    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton}) {
+    for (ButtonWidget* button : {optionsButton, awardsButton, mainMenuButton, bookButton}) {
         RemoveChild(button);
         delete button;
     }
@@ -124,6 +127,7 @@ void CMapBoard::CloseOwnDialogs() {
 ButtonWidget* CMapBoard::Button(int id) const {
     if (id == kOptionsButton) return optionsButton;
     if (id == kAwardsButton) return awardsButton;
+    if (id == kBookButton) return bookButton;
     return id == kMainMenuButton ? mainMenuButton : nullptr;
 }
 
@@ -233,6 +237,9 @@ void CMapBoard::OnButtonRelease(int id) {
     } else if (id == kMainMenuButton) {
         gApp->PlaySoundByName(kStoneClickSound);
         BackToMenu();
+    } else if (id == kBookButton) {
+        gApp->PlaySoundByName(kStoneClickSound);
+        if (!gApp->IsDialogOpen(kDialogBook)) CBookDialog::Open(nullptr);
     }
 }
 
@@ -246,6 +253,7 @@ void CMapBoard::Update() {
 
     UpdateDarkening();
     UpdateHover();
+    UpdateMarkerTip();
     AdvanceAnimations();
     if (HasCommand(Command::ToMap) || HasCommand(Command::ToGame)) {
         // Loading replaces this board; nothing of it may be touched after.
@@ -280,6 +288,30 @@ void CMapBoard::HoverAt(float x, float y) {
     hoveredLevel = level;
 }
 
+// A marker tells of its level only while the map itself has the player's
+// attention: no dialog over it, nothing pressed, nothing on its way.
+void CMapBoard::UpdateMarkerTip() {
+    const bool free = darkening == 0 && command.empty() && pressTimer > 0 && arrival == kArrivalNone;
+    const MapSetting* marker = free && hoveredLevel >= 0 ? FindMarker(markers, hoveredLevel) : nullptr;
+    if (marker)
+        markerTip.Update(marker->level, marker->x, marker->y);
+    else if (free)
+        markerTip.Update(-1, 0, 0);
+    else
+        markerTip.Hide();
+}
+
+MarkerFacts CMapBoard::FactsOf(int level) const {
+    const ProfileManager& profiles = gApp->Profiles();
+    MarkerFacts facts;
+    facts.level = level;
+    facts.won = profiles.IsLevelDone(level);
+    facts.boss = gApp->BossLevels().IsBossLevel(level);
+    facts.medal = LevelMedalOf(profiles, level);
+    facts.bestScore = profiles.LevelScore(level);
+    return facts;
+}
+
 void CMapBoard::AdvanceAnimations() {
     arrowPhase = Wrap(arrowPhase + kFrameStep, kArrowFrames);
     seaPhase = Wrap(seaPhase + kFrameStep, kSeaFrames);
@@ -307,6 +339,10 @@ void CMapBoard::UpdateButtons() {
     optionsButton->SetBounds(kOptionsX, kButtonsY + dy, optionsButton->width, optionsButton->height);
     awardsButton->SetBounds(kAwardsX, kButtonsY + dy, awardsButton->width, awardsButton->height);
     mainMenuButton->SetBounds(kMainMenuX, kButtonsY + dy, mainMenuButton->width, mainMenuButton->height);
+    // In the gap between the main-menu and awards buttons, however wide they are.
+    const int gapCentre = (mainMenuButton->x + mainMenuButton->width + awardsButton->x) / 2;
+    bookButton->SetBounds(gapCentre - bookButton->width / 2, kButtonsY + dy + (mainMenuButton->height - bookButton->height) / 2,
+                          bookButton->width, bookButton->height);
 }
 
 // --- Drawing -----------------------------------------------------------------
@@ -329,6 +365,7 @@ void CMapBoard::Draw(Graphics* g) {
     DrawStarAndArrow(*g);
     if (frame) g->DrawImage(frame, 0, 0);
     DrawTextCentred(*g, gApp->GetFont(kFontSimpleMed), std::to_wstring(totalScore), kScoreX, kScoreY);
+    if (markerTip.Note().IsShown()) markerTip.Draw(*g, FactsOf(markerTip.Level()));
 }
 
 void CMapBoard::DrawSea(Graphics& g) {
@@ -364,6 +401,12 @@ void CMapBoard::WriteState(JsonWriter& json) const {
     json.Field("current_level", currentLevel);
     json.Field("previous_level", previousLevel);
     json.Field("hovered_level", hoveredLevel);
+    json.Key("marker_tip").BeginObject();
+    json.Field("level", markerTip.Level());
+    json.Field("alpha", double(markerTip.Note().Alpha()));
+    json.EndObject();
+    json.Key("book_button").BeginArray().Int(bookButton->x).Int(bookButton->y).Int(bookButton->width);
+    json.Int(bookButton->height).EndArray();
     json.Field("chosen_level", chosenLevel);
     json.Field("press_timer", double(pressTimer) / 100.0);
     json.Field("arrival_state", arrival);

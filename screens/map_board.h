@@ -13,6 +13,7 @@
 #include "app/base_board.h"
 #include "app/data/game_settings.h"
 #include "app/dialog_actions.h"
+#include "screens/map_marker_tip.h"
 #include "screens/map_markers.h"
 #include "screens/options_dialog.h"
 
@@ -24,7 +25,7 @@ class Image;
 
 class CMapBoard : public CBaseBoard, public OptionsDialogActions, public ReplayDialogActions {
 public:
-    enum ButtonId { kOptionsButton = 1, kAwardsButton, kMainMenuButton };
+    enum ButtonId { kOptionsButton = 1, kAwardsButton, kMainMenuButton, kBookButton };
     enum ArrivalState { kArrivalNone = 0, kArrivalFadingIn = 1, kArrivalPlaying = 2 };
 
     static constexpr int kArrowFrames = 20;
@@ -71,6 +72,7 @@ public:
     int CurrentLevel() const { return currentLevel; }
     int PreviousLevel() const { return previousLevel; }
     int HoveredLevel() const { return hoveredLevel; }
+    const MapMarkerTip& MarkerTip() const { return markerTip; }
     int ChosenLevel() const { return chosenLevel; }
     int PressTimer() const { return pressTimer; }
     int Arrival() const { return arrival; }
@@ -92,6 +94,8 @@ public:
 private:
     void UpdateDarkening();
     void UpdateHover();
+    void UpdateMarkerTip();
+    MarkerFacts FactsOf(int level) const;
     void HoverAt(float x, float y);
     void AdvanceAnimations();
     void UpdateArrival();
@@ -113,6 +117,7 @@ private:
     int currentLevel = 1;
     int previousLevel = 0;
     int hoveredLevel = -1;
+    MapMarkerTip markerTip;
     int chosenLevel = 0;
     int pressTimer = kPressReady;
 
@@ -141,6 +146,7 @@ private:
     ButtonWidget* optionsButton = nullptr;  // children, owned
     ButtonWidget* awardsButton = nullptr;
     ButtonWidget* mainMenuButton = nullptr;
+    ButtonWidget* bookButton = nullptr;
     // Dialogs this map opened that call back into it; owned by the application.
     Dialog* optionsDialog = nullptr;
     Dialog* replayDialog = nullptr;

@@ -17,6 +17,7 @@
 #include "screens/options_dialog.h"
 #include "screens/profile_dialogs.h"
 #include "screens/survival_choice.h"
+#include "screens/book_dialog.h"
 #include "screens/text_draw.h"
 
 namespace Qorlu {
@@ -42,6 +43,7 @@ constexpr float kRowSpacing = 40.0f;
 constexpr float kRankX = 61.0f, kNameX = 91.0f, kScoresX = 296.0f, kTimeX = 419.0f, kEmptyRowX = 265.0f;
 constexpr float kHighlightX = 45.0f, kHighlightTop = 113.0f;
 constexpr float kWelcomeCentreX = 160.0f;
+constexpr float kBookButtonY = 316.0f;  // under the welcome panel, leaving with it
 constexpr float kCloudSpeeds[3] = {0.00006f, 0.00008f, 0.0001f};
 
 constexpr const char* kMenuMusic = "music/menu_theme.ogg";
@@ -53,7 +55,7 @@ constexpr const char* kResultSparkle = "sounds/interface/049_hall_of_fame_score"
 
 // Dialogs the menu darkens itself under.
 constexpr int kDarkeningDialogs[] = {kDialogOptions, kDialogUserManager, kDialogCreateUser, kDialogDeleteUser,
-                                     kDialogCredits};
+                                     kDialogCredits, kDialogBook};
 
 struct AnimationSpec {
     const char* file;
@@ -132,6 +134,7 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
     AddButton(kSurvivalStartButton, "survival_menuparts/button_start", kFaceDown | kFaceDisabled);
     AddButton(kSurvivalPrevButton, "survival_menuparts/button_prev");
     AddButton(kSurvivalNextButton, "survival_menuparts/button_next");
+    AddButton(kBookButton, "gui/part_11_book", kFacesOver);
 
     RefreshUnlocks();
     // Back in the menu, the hall of fame has no new entry left to celebrate.
@@ -161,7 +164,7 @@ ButtonWidget* CMenuBoard::AddButton(int id, const std::string& path, int faces) 
 }
 
 ButtonWidget* CMenuBoard::Button(int id) const {
-    return id >= 0 && id <= kSurvivalNextButton ? buttons[id] : nullptr;
+    return id >= 0 && id <= kBookButton ? buttons[id] : nullptr;
 }
 
 void CMenuBoard::RefreshUnlocks() {
@@ -249,6 +252,9 @@ void CMenuBoard::OnButtonRelease(int id) {
         gApp->PlaySound(kSoundPaperButtonClick);
         ShowUserManager();
         return;
+    case kBookButton:
+        if (!gApp->IsDialogOpen(kDialogBook)) CBookDialog::Open(nullptr);
+        break;
     case kDifficultyRightButton:
         profiles.NextDifficulty();
         break;
@@ -424,6 +430,7 @@ void CMenuBoard::PlaceButtons() {
     place(kWelcomePlayerButton, 20 - q, 212);
     place(kDifficultyRightButton, 260 - q, 149);
     place(kDifficultyLeftButton, 38 - q, 149);
+    place(kBookButton, kWelcomeCentreX - float(buttons[kBookButton]->width) / 2 - q, kBookButtonY);
     place(kSurvivalBackButton, kSurvivalX + survivalParts.Offset(1), 378);
     place(kSurvivalStartButton, kSurvivalX + survivalParts.Offset(2), 333);
     place(kSurvivalPrevButton, kSurvivalX + survivalParts.Offset(3), 284);
@@ -537,9 +544,10 @@ void CMenuBoard::WriteState(JsonWriter& json) const {
     // Where the buttons stand now, for input scripts.
     static const char* const kButtonNames[] = {
         "adventure", "survival", "hall_of_fame", "options", "credits", "quit", "welcome_player",
-        "difficulty_right", "difficulty_left", "survival_back", "survival_start", "survival_previous", "survival_next"};
+        "difficulty_right", "difficulty_left", "survival_back", "survival_start", "survival_previous", "survival_next",
+        "book"};
     json.Key("buttons").BeginObject();
-    for (int id = 0; id <= kSurvivalNextButton; ++id) {
+    for (int id = 0; id <= kBookButton; ++id) {
         const ButtonWidget* b = buttons[id];
         json.Key(kButtonNames[id]).BeginObject();
         json.Key("rect").BeginArray().Int(b->x).Int(b->y).Int(b->width).Int(b->height).EndArray();

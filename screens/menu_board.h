@@ -38,6 +38,7 @@ public:
         kSurvivalStartButton,
         kSurvivalPrevButton,
         kSurvivalNextButton,
+        kBookButton,  // the spell book, open to read before any level
     };
     static constexpr int kMainButtonCount = 6;
     static constexpr int kSurvivalPartCount = 4;  // desk, back, start, previous/next
@@ -123,7 +124,7 @@ private:
     Image* welcomePanel = nullptr;
     Image* resultsPanel = nullptr;
     Image* resultLine = nullptr;
-    ButtonWidget* buttons[kSurvivalNextButton + 1] = {};  // children, owned
+    ButtonWidget* buttons[kBookButton + 1] = {};  // children, owned
     // The dialogs this menu opened; registered with (and owned by) the application.
     Dialog* optionsDialog = nullptr;
     Dialog* creditsDialog = nullptr;

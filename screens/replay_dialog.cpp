@@ -6,6 +6,8 @@
 #include "framework/graphics/graphics.h"
 #include "profiles/medal_marks.h"
 #include "profiles/profile_manager.h"
+#include "framework/widgets/widget_manager.h"
+#include "screens/award_tip.h"
 #include "screens/boss_win_dialog.h"
 #include "screens/result_parts.h"
 
@@ -36,7 +38,7 @@ void CReplayDialog::OnFadedOut() {
 }
 
 void CReplayDialog::WriteState(JsonWriter& json) const {
-    json.Field("stage", PaperStageName(Fade().GetStage()));
+    WritePaperState(json);
     json.Field("level", level);
     json.Field("replay", replay);
 }
@@ -63,11 +65,39 @@ void CReplayLevelsDialog::DrawContent(Graphics* g) {
     DrawResultText(*g, std::to_wstring(score), centre, kScoreY);
     DrawResultText(*g, gApp->GetText(kAwardsText), centre, kAwardsY);
     DrawAwardIcons(*g, marks, marks.size());
+    if (medalTip.IsShown() && tipSlot >= 0) medalTip.Draw(*g, ApplicationTooltipLook(), AwardWords(marks[size_t(tipSlot)]));
+}
+
+// Resting the mouse on a medal tells what it was given for.
+void CReplayLevelsDialog::OnPaperUpdate() {
+    if (!Fade().IsShown()) {
+        medalTip.Hide();
+        return;
+    }
+    const WidgetManager* m = gApp->GetWidgetManager();
+    const int mx = m->lastMouseX - x, my = m->lastMouseY - y;
+    int under = -1;
+    for (size_t i = 0; i < marks.size() && i < size_t(kAwardSlotCount); ++i) {
+        const Rect cell(kAwardSlots[i].x, kAwardSlots[i].y, kAwardIconCell, kAwardIconCell);
+        if (cell.Contains(mx, my) && !AwardWords(marks[i]).text.empty()) under = int(i);
+    }
+    const float before = medalTip.Alpha();
+    medalTip.KeepWithin(Rect(0, 0, width, height));
+    const std::string key = under >= 0 ? marks[size_t(under)] : std::string();
+    medalTip.Update(key, under >= 0 ? Rect(kAwardSlots[under].x, kAwardSlots[under].y, kAwardIconCell, kAwardIconCell)
+                                    : Rect());
+    if (under >= 0 && medalTip.Key() == key) tipSlot = under;
+    if (before != medalTip.Alpha()) Invalidate();
+}
+
+std::string CReplayLevelsDialog::DescribedMark() const {
+    return medalTip.IsShown() && tipSlot >= 0 ? marks[size_t(tipSlot)] : std::string();
 }
 
 void CReplayLevelsDialog::WriteState(JsonWriter& json) const {
     CReplayDialog::WriteState(json);
     json.Field("score", score);
+    json.Field("described_mark", DescribedMark());
     json.Key("marks").BeginArray();
     for (const std::string& mark : marks) json.String(mark);
     json.EndArray();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialog_actions.h"
+#include "app/tooltip.h"
 #include "screens/paper_dialog.h"
 
 namespace Qorlu {
@@ -47,12 +48,18 @@ public:
     const std::vector<std::string>& Marks() const { return marks; }
     void WriteState(JsonWriter& json) const override;
 
+    // The medal whose tooltip shows; empty when none.
+    std::string DescribedMark() const;
+
 protected:
     void DrawContent(Graphics* g) override;
+    void OnPaperUpdate() override;
 
 private:
     int score;
     std::vector<std::string> marks;
+    Tooltip medalTip;
+    int tipSlot = -1;
 };
 
 class CReplayBossDialog : public CReplayDialog {

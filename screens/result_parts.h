@@ -32,8 +32,10 @@ const char* PaperStageName(PaperFade::Stage stage);
 void PlaceBottomButton(const Widget& dialog, ButtonWidget* button);
 void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* right);
 
-// Top-left corners of the award icons in dialog coordinates.
+// Top-left corners of the award icons in dialog coordinates, each in a
+// square cell of kAwardIconCell.
 inline constexpr int kAwardSlotCount = 6;
+inline constexpr int kAwardIconCell = 80;
 inline constexpr Point kAwardSlots[kAwardSlotCount] = {{40, 177},  {120, 177}, {200, 177},
                                                       {40, 257}, {120, 257}, {200, 257}};
 // The icons of the first `count` marks, one per slot; later marks and

@@ -1,6 +1,6 @@
 #include "screens/text_draw.h"
 
-#include "framework/fonts/image_font.h"
+#include "app/ink_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 
@@ -32,16 +32,12 @@ std::vector<std::wstring> FitLines(Font* font, const std::wstring& text, int wid
 
 void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, float y, const Color& colour) {
     if (!font) return;
-    // Ink on paper is drawn bare: the fonts' outline and drop shadow, there
-    // to keep light letters readable on any backdrop, smudge dark ones.
-    auto* ink = colour == kInkOnPaper ? dynamic_cast<ImageFont*>(font) : nullptr;
-    if (ink && !ink->AddTag("Ink")) ink = nullptr;
+    const InkScope ink(font, colour);
     g.PushState();
     g.SetFont(font);
     g.SetColor(colour);
     g.DrawString(text, x, y);
     g.PopState();
-    if (ink) ink->RemoveTag("Ink");
 }
 
 void DrawTextCentred(Graphics& g, Font* font, const std::wstring& text, float centreX, float y,

@@ -1,6 +1,7 @@
 #include "screens/user_manager_dialog.h"
 
 #include "app/game_app.h"
+#include "app/ink_scope.h"
 #include "app/json_writer.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
@@ -54,7 +55,8 @@ CUserManagerDialog::CUserManagerDialog(Image* background)
     buttonOverSound = kStoneOver;
     buttonClickSound = kStoneClick;
 
-    list = new ListWidget(kList, gApp->GetFont(kFontSimpleSmall), this);
+    listFont = InkCopy(gApp->GetFont(kFontSimpleSmall));
+    list = new ListWidget(kList, listFont.get(), this);
     list->SetColor(ListWidget::COLOR_TEXT, kInkOnPaper);
     list->SetColor(ListWidget::COLOR_TEXT_HILITE, kInkOnPaper);
     list->SetColor(ListWidget::COLOR_SELECT_TEXT, kInkOnPaper);

@@ -3,6 +3,7 @@
 // one selected, and buttons to choose, create and delete a player. It
 // appears and goes at once.
 
+#include <memory>
 #include <string>
 
 #include "app/dialog_actions.h"
@@ -12,6 +13,7 @@
 
 namespace Qorlu {
 
+class Font;
 class ListWidget;
 
 // The list's scroll bar: only the game's thumb picture, moved by the
@@ -58,6 +60,9 @@ protected:
     void OnEscape() override { Close(); }
 
 private:
+    // The list writes its names in ink with this copy of the small font;
+    // it draws only while the dialog lives.
+    std::unique_ptr<Font> listFont;
     ListWidget* list = nullptr;  // children, owned by the paper dialog
     CScrollbarWidget* scrollbar = nullptr;
 };

@@ -23,7 +23,7 @@ constexpr int kScoreY = 113;
 // An award icon's cell, the room kept between the description and what lies
 // above and below it, its margin from the paper's sides, and the mark under
 // the icon it describes.
-constexpr int kIconCell = 80, kDescriptionGap = 10, kDescriptionMargin = 24, kLineGap = 5;
+constexpr int kIconCell = kAwardIconCell, kDescriptionGap = 10, kDescriptionMargin = 24, kLineGap = 5;
 constexpr int kMarkWidth = 40, kMarkHeight = 3;
 }  // namespace
 

@@ -1,13 +1,14 @@
 #pragma once
 // What a spell does, told where a player meets it: while the mouse rests on
-// a spell button of the panel or on a bonus slot holding a spell, a small
-// paper note shows the spell's name and its line from the spell book.
+// a spell button of the panel or on a wall pocket, the game's tooltip shows
+// the spell's name and its line from the spell book, or for a pocket what a
+// coin does there.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/graphics/geometry.h"
+#include "app/tooltip.h"
 
 namespace Qorlu {
 
@@ -23,28 +24,29 @@ const BookEntry* FindSpellPage(const Book& book, const std::string& spell);
 
 class SpellTip {
 public:
-    static constexpr int kRestUpdates = 35;  // the mouse rests this long before the note shows
-    static constexpr float kFadeStep = 25.0f;
-    static constexpr int kGap = 6;           // between the note and what it tells of
+    static constexpr int kPocketText = 1450;       // what a coin does in a pocket
+    static constexpr int kEmptyPocketTitle = 1451;
+    static constexpr int kEmptyPocketText = 1452;
 
     // One update: the spot under (mouseX, mouseY) among the panel's shown
-    // buttons and the slots that hold a spell.
+    // buttons and the pockets.
     void Update(const SpellPanel& panel, const std::vector<std::unique_ptr<BonusSlot>>& slots, int mouseX,
                 int mouseY);
     void Draw(Graphics* g, BoardServices& services) const;
 
-    // The spell told of (or fading out); empty when none.
+    // The spell told of (or fading out from); empty when none, and for an
+    // empty pocket.
     const std::string& Spell() const { return spell; }
-    float Alpha() const { return alpha; }
-    // Where a note of w × h stands for a spot: over it, or under it when
-    // there is no room above; always on the screen.
-    static Rect NoteRect(const Rect& spot, int w, int h);
+    bool IsPocket() const { return pocket; }
+    float Alpha() const { return tooltip.Alpha(); }
+    const Tooltip& Note() const { return tooltip; }
+    // What the note says, by the spell book and the game's texts.
+    TooltipWords Words(BoardServices& services) const;
 
 private:
+    Tooltip tooltip;
     std::string spell;
-    Rect spot;
-    int rest = 0;
-    float alpha = 0;
+    bool pocket = false;
 };
 
 }  // namespace Qorlu

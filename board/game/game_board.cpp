@@ -176,7 +176,6 @@ void CGameBoard::OnAttached(WidgetManager* m) {
                      img ? img->GetHeight() : 0);
         m->AddChild(b);
     }
-    if (isTutorial) bookButton->SetDisabled(true);
 }
 
 void CGameBoard::OnDetached(WidgetManager* m) {

@@ -91,6 +91,12 @@ void CGameBoard::WriteState(JsonWriter& json) const {
             json.String(spell);
     }
     json.EndArray();
+    // The tooltip over a spell button or a pocket.
+    json.Key("spellTip").BeginObject();
+    json.Field("key", spellTip.Note().Key());
+    json.Field("alpha", double(spellTip.Alpha()));
+    json.EndObject();
+    json.Field("bookButtonDisabled", bookButton && bookButton->disabled);
     json.Key("flyingSpells").BeginArray();
     for (const std::string& name : FlyingSpellNames()) json.String(name);
     json.EndArray();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/dialog_paper.h"
+#include "app/ink_scope.h"
 #include "app/json_writer.h"
 #include "app/typewriter_fade.h"
 #include "board/board_services.h"
@@ -190,6 +191,7 @@ void CDialog::Draw(Graphics* g) {
         Image* frame = services.GetImage(file.big ? kBigFrame : kFrame);
         if (font && frame) {
             const std::wstring next = services.GetText(kNextText);
+            const InkScope ink(font, kInkOnPaper);
             const float x = 400.0f - float(font->StringWidth(next)) / 2;
             font->DrawString(g, x, NextLineBaseline(float(file.posY), float(frame->GetHeight())), next,
                              InkOnPaper(int(nextAlpha)), g->GetClipRect());

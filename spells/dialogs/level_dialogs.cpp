@@ -135,7 +135,7 @@ void CLevelDialogs::WriteState(JsonWriter& json) const {
     json.Field("stateBeforeDialog", stateBeforeDialog);
     json.Field("offersSkip", OffersSkip());
     script.WriteState(json);
-    hints.WriteState(json);
+    hints.WriteState(json, IsOpen());
     json.EndObject();
 }
 

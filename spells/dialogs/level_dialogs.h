@@ -62,8 +62,8 @@ public:
     // game or, on the first level, by a player who has won it.
     bool OffersSkip() const;
     void Draw(Graphics* g);
-    void DrawPlayHints(Graphics* g) const { hints.DrawPlayHints(g); }
-    void DrawOverlayHints(Graphics* g) const { hints.DrawOverlayHints(g); }
+    void DrawPlayHints(Graphics* g) const { hints.DrawPlayHints(g, IsOpen()); }
+    void DrawOverlayHints(Graphics* g) const { hints.DrawOverlayHints(g, IsOpen()); }
     void SpellArrived() { script.SpellArrived(*this); }
     bool TakesCast() { return script.TakesCast(); }
     void WriteState(JsonWriter& json) const;

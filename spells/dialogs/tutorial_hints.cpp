@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/json_writer.h"
+#include "app/place_beside.h"
+#include "board/basket_row.h"
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -25,6 +27,9 @@ constexpr float kCoinHintSeconds = 5.5f;
 constexpr float kGoalFloor = -400.0f;
 constexpr float kGoalHintSeconds = 6.0f;
 constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
+// A missed basket seen from the point where the ball fell in: its mouth,
+// just above the basket's picture, down to the basket's foot.
+constexpr int kBasketDepth = 110;
 
 // Moves a value with a start-to-show sound when it crosses from below 0 to
 // 0 or above (the spell and coin hints).
@@ -100,36 +105,53 @@ void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
     g->PopState();
 }
 
-void CTutorialHints::DrawPlayHints(Graphics* g) const {
-    if (!host.IsTutorialLevel()) return;
-    DrawPanel(g, kGoalText, goal);
-    DrawPanel(g, kSlotsText, slots);
-    DrawPanel(g, kSpellText, spell);
-    DrawPanel(g, kCoinsText, coins);
+int CTutorialHints::HintInView(bool dialogOpen) const {
+    if (dialogOpen) return 0;
+    if (host.MissHint() > 0) return kMissText;
+    if (host.IsTutorialLevel()) {
+        if (goal > 0) return kGoalText;
+        if (slots > 0) return kSlotsText;
+        if (spell > 0) return kSpellText;
+        if (coins > 0) return kCoinsText;
+    }
+    return bees > 0 ? kBeesText : 0;
 }
 
-void CTutorialHints::DrawOverlayHints(Graphics* g) const {
-    DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
+void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
+    switch (HintInView(dialogOpen)) {
+    case kGoalText: DrawPanel(g, kGoalText, goal); break;
+    case kSlotsText: DrawPanel(g, kSlotsText, slots); break;
+    case kSpellText: DrawPanel(g, kSpellText, spell); break;
+    case kCoinsText: DrawPanel(g, kCoinsText, coins); break;
+    default: break;
+    }
+}
 
-    const float miss = host.MissHint();
-    if (miss <= 0) return;
+Rect CTutorialHints::MissHintRect(int w, int h) const {
+    const int half = int(BasketRow::kBasketWidth) / 2;
+    return PlaceBeside(Rect(int(host.MissX()) - half, int(host.MissY()), 2 * half, kBasketDepth), w, h);
+}
+
+void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
+    const int inView = HintInView(dialogOpen);
+    if (inView == kBeesText) DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
+    if (inView != kMissText) return;
     BoardServices& services = host.Services();
     Image* frame = services.GetImage(kSmallFrame);
     if (!frame) return;
-    const int w = frame->GetWidth(), h = frame->GetHeight();
-    const int left = int(host.MissX()) - w / 2;
-    const int top = int(host.MissY()) + 80 - h / 2;
-    const int alpha = int(miss * kOpaque);
+    const Rect at = MissHintRect(frame->GetWidth(), frame->GetHeight());
+    const int alpha = int(host.MissHint() * kOpaque);
     g->PushState();
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, alpha));
-    g->DrawImage(frame, left, top);
-    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), Rect(left, top, w, h), alpha);
+    g->DrawImage(frame, at.x, at.y);
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), at, alpha);
     g->PopState();
 }
 
-void CTutorialHints::WriteState(JsonWriter& json) const {
+void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
     json.Key("hints").BeginObject();
+    json.Field("in_view", HintInView(dialogOpen));
     json.Field("goal", double(goal));
     json.Field("slots", double(slots));
     json.Field("spell", double(spell));

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "framework/graphics/geometry.h"
+
 namespace Qorlu {
 
 class DialogHost;
@@ -30,11 +32,18 @@ public:
 
     // Every play tick.
     void Update();
+    // One note at a time: the text of the hint the player sees now, or 0.
+    // None while a dialog or tip box is open; the miss hint, which answers
+    // what just happened, before the others.
+    int HintInView(bool dialogOpen) const;
     // With the play drawing: the level-1 hints.
-    void DrawPlayHints(Graphics* g) const;
+    void DrawPlayHints(Graphics* g, bool dialogOpen) const;
     // With the overlay drawing: the bee and miss hints.
-    void DrawOverlayHints(Graphics* g) const;
-    void WriteState(JsonWriter& json) const;
+    void DrawOverlayHints(Graphics* g, bool dialogOpen) const;
+    // Where a miss hint of w × h stands: beside the basket the ball fell
+    // into, never over it.
+    Rect MissHintRect(int w, int h) const;
+    void WriteState(JsonWriter& json, bool dialogOpen) const;
 
     float GoalValue() const { return goal; }
     float SlotsValue() const { return slots; }

@@ -38,7 +38,10 @@ struct TextBox {
 // and their shadows may cover nearly half of it); the letters' face is the
 // larger of the groups of pixels clearly lighter or clearly darker than it
 // ("clearly": beyond the paper's own mottling, which would otherwise
-// outnumber thin letters drawn without an outline).
+// outnumber thin letters drawn without an outline). Its value is the
+// quartile farthest from the paper, the strokes' core: letters drawn bare
+// have a smooth rim about as wide as their strokes, and the group's median
+// would read that rim instead of the letters.
 double FaceContrast(const Qorlu::ImageData& image, const TextBox& box) {
     std::vector<double> all;
     for (int y = box.y0; y < box.y1; ++y)
@@ -53,10 +56,12 @@ double FaceContrast(const Qorlu::ImageData& image, const TextBox& box) {
         if (l > paper + kClearly) lighter.push_back(l);
         if (l < paper - kClearly) darker.push_back(l);
     }
-    std::vector<double>& face = lighter.size() > darker.size() ? lighter : darker;
+    const bool light = lighter.size() > darker.size();
+    std::vector<double>& face = light ? lighter : darker;
     if (face.empty()) return 1.0;
-    std::nth_element(face.begin(), face.begin() + face.size() / 2, face.end());
-    const double letters = face[face.size() / 2];
+    const size_t core = light ? face.size() * 3 / 4 : face.size() / 4;
+    std::nth_element(face.begin(), face.begin() + long(core), face.end());
+    const double letters = face[core];
     return (std::max(paper, letters) + 0.05) / (std::min(paper, letters) + 0.05);
 }
 

@@ -25,24 +25,6 @@ TEST(SpellPage, IsTheBookPageShowingTheSpellsButton) {
     EXPECT_EQ(FindSpellPage(book, "empty"), nullptr);
 }
 
-TEST(SpellTipNote, StandsOverItsSpotOrUnderItAndOnTheScreen) {
-    struct Case {
-        Rect spot;
-        Rect note;
-    };
-    const Case cases[] = {
-        {Rect(380, 500, 40, 40), Rect(270, 384, 260, 110)},  // a panel button: above, centred
-        {Rect(150, 60, 40, 40), Rect(40, 106, 260, 110)},    // a high slot: below
-        {Rect(10, 300, 40, 40), Rect(0, 184, 260, 110)},     // at the left edge: kept on the screen
-        {Rect(770, 300, 40, 40), Rect(540, 184, 260, 110)},  // at the right edge
-    };
-    for (const Case& c : cases) {
-        const Rect at = SpellTip::NoteRect(c.spot, 260, 110);
-        EXPECT_EQ(at.x, c.note.x) << c.spot.x << ", " << c.spot.y;
-        EXPECT_EQ(at.y, c.note.y) << c.spot.x << ", " << c.spot.y;
-    }
-}
-
 class SpellTipTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +47,7 @@ protected:
 };
 
 TEST_F(SpellTipTest, ShowsOnlyAfterTheMouseRestsOnAShownSpellAndFadesWhenItLeaves) {
-    Rest(320, 540, SpellTip::kRestUpdates - 1);
+    Rest(320, 540, Tooltip::kRestUpdates - 1);
     EXPECT_EQ(tip.Spell(), "freeze");
     EXPECT_EQ(tip.Alpha(), 0.0f) << "a mouse passing by is not told";
     Rest(320, 540, 20);

@@ -57,9 +57,9 @@ public:
     bool BeesFlying() const override { return false; }
     bool BeeOnScreen() const override { return false; }
     bool LevelThreeFlag() const override { return false; }
-    float MissX() const override { return 400; }
-    float MissY() const override { return 80; }
-    float MissHint() const override { return 0; }
+    float MissX() const override { return missX; }
+    float MissY() const override { return missY; }
+    float MissHint() const override { return missHint; }
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override {
         slotSpells.push_back({slot, spell, delay});
     }
@@ -86,6 +86,7 @@ public:
     int floatingTexts = 0;
     int lives = 3;
     bool extraLifeShowing = false;
+    float missX = 400, missY = 80, missHint = 0;
     std::vector<Point> brickClicks;
     int playTicks = 0;
     std::vector<SlotSpell> slotSpells;
