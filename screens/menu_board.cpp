@@ -11,6 +11,7 @@
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "profiles/profile_manager.h"
+#include "screens/confirm_dialog.h"
 #include "screens/credits_dialog.h"
 #include "screens/image_button.h"
 #include "screens/meshes/mesh_animation.h"
@@ -53,7 +54,10 @@ constexpr const char* kResultSparkle = "sounds/interface/049_hall_of_fame_score"
 
 // Dialogs the menu darkens itself under.
 constexpr int kDarkeningDialogs[] = {kDialogOptions, kDialogUserManager, kDialogCreateUser, kDialogDeleteUser,
-                                     kDialogCredits};
+                                     kDialogCredits, kDialogConfirm};
+
+// "Quit the game?"
+constexpr int kQuitQuestionText = 1302;
 
 struct AnimationSpec {
     const char* file;
@@ -192,10 +196,18 @@ void CMenuBoard::OnButtonEnter(int id) {
     gApp->PlaySound(id == kWelcomePlayerButton ? kSoundPaperButtonOver : kSoundWoodButtonOver);
 }
 
-// Escape leaves the survival panel as its back button does.
+// Escape leaves the survival panel as its back button does; in the menu
+// itself, the way back is out of the game, after asking.
 void CMenuBoard::OnKeyDown(int key) {
-    if (key == KEYCODE_ESCAPE && HasCommand(Command::ToSurvive) && survivalLevelPath.empty())
+    if (key != KEYCODE_ESCAPE || !survivalLevelPath.empty()) return;
+    if (HasCommand(Command::ToSurvive))
         OnButtonRelease(kSurvivalBackButton);
+    else if (command.empty() && !AnyMenuDialogOpen())
+        AskToQuit();
+}
+
+void CMenuBoard::AskToQuit() {
+    CConfirmDialog::Ask({kQuitQuestionText}, [] { gApp->Shutdown(); });
 }
 
 void CMenuBoard::OnButtonPress(int id) {
@@ -243,7 +255,7 @@ void CMenuBoard::OnButtonRelease(int id) {
         break;
     case kQuitButton:
         gApp->PlaySound(kSoundWoodButtonClick);
-        gApp->Shutdown();
+        AskToQuit();
         return;
     case kWelcomePlayerButton:
         gApp->PlaySound(kSoundPaperButtonClick);

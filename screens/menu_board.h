@@ -81,6 +81,8 @@ public:
 
 private:
     void RefreshUnlocks();
+    // Quits once the player says yes.
+    void AskToQuit();
     void UpdateCommand();
     void SlideMainButtonsOut();
     void SlideMainButtonsHome();
