@@ -112,7 +112,15 @@ void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
-    const int pointSize = std::clamp(h * 2 / 5, 7, 18);
+    // A caption keeps half the button's height clear at either end (a
+    // quarter of its width on a small square one), as the rounded corners
+    // need, and gets smaller when it would not.
+    int pointSize = std::clamp(h * 2 / 5, 7, 18);
+    if (!label.empty()) {
+        const int room = w - 2 * std::min(h / 2, w / 4);
+        Canvas measure(1, 1);
+        while (pointSize > 7 && measure.TextWidth(label, pointSize) > room) --pointSize;
+    }
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;
