@@ -149,6 +149,8 @@ CMenuBoard::~CMenuBoard() {
     // the current board.
     if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);
     if (creditsDialog && gApp->FindDialog(kDialogCredits) == creditsDialog) gApp->CloseDialog(kDialogCredits);
+    // Whether to quit is a question about the menu, not the next screen.
+    if (quitQuestion && gApp->FindDialog(kDialogConfirm) == quitQuestion) gApp->CloseDialog(kDialogConfirm);
     for (ButtonWidget*& button : buttons) {
         if (!button) continue;
         RemoveChild(button);
@@ -207,7 +209,7 @@ void CMenuBoard::OnKeyDown(int key) {
 }
 
 void CMenuBoard::AskToQuit() {
-    CConfirmDialog::Ask({kQuitQuestionText}, [] { gApp->Shutdown(); });
+    quitQuestion = CConfirmDialog::Ask({kQuitQuestionText}, [] { gApp->Shutdown(); });
 }
 
 void CMenuBoard::OnButtonPress(int id) {

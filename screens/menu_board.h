@@ -129,6 +129,7 @@ private:
     // The dialogs this menu opened; registered with (and owned by) the application.
     Dialog* optionsDialog = nullptr;
     Dialog* creditsDialog = nullptr;
+    Dialog* quitQuestion = nullptr;
 };
 
 }  // namespace Qorlu

@@ -188,6 +188,18 @@ TEST_F(MenuBoardTest, QuitAndEscapeAskBeforeTheGameEnds) {
     EXPECT_EQ(question(), nullptr) << "no question while the menu is on its way to the options";
 }
 
+TEST_F(MenuBoardTest, TheQuitQuestionGoesWithTheMenu) {
+    AddPlayers({L"Mira"});
+    Build();
+    menu->OnKeyDown(KEYCODE_ESCAPE);
+    ASSERT_NE(app->FindDialog(kDialogConfirm), nullptr);
+    app->GetWidgetManager()->RemoveChild(menu);
+    delete menu;
+    menu = nullptr;
+    EXPECT_EQ(app->FindDialog(kDialogConfirm), nullptr) << "the next screen is not asked whether to quit";
+    Step();
+}
+
 TEST_F(MenuBoardTest, WithoutPlayersTheCreateDialogOpensAndStays) {
     Build();
     Step();
