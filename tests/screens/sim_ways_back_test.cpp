@@ -191,7 +191,8 @@ TEST_F(SimWaysBackTest, EscapeOnTheLevelFailedDialogLeavesToTheMap) {
     const std::string level = "--draw-every 0 --player qorlute --level data/levels/level_4.xml";
     const long end = 240000;
     std::string watch;
-    for (long t = 0; t <= end; t += 1000) watch += "at " + std::to_string(t) + " state {dir}/lose_" + std::to_string(t) + ".json\n";
+    for (long t = 0; t <= end; t += 1000)
+        watch += "at " + std::to_string(t) + " state {dir}/lose_" + std::to_string(t) + ".json\n";
     ASSERT_EQ(Run("lose", watch + "at " + std::to_string(end) + " quit\n", level), 0) << Output("lose");
     long lost = -1;
     for (long t = 0; t <= end && lost < 0; t += 1000)

@@ -27,7 +27,9 @@ TEST(ButtonCaption, FitsBetweenTheRoundedEndsAndShrinksOnlyWhenItMust) {
         const int size = CaptionPointSize(c.label, c.w, c.h);
         EXPECT_LE(measure.TextWidth(c.label, size), CaptionRoom(c.w, c.h));
         EXPECT_EQ(size < c.h * 2 / 5, c.shrinks);
-        if (c.shrinks) EXPECT_GT(measure.TextWidth(c.label, size + 1), CaptionRoom(c.w, c.h)) << "no smaller than needed";
+        if (c.shrinks) {
+            EXPECT_GT(measure.TextWidth(c.label, size + 1), CaptionRoom(c.w, c.h)) << "no smaller than needed";
+        }
     }
     EXPECT_EQ(CaptionRoom(110, 40), 70) << "half the height clear at either end";
     EXPECT_EQ(CaptionRoom(40, 30), 20) << "a quarter of the width on a small button";
