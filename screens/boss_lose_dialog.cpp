@@ -6,7 +6,7 @@
 namespace Qorlu {
 
 CLoseBossDialog::CLoseBossDialog(Image* backgroundImage, ResultDialogActions* openerActions)
-    : CLoseDialog(backgroundImage, kDialogLoseBoss, kPicture, openerActions) {}
+    : CLoseDialog(backgroundImage, kDialogLoseBoss, kPicture, kReasonText, openerActions) {}
 
 CLoseBossDialog* CLoseBossDialog::Open(ResultDialogActions* actions) {
     auto* dialog = new CLoseBossDialog(gApp->GetCachedImage(kBackground), actions);

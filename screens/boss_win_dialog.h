@@ -26,6 +26,7 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    void OnEscape() override { OnPaperButton(kNextStageButton); }
     void OnFadedOut() override;
 
 private:

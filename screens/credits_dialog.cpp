@@ -14,8 +14,10 @@ namespace Qorlu {
 
 namespace {
 // The text window's width and top; it and the lines under it are centred
-// on the parchment, as the OK button below them.
-constexpr int kTextWindowWidth = 480, kTextWindowTop = 17, kTextWindowHeight = 505;
+// on the parchment, as the OK button below them. The lines vanish this far
+// above the button, so that none seems to run on under it.
+constexpr int kTextWindowWidth = 480, kTextWindowTop = 17, kClearAboveButton = 24;
+constexpr int kButtonMargin = 20;
 }  // namespace
 
 CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> creditLines)
@@ -23,7 +25,9 @@ CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> cred
       lines(std::move(creditLines)),
       scroll(int(lines.size()), height) {
     ButtonWidget* ok = AddImageButton(kOkButton, "images/mainmenu/credits_menuparts/button_ok");
-    ok->SetBounds(width / 2 - ok->width / 2, height - ok->height - 20, ok->width, ok->height);
+    ok->SetBounds(width / 2 - ok->width / 2, height - ok->height - kButtonMargin, ok->width, ok->height);
+    textWindow = Rect((width - kTextWindowWidth) / 2, kTextWindowTop, kTextWindowWidth,
+                      ok->y - kClearAboveButton - kTextWindowTop);
 }
 
 CCreditsDialog* CCreditsDialog::Open() {
@@ -35,7 +39,7 @@ CCreditsDialog* CCreditsDialog::Open() {
 void CCreditsDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     g->PushState();
-    const Rect window((width - kTextWindowWidth) / 2, kTextWindowTop, kTextWindowWidth, kTextWindowHeight);
+    const Rect& window = textWindow;
     g->ClipRect(window);
     for (size_t i = 0; i < lines.size(); ++i) {
         const float y = scroll.LineY(int(i));

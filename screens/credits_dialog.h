@@ -22,6 +22,8 @@ public:
 
     void OnKeyDown(int key) override;
     const CreditsScroll& Scroll() const { return scroll; }
+    // Where the lines show, in dialog coordinates: clear above the OK button.
+    const Rect& TextWindow() const { return textWindow; }
     void WriteState(JsonWriter& json) const override;
 
 protected:
@@ -32,6 +34,7 @@ protected:
 private:
     std::vector<std::wstring> lines;
     CreditsScroll scroll;
+    Rect textWindow;
 };
 
 }  // namespace Qorlu

@@ -143,6 +143,19 @@ void CHallOfFameBoard::PlaceBackButton() {
                           backButton->height);
 }
 
+void CHallOfFameBoard::DrawHeadings(Graphics& g) {
+    using namespace HallOfFameRows;
+    Font* font = gApp->GetFont(kFontSimpleSmall);
+    Font* figures = gApp->GetFont(kFontSimpleMed);
+    const float y = offset + kHeadingBaseline;
+    DrawTextAt(g, font, gApp->GetText(kFirstHeadingText), kNameX, y, kInkOnPaper);
+    DrawTextCentred(g, font, gApp->GetText(kFirstHeadingText + 1), kScoresCentreX, y, kInkOnPaper);
+    // Over the medal counts, which stand left-aligned and mostly one digit wide.
+    const float digit = float(TextWidth(figures, L"0"));
+    for (int m = 0; m < 3; ++m)
+        DrawTextCentred(g, font, gApp->GetText(kFirstHeadingText + 2 + m), kMedalX[m] + digit / 2, y, kInkOnPaper);
+}
+
 void CHallOfFameBoard::DrawRows(Graphics& g) {
     using namespace HallOfFameRows;
     Font* font = gApp->GetFont(kFontSimpleMed);
@@ -169,6 +182,7 @@ void CHallOfFameBoard::Draw(Graphics* g) {
     if (panel) g->DrawImageF(panel, 0.0f, offset);
     if (highlightedRow >= 0 && highlight)
         g->DrawImageF(highlight, HallOfFameRows::kHighlightX, offset + HallOfFameRows::LineTop(highlightedRow));
+    DrawHeadings(*g);
     DrawRows(*g);
 }
 

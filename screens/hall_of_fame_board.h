@@ -61,6 +61,7 @@ private:
     void Leave();
     void StartSparkle();
     void PlaceBackButton();
+    void DrawHeadings(Graphics& g);
     void DrawRows(Graphics& g);
 
     float offset = kHidden;

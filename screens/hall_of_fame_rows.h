@@ -25,6 +25,10 @@ inline constexpr float kScoresCentreX = 350.0f;
 inline constexpr float kMedalX[3] = {545.0f, 618.0f, 692.0f};  // gold, silver, bronze
 inline constexpr float kEmptyCentreX = 400.0f;
 inline constexpr int kEmptyText = 62;
+// The columns' headings, under the title and over the first row: the
+// player, the score, then gold, silver and bronze (game texts in order).
+inline constexpr float kHeadingBaseline = 106.0f;
+inline constexpr int kFirstHeadingText = 1501;
 
 inline float Baseline(int row) { return kTop + kSpacing * float(row); }
 inline float LineTop(int row) { return kLineTop + kSpacing * float(row); }

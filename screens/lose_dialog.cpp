@@ -11,18 +11,20 @@ namespace Qorlu {
 
 namespace {
 constexpr int kHeaderText = 36, kHeaderY = 40;
-constexpr int kLinesText = 37, kLinesY = 65;
+// Why the level was lost: a ball with no life left.
+constexpr int kReasonText = 37, kReasonY = 65;
 constexpr int kPictureX = 38, kPictureY = 60;
 }  // namespace
 
 CLoseDialog::CLoseDialog(Image* backgroundImage, ResultDialogActions* openerActions)
-    : CLoseDialog(backgroundImage, kDialogLose, kPicture, openerActions) {}
+    : CLoseDialog(backgroundImage, kDialogLose, kPicture, kReasonText, openerActions) {}
 
-CLoseDialog::CLoseDialog(Image* backgroundImage, int dialogId, const char* picturePath,
+CLoseDialog::CLoseDialog(Image* backgroundImage, int dialogId, const char* picturePath, int reason,
                          ResultDialogActions* openerActions)
     : CPaperDialog(backgroundImage, dialogId, kWaitSeconds),
       actions(openerActions),
-      picture(gApp->GetCachedImage(picturePath)) {
+      picture(gApp->GetCachedImage(picturePath)),
+      reasonText(reason) {
     ButtonWidget* toMap = AddImageButton(kBackToMapButton, "images/mainmenu/defeat_menuparts/button_back_to_map");
     ButtonWidget* restart = AddImageButton(kRestartButton, "images/mainmenu/defeat_menuparts/button_restart_level");
     PlaceBottomButtons(*this, toMap, restart);
@@ -40,7 +42,7 @@ void CLoseDialog::DrawContent(Graphics* g) {
     if (picture) g->DrawImage(picture, kPictureX, kPictureY);
     const float centre = float(width) / 2.0f;
     DrawResultText(*g, gApp->GetText(kHeaderText), centre, kHeaderY);
-    DrawResultText(*g, gApp->GetText(kLinesText), centre, kLinesY);
+    DrawResultText(*g, gApp->GetText(reasonText), centre, kReasonY);
 }
 
 void CLoseDialog::OnPaperButton(int id) {

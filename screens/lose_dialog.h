@@ -22,20 +22,25 @@ public:
 
     // "to_map", "restart_level" or empty while no button was chosen.
     const std::string& Action() const { return action; }
+    // The game text that says why the level was lost.
+    int ReasonText() const { return reasonText; }
     void WriteState(JsonWriter& json) const override;
 
 protected:
-    // The boss variant: another id and picture.
-    CLoseDialog(Image* background, int id, const char* picture, ResultDialogActions* actions);
+    // The boss variant: another id, picture and reason.
+    CLoseDialog(Image* background, int id, const char* picture, int reasonText, ResultDialogActions* actions);
 
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    // Escape is the way back: to the map.
+    void OnEscape() override { OnPaperButton(kBackToMapButton); }
     void OnWaitOver() override;
     void OnFadedOut() override;
 
 private:
     ResultDialogActions* actions;
     Image* picture;
+    int reasonText;
     std::string action;
 };
 

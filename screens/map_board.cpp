@@ -32,6 +32,8 @@ constexpr int kOptionsX = 675, kAwardsX = 417, kMainMenuX = 159, kButtonsY = 520
 constexpr int kSeaTile = 100;
 constexpr int kScreenW = 800, kScreenH = 600;
 constexpr float kScoreX = 584, kScoreY = 554;
+// From a marker's centre to the baseline of its number.
+constexpr float kMarkerNumberDrop = 4.0f;
 constexpr int kLastLevel = kCampaignLevelCount;
 
 // Dialogs the map darkens itself under.
@@ -74,7 +76,7 @@ void DrawCentred(Graphics& g, Image* image, float x, float y) {
 }  // namespace
 
 CMapBoard::CMapBoard(const std::string& boardPath)
-    : CBaseBoard(boardPath), markers(GetGameSettings().mapSettings) {
+    : CBaseBoard(boardPath), markers(GetGameSettings().mapSettings), route(RouteDots(markers)) {
     ProfileManager& profiles = gApp->Profiles();
     profiles.ClearHallOfFameLastName();
     currentLevel = MapLevelNumber(profiles.CurrentLevelFile());
@@ -90,6 +92,7 @@ CMapBoard::CMapBoard(const std::string& boardPath)
     const char* layerNames[3] = {"water_gradient", "water_reflection", "world_map_top"};
     for (int i = 0; i < 3; ++i) layers[i] = gApp->GetCachedImage(MapPart(layerNames[i]));
     frame = gApp->GetCachedImage(MapPart("worldmap_menu"));
+    routeDot = gApp->GetCachedImage(MapPart("route_dot"));
 
     arrow = arrowTarget = ArrowPositionFor(markers, currentLevel);
     arrowVisible = !profiles.IsLevelDone(kLastLevel);
@@ -361,6 +364,7 @@ std::string CMapBoard::MarkerImageOf(int level) const {
 void CMapBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
     DrawSea(*g);
+    DrawRoute(*g, route, currentLevel, routeDot);
     DrawMarkers(*g);
     DrawStarAndArrow(*g);
     if (frame) g->DrawImage(frame, 0, 0);
@@ -376,10 +380,15 @@ void CMapBoard::DrawSea(Graphics& g) {
         if (layer) g.DrawImage(layer, 0, 0);
 }
 
+// Each marker carries its level's number, so that a player can find a
+// level on the map without clicking through it.
 void CMapBoard::DrawMarkers(Graphics& g) {
+    Font* numbers = gApp->GetFont(kFontSimpleSmall);
     for (const MapSetting& marker : markers) {
         const std::string name = MarkerImageOf(marker.level);
-        if (!name.empty()) DrawCentred(g, gApp->GetCachedImage(MapPart(name)), marker.x, marker.y);
+        if (name.empty()) continue;
+        DrawCentred(g, gApp->GetCachedImage(MapPart(name)), marker.x, marker.y);
+        DrawTextCentred(g, numbers, std::to_wstring(marker.level), marker.x, marker.y + kMarkerNumberDrop);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "app/dialog_actions.h"
 #include "screens/map_marker_tip.h"
 #include "screens/map_markers.h"
+#include "screens/map_route.h"
 #include "screens/options_dialog.h"
 
 namespace Qorlu {
@@ -114,6 +115,7 @@ private:
     void DrawStarAndArrow(Graphics& g);
 
     std::vector<MapSetting> markers;  // taken when built
+    std::vector<RouteDot> route;      // made from the markers
     int currentLevel = 1;
     int previousLevel = 0;
     int hoveredLevel = -1;
@@ -143,6 +145,7 @@ private:
     std::vector<Image*> starFrames[3];  // gold, silver, bronze
     Image* layers[3] = {};
     Image* frame = nullptr;
+    Image* routeDot = nullptr;
     ButtonWidget* optionsButton = nullptr;  // children, owned
     ButtonWidget* awardsButton = nullptr;
     ButtonWidget* mainMenuButton = nullptr;

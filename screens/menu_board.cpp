@@ -11,6 +11,7 @@
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "profiles/profile_manager.h"
+#include "screens/confirm_dialog.h"
 #include "screens/credits_dialog.h"
 #include "screens/image_button.h"
 #include "screens/meshes/mesh_animation.h"
@@ -55,7 +56,10 @@ constexpr const char* kResultSparkle = "sounds/interface/049_hall_of_fame_score"
 
 // Dialogs the menu darkens itself under.
 constexpr int kDarkeningDialogs[] = {kDialogOptions, kDialogUserManager, kDialogCreateUser, kDialogDeleteUser,
-                                     kDialogCredits, kDialogBook};
+                                     kDialogCredits, kDialogBook, kDialogConfirm};
+
+// "Quit the game?"
+constexpr int kQuitQuestionText = 1302;
 
 struct AnimationSpec {
     const char* file;
@@ -148,6 +152,8 @@ CMenuBoard::~CMenuBoard() {
     // the current board.
     if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);
     if (creditsDialog && gApp->FindDialog(kDialogCredits) == creditsDialog) gApp->CloseDialog(kDialogCredits);
+    // Whether to quit is a question about the menu, not the next screen.
+    if (quitQuestion && gApp->FindDialog(kDialogConfirm) == quitQuestion) gApp->CloseDialog(kDialogConfirm);
     for (ButtonWidget*& button : buttons) {
         if (!button) continue;
         RemoveChild(button);
@@ -195,10 +201,18 @@ void CMenuBoard::OnButtonEnter(int id) {
     gApp->PlaySound(id == kWelcomePlayerButton ? kSoundPaperButtonOver : kSoundWoodButtonOver);
 }
 
-// Escape leaves the survival panel as its back button does.
+// Escape leaves the survival panel as its back button does; in the menu
+// itself, the way back is out of the game, after asking.
 void CMenuBoard::OnKeyDown(int key) {
-    if (key == KEYCODE_ESCAPE && HasCommand(Command::ToSurvive) && survivalLevelPath.empty())
+    if (key != KEYCODE_ESCAPE || !survivalLevelPath.empty()) return;
+    if (HasCommand(Command::ToSurvive))
         OnButtonRelease(kSurvivalBackButton);
+    else if (command.empty() && !AnyMenuDialogOpen())
+        AskToQuit();
+}
+
+void CMenuBoard::AskToQuit() {
+    quitQuestion = CConfirmDialog::Ask({kQuitQuestionText}, [] { gApp->Shutdown(); });
 }
 
 void CMenuBoard::OnButtonPress(int id) {
@@ -246,7 +260,7 @@ void CMenuBoard::OnButtonRelease(int id) {
         break;
     case kQuitButton:
         gApp->PlaySound(kSoundWoodButtonClick);
-        gApp->Shutdown();
+        AskToQuit();
         return;
     case kWelcomePlayerButton:
         gApp->PlaySound(kSoundPaperButtonClick);

@@ -82,6 +82,8 @@ public:
 
 private:
     void RefreshUnlocks();
+    // Quits once the player says yes.
+    void AskToQuit();
     void UpdateCommand();
     void SlideMainButtonsOut();
     void SlideMainButtonsHome();
@@ -128,6 +130,7 @@ private:
     // The dialogs this menu opened; registered with (and owned by) the application.
     Dialog* optionsDialog = nullptr;
     Dialog* creditsDialog = nullptr;
+    Dialog* quitQuestion = nullptr;
 };
 
 }  // namespace Qorlu

@@ -99,7 +99,8 @@ void COptionsDialog::LayOut() {
         PlaceCentred(toMainMenuButton, h - 120);
         PlaceCentred(closeButton, h - 80);
     } else {
-        PlaceCentred(closeButton, h - 110);
+        // As low as on the map, so that no empty paper is left under it.
+        PlaceCentred(closeButton, h - 80);
     }
 }
 

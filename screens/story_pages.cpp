@@ -39,6 +39,10 @@ StoryPages::ClickResult StoryPages::Click() {
         writtenTime = duration;
         return ClickResult::Completed;
     }
+    return Skip();
+}
+
+StoryPages::ClickResult StoryPages::Skip() {
     if (index + 1 < Count()) {
         Begin(index + 1);
         return ClickResult::Turned;

@@ -1,8 +1,9 @@
 #pragma once
 // The paragraphs of a story and the clock that writes them out: each takes
 // its length in characters / 30 seconds; a click completes the paragraph
-// being written, or turns to the next one once it stands complete. The
-// invitation to click fades in while a paragraph stands complete.
+// being written, or turns to the next one once it stands complete; a skip
+// turns at once. The invitation to click fades in while a paragraph stands
+// complete.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // One update of the hint: rises while the paragraph is complete.
     void UpdateHint();
     ClickResult Click();
+    // Turns to the next paragraph whether or not this one is complete;
+    // Finished on the last.
+    ClickResult Skip();
 
     int Count() const { return int(texts.size()); }
     int Index() const { return index; }

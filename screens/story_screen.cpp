@@ -5,7 +5,6 @@
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
-#include "screens/options_dialog.h"
 #include "screens/story_pictures.h"
 #include "screens/text_draw.h"
 #include "app/typewriter_fade.h"
@@ -27,19 +26,20 @@ CStoryScreen::CStoryScreen(const std::string& boardPath)
 
 CStoryScreen::~CStoryScreen() {
     if (penRunning) gApp->StopPenSound();
-    // The dialog calls back into the current board; it must not outlive us.
-    if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);
 }
 
-void CStoryScreen::OnOptionsClosed() { SetCommand(Command::CloseOptions); }
-
+// Escape is the way on for a reader who has seen enough: the next
+// paragraph, or out of the story after the last.
 void CStoryScreen::OnKeyDown(int key) {
-    if (key == KEYCODE_ESCAPE && command.empty()) SetCommand(Command::StartOptions);
+    if (key == KEYCODE_ESCAPE && command.empty()) Follow(pages.Skip());
 }
 
 void CStoryScreen::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clicks*/) {
-    if (!command.empty()) return;
-    switch (pages.Click()) {
+    if (command.empty()) Follow(pages.Click());
+}
+
+void CStoryScreen::Follow(StoryPages::ClickResult result) {
+    switch (result) {
     case StoryPages::ClickResult::Completed:
         break;
     case StoryPages::ClickResult::Turned:
@@ -61,11 +61,12 @@ void CStoryScreen::Update() {
     pages.UpdateHint();
     for (float& phase : scroll) phase = AdvanceScrollPhase(phase);
     UpdatePictures();
-    UpdateCommand();
+    // Loading replaces this board; nothing of it may be touched after.
+    if (HasCommand(Command::ToGame)) FollowCommand();
 }
 
-// The pen scratches only while the paragraph is actually being written: a
-// pending command (the options, the way out) holds the writing.
+// The pen scratches only while the paragraph is actually being written: the
+// way out holds the writing.
 void CStoryScreen::UpdatePen() {
     const bool writing = pages.IsWriting() && command.empty();
     if (writing == penRunning) return;
@@ -74,26 +75,6 @@ void CStoryScreen::UpdatePen() {
         gApp->StartPenSound();
     else
         gApp->StopPenSound();
-}
-
-void CStoryScreen::UpdateCommand() {
-    if (HasCommand(Command::ToGame)) {
-        // Loading replaces this board; nothing of it may be touched after.
-        FollowCommand();
-        return;
-    }
-    if (HasCommand(Command::StartOptions)) {
-        if (!optionsDialog) {
-            optionsDialog = COptionsDialog::Open(false, false);
-        } else if (!gApp->IsDialogOpen(kDialogOptions)) {
-            // Closed without telling the board (it was not the current one).
-            optionsDialog = nullptr;
-            ClearCommand();
-        }
-    } else if (HasCommand(Command::CloseOptions) && !gApp->IsDialogOpen(kDialogOptions)) {
-        optionsDialog = nullptr;
-        ClearCommand();
-    }
 }
 
 const TypewriterLayout& CStoryScreen::Layout() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the start and end stories share: the paragraphs written out with the
 // pen under the moving pictures, the dialog frame, the invitation to click,
-// the options on Escape, and the fade to the next screen after the last
-// paragraph. The two stories differ in their pictures only.
+// Escape to skip to the next paragraph, and the fade to the next screen
+// after the last paragraph. The two stories differ in their pictures only.
 
 #include <string>
 
@@ -12,7 +12,6 @@
 
 namespace Qorlu {
 
-class COptionsDialog;
 class Image;
 
 class CStoryScreen : public Qorlu::CBaseBoard {
@@ -39,7 +38,6 @@ public:
     ~CStoryScreen() override;
 
     void InitBoard() override {}
-    void OnOptionsClosed() override;
     void Update() override;
     void Draw(Graphics* g) override;
     using Widget::OnMouseDown;
@@ -63,7 +61,7 @@ protected:
 
 private:
     void UpdatePen();
-    void UpdateCommand();
+    void Follow(StoryPages::ClickResult result);
     void DrawText(Graphics& g);
 
     StoryPages pages;
@@ -71,9 +69,6 @@ private:
     int layoutIndex = -1;
     bool penRunning = false;
     Image* frame = nullptr;
-    // The options dialog this story opened; registered with (and owned by)
-    // the application.
-    COptionsDialog* optionsDialog = nullptr;
 };
 
 }  // namespace Qorlu

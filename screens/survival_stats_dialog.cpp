@@ -79,6 +79,11 @@ void CSurviveStatsDialog::OnPaperButton(int id) {
     StopLoop(kTimeLoop);
 }
 
+void CSurviveStatsDialog::OnEscape() {
+    if (IsCounting()) OnPaperButton(kOkButton);
+    OnPaperButton(kOkButton);
+}
+
 void CSurviveStatsDialog::OnFadedOut() {
     if (actions) actions->StartLevelEnd();
 }

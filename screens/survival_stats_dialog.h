@@ -37,6 +37,8 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    // Escape shows the final figures and closes.
+    void OnEscape() override;
     void OnPaperUpdate() override;
     void OnFadedOut() override;
 

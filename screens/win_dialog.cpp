@@ -82,6 +82,11 @@ void CWinDialog::RevealNext() {
     PlaySoundByName(kMedalShowSound);
 }
 
+void CWinDialog::OnEscape() {
+    if (!AllShown()) OnPaperButton(kOkButton);
+    OnPaperButton(kOkButton);
+}
+
 void CWinDialog::OnPaperButton(int id) {
     if (id != kOkButton) return;
     if (AllShown()) {

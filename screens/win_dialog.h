@@ -54,6 +54,8 @@ public:
 protected:
     void DrawContent(Graphics* g) override;
     void OnPaperButton(int id) override;
+    // Escape shows the rest of the count and the awards and closes.
+    void OnEscape() override;
     void OnPaperUpdate() override;
     void OnFadedOut() override;
 

@@ -112,7 +112,7 @@ void CGameBoard::BuildBaskets() {
     for (const char* colour : kBasketColours) {
         int needed = 10;
         auto it = settings.needBalls.find(colour);
-        if (it != settings.needBalls.end()) needed = level.LevelNumberText() == "1" ? 0 : it->second;
+        if (it != settings.needBalls.end()) needed = it->second;
         baskets[colour] = std::make_unique<Basket>(colour, needed, services);
     }
 }

@@ -375,7 +375,7 @@ private:
     // boss; at: where the freeze's effect wave starts (the boss's position).
     bool RestartBossSlowDown();
     bool FreezeBoss(FieldPoint& at);
-    void DrawBoss(Graphics* g) { if (boss) boss->DrawWithPanel(*g); }
+    void DrawBoss(Graphics* g);
 
     BoardServices& services;
     LevelModel level;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "board/backdrop_draw.h"
+#include "board/basket_tally.h"
 #include "board/board_services.h"
 #include "board/game/game_board.h"
 #include "board/physics/phys_world.h"
@@ -34,7 +35,10 @@ struct SizedPoint {
 
 constexpr SizedPoint kLevelNumber{{57, 576}, {97, 576}, {97, 536}};
 constexpr SizedPoint kLevelWord{{123, 577}, {163, 577}, {163, 537}};
-constexpr SizedPoint kBossGoal{{400, 555}, {400, 555}, {400, 515}};
+// On a boss level the goal is written on the health bar, below the boss's
+// path, and the bombs still to drop on their bottle.
+constexpr SizedPoint kBossGoal{{422, 579}, {422, 579}, {422, 538}};
+constexpr SizedPoint kBombsLeft{{743, 558}, {703, 558}, {703, 518}};
 constexpr SizedPoint kLivesWord{{70, 112}, {110, 112}, {110, 152}};
 constexpr SizedPoint kLives{{95, 150}, {135, 150}, {135, 190}};
 constexpr SizedPoint kLifeAnimation{{24, 111}, {64, 111}, {64, 150}};
@@ -50,6 +54,9 @@ constexpr int kScoreWordText = 42;
 constexpr int kBossGoalText = 43;
 constexpr int kLivesWordText = 44;
 constexpr int kCoinsWordText = 45;
+// The baseline of a basket's tally below the top of its picture: on the
+// glass, over the liquid.
+constexpr float kTallyDrop = 62.0f;
 
 enum class Align { Centre, Right };
 
@@ -187,6 +194,7 @@ void CGameBoard::DrawBricks(Graphics* g, float offset) {
 void CGameBoard::DrawBaskets(Graphics* g) {
     const float slide = panels.field;
     const bool stillLook = boardState == kStateChangeBasket;
+    Font* tallyFont = services.GetFont(BoardFont::SimpleMed);
     for (size_t i = 0; i < row.order.size(); ++i) {
         auto it = baskets.find(row.order[i]);
         if (it == baskets.end()) continue;
@@ -196,6 +204,9 @@ void CGameBoard::DrawBaskets(Graphics* g) {
         const float half = float(basket.Width()) / 2;
         if (i < redSmoke.size()) DrawCarriedTo(g, *redSmoke[i], x + half, y + 15);
         basket.Draw(g, int(std::floor(x)), int(std::floor(y)), stillLook);
+        DrawBasketTally(g, tallyFont,
+                        BallsStillNeeded(level.state.settings.needBalls, row.order[i], basket.Collected()),
+                        std::floor(x) + half, std::floor(y) + kTallyDrop);
         for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k)
             DrawCarriedTo(g, *fires[3 * i + k], x + half + 10.0f - 10.0f * float(k), y + 75);
     }
@@ -221,10 +232,7 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
         DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx, sy);
         DrawText(g, simple, services.GetText(kLevelWordText), onBottom(kLevelWord.At(size)), Align::Centre, sx, sy);
     }
-    if (IsBossLevel()) {
-        DrawText(g, simple, services.GetText(kBossGoalText), onBottom(kBossGoal.At(size)), Align::Centre, sx, sy);
-        return;
-    }
+    if (IsBossLevel()) return;
     DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
     DrawText(g, med, std::to_wstring(std::max(0, lives)), onLeft(kLives.At(size)), Align::Right, sx, sy);
     DrawFrameOf(g, incLifeFrames, lifeFlashes.gained, onLeft(kLifeAnimation.At(size)));
@@ -240,6 +248,21 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
         std::swprintf(text, 32, L"%i:%.2i", seconds / 60, seconds % 60);
         DrawText(g, med, text, onBottom(kPlayTime.At(size)), Align::Centre, sx, sy);
     }
+}
+
+// The boss walks on the bottom plank and its gauges are set in it: while the
+// panels slide, all of it rides on the plank rather than hang in the air.
+void CGameBoard::DrawBoss(Graphics* g) {
+    if (!boss) return;
+    g->PushState();
+    g->TranslateF(0, PanelsSlide(boardState) ? panels.bonus : 0.0f);
+    boss->DrawWithPanel(*g);
+    const BoardSize size = Size();
+    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size),
+             Align::Centre, 0, 0);
+    DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, bossBallsLeft)),
+             kBombsLeft.At(size), Align::Centre, 0, 0);
+    g->PopState();
 }
 
 void CGameBoard::DrawShape(const BodyRef& shape, Graphics* g) {

@@ -361,8 +361,10 @@ void AppBase::ExitIfAlreadyRunning() {
     bool toldWaiting = false;
     for (;;) {
         if (instanceLock->Notify(0, 0)) {
-            std::fprintf(stderr, "%s is already running: brought the running game to the front.\n",
-                         productName.c_str());
+            const std::string told = productName + " is already running: brought the running game to the front.";
+            std::fprintf(stderr, "%s\n", told.c_str());
+            // Started from a desktop menu there is no terminal to read.
+            ShowMessageBox(told, productName, MB_OK | MB_ICONINFORMATION);
             ExitProcess(0);
             return;
         }

@@ -107,7 +107,8 @@ Spot DeleteNo() {
 struct OptionsSpots {
     Spot music, sound, close;
 };
-// A quarter along the music slider, three quarters along the sound slider.
+// A quarter along the music slider, three quarters along the sound slider;
+// OK stands 80 pixels above the paper's lower edge.
 OptionsSpots Options() {
     const std::string background = kMenu + "options_menuparts/options_menu";
     const Spot at = DialogAt(background), size = PictureSize(background);
@@ -115,7 +116,7 @@ OptionsSpots Options() {
     const Spot ok = PictureSize(kMenu + "options_menuparts/button_ok");
     return {{at.x + 127 + slider.x / 4, at.y + 82 + slider.y / 2},
             {at.x + 127 + 3 * slider.x / 4, at.y + 121 + slider.y / 2},
-            {at.x + size.x / 2, at.y + size.y - 110 + ok.y / 2}};
+            {at.x + size.x / 2, at.y + size.y - 80 + ok.y / 2}};
 }
 
 // With no player yet, the menu asks for one at once: a name replaces the

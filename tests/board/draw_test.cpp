@@ -66,5 +66,47 @@ TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     EXPECT_GT(dimmed & 0xFFu, 0x80u);
 }
 
+// The bottle of bombs stands in the bottom plank: while the plank slides
+// in (and out at the end) the bottle rides on it, never hanging in the air.
+TEST(Drawing, TheBossBottleRidesOnTheSlidingBottomPlank) {
+    SeedRand(1);
+    class BottleServices : public PictureServices {
+    public:
+        BottleServices() {
+            const std::vector<uint32_t> white(800 * 600, 0xFFFFFFFFu);
+            bottle.SetBits(white.data(), 800, 600);
+        }
+        Image* GetImage(const std::string& path) override {
+            return path == "images/mainmenu/gui/boss_bottle_top" ? &bottle : PictureServices::GetImage(path);
+        }
+        MemoryImage bottle;
+    } services;
+    CGameBoard board(LevelFile("level_94.xml"), services);
+    MemoryImage screen;
+    screen.Create(800, 600);
+    Graphics g(&screen);
+    // The bottle's picture covers x 700 to 785 and y 478 to 596 of the
+    // screen on a big board.
+    constexpr int kGlassX = 740, kGlassTop = 478, kGlassY = 500;
+
+    ASSERT_GT(board.Panels().bonus, 150.0f) << "the plank starts below the screen";
+    board.Draw(&g);
+    EXPECT_NE(PixelAt(screen, kGlassX, kGlassY), 0xFFFFFFFFu) << "no bottle where the plank has not come yet";
+
+    for (int i = 0; i < 2000 && board.Panels().bonus > 60.0f; ++i) board.Update();
+    const int slide = int(board.Panels().bonus);
+    ASSERT_GT(slide, 10) << "still sliding in";
+    screen.Clear();
+    board.Draw(&g);
+    EXPECT_EQ(PixelAt(screen, kGlassX, kGlassTop + slide + 2), 0xFFFFFFFFu) << "the bottle comes with the plank";
+    EXPECT_NE(PixelAt(screen, kGlassX, kGlassTop + slide - 3), 0xFFFFFFFFu) << "and not ahead of it";
+
+    for (int i = 0; i < 2000 && board.State() != kStatePlay; ++i) board.Update();
+    ASSERT_EQ(board.State(), kStatePlay);
+    screen.Clear();
+    board.Draw(&g);
+    EXPECT_EQ(PixelAt(screen, kGlassX, kGlassY), 0xFFFFFFFFu) << "in play the bottle stands in its place";
+}
+
 }  // namespace
 }  // namespace Qorlu::test

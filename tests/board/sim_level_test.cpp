@@ -229,6 +229,17 @@ TEST_F(SimLevelTest, WithoutTheDeveloperNameTheInstantWinKeyDoesNothing) {
     EXPECT_GT(level["spawnCount"].Int(), 0);
 }
 
+// The lessons of the first level fill the baskets as every other level does,
+// so that a newcomer sees each one fill up ball by ball.
+TEST_F(SimLevelTest, TheFirstLevelsBasketsNeedWhatTheLevelAsks) {
+    Play("first", "data/levels/level_1.xml", "at 1000 state {dir}/first.json\nat 1010 quit\n");
+    const JsonValue level = LevelOf(State("first.json"));
+    // A small board stands the baskets of the colours the level names.
+    ASSERT_FALSE(level["basketOrder"].Items().empty());
+    for (const JsonValue& colour : level["basketOrder"].Items())
+        EXPECT_GT(level["needed"][colour.String()].Int(), 0) << colour.String();
+}
+
 TEST_F(SimLevelTest, LosingEveryLifeEndsTheLevelWithTheLoseDialog) {
     const long end = 240000;
     Play("lose", kCampaignLevel, Dumps("lose", 0, end, 5000) + "at " + std::to_string(end) + " quit\n");

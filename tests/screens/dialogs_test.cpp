@@ -2,6 +2,7 @@
 
 #include "app/data/book.h"
 #include "framework/app/key_codes.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/checkbox.h"
 #include "framework/widgets/edit_widget.h"
@@ -348,6 +349,20 @@ TEST_F(GameAppTest, CreditsScrollOnlyWhileShown) {
     EXPECT_FLOAT_EQ(dialog->Scroll().Position(), CreditsScroll::kStartPosition);
     Step(100);
     EXPECT_NEAR(dialog->Scroll().Position(), CreditsScroll::kStartPosition - 1.0f, 1e-3);
+}
+
+TEST_F(GameAppTest, CreditsLinesVanishWellAboveTheOkButton) {
+    MemoryImage paper;
+    paper.Create(700, 580);
+    auto* dialog = new CCreditsDialog(&paper, std::vector<std::wstring>(30, L"line"));
+    dialog->Present();
+    const Rect& window = dialog->TextWindow();
+    const ButtonWidget* ok = dialog->FindButton(CCreditsDialog::kOkButton);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GT(window.height, 400) << "most of the paper still shows the lines";
+    EXPECT_LE(window.y + window.height, ok->y - 20) << "a clear gap between the last line shown and OK";
+    app->CloseDialog(kDialogCredits);
+    Step();
 }
 
 }  // namespace

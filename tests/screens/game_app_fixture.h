@@ -36,6 +36,8 @@ public:
         workingDir.clear();
     }
     void PlaySound(int id) override { played.push_back(id); }
+    // Counted, not carried out: the test goes on with the application.
+    void Shutdown() override { ++shutdownRequests; }
     void SetLastScreen(LastScreen screen) { lastScreen = screen; }
     int TimesPlayed(int id) const {
         int n = 0;
@@ -44,6 +46,7 @@ public:
     }
 
     std::vector<int> played;
+    int shutdownRequests = 0;
 };
 
 class GameAppTest : public ::testing::Test {

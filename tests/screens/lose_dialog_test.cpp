@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "screens/boss_lose_dialog.h"
 #include "tests/screens/map_and_dialogs_fixture.h"
 
@@ -68,6 +69,30 @@ TEST_F(LoseDialogTest, ButtonsUnpauseTheBoardAfterTheFadeOutThenLeaveOrRestart) 
         EXPECT_EQ(actions.calls, c.calls);
         Step();
     }
+}
+
+TEST_F(LoseDialogTest, EscapeOnceShownLeavesToTheMap) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss" : "level");
+        actions.calls.clear();
+        CLoseDialog* dialog = Open(boss);
+        Step(kWait + 30);
+        dialog->OnKeyDown(KEYCODE_ESCAPE);
+        EXPECT_TRUE(dialog->Action().empty()) << "ignored while fading in";
+        Step(kFade - 30);
+        dialog->OnKeyDown(KEYCODE_ESCAPE);
+        EXPECT_EQ(dialog->Action(), Command::ToMap);
+        Step(kFade + 1);
+        EXPECT_EQ(actions.calls, (std::vector<std::string>{"unpause", "map"}));
+    }
+}
+
+TEST_F(LoseDialogTest, ALostBossLevelGivesItsOwnReason) {
+    CLoseDialog* level = Open(false);
+    CLoseDialog* boss = Open(true);
+    EXPECT_EQ(level->ReasonText(), 37) << "a ball lost with no life left";
+    EXPECT_EQ(boss->ReasonText(), CLoseBossDialog::kReasonText) << "the bombs ran out";
+    EXPECT_NE(boss->ReasonText(), level->ReasonText());
 }
 
 }  // namespace

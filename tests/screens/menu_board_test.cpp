@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/board_kind.h"
+#include "framework/app/key_codes.h"
 #include "framework/widgets/button_widget.h"
+#include "screens/confirm_dialog.h"
 #include "screens/menu_board.h"
 #include "screens/options_dialog.h"
 #include "screens/profile_dialogs.h"
@@ -159,6 +161,43 @@ TEST_F(MenuBoardTest, SurvivalResultOpensOnThePanelAndLightsItsRow) {
 
     menu->OnButtonRelease(CMenuBoard::kSurvivalNextButton);
     EXPECT_EQ(menu->HighlightedRow(), -1);
+}
+
+TEST_F(MenuBoardTest, QuitAndEscapeAskBeforeTheGameEnds) {
+    AddPlayers({L"Mira"});
+    Build();
+    StepUntil([&] { return menu->MainButtons().AllHome(); });
+    auto question = [&] { return dynamic_cast<CConfirmDialog*>(app->FindDialog(kDialogConfirm)); };
+
+    menu->OnKeyDown(KEYCODE_ESCAPE);
+    ASSERT_NE(question(), nullptr) << "Escape in the menu asks whether to quit";
+    question()->OnKeyDown(KEYCODE_ESCAPE);
+    Step(2);
+    EXPECT_EQ(question(), nullptr) << "Escape again answers no";
+    EXPECT_EQ(app->shutdownRequests, 0);
+
+    menu->OnButtonRelease(CMenuBoard::kQuitButton);
+    ASSERT_NE(question(), nullptr) << "so does the quit button";
+    EXPECT_EQ(app->shutdownRequests, 0);
+    question()->OnButtonRelease(CConfirmDialog::kYesButton);
+    Step(2);
+    EXPECT_EQ(app->shutdownRequests, 1);
+
+    menu->OnButtonRelease(CMenuBoard::kOptionsButton);
+    menu->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(question(), nullptr) << "no question while the menu is on its way to the options";
+}
+
+TEST_F(MenuBoardTest, TheQuitQuestionGoesWithTheMenu) {
+    AddPlayers({L"Mira"});
+    Build();
+    menu->OnKeyDown(KEYCODE_ESCAPE);
+    ASSERT_NE(app->FindDialog(kDialogConfirm), nullptr);
+    app->GetWidgetManager()->RemoveChild(menu);
+    delete menu;
+    menu = nullptr;
+    EXPECT_EQ(app->FindDialog(kDialogConfirm), nullptr) << "the next screen is not asked whether to quit";
+    Step();
 }
 
 TEST_F(MenuBoardTest, WithoutPlayersTheCreateDialogOpensAndStays) {

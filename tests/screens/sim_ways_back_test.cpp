@@ -1,7 +1,8 @@
 // A newcomer's ways in and out, through the real game in the simulator:
-// Escape backs out of every screen and dialog, the map shows its way to the
-// main menu, leaving a level in progress asks first, and a player who clicks
-// through a level's entry is playing within seconds.
+// Escape backs out of every screen and dialog (through a story, out of the
+// level-failed dialog, and out of the game after asking), the map shows its
+// way to the main menu, leaving a level in progress asks first, and a
+// player who clicks through a level's entry is playing within seconds.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ bool DialogOpen(const JsonValue& state, int id) {
     return false;
 }
 
-constexpr int kOptions = 3, kUserManager = 4, kCreatePlayer = 5, kBook = 8, kConfirm = 14;
+constexpr int kLose = 1, kOptions = 3, kUserManager = 4, kCreatePlayer = 5, kBook = 8, kConfirm = 14;
 
 // A new player "qorlute" from the load screen into the main menu.
 constexpr const char* kIntoTheMenu =
@@ -134,6 +135,78 @@ TEST_F(SimWaysBackTest, TheMapShowsTheWayToTheMainMenu) {
     ASSERT_EQ(State("map.json")["board"]["kind"].String(), "map");
     EXPECT_TRUE(DialogOpen(State("map_options.json"), kOptions)) << "Escape on the map opens the options";
     EXPECT_EQ(State("menu.json")["board"]["kind"].String(), "main_menu");
+}
+
+constexpr const char* kEscapeThroughTheStory =
+    "at 30000 move 628 179\n"
+    "at 30100 click 628 179\n"
+    "at 33500 state {dir}/story.json\n"
+    "at 33600 key escape\n"
+    "at 33700 state {dir}/story_next.json\n"
+    "at 33800 key escape\n"
+    "at 33900 key escape\n"
+    "at 34000 state {dir}/story_last.json\n"
+    "at 34100 key escape\n"
+    "at 37000 state {dir}/map.json\n"
+    "at 37010 quit\n";
+
+TEST_F(SimWaysBackTest, EscapeOnAStoryTurnsThePageAndAfterTheLastGoesOn) {
+    ASSERT_EQ(Run("story", std::string(kIntoTheMenu) + kEscapeThroughTheStory, "--draw-every 0"), 0)
+        << Output("story");
+    const JsonValue story = State("story.json");
+    ASSERT_EQ(story["board"]["kind"].String(), "story");
+    const long pages = story["board"]["text_count"].Int();
+    ASSERT_EQ(pages, 4);
+    EXPECT_EQ(story["board"]["text_index"].Int(), 0);
+    EXPECT_EQ(State("story_next.json")["board"]["text_index"].Int(), 1) << "Escape turns to the next page";
+    EXPECT_EQ(State("story_last.json")["board"]["text_index"].Int(), pages - 1);
+    EXPECT_TRUE(State("story_last.json")["dialogs"].Items().empty()) << "and opens nothing";
+    EXPECT_EQ(State("map.json")["board"]["kind"].String(), "map") << "Escape on the last page leaves the story";
+}
+
+constexpr const char* kEscapeInTheMenu =
+    "at 30000 key escape\n"
+    "at 30500 state {dir}/asked.json\n"
+    "at 30600 key escape\n"
+    "at 31000 state {dir}/stayed.json\n"
+    "at 31100 move 628 379\n"
+    "at 31200 click 628 379\n"
+    "at 31700 state {dir}/quit_asked.json\n"
+    "at 31710 quit\n";
+
+TEST_F(SimWaysBackTest, EscapeAndQuitInTheMainMenuAskBeforeLeavingTheGame) {
+    ASSERT_EQ(Run("menu", std::string(kIntoTheMenu) + kEscapeInTheMenu, "--draw-every 0"), 0) << Output("menu");
+    const JsonValue asked = State("asked.json");
+    EXPECT_EQ(asked["board"]["kind"].String(), "main_menu");
+    EXPECT_TRUE(DialogOpen(asked, kConfirm)) << "Escape in the menu asks whether to quit";
+    const JsonValue stayed = State("stayed.json");
+    EXPECT_FALSE(DialogOpen(stayed, kConfirm)) << "Escape again answers no";
+    EXPECT_EQ(stayed["board"]["kind"].String(), "main_menu");
+    EXPECT_TRUE(DialogOpen(State("quit_asked.json"), kConfirm)) << "the quit button asks too";
+}
+
+// Level 4 left alone until it is lost, then Escape on the level-failed
+// dialog: the same seed and input play the same level up to that point.
+TEST_F(SimWaysBackTest, EscapeOnTheLevelFailedDialogLeavesToTheMap) {
+    const std::string level = "--draw-every 0 --player qorlute --level data/levels/level_4.xml";
+    const long end = 240000;
+    std::string watch;
+    for (long t = 0; t <= end; t += 1000)
+        watch += "at " + std::to_string(t) + " state {dir}/lose_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run("lose", watch + "at " + std::to_string(end) + " quit\n", level), 0) << Output("lose");
+    long lost = -1;
+    for (long t = 0; t <= end && lost < 0; t += 1000)
+        if (LevelOf(State("lose_" + std::to_string(t) + ".json"))["lost"].Bool()) lost = t;
+    ASSERT_GE(lost, 0) << "four lost balls never came in four minutes";
+
+    const std::string escape = "at " + std::to_string(lost + 3900) + " state {dir}/failed.json\n" + "at " +
+                               std::to_string(lost + 4000) + " key escape\n" + "at " + std::to_string(lost + 9000) +
+                               " state {dir}/after.json\n" + "at " + std::to_string(lost + 9010) + " quit\n";
+    ASSERT_EQ(Run("escape_lose", escape, level), 0) << Output("escape_lose");
+    EXPECT_TRUE(DialogOpen(State("failed.json"), kLose));
+    const JsonValue after = State("after.json");
+    EXPECT_FALSE(DialogOpen(after, kLose));
+    EXPECT_EQ(after["board"]["kind"].String(), "map") << "Escape on the level-failed dialog goes back to the map";
 }
 
 TEST_F(SimWaysBackTest, AClickDuringTheEntryStartsPlayAtOnce) {

@@ -126,25 +126,23 @@ TEST_F(StoryBoardTest, StartStoryPicturesFollowTheParagraphs) {
     EXPECT_GT(story->Curtain().Position(), 0.0f) << "the curtain moves once its picture is due";
 }
 
-TEST_F(StoryBoardTest, EscapeOpensTheOptionsAndTheStoryWaitsForThem) {
+TEST_F(StoryBoardTest, EscapeSkipsToTheNextParagraphAndOutAfterTheLast) {
     CStoryBoard* story = Show<CStoryBoard>(kStartStoryPath);
+    const StoryPages& pages = story->Pages();
     Step(20);
+    ASSERT_FALSE(pages.IsComplete());
     story->OnKeyDown(KEYCODE_ESCAPE);
-    EXPECT_EQ(story->GetCommand(), Command::StartOptions);
-    Step();
-    ASSERT_TRUE(app->IsDialogOpen(kDialogOptions));
-    const float written = story->Pages().WrittenTime();
-    Click();
-    Step(20);
-    EXPECT_EQ(story->Pages().WrittenTime(), written) << "neither clicks nor writing while the options are open";
-    EXPECT_FALSE(story->IsPenRunning());
-
-    app->CloseDialog(kDialogOptions);
-    story->OnOptionsClosed();
-    Step();
+    EXPECT_EQ(pages.Index(), 1) << "a paragraph still being written is skipped, not completed";
+    EXPECT_EQ(pages.WrittenTime(), 0.0f);
+    EXPECT_FALSE(app->IsDialogOpen(kDialogOptions));
+    story->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(pages.Index(), 2);
     EXPECT_TRUE(story->GetCommand().empty());
-    Step();
-    EXPECT_GT(story->Pages().WrittenTime(), written);
+    story->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(story->GetCommand(), Command::ToGame) << "Escape on the last paragraph leaves the story";
+    EXPECT_EQ(GetScreenFade().GetState(), ScreenFade::FadingOut);
+    story->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(pages.Index(), 2) << "nothing more once it is leaving";
 }
 
 TEST_F(StoryBoardTest, EndStoryPlaysTheMelodyAndLeadsToTheHallOfFame) {

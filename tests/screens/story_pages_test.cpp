@@ -51,6 +51,17 @@ TEST(StoryPagesTest, ClicksCompleteThenTurnThenFinish) {
     }
 }
 
+TEST(StoryPagesTest, ASkipTurnsWhetherOrNotTheParagraphIsComplete) {
+    StoryPages pages({std::wstring(60, L'x'), std::wstring(30, L'y')});
+    pages.Write();
+    EXPECT_EQ(pages.Skip(), Click::Turned);
+    EXPECT_EQ(pages.Index(), 1);
+    EXPECT_EQ(pages.WrittenTime(), 0.0f);
+    EXPECT_EQ(pages.Skip(), Click::Finished);
+    EXPECT_EQ(pages.Index(), 1) << "the last paragraph stays on show while the story leaves";
+    EXPECT_EQ(StoryPages({}).Skip(), Click::Finished);
+}
+
 TEST(StoryPagesTest, SixtyCharactersAreWrittenInTwoSecondsAndTheHintFollows) {
     StoryPages pages({std::wstring(60, L'x'), L"next"});
     EXPECT_FLOAT_EQ(pages.Duration(), 2.0f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "tests/screens/map_and_dialogs_fixture.h"
 
 namespace Qorlu {
@@ -44,6 +45,17 @@ TEST_F(SurvivalStatsDialogTest, CountsScoreThenTimeAndOkCompletesThenCloses) {
     EXPECT_TRUE(dialog->Fade().IsClosing());
     Step(60);
     EXPECT_EQ(app->FindDialog(kDialogSurviveStats), nullptr);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"end"});
+}
+
+TEST_F(SurvivalStatsDialogTest, EscapeShowsTheFinalFiguresAndCloses) {
+    CSurviveStatsDialog* dialog = CSurviveStatsDialog::Open("small", 2000, 125, &actions);
+    Step(kUntilShown + 10);
+    dialog->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(dialog->ShownScore(), 2000);
+    EXPECT_EQ(dialog->ShownSeconds(), 125);
+    EXPECT_TRUE(dialog->Fade().IsClosing());
+    Step(60);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"end"});
 }
 

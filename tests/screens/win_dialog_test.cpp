@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "framework/widgets/widget_manager.h"
 #include "screens/boss_win_dialog.h"
 #include "tests/screens/map_and_dialogs_fixture.h"
@@ -121,6 +122,27 @@ TEST_F(WinDialogTest, BossWinRecordsOnlyCompletionAndEndsTheLevelOnNextStage) {
     dialog->OnButtonRelease(CWinBossDialog::kNextStageButton);
     Step(kFadeOut);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"end"});
+}
+
+TEST_F(WinDialogTest, EscapeDuringTheCountShowsEverythingAndCloses) {
+    CWinDialog* dialog = Open(4, 777, Counters(3, 5, 5));
+    Step(kUntilShown - 1);
+    dialog->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_FALSE(dialog->Fade().IsClosing()) << "nothing while fading in";
+    Step(31);
+    dialog->OnKeyDown(KEYCODE_ESCAPE);
+    EXPECT_EQ(dialog->ShownScore(), 777);
+    EXPECT_EQ(dialog->RevealedAwards(), dialog->Awards().size());
+    EXPECT_TRUE(dialog->Fade().IsClosing());
+    Step(kFadeOut);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"end"});
+
+    actions.calls.clear();
+    CWinBossDialog* boss = CWinBossDialog::Open(4, 2, &actions);
+    Step(kUntilShown);
+    boss->OnKeyDown(KEYCODE_ESCAPE);
+    Step(kFadeOut);
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"end"}) << "the boss win goes on to the next stage";
 }
 
 // What an award was given for is written under the icons without the

@@ -255,7 +255,7 @@ void AddMapAndStory(ManifestBuilder& m) {
     for (const char* star : {"gold", "silver", "bronze"})
         m.Frames(map + star + "_star_animation/" + star + "_star_%.4i", 1, 50);
     for (const char* image : {"water_gradient", "water_reflection", "world_map_top", "worldmap_menu",
-                              "level_statistic_menu", "level_statistic_menu_monster", "point_closed"})
+                              "level_statistic_menu", "level_statistic_menu_monster", "point_closed", "route_dot"})
         m.Image(map + image);
     for (const char* point : {"point_red", "point_gold", "point_silver", "point_bronze", "point_empty", "point_active"})
         m.Button(map + point);

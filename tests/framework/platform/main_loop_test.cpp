@@ -361,5 +361,39 @@ TEST_F(MainLoop, NotifyFromASecondStartRestoresTheWindow) {
     EXPECT_EQ(app.headless->GetRestoreCount(), 1);
 }
 
+// A second start of the same game, as from a desktop menu: it gives way to
+// the running one, and says so in a window as well as on the terminal.
+class SecondStart : public TestApp {
+public:
+    SecondStart() {
+        onlyOneInstance = true;
+        dataFolder += "-second";
+        SetAppDataFolder(dataFolder.string() + "/");
+    }
+};
+
+TEST_F(MainLoop, ASecondStartSaysInAWindowThatTheGameRuns) {
+    SecondStart second;
+    std::atomic<int> exitCode{-1};
+    std::thread start([&] {
+        try {
+            second.Init();
+        } catch (const ExitCalled& exit) {
+            exitCode = exit.code;
+        }
+    });
+    // The running game answers from its loop.
+    while (exitCode < 0 && app.clock->NowMs() < 100000) {
+        app.RunFor(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    start.join();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(app.headless->GetRestoreCount(), 1);
+    ASSERT_EQ(second.headless->GetMessageBoxes().size(), 1u);
+    EXPECT_NE(second.headless->GetMessageBoxes()[0].find("is already running"), std::string::npos)
+        << second.headless->GetMessageBoxes()[0];
+}
+
 }  // namespace
 }  // namespace Qorlu

@@ -177,6 +177,12 @@ void PaintMap(const AssetContext& ctx) {
     Canvas closed(36, 36);
     closed.Sphere(18, 18, 10, Hex(0x7A7A7A));
     WritePicture(ctx, kMap + "point_closed", closed);
+    // One step of the dotted route from marker to marker: a pale dot with a
+    // dark rim, seen on sand and sea alike.
+    Canvas routeDot(10, 10);
+    routeDot.Circle(5, 5, 4.5f, Hex(0x4A2A10, 0.6f));
+    routeDot.Circle(5, 5, 3.0f, Hex(0xFFF2CC));
+    WritePicture(ctx, kMap + "route_dot", routeDot);
     // The arrow's picture is placed 45 pixels up and left of its marker: it
     // hangs straight above the marker (column 45) and points down at it,
     // bobbing up and down. Markers run in a zigzag, so an arrow coming in

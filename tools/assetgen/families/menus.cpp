@@ -213,7 +213,7 @@ void PaintDialogs(const AssetContext& ctx) {
     // (down to y 228), the buttons count up from the bottom: each form is
     // tall enough that its buttons start below the check boxes. In a level
     // the dialog writes its own header.
-    WriteOptionsDialog(ctx, options + "options_menu", 360, L"Options");
+    WriteOptionsDialog(ctx, options + "options_menu", 340, L"Options");
     WriteOptionsDialog(ctx, options + "options_game_menu", 440, L"");
     WriteOptionsDialog(ctx, options + "options_map_menu", 380, L"Options");
     for (const auto& [name, label] :

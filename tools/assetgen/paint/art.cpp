@@ -109,10 +109,19 @@ void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY
                 });
 }
 
+int CaptionRoom(int w, int h) { return w - 2 * std::min(h / 2, w / 4); }
+
+int CaptionPointSize(const std::wstring& label, int w, int h) {
+    int pointSize = std::clamp(h * 2 / 5, 7, 18);
+    Canvas measure(1, 1);
+    while (pointSize > 7 && measure.TextWidth(label, pointSize) > CaptionRoom(w, h)) --pointSize;
+    return pointSize;
+}
+
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
-    const int pointSize = std::clamp(h * 2 / 5, 7, 18);
+    const int pointSize = CaptionPointSize(label, w, h);
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;

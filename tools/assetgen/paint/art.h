@@ -16,6 +16,13 @@ enum class Material { Wood, Stone, Parchment, Gold, Leaf };
 // A panel of the material filling the canvas rectangle.
 void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius, Material material, uint32_t seed);
 
+// A caption keeps half its button's height clear at either end (a quarter
+// of the width on a small square one), as the rounded corners need: the
+// width it may take, and the point size it is written in, two fifths of
+// the height (7 to 18 points) or smaller when the caption would not fit.
+int CaptionRoom(int w, int h);
+int CaptionPointSize(const std::wstring& label, int w, int h);
+
 // Three pictures (normal, "_over", and downSuffix) of a labelled button.
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
