@@ -2,9 +2,11 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/data/game_settings.h"
 #include "app/data/game_texts.h"
+#include "app/data/language.h"
 #include "app/dialog_actions.h"
 #include "app/json_writer.h"
 #include "framework/fonts/font_data.h"
@@ -106,8 +108,13 @@ CGameApp::~CGameApp() {
 // The window is made between these steps; its title is game text 1, so the
 // texts are read first.
 void CGameApp::OnBeforeWindow() {
-    if (!texts->Load())
-        NoteMissing(kGameTextsPath);
+    std::string saved;
+    if (!languageOverride.empty())
+        UseLanguage(languageOverride);
+    else if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty())
+        UseLanguage(MatchLanguage(saved));
+    else
+        UseLanguage(LanguageFromEnvironment([](const char* name) { return std::getenv(name); }));
     std::wstring name = GetText(1);
     if (!name.empty())
         title = name;
@@ -126,7 +133,7 @@ void CGameApp::Init() {
     profiles = std::make_unique<ProfileManager>(GetAppDataFolder());
     profiles->Load();
     book = LoadBook(*texts);
-    banners = LoadBanners();
+    banners = LoadBanners(Localized(kWinImagesPath), Localized(kStartImagesPath));
     LoadNumberedSounds();
     LoadEffectFrames(frames);
     LoadCursors();
@@ -196,11 +203,11 @@ std::wstring CGameApp::GetText(int id) const {
 }
 
 MemoryImage* CGameApp::GetCachedImage(const std::string& path) {
-    return imageCache.Get(path);
+    return imageCache.Get(languagePack.Picture(path));
 }
 
 MemoryImage* CGameApp::GetGrayImage(const std::string& path) {
-    return imageCache.GetGray(path);
+    return imageCache.GetGray(languagePack.Picture(path));
 }
 
 void CGameApp::NoteMissing(const std::string& what) {
@@ -298,6 +305,7 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.EndObject();
     json.EndObject();
 
+    json.Field("language", Language());
     json.Field("cursor", cursorNum);
     json.Field("custom_cursors", customCursorsEnabled);
     json.Field("windowed", isWindowed);

@@ -130,10 +130,10 @@ void PaintEffects(const AssetContext& ctx) {
     WriteFrames(ctx, "images/effects/health_effect/health_effect_%.4i", 1, 25, 60, 60,
                 [](Canvas& c, float t) { PaintSparkle(c, t, Hex(0xFF80A0), 15); });
     Canvas death(160, 40);
-    death.Text(L"Ouch!", 80, 30, 22, Hex(0xFF5040), true, true, Hex(0x3A0000), 2);
+    death.Text(ctx.Text(90), 80, 30, 22, Hex(0xFF5040), true, true, Hex(0x3A0000), 2);
     WritePicture(ctx, "images/effects/wow_text/death_text", death);
     Canvas special(360, 50);
-    special.Text(L"Special spell!", 180, 36, 24, Hex(0xFFE060), true, true, Hex(0x5A2A00), 2);
+    special.Text(ctx.Text(1649), 180, 36, 24, Hex(0xFFE060), true, true, Hex(0x5A2A00), 2);
     WritePicture(ctx, "images/effects/wow_text/get_special_spell_text", special);
 
     // Particle textures: small sprites that their systems tint, so they

@@ -17,6 +17,11 @@ enum class Material { Wood, Stone, Parchment, Gold, Leaf };
 void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius, Material material, uint32_t seed);
 
 // Three pictures (normal, "_over", and downSuffix) of a labelled button.
+// The point size, at most pointSize, at which the text fits the width:
+// words painted on a picture shrink rather than leave it (a translation is
+// often longer than the English), down to a size still read at a glance.
+int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold = true);
+
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
 
