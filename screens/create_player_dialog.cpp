@@ -47,7 +47,11 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
     TextChanged();
 }
 
-bool CCreateUserDialog::AllowChar(int, wchar_t ch) { return IsPlayerNameChar(ch); }
+// A letter the game's fonts cannot draw would leave a gap in the name on
+// every screen that shows it.
+bool CCreateUserDialog::AllowChar(int, wchar_t ch) {
+    return IsPlayerNameChar(ch) && gApp->GetFont(kFontSimple)->CharWidth(ch) > 0;
+}
 
 // The name field holds the focus, so Escape reaches the dialog through it.
 bool CCreateUserDialog::AllowKey(int, int key) {

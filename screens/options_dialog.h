@@ -31,12 +31,15 @@ public:
         kSoundSlider,
         kWindowedCheckbox,
         kCursorsCheckbox,
+        kLanguageBack,
+        kLanguageNext,
     };
     static constexpr const char* kMenuBackground = "images/mainmenu/options_menuparts/options_menu";
     static constexpr const char* kLevelBackground = "images/mainmenu/options_menuparts/options_game_menu";
     static constexpr const char* kMapBackground = "images/mainmenu/options_menuparts/options_map_menu";
     static constexpr int kHeaderText = 46;
     static constexpr int kLeaveLevelText = 1300;  // and the line below it, 1301
+    static constexpr int kLanguageText = 1653;
 
     // actions: the opener in a level or on the map; may be null in the menu.
     COptionsDialog(Image* background, bool inLevel, bool onMap, OptionsDialogActions* actions = nullptr);
@@ -69,6 +72,7 @@ private:
     void LeaveByHook();
     // Runs the way out of a level or the map chosen by `id`, and closes.
     void TakeWayOut(int id);
+    void StepLanguage(int step);
 
     bool inLevel;
     bool onMap;
@@ -82,6 +86,11 @@ private:
     ButtonWidget* toMainMenuButton = nullptr;
     ButtonWidget* restartButton = nullptr;
     ButtonWidget* toMapButton = nullptr;
+    // The language is chosen in the main menu only, where every screen is
+    // made afresh after it; the menu itself is made again on closing.
+    ButtonWidget* languageBack = nullptr;
+    ButtonWidget* languageNext = nullptr;
+    bool languageChanged = false;
     SampleThrottle sample;
 };
 

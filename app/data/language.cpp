@@ -56,6 +56,16 @@ std::string LanguageFromEnvironment(const std::function<const char*(const char*)
     return match.empty() ? kEnglish : match;
 }
 
+std::string StepLanguage(std::string_view code, int step) {
+    const std::vector<LanguageInfo>& languages = GameLanguages();
+    const auto found = std::find_if(languages.begin(), languages.end(),
+                                    [code](const LanguageInfo& info) { return code == info.code; });
+    if (found == languages.end()) return kEnglish;
+    const int count = int(languages.size());
+    const int index = ((int(found - languages.begin()) + step) % count + count) % count;
+    return languages[size_t(index)].code;
+}
+
 std::string LanguagePath(std::string_view code, std::string_view path) {
     if (code.empty() || code == kEnglish) return std::string(path);
     const size_t slash = path.find('/');

@@ -36,6 +36,10 @@ std::string MatchLanguage(std::string_view tag);
 // English when none matches. getenv is the lookup (std::getenv in the game).
 std::string LanguageFromEnvironment(const std::function<const char*(const char*)>& getenv);
 
+// The language `step` places after code in GameLanguages, going round;
+// English for an unknown code.
+std::string StepLanguage(std::string_view code, int step);
+
 // The path of a file's copy for a language: "data/gametexts.txt" in "de" is
 // "data/lang/de/gametexts.txt"; English has no copies: the path itself.
 std::string LanguagePath(std::string_view code, std::string_view path);

@@ -49,12 +49,16 @@ void PaintLoadScreen(const AssetContext& ctx) {
     });
 }
 
-void PaintMainMenu(const AssetContext& ctx) {
+void PaintMainMenuButtons(const AssetContext& ctx) {
     const std::string main = kMenu + "main_menuparts/";
     const std::pair<const char*, std::wstring> buttons[] = {
         {"button_adventure", ctx.Text(1602)}, {"button_survival", ctx.Text(1603)}, {"button_hallfame", ctx.Text(1604)},
         {"button_options", ctx.Text(1605)},     {"button_credits", ctx.Text(1606)},   {"button_quit", ctx.Text(1607)}};
     for (const auto& [name, label] : buttons) WriteButton(ctx, main + name, 200, 36, label, Material::Wood);
+}
+
+void PaintMainMenuScenery(const AssetContext& ctx) {
+    const std::string main = kMenu + "main_menuparts/";
     for (int layer = 1; layer <= 4; ++layer) {
         Canvas c(800, 600);
         const uint32_t seed = 700 + layer;
@@ -291,8 +295,11 @@ void PaintDialogs(const AssetContext& ctx) {
     WritePicture(ctx, hof + "hof_awards_line", awardsLine);
     WriteButton(ctx, hof + "button_back", 140, 34, ctx.Text(1616), Material::Stone);
     WriteButton(ctx, hof + "button_in_main_menu", 140, 34, ctx.Text(1636), Material::Stone);
+}
 
-    // Dialog arrows pointing towards their keypad corner: 1 down-left,
+// Dialog arrows: no words on them.
+void PaintDialogArrows(const AssetContext& ctx) {
+    // Pointing towards their keypad corner: 1 down-left,
     // 3 down-right, 7 up-left, 9 up-right.
     const std::pair<const char*, float> arrows[] = {{"arrow_1", 2.356f}, {"arrow_3", 0.785f}, {"arrow_7", -2.356f}, {"arrow_9", -0.785f}};
     for (const auto& [name, angle] : arrows) {
@@ -314,8 +321,14 @@ void PaintDialogs(const AssetContext& ctx) {
 
 void PaintMenus(const AssetContext& ctx) {
     for (int n = 1; n <= 3; ++n) WriteLogo(ctx, n);
+    PaintMainMenuScenery(ctx);
+    PaintDialogArrows(ctx);
+    PaintMenuWords(ctx);
+}
+
+void PaintMenuWords(const AssetContext& ctx) {
     PaintLoadScreen(ctx);
-    PaintMainMenu(ctx);
+    PaintMainMenuButtons(ctx);
     PaintProfileAndSurvival(ctx);
     PaintDialogs(ctx);
 }

@@ -19,7 +19,7 @@ bool PaintLanguagePictures(AssetContext& ctx, const std::vector<PoEntry>& englis
                            const std::vector<LanguageCatalogue>& catalogues) {
     // Every family whose pictures show a game text.
     static constexpr AssetFamily worded[] = {
-        {"effects", PaintEffects}, {"field", PaintField},     {"menus", PaintMenus},
+        {"effect words", PaintEffectWords}, {"field buttons", PaintFieldButtons}, {"menu words", PaintMenuWords},
         {"map", PaintMap},         {"banners", PaintBanners},
     };
     bool ok = true;
