@@ -145,8 +145,9 @@ void CBookDialog::DrawPage(Graphics& g, int page, bool right) {
         if (Image* icon = gApp->GetCachedImage(entry.icon)) g.DrawImage(icon, at.iconX, at.iconY);
     // A title wider than its page breaks onto more lines rather than run
     // over the spine into the facing page; the text moves down under it.
-    Font* headline = gApp->GetFont(kFontHeadline);
-    const std::vector<std::wstring> header = FitLines(headline, entry.header, at.textWidth - kHeaderInset);
+    const int headerWidth = at.textWidth - kHeaderInset;
+    Font* headline = FontThatFits(gApp->GetFont(kFontHeadline), smallHeadline, entry.header, headerWidth);
+    const std::vector<std::wstring> header = FitLines(headline, entry.header, headerWidth);
     const int headerLine = headline ? headline->GetLineSpacing() : 0;
     for (size_t i = 0; i < header.size(); ++i)
         DrawTextCentred(g, headline, header[i], float(at.headerCentreX), float(at.headerY + int(i) * headerLine));

@@ -24,6 +24,7 @@
 #include "app/xml/xml_node.h"
 #include "framework/fonts/font_data.h"
 #include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/util/codepage.h"
 #include "screens/story_screen.h"
@@ -189,16 +190,20 @@ TEST_P(TextFit, StoryPages) {
 TEST_P(TextFit, BookPages) {
     constexpr int kPageBottom = 416, kHeaderInset = 20, kNarrowestPage = 206, kFirstBaseline = 220;
     const Book book = LoadBook(texts, kPack + "/data/book.xml");
+    std::unique_ptr<Font> smallHeadline;
     ASSERT_FALSE(book.spells.empty());
     for (const auto* pages : {&book.spells, &book.awards})
         for (const BookEntry& page : *pages) {
-            const std::vector<std::wstring> header = FitLines(headline, page.header, kNarrowestPage - kHeaderInset);
+            // The rule of every screen: a word wider than the page gets the
+            // font at the smaller size.
+            Font* font = FontThatFits(headline, smallHeadline, page.header, kNarrowestPage - kHeaderInset);
+            const std::vector<std::wstring> header = FitLines(font, page.header, kNarrowestPage - kHeaderInset);
             for (const std::wstring& line : header)
-                EXPECT_LE(TextWidth(headline, line), kNarrowestPage - kHeaderInset)
+                EXPECT_LE(TextWidth(font, line), kNarrowestPage - kHeaderInset)
                     << "book header wider than its page: " << WideToUtf8(line);
             ExpectLinesFit(dialogs, page.text, kNarrowestPage, 0, "book page");
             const int lines = int(FitLines(dialogs, page.text, kNarrowestPage).size());
-            const int bottom = kFirstBaseline + int(header.size() - 1) * headline->GetLineSpacing() +
+            const int bottom = kFirstBaseline + int(header.size() - 1) * font->GetLineSpacing() +
                                (lines - 1) * dialogs->GetLineSpacing() + dialogs->GetDescent();
             EXPECT_LE(bottom, kPageBottom) << "book page runs off the paper: " << Shown(page.text);
         }

@@ -95,9 +95,6 @@ TEST(GameTextsTest, OversizedFileIsRefused) {
     EXPECT_EQ(texts.Get(1), L"");
 }
 
-}  // namespace
-}  // namespace Qorlu
-
 // A language's table read over the English one: its texts replace those of
 // the same number, every other text stays English.
 TEST(GameTextsTest, TranslationReadOverEnglishKeepsWhatItLacks) {
@@ -120,3 +117,6 @@ TEST(GameTextsTest, MissingOrDamagedTranslationLeavesEnglish) {
     EXPECT_EQ(texts.Get(11), L"Easy");
     EXPECT_EQ(texts.Count(), 1u);
 }
+
+}  // namespace
+}  // namespace Qorlu
