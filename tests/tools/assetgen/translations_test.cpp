@@ -13,6 +13,7 @@
 #include "app/data/game_texts.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/fonts/fonts.h"
 #include "tools/assetgen/i18n/catalogues.h"
 #include "tools/assetgen/i18n/language_pictures.h"
@@ -81,15 +82,19 @@ TEST(PoFile, TemplateReadsBackAsItWasWritten) {
     EXPECT_NE(pot.find("#, c-format\nmsgctxt \"41\""), std::string::npos) << "msgfmt --check must see the %i";
 }
 
-TEST(PoFile, EnglishSourcesGiveEveryNumberedTextOnce) {
+// The template holds every text the game reads, each as the game reads it.
+TEST(PoFile, EnglishSourcesGiveEveryNumberedTextAsTheGameReadsIt) {
     std::vector<PoEntry> english;
     std::string error;
-    ASSERT_TRUE(EnglishEntries(std::string(QORLU_SOURCE_DIR) + "/content", english, error)) << error;
+    ASSERT_TRUE(EnglishEntries(DefaultContentDir(), english, error)) << error;
     const std::map<int, std::wstring> numbered = NumberedTexts(english);
+    const std::string folder = MakeTempFolder("qorlu-texts-");
+    ASSERT_TRUE(WriteContent(AssetContext(folder, 1)));
     GameTexts game;
-    ASSERT_TRUE(game.Load(std::string(QORLU_BUILD_DIR) + "/data/gametexts.txt"));
+    ASSERT_TRUE(game.Load(folder + "/data/gametexts.txt"));
     EXPECT_EQ(numbered.size(), game.Count());
     for (const auto& [id, text] : numbered) EXPECT_EQ(text, game.Get(id)) << id;
+    std::filesystem::remove_all(folder);
 }
 
 // A catalogue of two texts, one with a changed directive, over English
