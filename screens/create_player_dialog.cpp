@@ -48,9 +48,12 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
 }
 
 // A letter the game's fonts cannot draw would leave a gap in the name on
-// every screen that shows it.
+// every screen that shows it. A font that draws no letter at all (its file
+// failed to load) shows no name anyway: typing goes on by the letter rule.
 bool CCreateUserDialog::AllowChar(int, wchar_t ch) {
-    return IsPlayerNameChar(ch) && gApp->GetFont(kFontSimple)->CharWidth(ch) > 0;
+    Font* font = gApp->GetFont(kFontSimple);
+    const bool fontDraws = font->CharWidth(L'A') > 0;
+    return IsPlayerNameChar(ch) && (!fontDraws || font->CharWidth(ch) > 0);
 }
 
 // The name field holds the focus, so Escape reaches the dialog through it.
