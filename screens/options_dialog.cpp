@@ -130,10 +130,12 @@ void COptionsDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontSimpleSmall);
     const float baseline = kLanguageRowY + languageBack->height / 2.0f + font->GetAscent() / 2.0f;
     DrawTextAt(*g, font, gApp->GetText(kLanguageText), kLanguageLabelX, baseline, kInkOnPaper);
+    // Between the arrows; a long name gets the smaller size, as every text.
+    const int room = kLanguageArrowsRight - kLanguageArrowsLeft - languageBack->width - languageNext->width - 4;
     for (const LanguageInfo& info : GameLanguages())
         if (gApp->Language() == info.code)
-            DrawTextCentred(*g, font, info.ownName, (kLanguageArrowsLeft + kLanguageArrowsRight) / 2.0f, baseline,
-                            kInkOnPaper);
+            DrawTextCentred(*g, FontThatFits(font, smallLanguageFont, info.ownName, room), info.ownName,
+                            (kLanguageArrowsLeft + kLanguageArrowsRight) / 2.0f, baseline, kInkOnPaper);
 }
 
 void COptionsDialog::StepLanguage(int step) {

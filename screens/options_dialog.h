@@ -4,13 +4,18 @@
 // custom-cursor checkboxes, and, in a level or on the map, the ways out of
 // it. Three looks: the main menu's (OK only), a level's (to map, restart,
 // to main menu, back) and the map's (to main menu, back); a survival level
-// shows its to-map button as "stop".
+// shows its to-map button as "stop". The main menu's look also has the
+// language row: two arrows going round the game's languages, each named in
+// itself; the menu is made afresh in the new language on closing.
 //
 // The closing button and Escape call the current board's OnOptionsClosed;
 // the ways out call the opener's OptionsDialogActions at the press, while
 // the board that owns them is certainly still current.
 
+#include <memory>
+
 #include "app/dialog_actions.h"
+#include "framework/graphics/font.h"
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
 #include "screens/sample_throttle.h"
@@ -91,6 +96,7 @@ private:
     ButtonWidget* languageBack = nullptr;
     ButtonWidget* languageNext = nullptr;
     bool languageChanged = false;
+    std::unique_ptr<Font> smallLanguageFont;
     SampleThrottle sample;
 };
 
