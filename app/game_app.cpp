@@ -2,11 +2,9 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/data/game_settings.h"
 #include "app/data/game_texts.h"
-#include "app/data/language.h"
 #include "app/dialog_actions.h"
 #include "app/json_writer.h"
 #include "framework/fonts/font_data.h"
@@ -108,13 +106,7 @@ CGameApp::~CGameApp() {
 // The window is made between these steps; its title is game text 1, so the
 // texts are read first.
 void CGameApp::OnBeforeWindow() {
-    std::string saved;
-    if (!languageOverride.empty())
-        UseLanguage(languageOverride);
-    else if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty())
-        UseLanguage(MatchLanguage(saved));
-    else
-        UseLanguage(LanguageFromEnvironment([](const char* name) { return std::getenv(name); }));
+    UseLanguage(ResolveLanguage());
     std::wstring name = GetText(1);
     if (!name.empty())
         title = name;

@@ -128,6 +128,10 @@ public:
     const std::string& Language() const { return languagePack.Code(); }
     // Call before Init; an unknown code is refused (false) and changes nothing.
     bool SetLanguageOverride(const std::string& code);
+    // The language a start takes: the override, else the settings' choice,
+    // else the desktop's; a demo being played speaks the one it was
+    // recorded in.
+    std::string ResolveLanguage();
     // The player's choice in the options: kept in the settings and in use at
     // once for every text read from now on (screens made afterwards).
     void ChooseLanguage(const std::string& code);

@@ -1,11 +1,16 @@
 // The game's language: which one, and the texts and files read in it.
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "app/data/banners.h"
 #include "app/data/game_texts.h"
 #include "app/data/language.h"
 #include "app/game_app.h"
+#include "app/game_demo_host.h"
+#include "framework/pak/pak.h"
 
 namespace Qorlu {
 
@@ -15,6 +20,23 @@ bool CGameApp::SetLanguageOverride(const std::string& code) {
         return false;
     languageOverride = match;
     return true;
+}
+
+std::string CGameApp::ResolveLanguage() {
+    if (IsPlayingDemo()) {
+        std::vector<uint8_t> recorded;
+        if (ReadWholeFile(GetAppDataFolder() + kDemoLanguageName, recorded, 64)) {
+            const std::string match = MatchLanguage(std::string(recorded.begin(), recorded.end()));
+            if (!match.empty())
+                return match;
+        }
+    }
+    std::string saved;
+    if (!languageOverride.empty())
+        return languageOverride;
+    if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty())
+        return MatchLanguage(saved);
+    return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
 void CGameApp::HandleCommandLineParam(const std::string& name, const std::string& value) {
