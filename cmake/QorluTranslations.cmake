@@ -24,10 +24,13 @@ if(XGETTEXT_EXECUTABLE AND MSGCAT_EXECUTABLE)
   add_custom_target(pot
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pot_work}
     COMMAND qorlu-assetgen --pot ${pot_work}/game.pot
+    # Relative to the source tree, so the template names the same files on
+    # every machine.
     COMMAND ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --omit-header --output=${pot_work}/packaging.pot
-            ${packaging}/${QORLU_APP_ID}.desktop ${packaging}/${QORLU_APP_ID}.metainfo.xml
+            packaging/${QORLU_APP_ID}.desktop packaging/${QORLU_APP_ID}.metainfo.xml
     COMMAND ${MSGCAT_EXECUTABLE} --use-first --output-file=${po_dir}/qorlu.pot ${pot_work}/game.pot ${pot_work}/packaging.pot
     DEPENDS qorlu-assetgen
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Making po/qorlu.pot from the English texts"
     VERBATIM)
 endif()
