@@ -106,8 +106,7 @@ CGameApp::~CGameApp() {
 // The window is made between these steps; its title is game text 1, so the
 // texts are read first.
 void CGameApp::OnBeforeWindow() {
-    if (!texts->Load())
-        NoteMissing(kGameTextsPath);
+    UseLanguage(ResolveLanguage());
     std::wstring name = GetText(1);
     if (!name.empty())
         title = name;
@@ -126,7 +125,7 @@ void CGameApp::Init() {
     profiles = std::make_unique<ProfileManager>(GetAppDataFolder());
     profiles->Load();
     book = LoadBook(*texts);
-    banners = LoadBanners();
+    banners = LoadBanners(Localized(kWinImagesPath), Localized(kStartImagesPath));
     LoadNumberedSounds();
     LoadEffectFrames(frames);
     LoadCursors();
@@ -196,11 +195,11 @@ std::wstring CGameApp::GetText(int id) const {
 }
 
 MemoryImage* CGameApp::GetCachedImage(const std::string& path) {
-    return imageCache.Get(path);
+    return imageCache.Get(languagePack.Picture(path));
 }
 
 MemoryImage* CGameApp::GetGrayImage(const std::string& path) {
-    return imageCache.GetGray(path);
+    return imageCache.GetGray(languagePack.Picture(path));
 }
 
 void CGameApp::NoteMissing(const std::string& what) {
@@ -298,6 +297,7 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.EndObject();
     json.EndObject();
 
+    json.Field("language", Language());
     json.Field("cursor", cursorNum);
     json.Field("custom_cursors", customCursorsEnabled);
     json.Field("windowed", isWindowed);

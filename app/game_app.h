@@ -23,6 +23,7 @@
 #include "app/board_kind.h"
 #include "app/data/banners.h"
 #include "app/data/book.h"
+#include "app/data/language_pack.h"
 #include "app/game_demo_host.h"
 #include "app/game_ids.h"
 #include "app/image_cache.h"
@@ -120,6 +121,24 @@ public:
     // Whether a dialog with this id is registered (open).
     bool IsDialogOpen(int id) { return FindDialog(id) != nullptr; }
 
+    // --- Language ----------------------------------------------------------------
+    // The language in use ("en", "de", ...): fixed by SetLanguageOverride
+    // (-lang=xx, the simulator's --language), else the one chosen in the
+    // options, else the desktop's. Decided before the window opens.
+    const std::string& Language() const { return languagePack.Code(); }
+    // Call before Init; an unknown code is refused (false) and changes nothing.
+    bool SetLanguageOverride(const std::string& code);
+    // The language a start takes: the override, else the settings' choice,
+    // else the desktop's; a demo being played speaks the one it was
+    // recorded in.
+    std::string ResolveLanguage();
+    // The player's choice in the options: kept in the settings and in use at
+    // once for every text read from now on (screens made afterwards).
+    void ChooseLanguage(const std::string& code);
+    // The language's own copy of a data file, when it has one, else the
+    // path itself.
+    std::string Localized(const std::string& path) const { return languagePack.File(path); }
+
     // --- Shared data -----------------------------------------------------------
     GameTexts& Texts() { return *texts; }
     std::wstring GetText(int id) const;
@@ -183,6 +202,8 @@ protected:
 
 private:
     void LoadFonts();
+    void UseLanguage(const std::string& code);
+    void HandleCommandLineParam(const std::string& name, const std::string& value) override;
     void LoadNumberedSounds();
     void LoadCursors();
     void NoteMissing(const std::string& what);
@@ -200,6 +221,8 @@ private:
     ImageCache imageCache;
     CBaseBoard* currentBoard = nullptr;
     std::unique_ptr<GameTexts> texts;
+    LanguagePack languagePack;
+    std::string languageOverride;
     std::unique_ptr<ProfileManager> profiles;
     Book book;
     Banners banners;

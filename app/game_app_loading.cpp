@@ -72,7 +72,7 @@ bool CGameApp::PreloadOne(const std::string& path) {
     if (pacer)
         pacer->Acquire();
     if (!stopLoading)
-        imageCache.Preload(path);
+        imageCache.Preload(languagePack.Picture(path));
     if (pacer)
         pacer->Release();
     return !stopLoading;

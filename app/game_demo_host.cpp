@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/board_kind.h"
+#include "app/game_app.h"
+#include "framework/util/atomic_file.h"
 #include "profiles/profile_files.h"
 
 namespace Qorlu {
@@ -75,7 +77,10 @@ std::string GameDemoHost::DemoStartBoard() {
 }
 
 std::vector<std::string> GameDemoHost::DemoPlayerFiles() {
-    return {kProfilesXmlName, kProfileNamesName, kBestResultsName};
+    std::vector<std::string> files = {kProfilesXmlName, kProfileNamesName, kBestResultsName};
+    if (gApp && WriteFileAtomically(gApp->GetAppDataFolder() + kDemoLanguageName, gApp->ResolveLanguage()))
+        files.push_back(kDemoLanguageName);
+    return files;
 }
 
 }  // namespace Qorlu

@@ -9,6 +9,11 @@
 
 namespace Qorlu {
 
+// The language a recording ran in, written beside the player files when
+// the recording starts so that it travels in the demo: the texts' lengths
+// set how long a dialog page takes to type, so playback speaks it too.
+inline constexpr const char* kDemoLanguageName = "demo_language.txt";
+
 class GameDemoHost : public DemoHost {
 public:
     std::string DemoDataPackId() override;

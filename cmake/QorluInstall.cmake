@@ -12,14 +12,15 @@
 # build folder.
 set(QORLU_APP_ID org.qorlu.Qorlu)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
+include(${CMAKE_CURRENT_LIST_DIR}/QorluTranslations.cmake)
 
 install(TARGETS qorlu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/main.pak DESTINATION ${QORLU_INSTALL_DATADIR})
 # The archive holds the pictures, particles and sounds; the rest is read loose.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/fonts ${CMAKE_BINARY_DIR}/music
         DESTINATION ${QORLU_INSTALL_DATADIR})
-install(FILES ${packaging}/${QORLU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/${QORLU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${qorlu_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${qorlu_metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(icons_dir ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(

@@ -153,7 +153,7 @@ void CBookDialog::DrawPage(Graphics& g, int page, bool right) {
             g.DrawImage(icon, column.Centre() - icon->GetWidth() / 2, at.iconY);
     // A title wider than its page breaks onto more lines rather than run
     // over the spine into the facing page; the text moves down under it.
-    Font* headline = gApp->GetFont(kFontHeadline);
+    Font* headline = FontThatFits(gApp->GetFont(kFontHeadline), smallHeadline, entry.header, column.Width());
     const std::vector<std::wstring> header = FitLines(headline, entry.header, column.Width());
     const int headerLine = headline ? headline->GetLineSpacing() : 0;
     for (size_t i = 0; i < header.size(); ++i)

@@ -5,8 +5,10 @@
 // close bookmark, which drops before the book fades out.
 
 #include <functional>
+#include <memory>
 
 #include "app/dialog_actions.h"
+#include "framework/graphics/font.h"
 #include "screens/book_pager.h"
 #include "screens/paper_dialog.h"
 
@@ -59,6 +61,9 @@ private:
     ButtonWidget* bookmarks[3] = {};
     ButtonWidget* previousButton = nullptr;
     ButtonWidget* nextButton = nullptr;
+    // The headline font at the smaller size, for a header with a word wider
+    // than its page.
+    std::unique_ptr<Font> smallHeadline;
 };
 
 }  // namespace Qorlu

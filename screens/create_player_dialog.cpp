@@ -48,7 +48,14 @@ CCreateUserDialog::CCreateUserDialog(Image* background)
     TextChanged();
 }
 
-bool CCreateUserDialog::AllowChar(int, wchar_t ch) { return IsPlayerNameChar(ch); }
+// A letter the game's fonts cannot draw would leave a gap in the name on
+// every screen that shows it. A font that draws no letter at all (its file
+// failed to load) shows no name anyway: typing goes on by the letter rule.
+bool CCreateUserDialog::AllowChar(int, wchar_t ch) {
+    Font* font = gApp->GetFont(kFontSimple);
+    const bool fontDraws = font->CharWidth(L'A') > 0;
+    return IsPlayerNameChar(ch) && (!fontDraws || font->CharWidth(ch) > 0);
+}
 
 // The name field holds the focus, so Escape reaches the dialog through it.
 bool CCreateUserDialog::AllowKey(int, int key) {

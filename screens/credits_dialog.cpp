@@ -31,7 +31,7 @@ CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> cred
 }
 
 CCreditsDialog* CCreditsDialog::Open() {
-    auto* dialog = new CCreditsDialog(gApp->GetCachedImage(kBackground), LoadCredits());
+    auto* dialog = new CCreditsDialog(gApp->GetCachedImage(kBackground), LoadCredits(gApp->Localized(kCreditsPath)));
     dialog->Present();
     return dialog;
 }

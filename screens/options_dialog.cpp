@@ -1,5 +1,7 @@
 #include "screens/options_dialog.h"
 
+#include "app/board_kind.h"
+#include "app/data/language.h"
 #include "app/game_app.h"
 #include "app/json_writer.h"
 #include "framework/graphics/memory_image.h"
@@ -24,6 +26,10 @@ constexpr int kSoundSliderX = 127, kSoundSliderY = 121;
 constexpr int kWindowedX = 222, kWindowedY = 163;
 constexpr int kCursorsX = 222, kCursorsY = 200;
 constexpr int kHeaderY = 65;
+// The language row, in the main menu's form: between the title and the
+// music slider, its arrows at the sliders' ends.
+constexpr int kLanguageRowY = 46, kLanguageLabelX = 24, kLanguageArrowsLeft = 127, kLanguageArrowsRight = 307;
+constexpr const char* kLanguageArrow = "images/mainmenu/profile_menuparts/dif_";
 
 constexpr const char* kStoneOver = "sounds/interface/010_stone_button_over";
 constexpr const char* kStoneClick = "sounds/interface/011_stone_button_click";
@@ -74,6 +80,10 @@ COptionsDialog::COptionsDialog(Image* background, bool level, bool map, OptionsD
         restartButton = AddImageButton(kRestartButton, Part("button_restart"));
     }
     if (away) toMainMenuButton = AddImageButton(kToMainMenuButton, Part("button_inmenu"));
+    if (!away) {
+        languageBack = AddImageButton(kLanguageBack, std::string(kLanguageArrow) + "left_button");
+        languageNext = AddImageButton(kLanguageNext, std::string(kLanguageArrow) + "right_button");
+    }
     LayOut();
 }
 
@@ -101,6 +111,8 @@ void COptionsDialog::LayOut() {
     } else {
         // As low as on the map, so that no empty paper is left under it.
         PlaceCentred(closeButton, h - 80);
+        PlaceAt(languageBack, kLanguageArrowsLeft, kLanguageRowY);
+        PlaceAt(languageNext, kLanguageArrowsRight - languageNext->width, kLanguageRowY);
     }
 }
 
@@ -115,10 +127,28 @@ void COptionsDialog::SetSurvivalForm() {
 void COptionsDialog::DrawContent(Graphics* g) {
     if (inLevel) DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY,
                                  kInkOnPaper);
+    if (!languageBack) return;
+    Font* font = gApp->GetFont(kFontSimpleSmall);
+    const float baseline = kLanguageRowY + languageBack->height / 2.0f + font->GetAscent() / 2.0f;
+    DrawTextAt(*g, font, gApp->GetText(kLanguageText), kLanguageLabelX, baseline, kInkOnPaper);
+    // Between the arrows; a long name gets the smaller size, as every text.
+    const int room = kLanguageArrowsRight - kLanguageArrowsLeft - languageBack->width - languageNext->width - 4;
+    for (const LanguageInfo& info : GameLanguages())
+        if (gApp->Language() == info.code)
+            DrawTextCentred(*g, FontThatFits(font, smallLanguageFont, info.ownName, room), info.ownName,
+                            (kLanguageArrowsLeft + kLanguageArrowsRight) / 2.0f, baseline, kInkOnPaper);
+}
+
+void COptionsDialog::StepLanguage(int step) {
+    gApp->ChooseLanguage(Qorlu::StepLanguage(gApp->Language(), step));
+    languageChanged = true;
 }
 
 void COptionsDialog::LeaveByHook() {
-    if (CBaseBoard* board = gApp->CurrentBoard()) board->OnOptionsClosed();
+    if (languageChanged)
+        gApp->LoadBoard(kMainMenuPath, false);
+    else if (CBaseBoard* board = gApp->CurrentBoard())
+        board->OnOptionsClosed();
     Close();
 }
 
@@ -133,6 +163,10 @@ void COptionsDialog::OnKeyDown(int key) {
 void COptionsDialog::OnPaperButton(int id) {
     if (id == kCloseButton) {
         LeaveByHook();
+        return;
+    }
+    if (id == kLanguageBack || id == kLanguageNext) {
+        StepLanguage(id == kLanguageNext ? 1 : -1);
         return;
     }
     // Leaving a level in progress throws it away: the player is asked first.
@@ -195,6 +229,8 @@ void COptionsDialog::WriteState(JsonWriter& json) const {
     json.Field("sound_slider", soundSlider->value);
     json.Field("windowed_checked", windowedBox->checked);
     json.Field("cursors_checked", cursorsBox->checked);
+    WriteControl(json, "language_back_button", languageBack);
+    WriteControl(json, "language_next_button", languageNext);
     WriteControl(json, "close_button", closeButton);
     WriteControl(json, "to_main_menu_button", toMainMenuButton);
     WriteControl(json, "restart_button", restartButton);

@@ -4,13 +4,18 @@
 // custom-cursor checkboxes, and, in a level or on the map, the ways out of
 // it. Three looks: the main menu's (OK only), a level's (to map, restart,
 // to main menu, back) and the map's (to main menu, back); a survival level
-// shows its to-map button as "stop".
+// shows its to-map button as "stop". The main menu's look also has the
+// language row: two arrows going round the game's languages, each named in
+// itself; the menu is made afresh in the new language on closing.
 //
 // The closing button and Escape call the current board's OnOptionsClosed;
 // the ways out call the opener's OptionsDialogActions at the press, while
 // the board that owns them is certainly still current.
 
+#include <memory>
+
 #include "app/dialog_actions.h"
+#include "framework/graphics/font.h"
 #include "framework/widgets/listeners.h"
 #include "screens/paper_dialog.h"
 #include "screens/sample_throttle.h"
@@ -31,12 +36,15 @@ public:
         kSoundSlider,
         kWindowedCheckbox,
         kCursorsCheckbox,
+        kLanguageBack,
+        kLanguageNext,
     };
     static constexpr const char* kMenuBackground = "images/mainmenu/options_menuparts/options_menu";
     static constexpr const char* kLevelBackground = "images/mainmenu/options_menuparts/options_game_menu";
     static constexpr const char* kMapBackground = "images/mainmenu/options_menuparts/options_map_menu";
     static constexpr int kHeaderText = 46;
     static constexpr int kLeaveLevelText = 1300;  // and the line below it, 1301
+    static constexpr int kLanguageText = 1653;
 
     // actions: the opener in a level or on the map; may be null in the menu.
     COptionsDialog(Image* background, bool inLevel, bool onMap, OptionsDialogActions* actions = nullptr);
@@ -69,6 +77,7 @@ private:
     void LeaveByHook();
     // Runs the way out of a level or the map chosen by `id`, and closes.
     void TakeWayOut(int id);
+    void StepLanguage(int step);
 
     bool inLevel;
     bool onMap;
@@ -82,6 +91,12 @@ private:
     ButtonWidget* toMainMenuButton = nullptr;
     ButtonWidget* restartButton = nullptr;
     ButtonWidget* toMapButton = nullptr;
+    // The language is chosen in the main menu only, where every screen is
+    // made afresh after it; the menu itself is made again on closing.
+    ButtonWidget* languageBack = nullptr;
+    ButtonWidget* languageNext = nullptr;
+    bool languageChanged = false;
+    std::unique_ptr<Font> smallLanguageFont;
     SampleThrottle sample;
 };
 

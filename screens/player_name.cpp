@@ -1,11 +1,12 @@
 #include "screens/player_name.h"
 
+#include "framework/util/letters.h"
 #include "profiles/profile_manager.h"
 
 namespace Qorlu {
 
 bool IsPlayerNameChar(wchar_t ch) {
-    return (ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z') || (ch >= 0x410 && ch <= 0x44F) || ch == L'_';
+    return IsWordLetter(ch);
 }
 
 PlayerNameCheck CheckPlayerName(const ProfileManager& profiles, const std::wstring& name) {

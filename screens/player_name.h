@@ -14,7 +14,8 @@ class ProfileManager;
 
 inline constexpr int kMaxPlayerNameChars = 12;
 
-// Latin and Cyrillic letters and '_'.
+// Letters of the languages' keyboards (Latin with its European letters,
+// Cyrillic) and '_'.
 bool IsPlayerNameChar(wchar_t ch);
 
 enum class PlayerNameCheck { Acceptable, Empty, Invalid, Taken };

@@ -30,6 +30,18 @@ std::vector<std::wstring> FitLines(Font* font, const std::wstring& text, int wid
     return lines;
 }
 
+Font* FontThatFits(Font* font, std::unique_ptr<Font>& smaller, const std::wstring& text, int width) {
+    if (!font) return font;
+    bool fits = true;
+    for (const std::wstring& line : FitLines(font, text, width)) fits = fits && font->StringWidth(line) <= width;
+    if (fits) return font;
+    if (!smaller) {
+        smaller.reset(font->Duplicate());
+        if (auto* image = dynamic_cast<ImageFont*>(smaller.get())) image->SetScale(kSmallerTextScale);
+    }
+    return smaller.get();
+}
+
 void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, float y, const Color& colour) {
     if (!font) return;
     const InkScope ink(font, colour);

@@ -1,6 +1,7 @@
 #pragma once
 // Text placement shared by the menu screens and dialogs. y is the baseline.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,13 @@ int TextWidth(Font* font, const std::wstring& text);
 // as wide as fits; a word wider than `width` stands on a line of its own.
 // One line without a font.
 std::vector<std::wstring> FitLines(Font* font, const std::wstring& text, int width);
+
+// Where a text needs more room than its frame (a translation's long word)
+// the rule is the same on every screen: it wraps at spaces, and when a
+// word is still wider than the frame, the text is written in the same font
+// at kSmallerTextScale. The font to write `text` in: `font`, or its smaller
+// copy, made once into `smaller` and kept there by the caller.
+inline constexpr double kSmallerTextScale = 0.8;
+Font* FontThatFits(Font* font, std::unique_ptr<Font>& smaller, const std::wstring& text, int width);
 
 }  // namespace Qorlu

@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   clang libclang-rt-14-dev
   xvfb xauth imagemagick ccache openbox xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream gettext
 )
 
 missing=()

@@ -4,14 +4,16 @@ file(GLOB_RECURSE assetgen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}
 list(FILTER assetgen_sources EXCLUDE REGEX "/assetgen/main\\.cpp$")
 
 add_library(qorlu_assetgen STATIC ${assetgen_sources})
-target_link_libraries(qorlu_assetgen PUBLIC qorlu_imageio qorlu_fonts qorlu_graphics qorlu_sound qorlu_xml qorlu_util)
-target_compile_definitions(qorlu_assetgen PUBLIC QORLU_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+target_link_libraries(qorlu_assetgen PUBLIC qorlu_gamedata qorlu_imageio qorlu_fonts qorlu_graphics qorlu_sound qorlu_xml qorlu_util)
+target_compile_definitions(qorlu_assetgen PUBLIC QORLU_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
+                                                  QORLU_PO_DIR="${CMAKE_SOURCE_DIR}/po")
 
 qorlu_tool(qorlu-assetgen SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/main.cpp DEPS qorlu_assetgen)
 
 # The data pack is part of the normal build and lands next to the game:
 # rebuilt only when the generator or its hand-written content changed.
-file(GLOB_RECURSE assetgen_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE assetgen_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/* ${CMAKE_SOURCE_DIR}/po/*.po
+     ${CMAKE_SOURCE_DIR}/po/LINGUAS)
 set(assetgen_stamp ${CMAKE_BINARY_DIR}/assetgen.stamp)
 add_custom_command(
   OUTPUT ${assetgen_stamp}

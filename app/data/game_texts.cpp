@@ -14,8 +14,21 @@ bool GameTexts::Load(const std::string& path) {
     return !texts.empty();
 }
 
+bool GameTexts::LoadOver(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes, kMaxTextFileBytes)) return false;
+    std::map<int, std::wstring> read = Read(DecodeTextFile(bytes));
+    if (read.empty()) return false;
+    for (auto& [id, text] : read) texts[id] = std::move(text);
+    return true;
+}
+
 void GameTexts::Parse(std::wstring_view units) {
-    texts.clear();
+    texts = Read(units);
+}
+
+std::map<int, std::wstring> GameTexts::Read(std::wstring_view units) {
+    std::map<int, std::wstring> texts;
     for (std::wstring& line : ReadTextLines(units)) {
         size_t space = line.find(L' ');
         std::wstring_view word = std::wstring_view(line).substr(0, space);
@@ -24,6 +37,7 @@ void GameTexts::Parse(std::wstring_view units) {
         if (id == 0) continue;
         texts[id] = space == std::wstring::npos ? std::wstring() : line.substr(space + 1);
     }
+    return texts;
 }
 
 std::wstring GameTexts::Get(int id) const {

@@ -21,6 +21,10 @@ public:
     // disk). A missing or oversized file leaves the table empty: false; so
     // does a file without a single text (damaged: random bytes read so).
     bool Load(const std::string& path = kGameTextsPath);
+    // Reads a file's texts over the table: the texts it has replace those of
+    // the same ids, the others stay (a translation read over the English
+    // texts). A missing or damaged file changes nothing: false.
+    bool LoadOver(const std::string& path);
     // Replaces the table with the texts of already decoded UTF-16 units.
     void Parse(std::wstring_view units);
 
@@ -29,6 +33,8 @@ public:
     size_t Count() const { return texts.size(); }
 
 private:
+    static std::map<int, std::wstring> Read(std::wstring_view units);
+
     std::map<int, std::wstring> texts;
 };
 

@@ -5,6 +5,7 @@
 
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "framework/util/letters.h"
 #include "framework/widgets/control_font.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/widget_host.h"
@@ -90,7 +91,7 @@ void EditWidget::SetText(const std::wstring& newText, bool leftPosToZero) {
 }
 
 bool EditWidget::IsPartOfWord(wchar_t ch) {
-    return (ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z') || (ch >= 0x0410 && ch <= 0x044F) || ch == L'_';
+    return IsWordLetter(ch);
 }
 
 bool EditWidget::FitsLimits(const std::wstring& candidate) {

@@ -184,4 +184,21 @@ TEST_F(SimDemoTest, ScreenshotAndOverlayKeysLeaveTheRunAlone) {
     EXPECT_NE(Output("keys").find("Screenshot saved: " + saved[0].string()), std::string::npos) << Output("keys");
 }
 
+// The texts' lengths set how long a dialog page types: a demo plays back in
+// the language it was recorded in, whatever the viewer's, with the name
+// typed in it as typed.
+TEST_F(SimDemoTest, PlaysBackInTheLanguageItWasRecordedIn) {
+    const fs::path demo = dir / "polish.qdemo";
+    const std::string script = "at 19100 click 400 498\nat 21000 type \xC5\x81ucja\nat 21600 key return\n"
+                               "at 24000 state {dir}/{name}.json\nat 24100 quit\n";
+    ASSERT_EQ(Run("polish", script, "--language pl --draw-every 0 --record " + demo.string()), 0) << Output("polish");
+    ASSERT_EQ(Run("viewer", "", "--language de --draw-every 0 --play " + demo.string() + " --state " +
+                                    (dir / "viewer.json").string()), 0)
+        << Output("viewer");
+    EXPECT_EQ(State("polish.json")["language"].String(), "pl");
+    EXPECT_EQ(State("viewer.json")["language"].String(), "pl");
+    EXPECT_EQ(State("viewer.json")["profile"]["active"].String(), State("polish.json")["profile"]["active"].String());
+    EXPECT_EQ(State("polish.json")["profile"]["active"].String(), "\xC5\x81ucja");
+}
+
 }  // namespace

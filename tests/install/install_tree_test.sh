@@ -19,12 +19,18 @@ for f in bin/qorlu share/qorlu/main.pak share/qorlu/data/gameSettings.xml share/
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/qorlu.6.gz; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
+[ -s "$prefix/share/qorlu/data/lang/de/gametexts.txt" ] || fail "the German texts are not installed"
 [ "$(ls "$prefix/bin")" = qorlu ] || fail "bin/ holds more than the game: $(ls "$prefix/bin" | tr '\n' ' ')"
 for n in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${n}x${n}" ] || fail "no ${n}x${n} PNG icon"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
+# Each language's name, comment and keywords, merged from the catalogues.
+for key in 'Name[de]' 'Comment[fr]' 'Keywords[ru]' 'GenericName[pt_BR]'; do
+  grep -qF "$key=" "$prefix/share/applications/$id.desktop" || fail "the desktop entry has no $key"
+done
+grep -q 'xml:lang="pl"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream file has no Polish texts"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "the AppStream file does not validate"; }
 zcat "$prefix/share/man/man6/qorlu.6.gz" | grep -q '^\.TH QORLU 6' || fail "the manual page is not in section 6"

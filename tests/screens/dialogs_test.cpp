@@ -173,6 +173,9 @@ TEST_F(CreatePlayerTest, NameHoldsTwelveWordCharacters) {
     EXPECT_EQ(dialog->NameField()->text, L"Abcdefghijkl") << "no spaces, digits or signs; the 13th is refused";
     EXPECT_FALSE(dialog->AllowChar(CCreateUserDialog::kNameField, L' ')) << "nor through the clipboard";
     EXPECT_TRUE(dialog->AllowChar(CCreateUserDialog::kNameField, L'\u0416'));
+    dialog->NameField()->SetText(L"");
+    Type(dialog, L"\u0141ukasz \u00e9\u00df");
+    EXPECT_EQ(dialog->NameField()->text, L"\u0141ukasz\u00e9\u00df") << "the letters of the languages' keyboards";
 }
 
 TEST_F(CreatePlayerTest, ARefusedCharacterSaysWhatANameMayHoldThenThePromptReturns) {

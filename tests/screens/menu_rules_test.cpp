@@ -92,7 +92,13 @@ TEST_F(ProfilesInTempFolder, PlayerNameRules) {
         {L"Two words", PlayerNameCheck::Invalid},
         {L"R2D2", PlayerNameCheck::Invalid},
         {L"\u0416\u0443\u043a_", PlayerNameCheck::Acceptable},
-        {L"\u00e9t\u00e9", PlayerNameCheck::Invalid},
+        // The letters of the game's languages' keyboards, not their signs.
+        {L"\u00e9t\u00e9", PlayerNameCheck::Acceptable},
+        {L"\u0141ukasz", PlayerNameCheck::Acceptable},
+        {L"Stra\u00dfe", PlayerNameCheck::Acceptable},
+        {L"\u0451\u0436", PlayerNameCheck::Acceptable},
+        {L"a\u00d7b", PlayerNameCheck::Invalid},
+        {L"\u00abab\u00bb", PlayerNameCheck::Invalid},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckPlayerName(profiles, c.name), c.expected) << std::string(c.name.begin(), c.name.end());

@@ -1,12 +1,18 @@
 #include "tools/assetgen/asset_context.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include <fstream>
+#include <iterator>
 
+#include "app/data/language.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
+#include "tools/assetgen/content/content_pack.h"
+#include "tools/assetgen/i18n/catalogues.h"
+#include "tools/assetgen/i18n/language_tables.h"
 
 namespace Qorlu {
 
@@ -29,6 +35,14 @@ uint64_t HashKey(std::string_view key) {
         h *= 0x100000001B3ull;
     }
     return h;
+}
+
+// Whether the file at path holds exactly these bytes.
+bool SameBytes(const std::string& path, const void* data, size_t size) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return held.size() == size && std::equal(held.begin(), held.end(), static_cast<const char*>(data));
 }
 
 bool IsSafeRelativePath(std::string_view path) {
@@ -81,7 +95,13 @@ int AssetRandom::Int(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>((static_cast<uint64_t>(Next()) * span) >> 32));
 }
 
-AssetContext::AssetContext(std::string outputDir, uint64_t seed) : outputDir(std::move(outputDir)), seed(seed) {}
+// Pictures carry the English texts of the content folder unless a language
+// is set.
+AssetContext::AssetContext(std::string outputDir, uint64_t seed) : outputDir(std::move(outputDir)), seed(seed) {
+    std::vector<PoEntry> english;
+    std::string error;
+    if (EnglishEntries(DefaultContentDir(), english, error)) SetTexts(NumberedTexts(english));
+}
 
 std::string AssetContext::PathFor(std::string_view relativePath) const {
     std::string path = outputDir;
@@ -124,31 +144,50 @@ void AssetContext::RecordFailure(std::string_view relativePath, std::string_view
 }
 
 bool AssetContext::WritePng(std::string_view relativePath, MemoryImage& image) const {
-    std::string fullPath;
-    if (!Prepare(relativePath, fullPath)) return false;
     image.GetBits();
-    std::vector<uint8_t> png;
-    const bool ok = EncodePng(image.bits.data(), image.GetWidth(), image.GetHeight(), png) &&
-                    WriteBytes(fullPath, png.data(), png.size());
-    Record(relativePath, ok);
-    return ok;
+    return WritePng(relativePath, image.bits.data(), image.GetWidth(), image.GetHeight());
 }
 
 bool AssetContext::WritePng(std::string_view relativePath, const uint32_t* bits, int width, int height) const {
-    std::string fullPath;
-    if (!Prepare(relativePath, fullPath)) return false;
     std::vector<uint8_t> png;
-    const bool ok = EncodePng(bits, width, height, png) && WriteBytes(fullPath, png.data(), png.size());
-    Record(relativePath, ok);
-    return ok;
+    if (!EncodePng(bits, width, height, png)) {
+        Record(relativePath, false);
+        return false;
+    }
+    return Store(relativePath, png.data(), png.size());
 }
 
 bool AssetContext::WriteFile(std::string_view relativePath, const void* data, size_t size) const {
+    return Store(relativePath, data, size);
+}
+
+bool AssetContext::Store(std::string_view relativePath, const void* data, size_t size) const {
+    std::string target(relativePath);
+    if (!language.empty()) {
+        if (SameBytes(PathFor(relativePath), data, size)) return true;
+        target = LanguagePath(language, relativePath);
+    }
     std::string fullPath;
-    if (!Prepare(relativePath, fullPath)) return false;
+    if (!Prepare(target, fullPath)) return false;
     const bool ok = WriteBytes(fullPath, data, size);
-    Record(relativePath, ok);
+    Record(target, ok);
     return ok;
+}
+
+void AssetContext::SetTexts(std::map<int, std::wstring> english) {
+    englishTexts = std::move(english);
+    texts = englishTexts;
+}
+
+void AssetContext::SetLanguage(std::string code, const std::map<int, std::wstring>& translated) {
+    language = code == kEnglish ? std::string() : std::move(code);
+    texts = englishTexts;
+    for (const auto& [id, text] : translated) texts[id] = text;
+}
+
+std::wstring AssetContext::Text(int id) const {
+    const auto found = texts.find(id);
+    return found == texts.end() ? std::wstring() : found->second;
 }
 
 bool AssetContext::WriteFile(std::string_view relativePath, std::string_view contents) const {

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,25 @@ public:
     // run, like a file that could not be written.
     void RecordFailure(std::string_view relativePath, std::string_view reason) const;
 
+    // The game text of an id that a picture carries (a button's caption),
+    // in the language being painted; English where the language lacks it.
+    std::wstring Text(int id) const;
+    // The English texts by id, and over them those of the language being
+    // painted (empty code: English). While a language is set, a file that
+    // comes out the same as the English one already written is not written
+    // again; any other goes to the language's folder ("images/x.png" ->
+    // "images/lang/de/x.png"), so a language carries only the pictures that
+    // differ.
+    // The context starts with those of the content folder.
+    void SetTexts(std::map<int, std::wstring> english);
+    void SetLanguage(std::string code, const std::map<int, std::wstring>& translated);
+    const std::string& Language() const { return language; }
+
+    // Every character the translated texts use: the image fonts carry each
+    // of them beside their standard set.
+    void SetTextCharacters(std::set<char32_t> characters) { textCharacters = std::move(characters); }
+    const std::set<char32_t>& TextCharacters() const { return textCharacters; }
+
     // Relative paths written so far, in the order they were written.
     const std::vector<std::string>& Written() const { return written; }
     // Relative paths that failed, in the order they failed.
@@ -71,10 +92,14 @@ public:
 
 private:
     bool Prepare(std::string_view relativePath, std::string& fullPath) const;
+    bool Store(std::string_view relativePath, const void* data, size_t size) const;
     void Record(std::string_view relativePath, bool ok) const;
 
     std::string outputDir;
     uint64_t seed;
+    std::set<char32_t> textCharacters;
+    std::map<int, std::wstring> englishTexts, texts;
+    std::string language;
     // The family entry points receive a const context; what they write is
     // bookkeeping of the run, not part of the context's identity.
     mutable std::vector<std::string> written;

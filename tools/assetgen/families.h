@@ -17,5 +17,10 @@ void PaintMenus(const AssetContext& ctx);
 void PaintMap(const AssetContext& ctx);
 void PaintStory(const AssetContext& ctx);
 void PaintBanners(const AssetContext& ctx);
+// The worded parts of the effects, field and menus families alone, for the
+// pictures painted in each language.
+void PaintEffectWords(const AssetContext& ctx);
+void PaintFieldButtons(const AssetContext& ctx);
+void PaintMenuWords(const AssetContext& ctx);
 
 }  // namespace Qorlu

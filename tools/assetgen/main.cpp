@@ -5,12 +5,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "tools/assetgen/app_icons.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/generator.h"
+#include "tools/assetgen/i18n/catalogues.h"
+#include "tools/assetgen/i18n/language_pictures.h"
+#include "tools/assetgen/i18n/language_tables.h"
 #include "tools/assetgen/manifest.h"
 
 namespace {
@@ -18,7 +22,7 @@ namespace {
 constexpr uint64_t kSeed = 0x51F0C0DEull;
 
 int Usage() {
-    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR] | --icons OUT_DIR NAME\n", stderr);
+    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR] | --icons OUT_DIR NAME | --pot OUT.pot\n", stderr);
     return 2;
 }
 
@@ -31,6 +35,43 @@ int Check(const std::string& dir) {
     return missing.empty() ? 0 : 1;
 }
 
+// The template of every game text and credits line, for translators.
+int WritePot(const std::string& out) {
+    std::vector<Qorlu::PoEntry> entries;
+    std::string error;
+    if (!Qorlu::EnglishEntries(Qorlu::DefaultContentDir(), entries, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::ofstream file(out, std::ios::binary);
+    file << Qorlu::FormatPot(entries);
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The whole pack: the English one, then each translated language's texts
+// and the pictures that carry its words. The catalogues' characters go to
+// the fonts.
+bool GeneratePack(Qorlu::AssetContext& ctx) {
+    std::vector<Qorlu::PoEntry> english;
+    std::vector<Qorlu::LanguageCatalogue> catalogues;
+    std::string error;
+    if (!Qorlu::EnglishEntries(Qorlu::DefaultContentDir(), english, error) ||
+        !Qorlu::LoadCatalogues(Qorlu::DefaultPoDir(), catalogues, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return false;
+    }
+    ctx.SetTextCharacters(Qorlu::CatalogueCharacters(catalogues));
+    if (!Qorlu::WriteContent(ctx)) return false;
+    const bool englishOk = Qorlu::GenerateAll(ctx);
+    const bool tablesOk = Qorlu::WriteLanguageTables(ctx, english, catalogues, Qorlu::DefaultContentDir());
+    return Qorlu::PaintLanguagePictures(ctx, english, catalogues) && englishOk && tablesOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,8 +80,8 @@ int main(int argc, char** argv) {
         return Qorlu::WriteContactSheet(argc == 4 ? argv[3] : ".", argv[2]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "--icons") == 0)
         return Qorlu::WriteAppIcons(Qorlu::AssetContext(argv[2], kSeed), argv[3]) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--pot") == 0) return WritePot(argv[2]);
     if (argc != 2 || argv[1][0] == '-') return Usage();
-    const Qorlu::AssetContext ctx(argv[1], kSeed);
-    if (!Qorlu::WriteContent(ctx)) return 1;
-    return Qorlu::GenerateAll(ctx) ? 0 : 1;
+    Qorlu::AssetContext ctx(argv[1], kSeed);
+    return GeneratePack(ctx) ? 0 : 1;
 }

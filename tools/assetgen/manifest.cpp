@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/assetgen/asset_context.h"
+
 namespace Qorlu {
 
 namespace {
@@ -277,9 +279,11 @@ void AddMapAndStory(ManifestBuilder& m) {
 // Letter pictures of the start and win banners; their strips are data
 // files written together with the pictures.
 void AddBanners(ManifestBuilder& m) {
-    for (const auto& [strip, word] : {std::pair{"start", GameData::kStartBannerWord},
-                                      std::pair{"win", GameData::kWinBannerWord}}) {
-        const int letters = BannerLetterCount(word);
+    // The English words: a language's letters are its own extra pictures.
+    const AssetContext english("", 0);
+    for (const auto& [strip, text] : {std::pair{"start", GameData::kStartBannerText},
+                                      std::pair{"win", GameData::kWinBannerText}}) {
+        const int letters = BannerLetterCount(english.Text(text));
         m.Frames(std::string("images/banners/") + strip + "_%.2i", 1, letters);
     }
 }
@@ -388,8 +392,8 @@ std::string_view KindName(ResourceKind kind) {
     return "?";
 }
 
-int BannerLetterCount(std::string_view word) {
-    return static_cast<int>(std::count_if(word.begin(), word.end(), [](char c) { return c != ' '; }));
+int BannerLetterCount(std::wstring_view word) {
+    return static_cast<int>(std::count_if(word.begin(), word.end(), [](wchar_t c) { return c != L' '; }));
 }
 
 const std::vector<ManifestEntry>& Manifest() {

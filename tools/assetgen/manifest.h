@@ -33,7 +33,7 @@ const std::vector<ManifestEntry>& Manifest();
 // "a/b_0007". Only one integer conversion is allowed in the pattern.
 std::string FormatFrame(std::string_view pattern, int number);
 
-int BannerLetterCount(std::string_view word);
+int BannerLetterCount(std::wstring_view word);
 
 // Every file name under which the game would accept the entry, relative to
 // the data folder.
@@ -65,9 +65,10 @@ inline constexpr int kHiveHitFrames = 10;
 inline constexpr int kHiveEndFrames = 25;
 inline constexpr int kFishWaterFrames = 20;
 inline constexpr int kSorcererFogFrames = 30;
-// Banner words; each letter other than a space is one picture.
-inline constexpr const char* kStartBannerWord = "LET'S GO!";
-inline constexpr const char* kWinBannerWord = "WELL DONE!";
+// The game texts of the banner words; each letter other than a space is
+// one picture.
+inline constexpr int kStartBannerText = 1650;
+inline constexpr int kWinBannerText = 1651;
 }  // namespace GameData
 
 }  // namespace Qorlu

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data/language.h"
 #include "app/base_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
@@ -29,7 +30,7 @@ void Usage() {
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
                  "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|newcomer|idle]]\n"
-                 "                 [--record FILE | --play FILE]\n"
+                 "                 [--record FILE | --play FILE] [--language CODE]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -59,6 +60,8 @@ void Usage() {
                  "                    replayed), every result dialog answered, the end story, and\n"
                  "                    the hall of fame, where the run ends; one line per level\n"
                  "                    played and one at the end (give --difficulty, --skill)\n"
+                 "  --language CODE   the game's language (en, de, fr, es, it, pl, pt_BR, ru);\n"
+                 "                    English when not given, whatever the environment says\n"
                  "  --record FILE     records the run into a demo file (the game's -record): a run\n"
                  "                    from the load screen, by script clicks, keys and typing or\n"
                  "                    the automatic player\n"
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
     Qorlu::SimOptions options;
     std::string dataDir = Qorlu::ProgramFolder();
     std::string home, scriptPath, screenshotPath, statePath, recordPath, playPath;
+    // Runs are the same on every machine: the desktop's language is not asked.
+    std::string language = Qorlu::kEnglish;
     bool listMissing = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
         else if (arg == "--record") recordPath = Absolute(value());
         else if (arg == "--play") playPath = Absolute(value());
         else if (arg == "--autoplay") options.autoplay = true;
+        else if (arg == "--language") language = value();
         else if (arg == "--startup-report") options.startupReport = true;
         else if (arg == "--campaign") options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
@@ -250,6 +256,10 @@ int main(int argc, char** argv) {
     app->onlyOneInstance = false;
     // The game's own options are not the simulator's.
     app->ParseCommandLine(std::string());
+    if (!app->SetLanguageOverride(language)) {
+        std::fprintf(stderr, "qorlu-sim: the game has no language \"%s\"\n", language.c_str());
+        return 2;
+    }
     app->demoRecord = !recordPath.empty();
     app->demoPlay = !playPath.empty();
     app->demoFile = app->demoPlay ? playPath : recordPath;

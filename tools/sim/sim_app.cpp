@@ -13,6 +13,7 @@
 #include "framework/pak/pak.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/util/atomic_file.h"
+#include "framework/util/codepage.h"
 #include "framework/widgets/widget_manager.h"
 #include "profiles/profile_manager.h"
 #include "screens/load_screen_board.h"
@@ -225,7 +226,8 @@ void SimApp::Perform(const SimAction& a) {
         backend->InjectMessage(AppMessage::KeyDown(a.key));
         backend->InjectMessage(AppMessage::KeyUp(a.key));
     } else if (a.verb == "type") {
-        for (unsigned char c : a.text)
+        // Scripts are UTF-8, as the window's text input events are.
+        for (const wchar_t c : Utf8ToWide(a.text))
             backend->InjectMessage(AppMessage::Char(c));
     } else if (a.verb == "screenshot") {
         failed |= !WriteScreenshot(a.text);

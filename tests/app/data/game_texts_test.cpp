@@ -95,5 +95,28 @@ TEST(GameTextsTest, OversizedFileIsRefused) {
     EXPECT_EQ(texts.Get(1), L"");
 }
 
+// A language's table read over the English one: its texts replace those of
+// the same number, every other text stays English.
+TEST(GameTextsTest, TranslationReadOverEnglishKeepsWhatItLacks) {
+    ScratchFolder folder;
+    GameTexts texts;
+    ASSERT_TRUE(texts.Load(folder.Write("en.txt", Utf16LeBytes(u"1 Qorlu\n11 Easy\n12 Normal\n", true))));
+    ASSERT_TRUE(texts.LoadOver(folder.Write("de.txt", Utf16LeBytes(u"# de\n11 Leicht\n700 Neu\n", true))));
+    EXPECT_EQ(texts.Get(11), L"Leicht");
+    EXPECT_EQ(texts.Get(12), L"Normal");
+    EXPECT_EQ(texts.Get(1), L"Qorlu");
+    EXPECT_EQ(texts.Get(700), L"Neu");
+}
+
+TEST(GameTextsTest, MissingOrDamagedTranslationLeavesEnglish) {
+    ScratchFolder folder;
+    GameTexts texts;
+    texts.Parse(L"11 Easy");
+    EXPECT_FALSE(texts.LoadOver(folder.Path("absent.txt")));
+    EXPECT_FALSE(texts.LoadOver(folder.Write("notes.txt", Utf16LeBytes(u"# nothing but notes\n"))));
+    EXPECT_EQ(texts.Get(11), L"Easy");
+    EXPECT_EQ(texts.Count(), 1u);
+}
+
 }  // namespace
 }  // namespace Qorlu

@@ -92,8 +92,9 @@ TEST_F(EditTest, OnlyLettersAndUnderscoreCanBeTyped) {
         bool typed;
     } cases[] = {
         {L'a', true},   {L'Z', true},   {L'_', true},    {0x0410, true},  {0x044F, true},
-        {L'5', false},  {L' ', false},  {L'.', false},   {0x0451, false}, {0x00E9, false},
-        {L'\t', false}, {L'\r', false}, {0x040F, false}, {0x0450, false},
+        {0x0451, true}, {0x00E9, true}, {0x00DF, true},  {0x0141, true},  {0x0142, true},
+        {L'5', false},  {L' ', false},  {L'.', false},   {0x00D7, false}, {0x00F7, false},
+        {L'\t', false}, {L'\r', false}, {0x00AB, false}, {0x2014, false}, {0x0460, false},
     };
     for (const Case& c : cases) {
         edit->SetText(L"", true);

@@ -7,13 +7,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data/banners.h"
+#include "app/data/language.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/families.h"
+#include "tools/assetgen/i18n/catalogues.h"
+#include "tools/assetgen/i18n/language_tables.h"
 
 namespace Qorlu {
 namespace {
@@ -30,26 +35,39 @@ int SolidColumn(const ImageData& image, bool fromLeft) {
     return -1;
 }
 
+// In English and in every language of the catalogues: a longer word gets
+// smaller letters rather than run over the panels.
 TEST(BannerLetters, StandBetweenTheSidePanels) {
-    const std::string folder = MakeTempFolder("qorlu-banners-");
-    ASSERT_FALSE(folder.empty());
-    PaintBanners(AssetContext(folder, 0xBA11E5ull));
-    const Banners banners = LoadBanners(folder + "/data/win_images.xml", folder + "/data/start_images.xml");
-    for (const auto* strip : {&banners.win, &banners.start}) {
-        ASSERT_GE(strip->size(), 2u);
-        float total = 0;
-        for (const BannerLetter& letter : *strip) total += letter.width;
-        // Letters stand at 400 - total / 2 plus the advances before them.
-        const float start = 400 - total / 2;
-        const auto first = GetImage(folder + "/" + strip->front().name, true);
-        const auto last = GetImage(folder + "/" + strip->back().name, true);
-        ASSERT_TRUE(first && last) << strip->front().name;
-        const float left = start + float(SolidColumn(*first, true));
-        const float right = start + total - strip->back().width + float(SolidColumn(*last, false));
-        EXPECT_GE(left, kLeftPanelEdge) << strip->front().name;
-        EXPECT_LE(right, kRightPanelEdge) << strip->back().name;
+    std::vector<PoEntry> english;
+    std::vector<LanguageCatalogue> catalogues;
+    std::string error;
+    ASSERT_TRUE(EnglishEntries(DefaultContentDir(), english, error)) << error;
+    ASSERT_TRUE(LoadCatalogues(DefaultPoDir(), catalogues, error)) << error;
+    catalogues.insert(catalogues.begin(), LanguageCatalogue{kEnglish, {}});
+    for (const LanguageCatalogue& catalogue : catalogues) {
+        const std::string folder = MakeTempFolder("qorlu-banners-");
+        ASSERT_FALSE(folder.empty());
+        AssetContext ctx(folder, 0xBA11E5ull);
+        if (catalogue.code != kEnglish) ctx.SetLanguage(catalogue.code, TranslatedTexts(english, catalogue, nullptr));
+        PaintBanners(ctx);
+        const auto own = [&](const std::string& path) { return folder + "/" + LanguagePath(catalogue.code, path); };
+        const Banners banners = LoadBanners(own("data/win_images.xml"), own("data/start_images.xml"));
+        for (const auto* strip : {&banners.win, &banners.start}) {
+            ASSERT_GE(strip->size(), 2u) << catalogue.code;
+            float total = 0;
+            for (const BannerLetter& letter : *strip) total += letter.width;
+            // Letters stand at 400 - total / 2 plus the advances before them.
+            const float start = 400 - total / 2;
+            const auto first = GetImage(own(strip->front().name), true);
+            const auto last = GetImage(own(strip->back().name), true);
+            ASSERT_TRUE(first && last) << catalogue.code << " " << strip->front().name;
+            const float left = start + float(SolidColumn(*first, true));
+            const float right = start + total - strip->back().width + float(SolidColumn(*last, false));
+            EXPECT_GE(left, kLeftPanelEdge) << catalogue.code << " " << strip->front().name;
+            EXPECT_LE(right, kRightPanelEdge) << catalogue.code << " " << strip->back().name;
+        }
+        std::filesystem::remove_all(folder);
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

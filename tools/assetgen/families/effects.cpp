@@ -68,6 +68,16 @@ void PaintParticle(Canvas& c, const std::string& name) {
 
 }  // namespace
 
+void PaintEffectWords(const AssetContext& ctx) {
+    Canvas death(160, 40);
+    death.Text(ctx.Text(90), 80, 30, FittingSize(death, ctx.Text(90), 22, 150), Hex(0xFF5040), true, true, Hex(0x3A0000), 2);
+    WritePicture(ctx, "images/effects/wow_text/death_text", death);
+    Canvas special(360, 50);
+    special.Text(ctx.Text(1649), 180, 36, FittingSize(special, ctx.Text(1649), 24, 340), Hex(0xFFE060), true, true,
+                 Hex(0x5A2A00), 2);
+    WritePicture(ctx, "images/effects/wow_text/get_special_spell_text", special);
+}
+
 void PaintEffects(const AssetContext& ctx) {
     const std::pair<const char*, uint32_t> colours[] = {
         {"red", 0xFF4A3A}, {"green", 0x50E050}, {"blue", 0x4A90FF}, {"yellow", 0xFFD030}};
@@ -129,12 +139,7 @@ void PaintEffects(const AssetContext& ctx) {
     });
     WriteFrames(ctx, "images/effects/health_effect/health_effect_%.4i", 1, 25, 60, 60,
                 [](Canvas& c, float t) { PaintSparkle(c, t, Hex(0xFF80A0), 15); });
-    Canvas death(160, 40);
-    death.Text(L"Ouch!", 80, 30, 22, Hex(0xFF5040), true, true, Hex(0x3A0000), 2);
-    WritePicture(ctx, "images/effects/wow_text/death_text", death);
-    Canvas special(360, 50);
-    special.Text(L"Special spell!", 180, 36, 24, Hex(0xFFE060), true, true, Hex(0x5A2A00), 2);
-    WritePicture(ctx, "images/effects/wow_text/get_special_spell_text", special);
+    PaintEffectWords(ctx);
 
     // Particle textures: small sprites that their systems tint, so they
     // stay light.

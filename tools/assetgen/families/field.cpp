@@ -81,6 +81,11 @@ void PaintPart(Canvas& c, const std::string& name, const int* r, uint32_t seed) 
 
 }  // namespace
 
+void PaintFieldButtons(const AssetContext& ctx) {
+    WriteButton(ctx, "images/mainmenu/gui/part_10_menu", 90, 34, ctx.Text(1645), Material::Wood, "_clicked");
+    WriteButton(ctx, "images/mainmenu/gui/part_11_book", 90, 34, ctx.Text(1646), Material::Wood, "_clicked", true);
+}
+
 void PaintField(const AssetContext& ctx) {
     for (int i = 0; i < GameData::kBackdropCount; ++i) {
         Canvas c(800, 600);
@@ -94,8 +99,7 @@ void PaintField(const AssetContext& ctx) {
             PaintPart(c, part.name, part.rect[s], 500 + s);
             WritePicture(ctx, std::string("images/mainmenu/gui/game_field_") + sizes[s] + "/" + part.name + "_" + sizes[s], c);
         }
-    WriteButton(ctx, "images/mainmenu/gui/part_10_menu", 90, 34, L"Menu", Material::Wood, "_clicked");
-    WriteButton(ctx, "images/mainmenu/gui/part_11_book", 90, 34, L"Book", Material::Wood, "_clicked", true);
+    PaintFieldButtons(ctx);
     // Screen-sized boss gauges: the bottle's liquid and its glass.
     Canvas level(800, 600), top(800, 600);
     level.VerticalGradient(702, 519, 83, 77, 20, Hex(0x70E060), Hex(0x2A8A2A));

@@ -158,7 +158,7 @@ void PaintMap(const AssetContext& ctx) {
     // The map writes the total score centred at (584, 554): the panel sits
     // around that point, between the awards and options buttons.
     PaintPanel(frame, 532, 530, 104, 40, 12, Material::Wood, 1031);
-    frame.Text(L"Score", 584, 520, 12, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+    frame.Text(ctx.Text(1647), 584, 520, 12, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
     WritePicture(ctx, kMap + "water_gradient", gradient);
     WritePicture(ctx, kMap + "water_reflection", reflection);
     WritePicture(ctx, kMap + "world_map_top", top);
@@ -197,34 +197,46 @@ void PaintMap(const AssetContext& ctx) {
                     [rgb = rgb](Canvas& c, float t) { PaintStar(c, t, rgb); });
     WriteDialog(ctx, kMap + "level_statistic_menu", 320, 320, L"");
     WriteDialog(ctx, kMap + "level_statistic_menu_monster", 300, 300, L"");
-    WriteButton(ctx, kMap + "button_map_options", 110, 40, L"Options", Material::Stone);
-    WriteButton(ctx, kMap + "button_map_awards", 110, 40, L"Awards", Material::Stone);
-    WriteButton(ctx, kMap + "button_map_main_menu", 140, 40, L"Main menu", Material::Stone);
-    WriteButton(ctx, kMap + "button_statistic_back", 120, 34, L"Back", Material::Stone);
-    WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, L"Replay", Material::Stone);
+    WriteButton(ctx, kMap + "button_map_options", 110, 40, ctx.Text(1605), Material::Stone);
+    WriteButton(ctx, kMap + "button_map_awards", 110, 40, ctx.Text(1625), Material::Stone);
+    WriteButton(ctx, kMap + "button_map_main_menu", 140, 40, ctx.Text(1636), Material::Stone);
+    WriteButton(ctx, kMap + "button_statistic_back", 120, 34, ctx.Text(1616), Material::Stone);
+    WriteButton(ctx, kMap + "button_statistic_replay", 120, 34, ctx.Text(1648), Material::Stone);
 }
 
 // The letters stand on one line between the level's upper side panels, so
-// they are sized for the strip to fit in that gap with room to spare.
+// they are sized for the strip to fit in that gap with room to spare; a
+// longer word (a translation) gets smaller letters.
 void PaintBanners(const AssetContext& ctx) {
-    constexpr int kLetterSize = 36;
+    constexpr int kLargestLetter = 36, kSmallestLetter = 18;
     constexpr int kLetterGap = 6, kSpaceGap = 18;
-    for (const auto& [strip, word] : {std::pair{"start", GameData::kStartBannerWord}, std::pair{"win", GameData::kWinBannerWord}}) {
+    constexpr int kMostWidth = 420;  // of the 455 between the panels
+    for (const auto& [strip, text] : {std::pair{"start", GameData::kStartBannerText}, std::pair{"win", GameData::kWinBannerText}}) {
+        const std::wstring word = ctx.Text(text);
+        Canvas measure(1, 1);
+        const auto stripWidth = [&](int size) {
+            int width = 0;
+            for (const wchar_t c : word)
+                width += c == L' ' ? kSpaceGap : measure.TextWidth(std::wstring(1, c), size) + kLetterGap;
+            return width;
+        };
+        int letterSize = kLargestLetter;
+        while (letterSize > kSmallestLetter && stripWidth(letterSize) > kMostWidth) --letterSize;
         std::ostringstream xml;
         xml << "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<banner pos_y=\"150\">\n";
         std::vector<std::pair<std::string, int>> letters;
-        for (const char* p = word; *p; ++p) {
+        for (const wchar_t letterCode : word) {
             // A space widens the advance of the letter before it.
-            if (*p == ' ') {
+            if (letterCode == L' ') {
                 if (!letters.empty()) letters.back().second += kSpaceGap;
                 continue;
             }
             Canvas c(64, 80);
-            const wchar_t letter[2] = {static_cast<wchar_t>(*p), 0};
-            c.Text(letter, 32, 62, kLetterSize, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
+            const wchar_t letter[2] = {letterCode, 0};
+            c.Text(letter, 32, 62, letterSize, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
             const std::string name = FormatFrame(std::string("images/banners/") + strip + "_%.2i", int(letters.size()) + 1);
             WritePicture(ctx, name, c);
-            letters.emplace_back(name, c.TextWidth(letter, kLetterSize) + kLetterGap);
+            letters.emplace_back(name, c.TextWidth(letter, letterSize) + kLetterGap);
         }
         for (const auto& [name, width] : letters) xml << "  <letter name=\"" << name << "\" width=\"" << width << "\"/>\n";
         xml << "</banner>\n";

@@ -36,12 +36,12 @@ void PaintLoadScreen(const AssetContext& ctx) {
     bar.Box(kBarX + 12, kBarY + 10, 392, 20, 10, Hex(0x201008));
     progress.VerticalGradient(12, 10, 392, 20, 10, Hex(0xA8F070), Hex(0x3A9A2A));
     top.Glow(kBarX + 60, kBarY + 14, 20, Rgba{1, 1, 1, 0.5f}, false);
-    text.Text(L"Loading...", kBarX + 208, kBarY + 27, 13, Hex(0xFFF4D0), true, true, Hex(0x201008), 1);
+    text.Text(ctx.Text(1601), kBarX + 208, kBarY + 27, 13, Hex(0xFFF4D0), true, true, Hex(0x201008), 1);
     WritePicture(ctx, ls + "loading_bar", bar);
     WritePicture(ctx, ls + "loading_bar_progress", progress);
     WritePicture(ctx, ls + "loading_bar_top", top);
     WritePicture(ctx, ls + "loading_bar_text", text);
-    WriteButton(ctx, ls + "loading_bar_button", 416, 44, L"Click to play", Material::Stone);
+    WriteButton(ctx, ls + "loading_bar_button", 416, 44, ctx.Text(1600), Material::Stone);
     WriteFrames(ctx, ls + "loading_bar_button_anim/loading_bar_button_%.4i", 1, 30, 416, 44, [](Canvas& c, float t) {
         PaintPanel(c, 1, 1, 414, 42, 12, Material::Stone, 62);
         c.Fade(t);
@@ -49,12 +49,16 @@ void PaintLoadScreen(const AssetContext& ctx) {
     });
 }
 
-void PaintMainMenu(const AssetContext& ctx) {
+void PaintMainMenuButtons(const AssetContext& ctx) {
     const std::string main = kMenu + "main_menuparts/";
-    const std::pair<const char*, const wchar_t*> buttons[] = {
-        {"button_adventure", L"Adventure"}, {"button_survival", L"Survival"}, {"button_hallfame", L"Hall of Fame"},
-        {"button_options", L"Options"},     {"button_credits", L"Credits"},   {"button_quit", L"Quit"}};
+    const std::pair<const char*, std::wstring> buttons[] = {
+        {"button_adventure", ctx.Text(1602)}, {"button_survival", ctx.Text(1603)}, {"button_hallfame", ctx.Text(1604)},
+        {"button_options", ctx.Text(1605)},     {"button_credits", ctx.Text(1606)},   {"button_quit", ctx.Text(1607)}};
     for (const auto& [name, label] : buttons) WriteButton(ctx, main + name, 200, 36, label, Material::Wood);
+}
+
+void PaintMainMenuScenery(const AssetContext& ctx) {
+    const std::string main = kMenu + "main_menuparts/";
     for (int layer = 1; layer <= 4; ++layer) {
         Canvas c(800, 600);
         const uint32_t seed = 700 + layer;
@@ -132,14 +136,14 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WriteButton(ctx, profile + "dif_right_button", 26, 26, L">", Material::Wood);
     WriteButton(ctx, profile + "arrow_up", 24, 24, L"\u25B2", Material::Wood);
     WriteButton(ctx, profile + "arrow_down", 24, 24, L"\u25BC", Material::Wood);
-    WriteButton(ctx, profile + "button_ok", 110, 34, L"OK", Material::Wood, "_down", true);
-    for (const auto& [name, label] : {std::pair{"button_cancel", L"Cancel"}, std::pair{"button_new_player", L"New"},
-                                      std::pair{"button_delete_player", L"Delete"}, std::pair{"button_yes", L"Yes"},
-                                      std::pair{"button_no", L"No"}})
+    WriteButton(ctx, profile + "button_ok", 110, 34, ctx.Text(1608), Material::Wood, "_down", true);
+    for (const auto& [name, label] : {std::pair{"button_cancel", ctx.Text(1609)}, std::pair{"button_new_player", ctx.Text(1610)},
+                                      std::pair{"button_delete_player", ctx.Text(1611)}, std::pair{"button_yes", ctx.Text(1612)},
+                                      std::pair{"button_no", ctx.Text(1613)}})
         WriteButton(ctx, profile + name, 110, 34, label, Material::Wood);
     WriteDialog(ctx, profile + "change_player", 400, 340, L"");  // the dialog writes its header
-    WriteDialog(ctx, profile + "new_player", 340, 190, L"New player");
-    WriteDialog(ctx, profile + "delete_player", 360, 230, L"Delete player");
+    WriteDialog(ctx, profile + "new_player", 340, 190, ctx.Text(1614));
+    WriteDialog(ctx, profile + "delete_player", 360, 230, ctx.Text(1615));
     WriteDialog(ctx, profile + "question", 360, 230, L"");  // the confirm dialog writes its question
     Canvas line(240, 22);
     line.Box(0, 0, 240, 22, 6, Hex(0xFFD060, 0.55f));
@@ -149,25 +153,25 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WritePicture(ctx, profile + "slider", thumb);
 
     const std::string survival = kMenu + "survival_menuparts/";
-    WriteButton(ctx, survival + "button_back", 240, 36, L"Back", Material::Wood);
-    WriteButton(ctx, survival + "button_start", 240, 36, L"Start", Material::Wood, "_down", true);
-    WriteButton(ctx, survival + "button_prev", 110, 36, L"< Size", Material::Wood);
-    WriteButton(ctx, survival + "button_next", 110, 36, L"Size >", Material::Wood);
-    const wchar_t* sizes[] = {L"Small", L"Medium", L"Big"};
+    WriteButton(ctx, survival + "button_back", 240, 36, ctx.Text(1616), Material::Wood);
+    WriteButton(ctx, survival + "button_start", 240, 36, ctx.Text(1617), Material::Wood, "_down", true);
+    WriteButton(ctx, survival + "button_prev", 110, 36, ctx.Text(1618), Material::Wood);
+    WriteButton(ctx, survival + "button_next", 110, 36, ctx.Text(1619), Material::Wood);
+    const std::wstring sizes[] = {ctx.Text(1620), ctx.Text(1621), ctx.Text(1622)};
     for (int size = 1; size <= 3; ++size)
         for (bool disabled : {false, true}) {
             Canvas c(260, 200);
             PaintPanel(c, 0, 0, 260, 200, 16, Material::Wood, 73);
             c.Box(30, 50, 200, 120, 8, Hex(0x2F7A32));
             for (int b = 0; b < size + 2; ++b) c.Box(48 + b * (164.0f / (size + 2)), 70 + (b % 2) * 30, 30, 8, 3, Hex(0xA9ADB0));
-            c.Text(sizes[size - 1], 130, 36, 16, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+            c.Text(sizes[size - 1], 130, 36, FittingSize(c, sizes[size - 1], 16, 230), Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
             if (disabled) {
                 c.Box(0, 0, 260, 200, 16, Rgba{0, 0, 0, 0.5f});
-                c.Text(L"Locked", 130, 120, 20, Hex(0xFFB0A0), true, true, Hex(0x000000), 2);
+                c.Text(ctx.Text(1623), 130, 120, FittingSize(c, ctx.Text(1623), 20, 240), Hex(0xFFB0A0), true, true, Hex(0x000000), 2);
             }
             WritePicture(ctx, FormatFrame(survival + "desk_%.2i", size) + (disabled ? "_disabled" : ""), c);
         }
-    WriteDialog(ctx, survival + "best_results_menu", 520, 560, L"Best results");
+    WriteDialog(ctx, survival + "best_results_menu", 520, 560, ctx.Text(1624));
     Canvas result(420, 34);
     result.Box(0, 0, 420, 34, 8, Hex(0xFFD060, 0.45f));
     WritePicture(ctx, survival + "surv_result_line", result);
@@ -179,15 +183,16 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
 void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
     struct Column {
         float x;
-        const wchar_t* name;
+        std::wstring name;
         const wchar_t* sign;
     };
-    const Column columns[] = {{103, L"Levels", L"\u2605"},       {200, L"Rich man", L"$"}, {295, L"Spell master", L"S"},
-                              {390, L"Bee hunter", L"B"}, {486, L"Ice lord", L"I"}, {581, L"Unlocker", L"K"}};
+    const Column columns[] = {{103, ctx.Text(1626), L"\u2605"},       {200, ctx.Text(1627), L"$"}, {295, ctx.Text(1628), L"S"},
+                              {390, ctx.Text(1629), L"B"}, {486, ctx.Text(1630), L"I"}, {581, ctx.Text(1631), L"K"}};
     const std::pair<float, uint32_t> rows[] = {{142, 0xF2C230}, {222, 0xC8CCD0}, {302, 0xC07838}};
-    Canvas c = PaintDialog(ctx, path, 604, 430, L"Awards");
+    Canvas c = PaintDialog(ctx, path, 604, 430, ctx.Text(1625));
     for (const Column& column : columns) {
-        c.Text(column.name, column.x - 40, 84, 10, Hex(0x4A2408), true, true, Hex(0xFFF6DA, 0.7f), 1);
+        // Columns stand 95 pixels apart.
+        c.Text(column.name, column.x - 40, 84, FittingSize(c, column.name, 10, 92), Hex(0x4A2408), true, true, Hex(0xFFF6DA, 0.7f), 1);
         for (const auto& [y, grade] : rows) {
             c.Box(column.x - 84, y - 34, 88, 46, 10, Hex(0x8B6B3A, 0.16f));
             PaintAwardMedal(c, column.x - 60, y - 11, 20, grade, column.sign);
@@ -200,10 +205,13 @@ void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
 void WriteOptionsDialog(const AssetContext& ctx, const std::string& path, int h, const std::wstring& title) {
     Canvas c = PaintDialog(ctx, path, 360, h, title);
     const Rgba ink = Hex(0x4A2408), glow = Hex(0xFFF6DA, 0.7f);
-    c.Text(L"Music", 24, 82 + 15, 13, ink, true, false, glow, 1);
-    c.Text(L"Sound", 24, 121 + 15, 13, ink, true, false, glow, 1);
-    for (const auto& [label, y] : {std::pair{L"Window mode", 163}, std::pair{L"Game cursors", 200}})
-        c.Text(label, 212 - c.TextWidth(label, 13), y + 19, 13, ink, true, false, glow, 1);
+    // Left of the sliders (x 127) and of the check boxes (x 212).
+    for (const auto& [label, y] : {std::pair{ctx.Text(1632), 82}, std::pair{ctx.Text(1633), 121}})
+        c.Text(label, 24, y + 15, FittingSize(c, label, 13, 98), ink, true, false, glow, 1);
+    for (const auto& [label, y] : {std::pair{ctx.Text(1634), 163}, std::pair{ctx.Text(1635), 200}}) {
+        const int size = FittingSize(c, label, 13, 188);
+        c.Text(label, 212 - c.TextWidth(label, size), y + 19, size, ink, true, false, glow, 1);
+    }
     WritePicture(ctx, path, c);
 }
 
@@ -213,12 +221,12 @@ void PaintDialogs(const AssetContext& ctx) {
     // (down to y 228), the buttons count up from the bottom: each form is
     // tall enough that its buttons start below the check boxes. In a level
     // the dialog writes its own header.
-    WriteOptionsDialog(ctx, options + "options_menu", 340, L"Options");
+    WriteOptionsDialog(ctx, options + "options_menu", 340, ctx.Text(1605));
     WriteOptionsDialog(ctx, options + "options_game_menu", 440, L"");
-    WriteOptionsDialog(ctx, options + "options_map_menu", 380, L"Options");
+    WriteOptionsDialog(ctx, options + "options_map_menu", 380, ctx.Text(1605));
     for (const auto& [name, label] :
-         {std::pair{"button_ok", L"OK"}, std::pair{"button_back", L"Back"}, std::pair{"button_inmenu", L"Main menu"},
-          std::pair{"button_restart", L"Restart"}, std::pair{"button_inmap", L"World map"}, std::pair{"button_stop", L"End game"}})
+         {std::pair{"button_ok", ctx.Text(1608)}, std::pair{"button_back", ctx.Text(1616)}, std::pair{"button_inmenu", ctx.Text(1636)},
+          std::pair{"button_restart", ctx.Text(1637)}, std::pair{"button_inmap", ctx.Text(1638)}, std::pair{"button_stop", ctx.Text(1639)}})
         WriteButton(ctx, options + name, 140, 34, label, Material::Stone);
     Canvas on(28, 28), off(28, 28);
     PaintPanel(off, 0, 0, 28, 28, 6, Material::Wood, 81);
@@ -250,45 +258,48 @@ void PaintDialogs(const AssetContext& ctx) {
     WritePicture(ctx, book + "book_top", spine);
     WriteButton(ctx, book + "book_left_arrow", 40, 30, L"<", Material::Parchment);
     WriteButton(ctx, book + "book_right_arrow", 40, 30, L">", Material::Parchment);
-    for (const auto& [name, label] : {std::pair{"bookmark_spells", L"Spells"}, std::pair{"bookmark_elements", L"Awards"},
-                                      std::pair{"bookmark_close", L"Close"}})
+    for (const auto& [name, label] : {std::pair{"bookmark_spells", ctx.Text(1640)}, std::pair{"bookmark_elements", ctx.Text(1625)},
+                                      std::pair{"bookmark_close", ctx.Text(1641)}})
         for (bool over : {false, true}) {
             Canvas c(90, 34);
             PaintPanel(c, 0, 0, 90, 34, 8, over ? Material::Gold : Material::Leaf, 85);
-            c.Text(label, 45, 22, 11, Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
+            c.Text(label, 45, 22, FittingSize(c, label, 11, 80), Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
             WritePicture(ctx, book + name + (over ? "_over" : ""), c);
         }
 
     // Wide and tall enough for the scrolling text window (172..652 x 17..522)
     // and the OK button under it; the lines themselves are the title.
     WriteDialog(ctx, kMenu + "credits_menuparts/credits", 700, 580, L"");
-    WriteButton(ctx, kMenu + "credits_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
+    WriteButton(ctx, kMenu + "credits_menuparts/button_ok", 120, 34, ctx.Text(1608), Material::Stone);
     WriteDialog(ctx, kMenu + "defeat_menuparts/defeat_menu", 340, 300, L"");
-    WriteButton(ctx, kMenu + "defeat_menuparts/button_back_to_map", 130, 34, L"To map", Material::Stone);
-    WriteButton(ctx, kMenu + "defeat_menuparts/button_restart_level", 130, 34, L"Try again", Material::Stone);
+    WriteButton(ctx, kMenu + "defeat_menuparts/button_back_to_map", 130, 34, ctx.Text(1642), Material::Stone);
+    WriteButton(ctx, kMenu + "defeat_menuparts/button_restart_level", 130, 34, ctx.Text(1643), Material::Stone);
     // Under the two rows of award icons the win dialog says what one of
     // them was given for, above its OK button.
     WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu", 320, 460, L"");
     WriteDialog(ctx, kMenu + "statistic_menuparts/statistic_menu_survival", 340, 220, L"");
-    WriteButton(ctx, kMenu + "statistic_menuparts/button_ok", 120, 34, L"OK", Material::Stone);
+    WriteButton(ctx, kMenu + "statistic_menuparts/button_ok", 120, 34, ctx.Text(1608), Material::Stone);
     WriteDialog(ctx, kMenu + "win_menuparts/win_menu", 300, 300, L"");
-    WriteButton(ctx, kMenu + "win_menuparts/button_next_stage", 150, 34, L"Next stage", Material::Stone);
+    WriteButton(ctx, kMenu + "win_menuparts/button_next_stage", 150, 34, ctx.Text(1644), Material::Stone);
 
     const std::string hof = kMenu + "hall_of_fame_menuparts/";
     WriteAwardsTable(ctx, hof + "awards_menu");
     Canvas field(800, 600);
     PaintPanel(field, 40, 40, 720, 520, 24, Material::Parchment, 86);
-    field.Text(L"Hall of Fame", 400, 86, 26, Hex(0x7A3A08), true, true, Hex(0xFFF6DA), 1);
+    field.Text(ctx.Text(1604), 400, 86, FittingSize(field, ctx.Text(1604), 26, 640), Hex(0x7A3A08), true, true, Hex(0xFFF6DA), 1);
     WritePicture(ctx, hof + "hof_field", field);
     Canvas resultLine(640, 40), awardsLine(600, 40);
     resultLine.Box(0, 2, 640, 36, 10, Hex(0xFFD060, 0.5f));
     awardsLine.Box(0, 6, 600, 28, 8, Hex(0x8B6B3A, 0.18f));
     WritePicture(ctx, hof + "hof_result_line", resultLine);
     WritePicture(ctx, hof + "hof_awards_line", awardsLine);
-    WriteButton(ctx, hof + "button_back", 140, 34, L"Back", Material::Stone);
-    WriteButton(ctx, hof + "button_in_main_menu", 140, 34, L"Main menu", Material::Stone);
+    WriteButton(ctx, hof + "button_back", 140, 34, ctx.Text(1616), Material::Stone);
+    WriteButton(ctx, hof + "button_in_main_menu", 140, 34, ctx.Text(1636), Material::Stone);
+}
 
-    // Dialog arrows pointing towards their keypad corner: 1 down-left,
+// Dialog arrows: no words on them.
+void PaintDialogArrows(const AssetContext& ctx) {
+    // Pointing towards their keypad corner: 1 down-left,
     // 3 down-right, 7 up-left, 9 up-right.
     const std::pair<const char*, float> arrows[] = {{"arrow_1", 2.356f}, {"arrow_3", 0.785f}, {"arrow_7", -2.356f}, {"arrow_9", -0.785f}};
     for (const auto& [name, angle] : arrows) {
@@ -310,8 +321,14 @@ void PaintDialogs(const AssetContext& ctx) {
 
 void PaintMenus(const AssetContext& ctx) {
     for (int n = 1; n <= 3; ++n) WriteLogo(ctx, n);
+    PaintMainMenuScenery(ctx);
+    PaintDialogArrows(ctx);
+    PaintMenuWords(ctx);
+}
+
+void PaintMenuWords(const AssetContext& ctx) {
     PaintLoadScreen(ctx);
-    PaintMainMenu(ctx);
+    PaintMainMenuButtons(ctx);
     PaintProfileAndSurvival(ctx);
     PaintDialogs(ctx);
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
 
+#include "framework/util/codepage.h"
 #include "tools/assetgen/fonts/font_descriptor.h"
 #include "tools/assetgen/fonts/font_styles.h"
 #include "tools/assetgen/fonts/glyph_atlas.h"
@@ -27,6 +30,29 @@ std::vector<uint32_t> CharacterSet() {
     codes.push_back(0x451);
     for (uint32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x2116, 0x2122})
         codes.push_back(c);
+    return codes;
+}
+
+// The standard set and every further character a translation uses. A
+// character the face lacks would be drawn as nothing: the run fails and
+// names each one.
+std::vector<uint32_t> CodesToRender(const AssetContext& ctx, const GlyphSet& set, const GlyphRasterizer& face) {
+    std::vector<uint32_t> codes = CharacterSet();
+    std::string lacking;
+    for (const char32_t c : ctx.TextCharacters()) {
+        if (c == U' ') continue;  // an advance, never a picture
+        if (face.HasGlyph(c)) {
+            if (std::find(codes.begin(), codes.end(), uint32_t(c)) == codes.end()) codes.push_back(c);
+            continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X ", unsigned(c));
+        lacking += code + WideToUtf8(std::wstring(1, wchar_t(c)));
+    }
+    if (!lacking.empty())
+        ctx.RecordFailure("fonts/" + set.name + "_face.png",
+                          "the face " + set.faceFile + " has no glyph for these characters of the translations:" + lacking);
+    std::sort(codes.begin(), codes.end());
     return codes;
 }
 
@@ -100,7 +126,7 @@ bool RenderGlyphSet(const AssetContext& ctx, const GlyphSet& set, std::map<std::
         return false;
     }
     std::vector<GlyphBitmap> glyphs;
-    for (uint32_t code : CharacterSet())
+    for (uint32_t code : CodesToRender(ctx, set, face))
         if (face.HasGlyph(code)) glyphs.push_back(face.Render(code));
 
     const int margin = int(std::ceil(set.outline)) + std::max({set.shadowBlur, set.glowBlur, 0}) + 1;

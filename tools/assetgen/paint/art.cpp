@@ -111,11 +111,15 @@ void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY
 
 int CaptionRoom(int w, int h) { return w - 2 * std::min(h / 2, w / 4); }
 
-int CaptionPointSize(const std::wstring& label, int w, int h) {
-    int pointSize = std::clamp(h * 2 / 5, 7, 18);
-    Canvas measure(1, 1);
-    while (pointSize > 7 && measure.TextWidth(label, pointSize) > CaptionRoom(w, h)) --pointSize;
+int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
+    constexpr int kSmallest = 7;
+    while (pointSize > kSmallest && c.TextWidth(text, pointSize, bold) > width) --pointSize;
     return pointSize;
+}
+
+int CaptionPointSize(const std::wstring& label, int w, int h) {
+    Canvas measure(1, 1);
+    return FittingSize(measure, label, std::clamp(h * 2 / 5, 7, 18), float(CaptionRoom(w, h)), false);
 }
 
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
@@ -137,7 +141,8 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
             if (state == 1) fill = darkText ? Hex(0x7A1E00) : Hex(0xFFFFFF);
             if (state == 3) fill = Hex(0x8C8C8C);
             const float shift = state == 2 ? 1.0f : 0.0f;
-            c.Text(label, w / 2.0f + shift, h / 2.0f + pointSize * 0.5f + shift, pointSize, fill, true, true, outline, 1);
+            const int size = FittingSize(c, label, pointSize, w - 12.0f);
+            c.Text(label, w / 2.0f + shift, h / 2.0f + size * 0.5f + shift, size, fill, true, true, outline, 1);
         }
         if (state == 3) c.Fade(0.75f);
         return c;
@@ -206,7 +211,8 @@ Canvas PaintDialog(const AssetContext& ctx, const std::string& path, int w, int 
     // Corner ornaments in gold.
     for (float cx : {14.0f, w - 14.0f})
         for (float cy : {14.0f, h - 14.0f}) c.Sphere(cx, cy, 6, Hex(0xE8B840));
-    if (!title.empty()) c.Text(title, w / 2.0f, 34, 16, Hex(0x5A2A08), true, true, Hex(0xFFF6DA, 0.8f), 1);
+    if (!title.empty())
+        c.Text(title, w / 2.0f, 34, FittingSize(c, title, 16, w - 48.0f), Hex(0x5A2A08), true, true, Hex(0xFFF6DA, 0.8f), 1);
     return c;
 }
 

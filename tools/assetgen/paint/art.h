@@ -24,6 +24,11 @@ int CaptionRoom(int w, int h);
 int CaptionPointSize(const std::wstring& label, int w, int h);
 
 // Three pictures (normal, "_over", and downSuffix) of a labelled button.
+// The point size, at most pointSize, at which the text fits the width:
+// words painted on a picture shrink rather than leave it (a translation is
+// often longer than the English), down to a size still read at a glance.
+int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold = true);
+
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
 

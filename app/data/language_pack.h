@@ -1,0 +1,31 @@
+#pragma once
+// What the game reads in its language beyond the texts: the language's own
+// copies of data files (data/lang/CODE/...) and of the pictures that carry
+// words (images/lang/CODE/..., listed in data/lang/CODE/pictures.txt). A
+// copy the language lacks is the English file, so a language's files are
+// optional one by one.
+
+#include <set>
+#include <string>
+
+namespace Qorlu {
+
+class LanguagePack {
+public:
+    // Switches to a language (a code of GameLanguages) and reads its list of
+    // pictures; a missing or damaged list only means English pictures.
+    void Use(const std::string& code);
+    const std::string& Code() const { return code; }
+
+    // The path to read for a data file: the language's copy when it exists.
+    std::string File(const std::string& path) const;
+    // The name to load for a picture name ("images/mainmenu/x"): the
+    // language's copy when its list names the picture.
+    std::string Picture(const std::string& name) const;
+
+private:
+    std::string code = "en";
+    std::set<std::string> pictures;
+};
+
+}  // namespace Qorlu
