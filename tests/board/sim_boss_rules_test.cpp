@@ -37,9 +37,7 @@ protected:
         script += "at " + std::to_string(to) + " quit\n";
         ASSERT_EQ(Run(name, script, "--draw-every 0 --level " + level), 0) << Output(name);
     }
-    JsonValue At(const std::string& name, long t) const {
-        return State(name + "_" + std::to_string(t) + ".json");
-    }
+    JsonValue At(const std::string& name, long t) const { return State(name + "_" + std::to_string(t) + ".json"); }
 };
 
 // Five bombs, bee waves of four every two seconds, and a boss too strong to

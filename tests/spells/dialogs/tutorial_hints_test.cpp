@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/spells/dialogs/dialog_test_support.h"
 #include "spells/dialogs/tutorial_script.h"
+#include "tests/spells/dialogs/dialog_test_support.h"
 
 namespace Qorlu::test {
 namespace {
@@ -19,10 +19,14 @@ enum class Hint { Slots, Spell, Coins, Bees };
 
 float ValueOf(const CTutorialHints& hints, Hint hint) {
     switch (hint) {
-        case Hint::Slots: return hints.SlotsValue();
-        case Hint::Spell: return hints.SpellValue();
-        case Hint::Coins: return hints.CoinsValue();
-        case Hint::Bees: return hints.BeesValue();
+        case Hint::Slots:
+            return hints.SlotsValue();
+        case Hint::Spell:
+            return hints.SpellValue();
+        case Hint::Coins:
+            return hints.CoinsValue();
+        case Hint::Bees:
+            return hints.BeesValue();
     }
     return 0;
 }
@@ -62,23 +66,53 @@ TEST(TutorialHints, EachHintRisesWhileItsMomentLastsAndFallsAfterWithinItsRange)
         {"slots start at 0", Hint::Slots, {{none, 0}}, 0},
         {"slots rise by 2.5", Hint::Slots, {{SlotsMoment, 10}}, 25},
         {"slots stop at 255", Hint::Slots, {{SlotsMoment, 200}}, 255},
-        {"slots fall by 5.5", Hint::Slots,
-         {{SlotsMoment, 20}, {[](FakeHost& h) { h.balls = 0; }, 5}}, 50 - 27.5f},
+        {"slots fall by 5.5", Hint::Slots, {{SlotsMoment, 20}, {[](FakeHost& h) { h.balls = 0; }, 5}}, 50 - 27.5f},
         {"slots never below 0", Hint::Slots, {{SlotsMoment, 2}, {[](FakeHost& h) { h.balls = 0; }, 50}}, 0},
-        {"no slots for a ball above the field", Hint::Slots,
-         {{[](FakeHost& h) { SlotsMoment(h), h.firstBallY = 105; }, 10}}, 0},
-        {"no slots for a ball at the row", Hint::Slots,
-         {{[](FakeHost& h) { SlotsMoment(h), h.firstBallY = 390; }, 10}}, 0},
-        {"no slots in another stage", Hint::Slots,
-         {{[](FakeHost& h) { SlotsMoment(h), h.stage = TutorialStage::kNeedUseBonus; }, 10}}, 0},
+        {"no slots for a ball above the field",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.firstBallY = 105;
+           },
+           10}},
+         0},
+        {"no slots for a ball at the row",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.firstBallY = 390;
+           },
+           10}},
+         0},
+        {"no slots in another stage",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.stage = TutorialStage::kNeedUseBonus;
+           },
+           10}},
+         0},
 
         {"spell starts at -400", Hint::Spell, {{none, 0}}, -400},
         {"spell rises by 5.5", Hint::Spell, {{SpellMoment, 10}}, -345},
         {"spell stops at 255", Hint::Spell, {{SpellMoment, 300}}, 255},
         {"spell falls to -1200 at most", Hint::Spell, {{none, 300}}, -1200},
-        {"no spell while its button is off", Hint::Spell,
-         {{[](FakeHost& h) { SpellMoment(h), h.spellButtonDisabled = true; }, 10}}, -455},
-        {"no spell without a ball", Hint::Spell, {{[](FakeHost& h) { SpellMoment(h), h.balls = 0; }, 10}}, -455},
+        {"no spell while its button is off",
+         Hint::Spell,
+         {{[](FakeHost& h) {
+               SpellMoment(h);
+               h.spellButtonDisabled = true;
+           },
+           10}},
+         -455},
+        {"no spell without a ball",
+         Hint::Spell,
+         {{[](FakeHost& h) {
+               SpellMoment(h);
+               h.balls = 0;
+           },
+           10}},
+         -455},
 
         {"coins start at -400", Hint::Coins, {{none, 0}}, -400},
         {"coins rise by 5.5", Hint::Coins, {{CoinsMoment, 50}}, -125},
@@ -90,14 +124,22 @@ TEST(TutorialHints, EachHintRisesWhileItsMomentLastsAndFallsAfterWithinItsRange)
         {"bees start at 0", Hint::Bees, {{none, 0}}, 0},
         {"bees rise by 0.01", Hint::Bees, {{BeeMoment, 150}}, 1.5f},
         {"bees stop at 7", Hint::Bees, {{BeeMoment, 1000}}, 7},
-        {"bees gone: cut to 1, then fall", Hint::Bees,
-         {{BeeMoment, 300}, {[](FakeHost& h) { h.beesFlying = h.beeOnScreen = false; }, 1}}, 0.99f},
-        {"bees off screen: the value holds", Hint::Bees,
-         {{BeeMoment, 300}, {[](FakeHost& h) { h.beeOnScreen = false; }, 100}}, 3},
-        {"a result dialog: it falls", Hint::Bees,
-         {{BeeMoment, 50}, {[](FakeHost& h) { h.resultDialogOpen = true; }, 10}}, 0.4f},
-        {"a clicked bee: it falls for good", Hint::Bees,
-         {{BeeMoment, 50}, {[](FakeHost& h) { h.levelThree = false; }, 100}}, 0},
+        {"bees gone: cut to 1, then fall",
+         Hint::Bees,
+         {{BeeMoment, 300}, {[](FakeHost& h) { h.beesFlying = h.beeOnScreen = false; }, 1}},
+         0.99f},
+        {"bees off screen: the value holds",
+         Hint::Bees,
+         {{BeeMoment, 300}, {[](FakeHost& h) { h.beeOnScreen = false; }, 100}},
+         3},
+        {"a result dialog: it falls",
+         Hint::Bees,
+         {{BeeMoment, 50}, {[](FakeHost& h) { h.resultDialogOpen = true; }, 10}},
+         0.4f},
+        {"a clicked bee: it falls for good",
+         Hint::Bees,
+         {{BeeMoment, 50}, {[](FakeHost& h) { h.levelThree = false; }, 100}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -254,10 +254,9 @@ TEST(HazardBees, ABeeHuntsABallWithinTwoHundredPixelsAndNoFarther) {
         float dx, dy;
         bool hunted;
     };
+    // Straight out and on the slant: (-140, -140) lies 198 px away, (-142, 142) 201 px.
     const Case cases[] = {
-        {199, 0, true}, {201, 0, false}, {0, 199, true}, {0, 201, false},
-        {-140, -140, true},  // 198 px away
-        {-142, 142, false},  // 201 px away
+        {199, 0, true}, {201, 0, false}, {0, 199, true}, {0, 201, false}, {-140, -140, true}, {-142, 142, false},
     };
     for (const Case c : cases) {
         SCOPED_TRACE(std::to_string(int(c.dx)) + ", " + std::to_string(int(c.dy)));
