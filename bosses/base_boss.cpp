@@ -243,9 +243,9 @@ void CBaseBoss::ResolveBalls() {
             continue;
         }
         const bool health = ball.kind == "health";
-        // Only a bomb hurts: the giant's own ice balls, coins and keys that
-        // fall past the slots burst beside the boss like a miss.
-        if (ContainsX(ball.x) && ball.kind == "bomb") {
+        // Whatever falls on the boss hurts it but a health ball: the giant's
+        // own ice balls too, so a brick turned in time turns his spell on him.
+        if (ContainsX(ball.x) && !health) {
             if (!shielded) {
                 const int text = IsDead() ? kDeadHitText : kFirstHitText + Rand(kLastHitText - kFirstHitText + 1);
                 host.AddFloatingText(ball.x, ball.y, host.GetText(text));

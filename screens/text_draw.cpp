@@ -1,6 +1,7 @@
 #include "screens/text_draw.h"
 
 #include "app/ink_scope.h"
+#include "framework/fonts/image_font.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 

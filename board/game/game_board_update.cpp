@@ -242,8 +242,9 @@ void CGameBoard::PlayTick() {
     bool anyFlying = false;
     for (const auto& ball : balls) anyFlying = anyFlying || ball->HasCollectTarget();
     // A loss still running on an empty field must be seen through here: the
-    // field is also empty when the last life goes, and that is no win.
-    if (!spawningStopped || anyFlying || !balls.empty() || HasFlyingSpells() || LossUnderway()) {
+    // field is also empty when the last life goes, and that is no win. A
+    // boss level ends through its boss alone, whatever emptied the field.
+    if (IsBossLevel() || !spawningStopped || anyFlying || !balls.empty() || HasFlyingSpells() || LossUnderway()) {
         if (BossChecks()) return;
         if (!IsBossLevel() && lives < 0) {
             services.PlayMusic(kDefeatMusic);

@@ -30,7 +30,9 @@ void HazardHostAdapter::SendToBasket(Ball& ball) { ball.SetCollectTarget(ball.ki
 void HazardHostAdapter::BurstBall(Ball& ball) { ball.Kill(); }
 
 void HazardHostAdapter::LoseCarriedBall(Ball& ball) {
-    board.OnBallLost(ball, false);
+    // A boss level keeps no lives: a stolen bomb is one bomb fewer, and only
+    // the boss decides how the level ends.
+    if (!board.IsBossLevel()) board.OnBallLost(ball, false);
     // Gone at the next update of the balls, with no fade: it left the field.
     ball.StartVanish();
     ball.vanishTime = 0;

@@ -42,7 +42,8 @@ public:
     virtual void SendToBasket(Ball& ball) = 0;
     // Bursts where it is, as any removed ball does.
     virtual void BurstBall(Ball& ball) = 0;
-    // Carried off the field: gone, and it costs what a lost ball costs.
+    // Carried off the field: gone, and it costs what a lost ball costs (a
+    // bomb on a boss level costs nothing more than itself).
     virtual void LoseCarriedBall(Ball& ball) = 0;
 
     // --- Score, bricks and slots --------------------------------------------------

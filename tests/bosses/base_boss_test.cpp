@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "board/level/level_settings.h"
 #include "bosses/boss_factory.h"
@@ -88,20 +89,43 @@ TEST(BossHitTest, WithOneHitPointTheFirstBombKillsAndLaterOnesCheerTheDead) {
     EXPECT_EQ(boss.GetHP(), 0.0f);
 }
 
-TEST(BossHitTest, OnlyBombsHurtAndHealthBallsMissOutsideTheExtent) {
-    FakeBossHost host;
-    CBoss boss(2, 1.0f, host);
-    host.balls.push_back({"health", boss.X() + 10, kBelowLine});
-    host.balls.push_back({"health", boss.X() + 200, kBelowLine});
-    host.balls.push_back({"ice", boss.X() + 10, kBelowLine});
-    host.balls.push_back({"bonus", boss.X() + 10, kBelowLine});
-    boss.ResolveBalls();
-    EXPECT_TRUE(host.balls.empty());
-    EXPECT_EQ(host.effectWaves, 4);
-    EXPECT_EQ(boss.GetHP(), 25.0f);
-    EXPECT_TRUE(host.Heard("sounds/bomb_health"));
-    EXPECT_TRUE(host.Heard("sounds/bomb_miss"));
-    EXPECT_TRUE(host.texts.empty());
+// Every ball but a health ball that falls on the boss hurts it: the giant's
+// own ice balls and a stray coin as much as a bomb; a health ball heals.
+TEST(BossHitTest, EveryBallButAHealthBallHurtsInsideTheExtent) {
+    struct Case {
+        const char* kind;
+        float dx;
+        float hpAfter;
+        const char* sound;  // null: the hit's own sound id
+    };
+    const Case cases[] = {
+        {"bomb", 10, 24, nullptr},
+        {"ice", 10, 24, nullptr},
+        {"ice", 85, 24, nullptr},
+        {"bonus", 10, 24, nullptr},
+        {"health", 10, 25, "sounds/bomb_health"},
+        {"health", 200, 25, "sounds/bomb_miss"},
+        {"bomb", 200, 25, "sounds/bomb_miss"},
+        {"ice", 86, 25, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " at dx " + std::to_string(int(c.dx)));
+        FakeBossHost host;
+        CBoss boss(2, 1.0f, host);
+        host.balls.push_back({c.kind, boss.X() + c.dx, kBelowLine});
+        boss.ResolveBalls();
+        EXPECT_TRUE(host.balls.empty());
+        EXPECT_EQ(host.effectWaves, 1);
+        EXPECT_EQ(boss.GetHP(), c.hpAfter);
+        const bool hit = c.hpAfter < 25;
+        EXPECT_EQ(host.texts.size(), hit ? 1u : 0u) << "a cheer for every hit";
+        EXPECT_EQ(host.soundIds.size(), hit ? 1u : 0u);
+        if (c.sound) {
+            EXPECT_TRUE(host.Heard(c.sound));
+        } else {
+            EXPECT_TRUE(host.sounds.empty()) << "a miss of an ice ball or a coin makes no bomb's sound";
+        }
+    }
 }
 
 TEST(BossHitTest, AShieldedSkeletonMeetsBombsHigherAndAlwaysMisses) {

@@ -52,11 +52,11 @@ public:
     int FloatingTextCount() const override { return floatingTexts; }
     int Lives() const override { return lives; }
     bool ExtraLifeShowing() const override { return extraLifeShowing; }
-    bool IsSpellButtonDisabled(int) const override { return false; }
-    bool ResultDialogOpen() const override { return false; }
-    bool BeesFlying() const override { return false; }
-    bool BeeOnScreen() const override { return false; }
-    bool LevelThreeFlag() const override { return false; }
+    bool IsSpellButtonDisabled(int) const override { return spellButtonDisabled; }
+    bool ResultDialogOpen() const override { return resultDialogOpen; }
+    bool BeesFlying() const override { return beesFlying; }
+    bool BeeOnScreen() const override { return beeOnScreen; }
+    bool LevelThreeFlag() const override { return levelThree; }
     float MissX() const override { return missX; }
     float MissY() const override { return missY; }
     float MissHint() const override { return missHint; }
@@ -87,6 +87,11 @@ public:
     int lives = 3;
     bool extraLifeShowing = false;
     float missX = 400, missY = 80, missHint = 0;
+    bool spellButtonDisabled = false;
+    bool resultDialogOpen = false;
+    bool beesFlying = false;
+    bool beeOnScreen = false;
+    bool levelThree = false;
     std::vector<Point> brickClicks;
     int playTicks = 0;
     std::vector<SlotSpell> slotSpells;

@@ -1,14 +1,182 @@
+// The four paper hints that teach without stopping play: how fast each one's
+// value rises while its moment lasts and falls after, where it stops, and
+// when the coin hint and the bee hint give way.
+
 #include "spells/dialogs/tutorial_hints.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "spells/dialogs/tutorial_script.h"
 #include "tests/spells/dialogs/dialog_test_support.h"
 
-namespace Qorlu {
+namespace Qorlu::test {
 namespace {
 
-using test::FakeHost;
+enum class Hint { Slots, Spell, Coins, Bees };
+
+float ValueOf(const CTutorialHints& hints, Hint hint) {
+    switch (hint) {
+        case Hint::Slots:
+            return hints.SlotsValue();
+        case Hint::Spell:
+            return hints.SpellValue();
+        case Hint::Coins:
+            return hints.CoinsValue();
+        case Hint::Bees:
+            return hints.BeesValue();
+    }
+    return 0;
+}
+
+// The moment of each hint on level 1 and on level 3.
+void SlotsMoment(FakeHost& h) {
+    h.stage = TutorialStage::kNeedCollectBonus;
+    h.balls = 1;
+    h.firstBallY = 200;
+}
+void SpellMoment(FakeHost& h) {
+    h.stage = TutorialStage::kNeedUseBonus;
+    h.balls = 1;
+}
+void CoinsMoment(FakeHost& h) { h.stage = TutorialStage::kNeedCollectCoins; }
+void BeeMoment(FakeHost& h) {
+    h.tutorial = false;
+    h.levelThree = true;
+    h.beesFlying = true;
+    h.beeOnScreen = true;
+}
+
+struct Phase {
+    std::function<void(FakeHost&)> set;
+    int ticks;
+};
+
+TEST(TutorialHints, EachHintRisesWhileItsMomentLastsAndFallsAfterWithinItsRange) {
+    struct Case {
+        const char* what;
+        Hint hint;
+        std::vector<Phase> phases;
+        float expected;
+    };
+    const auto none = [](FakeHost&) {};
+    const Case cases[] = {
+        {"slots start at 0", Hint::Slots, {{none, 0}}, 0},
+        {"slots rise by 2.5", Hint::Slots, {{SlotsMoment, 10}}, 25},
+        {"slots stop at 255", Hint::Slots, {{SlotsMoment, 200}}, 255},
+        {"slots fall by 5.5", Hint::Slots, {{SlotsMoment, 20}, {[](FakeHost& h) { h.balls = 0; }, 5}}, 50 - 27.5f},
+        {"slots never below 0", Hint::Slots, {{SlotsMoment, 2}, {[](FakeHost& h) { h.balls = 0; }, 50}}, 0},
+        {"no slots for a ball above the field",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.firstBallY = 105;
+           },
+           10}},
+         0},
+        {"no slots for a ball at the row",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.firstBallY = 390;
+           },
+           10}},
+         0},
+        {"no slots in another stage",
+         Hint::Slots,
+         {{[](FakeHost& h) {
+               SlotsMoment(h);
+               h.stage = TutorialStage::kNeedUseBonus;
+           },
+           10}},
+         0},
+
+        {"spell starts at -400", Hint::Spell, {{none, 0}}, -400},
+        {"spell rises by 5.5", Hint::Spell, {{SpellMoment, 10}}, -345},
+        {"spell stops at 255", Hint::Spell, {{SpellMoment, 300}}, 255},
+        {"spell falls to -1200 at most", Hint::Spell, {{none, 300}}, -1200},
+        {"no spell while its button is off",
+         Hint::Spell,
+         {{[](FakeHost& h) {
+               SpellMoment(h);
+               h.spellButtonDisabled = true;
+           },
+           10}},
+         -455},
+        {"no spell without a ball",
+         Hint::Spell,
+         {{[](FakeHost& h) {
+               SpellMoment(h);
+               h.balls = 0;
+           },
+           10}},
+         -455},
+
+        {"coins start at -400", Hint::Coins, {{none, 0}}, -400},
+        {"coins rise by 5.5", Hint::Coins, {{CoinsMoment, 50}}, -125},
+        // 120 ticks to the top, then 5.5 s shown in full.
+        {"coins stay 5.5 s at the top", Hint::Coins, {{CoinsMoment, 120 + 540}}, 255},
+        {"coins then fall", Hint::Coins, {{CoinsMoment, 120 + 560}}, 255 - 5.5f * 10},
+        {"coins fall to -1500 at most", Hint::Coins, {{CoinsMoment, 2000}}, -1500},
+
+        {"bees start at 0", Hint::Bees, {{none, 0}}, 0},
+        {"bees rise by 0.01", Hint::Bees, {{BeeMoment, 150}}, 1.5f},
+        {"bees stop at 7", Hint::Bees, {{BeeMoment, 1000}}, 7},
+        {"bees gone: cut to 1, then fall",
+         Hint::Bees,
+         {{BeeMoment, 300}, {[](FakeHost& h) { h.beesFlying = h.beeOnScreen = false; }, 1}},
+         0.99f},
+        {"bees off screen: the value holds",
+         Hint::Bees,
+         {{BeeMoment, 300}, {[](FakeHost& h) { h.beeOnScreen = false; }, 100}},
+         3},
+        {"a result dialog: it falls",
+         Hint::Bees,
+         {{BeeMoment, 50}, {[](FakeHost& h) { h.resultDialogOpen = true; }, 10}},
+         0.4f},
+        {"a clicked bee: it falls for good",
+         Hint::Bees,
+         {{BeeMoment, 50}, {[](FakeHost& h) { h.levelThree = false; }, 100}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        host.stage = "need_enable_bonus_slots";
+        CTutorialHints hints(host);
+        for (const Phase& phase : c.phases) {
+            phase.set(host);
+            for (int i = 0; i < phase.ticks; ++i) hints.Update();
+        }
+        // The coin hint's 5.5 s count in hundredths, which may end a tick late.
+        EXPECT_NEAR(ValueOf(hints, c.hint), c.expected, c.hint == Hint::Coins ? 5.5f : 0.011f);
+    }
+}
+
+TEST(TutorialHints, EachHintRustlesOnceAsItComesUp) {
+    struct Case {
+        const char* what;
+        std::function<void(FakeHost&)> moment;
+        int ticks;
+    };
+    const Case cases[] = {
+        {"slots", SlotsMoment, 10},
+        // From -400 the spell and coin hints take 73 ticks to reach 0.
+        {"spell", SpellMoment, 100},
+        {"coins", CoinsMoment, 100},
+        {"bees", BeeMoment, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        CTutorialHints hints(host);
+        c.moment(host);
+        for (int i = 0; i < c.ticks; ++i) hints.Update();
+        EXPECT_EQ(host.services.Count("sounds/interface/012_paper_show"), 1);
+    }
+}
 
 class TutorialHintsTest : public ::testing::Test {
 protected:
@@ -61,4 +229,4 @@ TEST_F(TutorialHintsTest, TheMissHintStandsBesideTheBasket) {
 }
 
 }  // namespace
-}  // namespace Qorlu
+}  // namespace Qorlu::test

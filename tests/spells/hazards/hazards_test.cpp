@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -217,6 +218,55 @@ TEST(HazardBees, ABeeFromTheHiveKeepsItsBombUntilItLeavesTheFieldWithIt) {
     }
     EXPECT_TRUE(level.hazards->Bees().empty()) << "the bee rose off the field";
     EXPECT_TRUE(bomb->vanishing) << "and the bomb went with it instead of hanging above the field";
+}
+
+// A boss level keeps no lives: a bee that carries a bomb off, across the
+// field or up from the hive, takes the bomb and nothing more.
+TEST(HazardBees, OnABossLevelAStolenBombCostsNoLife) {
+    struct Case {
+        const char* what;
+        bool fromHive;
+    };
+    for (const Case c : {Case{"across the field", false}, Case{"up from the hive", true}}) {
+        SCOPED_TRACE(c.what);
+        HazardBoard level(R"(boss_level="1" boss_number="1" balls_in_boss_level="20")");
+        if (c.fromHive)
+            level.hazards->ReleaseBee(300, 450);
+        else
+            level.hazards->StartBees(1);
+        const FlyingBee& bee = *level.hazards->Bees().front();
+        Ball* bomb = level.board->AddBall(c.fromHive ? 300.0f : 400.0f, c.fromHive ? 300.0f : bee.Y() + 20, "bomb");
+        ASSERT_TRUE(level.UntilCarrying(bee));
+        for (int i = 0; i < 3000 && !bomb->vanishing; ++i) level.Tick();
+        EXPECT_TRUE(bomb->vanishing) << "the bomb left the field with the bee";
+        EXPECT_EQ(level.TextCount(FloatingText::kLostLife), 0);
+        EXPECT_EQ(std::count(level.services.namedSounds.begin(), level.services.namedSounds.end(),
+                             "sounds/interface/037_ball_death"),
+                  0);
+        level.board->Update();
+        EXPECT_EQ(level.board->Lives(), 3);
+    }
+}
+
+// A bee hunts the balls within 200 px of it, and no farther.
+TEST(HazardBees, ABeeHuntsABallWithinTwoHundredPixelsAndNoFarther) {
+    struct Case {
+        float dx, dy;
+        bool hunted;
+    };
+    // Straight out and on the slant: (-140, -140) lies 198 px away, (-142, 142) 201 px.
+    const Case cases[] = {
+        {199, 0, true}, {201, 0, false}, {0, 199, true}, {0, 201, false}, {-140, -140, true}, {-142, 142, false},
+    };
+    for (const Case c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.dx)) + ", " + std::to_string(int(c.dy)));
+        HazardBoard level;
+        level.hazards->ReleaseBee(400, 250);
+        const FlyingBee& bee = *level.hazards->Bees().front();
+        Ball* ball = level.board->AddBall(bee.X() + c.dx, bee.Y() + c.dy, "red");
+        level.Tick();
+        EXPECT_EQ(bee.Chosen() == ball, c.hunted);
+    }
 }
 
 // The buzz goes with the bees' flight: silent while the level is paused

@@ -334,6 +334,24 @@ TEST(Campaign, HarderVariantsAskForMoreAndGiveLess) {
     }
 }
 
+// What makes easy easy, on every level alike: its balls come so far apart
+// that one has fallen through the grid before the next drops, so a player
+// who minds one ball at a time is never caught by two. The gap, measured in
+// fall (the time between balls times the fall speed), is at least 5.6 s on
+// easy, where normal and hard keep about 3; the easy pace stays well under
+// the normal one.
+TEST(Campaign, EasyDropsItsBallsOneFallApartOnEveryLevel) {
+    ASSERT_TRUE(Pack::Get().Ok());
+    constexpr float kEasyGap = 5.6f, kEasyPaceShare = 0.6f;
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE(level);
+        const LevelSettings easy = LoadLevel(level, 0).Settings();
+        const LevelSettings normal = LoadLevel(level, 1).Settings();
+        EXPECT_GE(easy.timeBetweenBalls * easy.speedMultiplier, kEasyGap);
+        EXPECT_LE(PaceOf(easy), kEasyPaceShare * PaceOf(normal)) << "easy at " << PaceOf(easy) / PaceOf(normal);
+    }
+}
+
 // A variant replaces every level-wide value, so each one repeats the
 // level's layout, story and look; only amounts and pace may differ.
 TEST(Campaign, VariantsKeepTheLevelsShape) {
