@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game the way Linux desktop games are installed, and the
 # Debian package made from the same rules (cpack -G DEB in the build folder).
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qorlu_module(NAME DIR DEPS ... [INCLUDES dirs...] [LABEL label] [TEST_DEPS ...])
 #
 # One library per source folder: every .cpp directly in DIR belongs to it,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs build/qorlu_*.deb (cd build && cpack -G DEB) on a clean Debian 12
 # root made with debootstrap, validates the installed desktop entry and
 # AppStream file there, starts the installed game under Xvfb with openbox,

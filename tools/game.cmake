@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qorlu: the game itself, started from the build folder next to the data pack
 # or installed (cmake/QorluInstall.cmake).
 qorlu_tool(qorlu SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game/main.cpp DEPS qorlu_assembly qorlu_platform)

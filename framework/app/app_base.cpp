@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction, life cycle, settings, command line and the string table.
 
 #include "framework/app/app_base.h"

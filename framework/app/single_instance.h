@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running instance per user and product: an advisory lock file, and a
 // local socket on which the holder hears from later starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper hints that teach without stopping play: on level 1 the bonus
 // slots (text 71), using a spell (72) and coins (76); on level 3 the bees

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build folder into a scratch prefix and checks what a desktop
 # expects of it: the game, its data pack, a valid desktop entry and AppStream
 # file, the icons at every hicolor size and the manual page; then moves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A newcomer's ways in and out, through the real game in the simulator:
 // Escape backs out of every screen and dialog, the map shows its way to the
 // main menu, leaving a level in progress asks first, and a player who clicks

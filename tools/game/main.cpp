@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: the application object on the SDL2 window, run until it quits.
 // From the build folder the data pack lies next to the binary; an installed
 // game finds it under its prefix (QORLU_INSTALLED_DATA_DIR, relative to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-sim: runs the real game without a window or sound device on a fake
 // clock, as fast as the machine allows, feeding it a script of timed input.
 // The same seed and script give the same screens and the same state.
