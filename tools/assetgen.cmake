@@ -29,7 +29,7 @@ else()
   add_custom_target(assetgen_data DEPENDS ${assetgen_stamp})
 endif()
 
-if(NOT QORLU_FUZZ)
+if(QORLU_TESTS AND NOT QORLU_FUZZ)
   file(GLOB assetgen_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/assetgen/*.cpp)
   add_executable(test_assetgen ${assetgen_tests})
   target_link_libraries(test_assetgen PRIVATE qorlu_assetgen qorlu_gamedata qorlu_levels GTest::gtest GTest::gtest_main)
