@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/physics/quiet_space.h"
+
 namespace Qorlu {
 namespace {
 
@@ -19,7 +21,7 @@ const cpArbiter* NextArbiter(const cpArbiter* arbiter, const cpBody* body) {
 
 }  // namespace
 
-PhysWorld::PhysWorld(PhysicsListener* listener) : space(cpSpaceNew()), listener(listener) {
+PhysWorld::PhysWorld(PhysicsListener* listener) : space(NewQuietSpace()), listener(listener) {
     cpSpaceSetGravity(space.get(), cpv(0.0, kGravity));
 }
 

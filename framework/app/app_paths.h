@@ -18,6 +18,10 @@ std::string SettingsFilePath(const std::string& registryKey);
 // data folder are replaced by "_".
 std::string AppDataFolderPath(const std::string& companyName, const std::string& productName);
 
+// $XDG_CACHE_HOME/<company>/<product>/ (default ~/.cache/...), named as above:
+// files the program can make again, such as decoded sounds.
+std::string AppCacheFolderPath(const std::string& companyName, const std::string& productName);
+
 // Folder of the running program file, with no final slash.
 std::string ProgramFolder();
 

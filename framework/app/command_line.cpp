@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Qorlu {
@@ -97,6 +98,24 @@ std::vector<std::string> ProcessArguments() {
         start = end + 1;
     }
     return args;
+}
+
+bool IsApplicationOption(std::string_view name) {
+    static constexpr std::string_view kOptions[] = {"-play",  "-playnum",     "-record",   "-recnum",
+                                                    "-demofile", "-crash", "-screensaver", "-changedir"};
+    return std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions);
+}
+
+StartRequest ReadStartRequest(const std::vector<std::string>& args) {
+    for (const CommandLineParam& param : ParamsFromArguments(args)) {
+        if (param.name == "--help" || param.name == "-h")
+            return {StartRequest::Kind::Help, {}};
+        if (param.name == "--version")
+            return {StartRequest::Kind::Version, {}};
+        if (!IsApplicationOption(param.name))
+            return {StartRequest::Kind::UnknownOption, param.name};
+    }
+    return {};
 }
 
 }  // namespace Qorlu

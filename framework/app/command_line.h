@@ -31,4 +31,17 @@ std::vector<CommandLineParam> ParamsFromArguments(const std::vector<std::string>
 // This process's arguments after the program name, read from /proc/self/cmdline.
 std::vector<std::string> ProcessArguments();
 
+// The options AppBase::HandleCommandLineParam understands.
+bool IsApplicationOption(std::string_view name);
+
+// What a start's arguments ask for, decided before anything is made on
+// disk: the first of --help (or -h), --version and an unknown option wins.
+struct StartRequest {
+    enum class Kind { Run, Help, Version, UnknownOption };
+    Kind kind = Kind::Run;
+    std::string option;  // the unknown option, as given
+    bool operator==(const StartRequest&) const = default;
+};
+StartRequest ReadStartRequest(const std::vector<std::string>& args);
+
 }  // namespace Qorlu

@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(home + "/data", ec);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
 
     // The start-up report runs on real time, as the game does.
