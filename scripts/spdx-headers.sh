@@ -34,7 +34,14 @@ comment_for() {
   esac
 }
 
-has_line() { head -n 2 -- "$1" | grep -qF "$id"; }
+# The files whose first two lines lack the line, in one pass.
+without_line() {
+  source_files | tr '\n' '\0' | xargs -0 -r awk -v id="$id" '
+    FNR == 1 { if (file != "" && !found) print file; file = FILENAME; found = 0 }
+    FNR <= 2 && index($0, id) { found = 1 }
+    FNR == 2 { nextfile }
+    END { if (file != "" && !found) print file }'
+}
 
 add_line() {
   local file=$1 line tmp
@@ -51,7 +58,6 @@ add_line() {
 
 missing=0
 while IFS= read -r file; do
-  has_line "$file" && continue
   if [ "$mode" = add ]; then
     add_line "$file"
     echo "added: ${file#./}"
@@ -59,7 +65,7 @@ while IFS= read -r file; do
     echo "no SPDX line: ${file#./}" >&2
     missing=$((missing + 1))
   fi
-done < <(source_files)
+done < <(without_line)
 
 if [ "$missing" -gt 0 ]; then
   echo "$missing source file(s) without '$id' in their first two lines; add it with: scripts/spdx-headers.sh --add" >&2

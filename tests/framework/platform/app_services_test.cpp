@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/app/command_line.h"
 #include "framework/app/settings_store.h"
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
@@ -81,6 +82,22 @@ TEST(AppCommandLine, KnownOptionsAndTheFatalErrorForOthers) {
     }
     ASSERT_EQ(app.headless->GetMessageBoxes().size(), 1u);
     EXPECT_EQ(app.headless->GetMessageBoxes()[0], "FATAL ERROR: Invalid command line parameter: -plya");
+}
+
+// The game answers a mistyped option before the application exists, from
+// the list of options the application takes: each of them must be one.
+TEST(AppCommandLine, EveryOptionTheStartAcceptsIsTheApplications) {
+    for (const char* option : {"-play", "-playnum", "-record", "-recnum", "-demofile", "-crash", "-screensaver",
+                               "-changedir", "-bogus", "--help"}) {
+        TestApp app;
+        bool accepted = true;
+        try {
+            app.ParseCommandLine(std::string(option) + "=1");
+        } catch (const ExitCalled&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, IsApplicationOption(option)) << option;
+    }
 }
 
 // The widgets exchange narrow text in Windows-1251 with the application;
