@@ -30,6 +30,8 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "the AppStream file does not validate"; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream file names no project licence"
 zcat "$prefix/share/man/man6/qorlu.6.gz" | grep -q '^\.TH QORLU 6' || fail "the manual page is not in section 6"
 
 # Installed, moved, started from another folder: no build or source tree
