@@ -53,6 +53,8 @@ as_player() {
 
 rm -f "$root"/tmp/qorlu*.deb
 cp "$game_deb" "$data_deb" "$root/tmp/"
+# A root used before loses the packages first, so that these are installed anew.
+in_root "apt-get purge -y -q qorlu qorlu-data && apt-get autoremove -y -q --purge"
 in_root "apt-get update -q && apt-get install -y --no-install-recommends /tmp/$(basename "$data_deb") /tmp/$(basename "$game_deb")"
 in_root "dpkg -L qorlu qorlu-data | grep -E '^/usr/games/qorlu$|^/usr/share/games/qorlu/main.pak$'"
 in_root "apt-get install -y --no-install-recommends xvfb xauth xdotool x11-apps openbox desktop-file-utils appstream"
