@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (game, tools, data pack) and starts the game. Extra
 # arguments go to the game. Until the game exists, writes the renderer's
 # test card instead and says where it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test headless: unit and scenario tests,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # each fuzzer briefly on its seed corpus. Exits non-zero on any failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/base_board.h"
 
 #include "app/game_app.h"

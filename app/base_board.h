@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every full-window screen. Exactly one board is current; the
 // application swaps it in LoadBoard. A board fades in from black when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which screen a board file path stands for, and where each screen's
 // commands lead. Screens are chosen by substring of their file path, so a

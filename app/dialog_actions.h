@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the options, result and replay dialogs hand control back to. The
 // level board implements OptionsDialogActions and ResultDialogActions (its

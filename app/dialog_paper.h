@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parchment of the in-level dialogs (the level's and the hall of
 // fame's): the ink written on it and where a page's parts stand in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's application object. On top of the framework's window, loop,
 // sound and widget manager it keeps what every screen shares: fonts, texts,

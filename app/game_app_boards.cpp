@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen changes: the one current board and the software cursor above it.
 
 #include <cstdio>

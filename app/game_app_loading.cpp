@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading thread's work: which levels have a boss, and every picture of
 // the data pack into the image cache while the load screen runs.
 

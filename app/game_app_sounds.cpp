@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbered sounds, sounds by path, the looping sounds and the slow-motion fade.
 
 #include "app/game_app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's side of demo recording: which data pack it runs on, the screen
 // it starts on and the player files a run reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed ids shared by the whole game: the dialogs registered with the
 // application, and the sounds loaded at start and played by number.

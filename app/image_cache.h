@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's picture caches: resource path -> image, kept until the
 // cache goes. The loading thread fills it while the main thread draws, so

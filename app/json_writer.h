@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small streaming JSON writer for the simulator's state dumps. Every board
 // adds its own object through CBaseBoard::WriteState; the writer keeps the

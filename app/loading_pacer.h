@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets the main thread hand out the loading thread's work in measured
 // portions and wait for each: a run on a fake clock then sees the same

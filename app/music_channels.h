@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's two music channels: the main one (menu, map, story and level
 // music) and a second one for a level's extra loop. Tracks are known by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a tip box or a hint panel: wrapped into the frame less a
 // margin on each side, every line centred, and the block centred in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the loading thread puts into the image cache. Each is listed
 // once, under the resource name the game itself asks for (folder and file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The black fade every screen change goes through. Each new board fades in
 // from black; a board that wants to leave starts the fade-out and changes

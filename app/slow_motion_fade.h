@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The volume of the looping slow-motion sound: it rises while boards keep
 // asking for it (once per update) and falls once they stop, 1 s each way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/typewriter_fade.h"
 
 #include <algorithm>

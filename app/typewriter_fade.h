@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a laid-out text out over time: everything up to the limit stands
 // in full, and a short tail after it fades in, so the text seems to flow

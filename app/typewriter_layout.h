@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of a paragraph text as the story and dialog boxes write it out:
 // filled word by word, optionally justified to the full width. Every word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What recording a demo adds to one logical update of the game: the input
 // handled in it (a player's mouse gives about one move per update; two
 // messages are counted here, a button press's worth) and the check whether

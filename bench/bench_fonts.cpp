@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a 40-character line of an image font into an 800 x 600 screen,
 // compared with a memcpy of as many bytes as the glyphs cover, timed in the
 // same loop so that the ratio holds on any machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the software renderer's hot paths. Every benchmark also reports
 // x_memcpy: its time per operation over the time memcpy takes for the same
 // number of destination bytes, measured in the same run (see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One 100 Hz tick of a busy board: twenty systems (ball trails following
 // their balls, bursts restarting as they end, flames and smoke) updated and
 // drawn onto the 800 x 600 screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One board update of physics on a busy big board: walls, the full brick
 // grid and a field full of balls, with the board listening to every pair.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Source and destination for the memcpy yardstick the drawing benchmarks
 // are measured against. The buffers start on a page and half a page on:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level's backdrop with the still field frame on it, composed once and
 // then copied whole each frame. The frame's parts are screen-sized

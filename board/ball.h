@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ball of the play field: its physics body, its look and the timers that
 // run while it falls, flies to a basket or lies below the field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ball kinds: plain strings everywhere (level files, spells, counters),
 // also used as basket colours and spell targets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word that greets a level and the one that crowns a win: its letters,
 // one picture each, rise from the bottom of the screen one after another,

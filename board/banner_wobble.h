@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small random drift for a banner letter: the offset wanders inside
 // -1..1 on both axes, easing from one heading to the next, and turns back

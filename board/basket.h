@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One basket of the row: how many balls it needs and holds, and its
 // collect, bubble and completion animations.

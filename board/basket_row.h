@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the baskets stand at the foot of the field and which one lies under
 // a given x. The order can change during a level (the change-basket spell).

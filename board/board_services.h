@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a level board needs from the application: sounds and music, pictures
 // and fonts, texts, open dialogs, the player's profile and screen changes.

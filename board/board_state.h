@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modes of a level board. The numbers are shared with the spells, the
 // in-level dialogs and the simulator's state dump, so they are fixed; no mode

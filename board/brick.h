@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One brick of the play field's grid: a short bar on a peg, tilted 45
 // degrees one way or the other, that balls bounce off. Clicks and magnet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a brick looks: the bar turned by its angle, lit while the mouse is
 // over it, greyed under ice; its ice growing, cracking and shattering; its
 // lock flashing when hit, lighting up for the key spell and fading out as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid of bricks in the middle of the play field, with its locks and
 // ice. The game board owns one and drives it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/brick_layout.h"
 
 #include "board/physics/board_geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the grid's bricks stand on each board size: staggered rows 80 px
 // apart, the odd rows offset by half a step. Level files name bricks by

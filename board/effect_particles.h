@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Particle systems that belong to one object of the board (a ball's trail,
 // the fire under a basket) rather than to the board's shared manager: the

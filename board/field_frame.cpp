@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/field_frame.h"
 
 #include "board/board_services.h"

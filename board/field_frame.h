@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame around the play field and the side panels, drawn from picture
 // parts that each lie in their picture where they lie on the screen.

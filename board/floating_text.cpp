@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/floating_text.h"
 
 #include "framework/graphics/font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short text that rises over the field and fades: points, "ice against
 // ice", a lost coin. The text "dec_life" stands for the lost-life picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop points at the top of the field and the tubes above them, which
 // bob up when they let a ball go.

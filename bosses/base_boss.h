@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boss of a boss level: it walks between two corners at the bottom of
 // the field, bombs that fall onto it take its hit points, and the level is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/boss_factory.h"
 
 #include "board/level/level_settings.h"

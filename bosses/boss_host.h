@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a boss needs of the level it stands in: pictures, sounds and texts,
 // the balls that reach it, the effects it leaves, the hazards and spells it

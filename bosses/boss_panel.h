@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boss level's bottle of the bombs still to drop, with its two texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/casting_boss.h"
 
 using namespace Qorlu;

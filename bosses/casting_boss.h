@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A boss that stops now and then to cast a spell and then walks on unseen
 // for a while, fading back in (the stump of boss 4 and the giant of boss 6).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/field_strip.h"
 
 #include "framework/graphics/graphics.h"

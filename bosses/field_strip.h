@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An animated strip laid along the bottom of the field on some boss
 // levels (the fish's water, the stump's fog).

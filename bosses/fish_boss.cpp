@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/fish_boss.h"
 
 #include "bosses/field_strip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fish (boss 3): every hit makes it angrier and faster; on its own
 // lagoon level a strip of water plays in front of it.

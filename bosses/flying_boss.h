@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flying boss of the last level (boss 7): health balls heal it, and
 // when beaten it flies off the field, with the story's last dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/hive_boss.h"
 
 #include "framework/graphics/graphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bee hive on its cart (boss 1): it releases a bee every few seconds,
 // and when it dies it bursts in a row of small explosions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bosses/skeleton_boss.h"
 
 #include "app/data/game_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skeleton knight (boss 5): after every hit it raises its shield and
 // walks behind it for a while; bombs glance off the shield.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snow giant (boss 6): its spell shakes the screen and drops an ice
 // ball from every tube.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stump (boss 4): its spell carries the key from one bonus slot to
 // another, and fog lies along the bottom of its level.

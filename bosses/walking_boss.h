@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The walking boss (boss 2 and any number without a class of its own): it
 // can be frozen by the "freeze" spell, and the ice cracks with every hit

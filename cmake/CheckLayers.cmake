@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds every module's sources to the folders it may use (see
 # qorlu_record_layer): an include of a folder above it, or beside it,
 # fails with the file, the line and what the module may include instead.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qorlu_module(NAME DIR DEPS ... [INCLUDES dirs...] [LABEL label] [TEST_DEPS ...])
 #
 # One library per source folder: every .cpp directly in DIR belongs to it,
@@ -24,7 +25,7 @@ function(qorlu_module NAME DIR)
   endif()
   qorlu_record_layer(${NAME} ${DIR} "${ARG_DEPS}")
 
-  if(QORLU_FUZZ)
+  if(QORLU_FUZZ OR NOT QORLU_TESTS)
     return()
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)

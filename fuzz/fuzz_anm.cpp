@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mesh animation files from arbitrary text: parsing, then playback in both
 // directions and drawing the mesh.
 

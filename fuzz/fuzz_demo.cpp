@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo reader must take any bytes: a header is read whole or refused,
 // events stop at the first damage, and what it accepts encodes back to the
 // bytes it came from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary documents to the dialog file reader: whatever the file,
 // the pages stay within their bound and the placed names hold three words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font descriptors from arbitrary bytes: reading, every command, and then
 // measuring and drawing with whatever font came out. Pictures never touch
 // the disk; every name yields the same small picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static game data readers take any bytes: the UTF-16 text files (game
 // texts and credits) and the XML files (settings with map markers, book,
 // banner strips). Beyond not crashing, the text rules must hold: no text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary documents to the level reader the way a board reads a
 // level: board size, survival flag, level-wide settings, several survival
 // steps, spawn rates. Then the values that reach the physics world (speed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the archive reader as a whole mapped archive and
 // reads back every entry it accepts through the file operations.
 

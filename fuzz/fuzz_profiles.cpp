@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player-file readers take any bytes and keep what is sound. What they
 // keep must survive the writers: survival tables and names written out and
 // read back are unchanged, so one load and save never damages them further.

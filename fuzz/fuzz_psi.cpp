@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle-system files from arbitrary bytes: reading, then a second of
 // simulation with a moving emitter and drawing every few steps, so that
 // whatever numbers the record holds reach the arithmetic and the blitter.

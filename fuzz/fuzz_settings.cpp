@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings-file reader must take any bytes, and what it keeps must write
 // out and read back to the same values.
 

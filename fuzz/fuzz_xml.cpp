@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary documents to the XML loader. Besides not crashing, two
 // properties must hold: a loaded tree survives saving and loading again
 // unchanged, and the nesting pre-check never lets the parser nest deeper

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One fuzzer per picture decoder, each on a few tiny seed files.
 foreach(format png jpeg tga gif)
   qorlu_fuzzer(fuzz_${format} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_${format}.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a won level earns: the level medal by the lives left, and one grade
 // at most of each award family by what the player did in that play. The

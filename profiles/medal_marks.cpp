@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "profiles/medal_marks.h"
 
 #include "profiles/profile_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marks a won level leaves in its medal set: the completion flag, the
 // level medal and the awards of that play. Marks are plain strings because

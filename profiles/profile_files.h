@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three player files, converted to and from their stored form. The
 // formats are fixed by files players already have:

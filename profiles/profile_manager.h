@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players' profiles, the hall of fame and the survival tables, kept in
 // three files in the application data folder. Every change writes all three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CAchivmentsDialog, under the name the game has always given it.
 // The table of earned awards: for each of six award kinds the number of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/book_dialog.h"
 
 #include "app/data/book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spell book, opened from a level: two tabs (spells and the awards'
 // "elements") behind bookmarks, spreads of two pages, page arrows that fade

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paging of the spell book: two tabs, each with its own even page index
 // (the left page of the open spread), and the fading page arrows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CLoseBossDialog, under the name the game has always given it.
 // The boss-level-lost dialog: the lose dialog with the boss picture, under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CWinBossDialog, under the name the game has always given it.
 // The boss-level-won dialog: the beaten boss's picture and one button; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A yes-or-no question on the paper of the player dialogs, asked before
 // something unfinished is left behind (a level in progress). Yes runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CCreateUserDialog, under the name the game has always given it.
 // Asks the name of a new player. OK stays disabled while the name cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/credits_dialog.h"
 
 #include "app/data/credits.h"

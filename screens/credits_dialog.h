@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credits: the lines of "data/credits.txt" crawling up through a window
 // of the paper, over and over, until OK or Escape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credits' crawl: lines move up by a hundredth of a line per update and
 // come in again from the bottom once the last one has left the top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CDeleteUserDialog, under the name the game has always given it.
 // Asks whether to delete a player; yes deletes the player's progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/end_story_board.h"
 
 #include "app/game_app.h"

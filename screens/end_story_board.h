@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end story, told after the last island is freed, to the win melody:
 // the sunset picture, then the glowing isles fading in over it. The last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame: the ten best players on a panel that comes down from
 // above. The newest entry's row is highlighted and glitters once; on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the hall of fame: where each part of an entry stands, which
 // row belongs to the newest entry, and the glitter that runs along it.

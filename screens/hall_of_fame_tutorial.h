@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame's explanation, shown once per player: a paper frame that
 // fades in, pages read from a dialog file and written out like the story,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's picture buttons: a normal image with "_over" beside it, and
 // "_down" and "_disabled" images where the button has them, all from the

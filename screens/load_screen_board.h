@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CLoadScreen, under the name the game has always given it.
 // The first screen: the makers' logos behind a black curtain, then the title

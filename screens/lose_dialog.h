@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-lost dialog: it waits 0.8 s, plays the defeat sound and fades
 // in without the paper sound. "Back to map" and "restart" close it; after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world map: the animated sea with the islands, one marker per level,
 // the arrow over the level to play, the medals of the levels won and the

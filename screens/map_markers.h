@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world map's level markers: which picture each one shows, which one
 // lies under the mouse, and where the arrow over a level stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: six wooden buttons that slide in from the right, a welcome
 // panel with the player's name and difficulty, and the survival panel with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu's backdrop: the sky, three cloud bands drifting left and
 // coming round again, and the hills over them. It is drawn every frame the

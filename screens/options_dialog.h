@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: music and sound volume sliders that act at once (the
 // sound slider with a sample at most once a second), windowed-mode and

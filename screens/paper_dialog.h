@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A "paper" dialog: a picture with texts and picture buttons that waits a
 // moment, fades in, stays until a button is chosen and fades out again.

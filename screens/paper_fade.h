@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timing of a "paper" dialog: it waits, fades its composed picture in, stays
 // shown, and fades out again after a button. Counted in logical updates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a new player's name may be. Names go into the profile files line by
 // line and into the survival tables as one space-separated word, so only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways to open the player dialogs.
 
 #include "screens/profile_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player dialogs as the menus open them: the background loaded, the
 // dialog built, centred (create and delete 100 pixels lower), registered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world map's dialogs for a level already won: its last score and the
 // icons of its marks (for a boss level, the beaten boss). "Back" closes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the result and replay dialogs share: their texts, the six award
 // slots, and the one-second count-up of a figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/row_sparkle.h"
 
 #include "framework/graphics/font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The glitter that runs along a freshly entered row of a results table: one
 // record per character, each lighting up a tenth of a second after the one

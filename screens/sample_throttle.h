@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog plays a sample of the sound volume while its slider
 // moves, but at most once a second, and only once the dialog is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wooden parts of the main menu that slide sideways: the six main buttons
 // and the four parts of the survival panel. Offset 0 is home; part i's

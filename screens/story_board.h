@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start story, told before the map to a player who has not passed the
 // first level: over the waterfall, then the village, then the enchantress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paragraphs of a story and the clock that writes them out: each takes
 // its length in characters / 30 seconds; a click completes the paragraph

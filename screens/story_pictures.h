@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moving pictures behind the story text. Each picture is three layers
 // at one place: a back layer, a middle layer that creeps to the left and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start and end stories share: the paragraphs written out with the
 // pen under the moving pictures, the dialog frame, the invitation to click,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three survival board sizes as the main menu offers them: 1 small,
 // 2 medium, 3 big. A size opens once the campaign level guarding it is won.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSurviveStatsDialog, under the name the game has always given it.
 // The survival game-over dialog. Its setup enters the result into the best

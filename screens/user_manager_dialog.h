@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player manager of the main menu: the list of players with the active
 // one selected, and buttons to choose, create and delete a player. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-won dialog: once shown it counts the score up over a second to
 // a looping tick, then reveals the play's medal and awards one every half

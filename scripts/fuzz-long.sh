@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a long while (600 s each by default), a few at a
 # time, then folds what each found into its corpus under fuzz/corpus, merged
 # down to the inputs that add coverage so the repository stays small.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the game costs while a player looks at it without doing anything:
 # starts it on its own virtual display (Xvfb with openbox, as a desktop
 # has a window manager), goes to the main menu (and, with --level, into a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the tests and the game need.
 # Does nothing (and needs no network) when everything is already there.
 set -euo pipefail

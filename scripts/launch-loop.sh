@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game many times in a row the way an impatient player does:
 # each start is closed after a short while and the next one follows right
 # away, while the previous game may still be closing. Counts the starts that

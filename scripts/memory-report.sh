@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory of the game (the kernel's getrusage figure, through
 # /usr/bin/time) in four runs of the simulator, which draws every frame as
 # the game does: from launch through the load screen to the main menu; the

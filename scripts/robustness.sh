@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long robustness runs that CI runs only briefly, after ./test.sh has
 # built build/ and build-asan/:
 #   crash      the game killed with SIGKILL 1,000 times while it saves

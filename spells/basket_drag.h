@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The change-basket spell's drag: the player picks a basket at the foot of
 // the field and slides it along the row; passing over another basket swaps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "spells/bonus_slot.h"
 
 #include "board/board_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One bonus slot on a side wall of the play field: a slanted ledge that
 // falling balls strike and the spell it offers, shown as an icon beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hammer blow queued by the click that ends the hammer's aim; the next
 // play update carries it out, and the hammer's swing is drawn where it fell.

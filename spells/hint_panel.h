@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paper hint that slides in at the top of the field while a spell waits
 // for the player (change basket, hammer, key). Its value is both the slide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the bonus slots sit on each board size: the slanted ledge that balls
 // strike, the flash picture over it and the spell icon beside it. Points are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show that hands out the special spell once every lock of a level is
 // open: the spell's icon glows up at the centre of the field while the

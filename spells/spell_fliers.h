@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spell icons on their way somewhere, each with a sparkling trail from the
 // board's particle manager: a FlyingSpell from a bonus slot (or the special

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spells a level knows by name: level files, bonus slots and panel
 // buttons all carry these strings. Each has its HUD icon and the board mode

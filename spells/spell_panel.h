@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row of spell buttons under the play field. A button is free while it
 // is hidden; a spell arriving in it fades the button in, and only a fully

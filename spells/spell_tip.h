@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a spell does, told where a player meets it: while the mouse rests on
 // a spell button of the panel or on a wall pocket, the game's tooltip shows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qorlu-assetgen paints the game's default data pack; the build runs it and
 # packs the result, so the game finds its files next to the binary.
 file(GLOB_RECURSE assetgen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assetgen/*.cpp)
@@ -30,7 +31,7 @@ else()
   add_custom_target(assetgen_data DEPENDS ${assetgen_stamp})
 endif()
 
-if(NOT QORLU_FUZZ)
+if(QORLU_TESTS AND NOT QORLU_FUZZ)
   file(GLOB assetgen_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/assetgen/*.cpp)
   add_executable(test_assetgen ${assetgen_tests})
   target_link_libraries(test_assetgen PRIVATE qorlu_assetgen qorlu_gamedata qorlu_levels GTest::gtest GTest::gtest_main)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The automatic player: sees a plain view of the field, answers with clicks;
 # nothing of the game is linked, so its tests build without it.
 add_library(qorlu_autoplay STATIC

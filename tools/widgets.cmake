@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 qorlu_tool(qorlu-widgets
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets/main.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level board's view of the running application (every service forwards
 // to gApp; the dialogs are the screens' own); the silent base when there is

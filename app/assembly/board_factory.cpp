@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/assembly/board_factory.h"
 
 #include "app/assembly/app_board_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter strips of the level start and level won banners, from
 // "data/start_images.xml" and "data/win_images.xml". Image names are kept as

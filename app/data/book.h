@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of the spell book and of the awards book, from "data/book.xml".
 // Icons are kept as resource paths: the application turns them into images

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the credits dialog, read from "data/credits.txt" each time
 // the dialog opens. Nothing in the text is interpreted.

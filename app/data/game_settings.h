@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Process-wide tuning values and the world map's level markers, read once
 // from "data/gameSettings.xml" at start-up. LoadGameSettings runs on the

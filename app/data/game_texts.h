@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every visible text of the game, addressed by an integer id and read once
 // at start-up from "data/gametexts.txt".

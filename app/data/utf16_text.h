@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's UTF-16 text files. Wide strings here hold UTF-16 code units,
 // one per wchar_t, as on the system the data files come from: typed text,

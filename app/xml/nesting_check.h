@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TinyXML parses nested elements by recursion, so a document nested deeply
 // enough overflows the stack. This scan runs before the parser and follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed reads of an attribute for the data readers: a missing attribute
 // keeps the caller's default (and returns false); a present one is parsed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading and saving whole XML files as XmlNode trees. TinyXML does the
 // parsing and formatting in its legacy (byte-transparent) encoding mode, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-memory tree every XML file of the game is read into and written
 // from. Readers look children and attributes up by name or index; lookups

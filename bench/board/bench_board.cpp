@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A busy level of the real game on the headless backend: more than thirty
 // balls of every everyday kind on the big board with their trails, the
 // baskets' smoke and fire, slow motion running, effect waves and floating

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The same sprite drawn with pixman, the renderer the X server and cairo
 // use: a peer to hold our blits against in the same run. Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/game/boss_host_adapter.h"
 
 #include "board/ball_kind.h"

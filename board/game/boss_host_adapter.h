@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level board as its boss sees it: every call goes to the board's own
 // public operations or to its services.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/game/dialog_host_adapter.h"
 
 #include "app/game_ids.h"

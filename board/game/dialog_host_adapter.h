@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level board as the in-level dialogs and the tutorial see it: each call
 // goes to the board's public functions.

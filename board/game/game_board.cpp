@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/game/game_board.h"
 
 #include "app/board_kind.h"

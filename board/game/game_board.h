@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board on which a level is played: the level's physics world, balls,
 // baskets, score and lives, the board's modes with their update, the start

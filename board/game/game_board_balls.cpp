@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing, dropping, updating and exploding the balls.
 
 #include "board/ball_kind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the level: backdrop, field frame, the three ball layers,
 // baskets, tubes, side-panel texts, effects and texts; over the level's
 // buttons the dimming, the in-level dialogs, the spells in flight and the

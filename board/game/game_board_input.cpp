@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys, clicks and button releases on a level.
 
 #include "app/game_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basket row's judgement, collected and lost balls, balls meeting balls
 // and locks, the score, and the lives with the losing sequence.
 

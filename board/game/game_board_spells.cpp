@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus slots and the spell panel of a level: slots struck by coins,
 // spells flying to the panel, casting, and the spells that act at once.
 

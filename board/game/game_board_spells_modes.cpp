@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spells that wait for the player or take the field for a while: change
 // basket, key, hammer, the rewind of revert_time and the special spell's
 // show after the last lock, with their hint panels and overlay drawing.

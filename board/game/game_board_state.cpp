@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's part of the simulator's state dump: everything a scenario
 // test asks about a running level sits in one "level" object.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 

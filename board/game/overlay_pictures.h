@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures the level draws over everything by name: the spell show and the
 // hint panels. The board asks for them as it is built as well as when it

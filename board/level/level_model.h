@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One level's file and the settings its board reads from it. The base file
 // carries the board size, the survival flag and the survival steps; the

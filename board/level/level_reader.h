@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Applies the elements of a parsed level file to a level's state. The board
 // normally goes through LevelModel, which loads the files; these take trees

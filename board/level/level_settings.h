@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of one level as its board holds them. Every field starts at
 // the value a level gets when its file does not name it; reading a file only

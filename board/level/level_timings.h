@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hazard timings that outlive a level: one copy for the whole program. A
 // level file that names a value overwrites it; a level that does not keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often the spawner slips special balls into the stream. Rates are
 // periods in spawns; countdowns run down by one per spawn and restart at

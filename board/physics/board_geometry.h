@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the play field lies on the screen and the walls around it for each
 // board size. All field geometry is given relative to the field origin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three play-field layouts. The numbers are the ones level files and
 // survival tables use, so they are fixed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Owners for the library's objects. A shape or body still in a space leaves
 // it before it is freed, so no space ever holds a dangling pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen y at which a ball counts as fallen. One value for the program,
 // set by every board as it is built: level "15" has a shallower field.

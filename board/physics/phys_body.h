@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One physical object of the field. Only balls move under the simulation;
 // walls, bricks, locks and ledges are static bodies that the board places

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain values the physics layer hands to its users, so that the board never
 // needs the library's headers.

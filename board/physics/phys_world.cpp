@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/physics/phys_world.h"
 
 #include <chipmunk/chipmunk.h>
@@ -5,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "board/physics/quiet_space.h"
 
 namespace Qorlu {
 namespace {
@@ -18,7 +21,7 @@ const cpArbiter* NextArbiter(const cpArbiter* arbiter, const cpBody* body) {
 
 }  // namespace
 
-PhysWorld::PhysWorld(PhysicsListener* listener) : space(cpSpaceNew()), listener(listener) {
+PhysWorld::PhysWorld(PhysicsListener* listener) : space(NewQuietSpace()), listener(listener) {
     cpSpaceSetGravity(space.get(), cpv(0.0, kGravity));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physics world of one board: the library's space with the game's
 // constants, the bodies made in it, and the stepping that reports to the

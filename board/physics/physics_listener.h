@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a physics world tells its owner. The board implements it and decides
 // what a contact means by looking up which of its objects own the bodies.

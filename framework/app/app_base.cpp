@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction, life cycle, settings, command line and the string table.
 
 #include "framework/app/app_base.h"
@@ -23,6 +24,7 @@
 #include "framework/sound/audio_mixer.h"
 #include "framework/sound/audio_output.h"
 #include "framework/sound/mixer_sound_manager.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/music_interface.h"
 #include "framework/sound/vorbis_music_interface.h"
 #include "framework/util/codepage.h"
@@ -114,6 +116,7 @@ void AppBase::Init() {
         appDataFolder = AppDataFolderPath(companyName, productName);
     std::error_code ec;
     std::filesystem::create_directories(appDataFolder, ec);
+    RemoveOldSoundCache(appDataFolder);
 
     if (!commandLineParsed)
         ParseCommandLine();
@@ -152,7 +155,7 @@ void AppBase::Init() {
     // once instead of holding voices that nothing ever plays out.
     std::unique_ptr<AudioOutput> output = noSound ? nullptr : platform->CreateAudioOutput();
     audioMixer = std::make_shared<AudioMixer>(std::move(output));
-    soundManager = std::make_unique<MixerSoundManager>(audioMixer, appDataFolder);
+    soundManager = std::make_unique<MixerSoundManager>(audioMixer, AppCacheFolderPath(companyName, productName));
     SetSoundVolume(soundVolume);
     musicInterface.reset(CreateMusicPlayer());
     SetMusicVolume(musicVolume);
@@ -282,6 +285,9 @@ void AppBase::SaveSettings() {
     settings.WriteInt("CustomCursors", customCursorsEnabled ? 1 : 0);
     settings.WriteInt("InProgress", 0);
     settings.WriteBool("WaitForVSync", waitForVSync);
+    // The session ends without a crash: its report was never written, and
+    // one of an earlier session was shown at this one's start.
+    settings.Erase("CrashReport");
     settings.Save();
 }
 
@@ -348,7 +354,7 @@ void AppBase::HandleCommandLineParam(const std::string& name, const std::string&
         workingDir = value;
     } else {
         ShowFatalError(GetString("INVALID_COMMANDLINE_PARAM", L"Invalid command line parameter: ") + Utf8ToWide(name));
-        ExitProcess(0);
+        ExitProcess(2);  // a usage error, as the shell and scripts understand it
     }
 }
 

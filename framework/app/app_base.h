@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the game's application object. It owns the window (through a
 // platform backend), the widget manager, the sound manager and the music

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a run into a demo file and playing one back. A run is fully
 // decided by its seed, its data, the player files it starts from and the
 // input it handles after each logical update; the recorder keeps exactly

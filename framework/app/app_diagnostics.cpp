@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's diagnostics keys: F12 saves the screen as a PNG picture, F11
 // shows the frame-time overlay. Both work beside the game, never through
 // it: the keys are taken before the widget tree sees them (so a recording

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog registry: dialogs by id, their modality, and their answers
 // turned into button events of the application.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop: queued window messages one per step, fixed-rate updates
 // with bounded catch-up, drawing only when something changed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound, music and the application's image helpers.
 
 #include <algorithm>

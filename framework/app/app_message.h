@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window events as the main loop receives them: queued by the backend's event
 // pump and handed to the widget tree one per loop step.

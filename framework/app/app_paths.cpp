@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/app_paths.h"
 
 #include <unistd.h>
@@ -30,6 +31,17 @@ bool IsSafeFolderName(const std::string& part) {
     return std::none_of(part.begin(), part.end(), [](char c) { return c == '/' || static_cast<unsigned char>(c) < 0x20; });
 }
 
+std::string ProductFolderBelow(std::string path, const std::string& companyName, const std::string& productName) {
+    path += "/";
+    for (const std::string& name : {companyName, productName}) {
+        if (name.empty())
+            continue;
+        path += IsSafeFolderName(name) ? name : std::string("_");
+        path += "/";
+    }
+    return path;
+}
+
 }  // namespace
 
 std::string SettingsFilePath(const std::string& registryKey) {
@@ -52,14 +64,11 @@ std::string SettingsFilePath(const std::string& registryKey) {
 }
 
 std::string AppDataFolderPath(const std::string& companyName, const std::string& productName) {
-    std::string path = XdgFolder("XDG_DATA_HOME", "/.local/share") + "/";
-    for (const std::string& name : {companyName, productName}) {
-        if (name.empty())
-            continue;
-        path += IsSafeFolderName(name) ? name : std::string("_");
-        path += "/";
-    }
-    return path;
+    return ProductFolderBelow(XdgFolder("XDG_DATA_HOME", "/.local/share"), companyName, productName);
+}
+
+std::string AppCacheFolderPath(const std::string& companyName, const std::string& productName) {
+    return ProductFolderBelow(XdgFolder("XDG_CACHE_HOME", "/.cache"), companyName, productName);
 }
 
 std::string ProgramFolder() {

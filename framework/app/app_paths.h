@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the application keeps its files on this system.
 
@@ -16,6 +17,10 @@ std::string SettingsFilePath(const std::string& registryKey);
 // final slash; an empty company adds no level. Names that could leave the
 // data folder are replaced by "_".
 std::string AppDataFolderPath(const std::string& companyName, const std::string& productName);
+
+// $XDG_CACHE_HOME/<company>/<product>/ (default ~/.cache/...), named as above:
+// files the program can make again, such as decoded sounds.
+std::string AppCacheFolderPath(const std::string& companyName, const std::string& productName);
 
 // Folder of the running program file, with no final slash.
 std::string ProgramFolder();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window events, focus, screen modes and cursors.
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The millisecond clock the main loop runs on. Behind an interface so that
 // tests and the simulator can drive the loop on time they control.

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Qorlu {
@@ -96,6 +98,25 @@ std::vector<std::string> ProcessArguments() {
         start = end + 1;
     }
     return args;
+}
+
+bool IsApplicationOption(std::string_view name) {
+    static constexpr std::string_view kOptions[] = {"-play",  "-playnum",     "-record",   "-recnum",
+                                                    "-demofile", "-crash", "-screensaver", "-changedir"};
+    return std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions);
+}
+
+StartRequest ReadStartRequest(const std::vector<std::string>& args, const std::vector<std::string_view>& ownOptions) {
+    for (const CommandLineParam& param : ParamsFromArguments(args)) {
+        if (param.name == "--help" || param.name == "-h")
+            return {StartRequest::Kind::Help, {}};
+        if (param.name == "--version")
+            return {StartRequest::Kind::Version, {}};
+        if (!IsApplicationOption(param.name) &&
+            std::find(ownOptions.begin(), ownOptions.end(), param.name) == ownOptions.end())
+            return {StartRequest::Kind::UnknownOption, param.name};
+    }
+    return {};
 }
 
 }  // namespace Qorlu

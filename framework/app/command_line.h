@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting a command line into name=value parameters.
 
@@ -29,5 +30,21 @@ std::vector<CommandLineParam> ParamsFromArguments(const std::vector<std::string>
 
 // This process's arguments after the program name, read from /proc/self/cmdline.
 std::vector<std::string> ProcessArguments();
+
+// The options AppBase::HandleCommandLineParam understands.
+bool IsApplicationOption(std::string_view name);
+
+// What a start's arguments ask for, decided before anything is made on
+// disk: the first of --help (or -h), --version and an unknown option wins.
+// The application's own options (those of an AppBase subclass) are named by
+// the caller, so that they are not taken for mistakes.
+struct StartRequest {
+    enum class Kind { Run, Help, Version, UnknownOption };
+    Kind kind = Kind::Run;
+    std::string option;  // the unknown option, as given
+    bool operator==(const StartRequest&) const = default;
+};
+StartRequest ReadStartRequest(const std::vector<std::string>& args,
+                              const std::vector<std::string_view>& ownOptions = {});
 
 }  // namespace Qorlu

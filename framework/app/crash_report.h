@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a fatal signal leaves behind: a report next to the player files with
 // the program's version, the seed, the screen, the last input handled and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demo file: one recorded run of the program. A header names what the
 // run needs to be played again (the format, the program's version, the

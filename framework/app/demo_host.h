@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a recording needs to know of the program that runs on the framework:
 // the framework records input and time by itself, the program names its

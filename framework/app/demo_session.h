@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording or a playback in progress: the file and where in it the run
 // stands. The application base drives both from its main loop.

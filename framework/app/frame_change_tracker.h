@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What changed between the frame presented last and the next one. The
 // screen is redrawn whole by animated boards, yet from one frame to the

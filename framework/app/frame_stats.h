@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame timings of the last second for the frame-time overlay: how many
 // frames were shown, and the median and worst time of an update and of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key codes as the widget tree sees them: the Windows virtual-key numbering
 // (letters and digits are their upper-case ASCII codes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the application base needs from the machine: a window with its event
 // pump, presentation of the finished screen image, mouse cursor, clipboard,

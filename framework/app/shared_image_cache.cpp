@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/shared_image_cache.h"
 
 #include <cctype>

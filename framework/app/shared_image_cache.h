@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Images shared by name for the program's lifetime of their users: one
 // picture loaded once, however many holders. Keyed by the upper-cased file

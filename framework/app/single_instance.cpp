@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/single_instance.h"
 
 #include <fcntl.h>
@@ -45,6 +46,21 @@ bool IsPrivateFolder(const std::string& path) {
     return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
+std::string TempFolderOfOurOwn() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = (tmp && tmp[0] == '/') ? tmp : "/tmp";
+    return folder + "/qorlu-" + std::to_string(getuid());
+}
+
+// Makes `path` (mode 0700) unless it is there; true when it is then a
+// private folder. `made` tells whether this call made it.
+bool MakePrivateFolder(const std::string& path, bool& made) {
+    made = mkdir(path.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST)
+        return false;
+    return IsPrivateFolder(path);
+}
+
 bool IsFileAtPath(int fd, const std::string& path) {
     struct stat opened, named;
     return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
@@ -89,8 +105,12 @@ bool ReadNotify(int fd, int& code, int& data) {
 }  // namespace
 
 SingleInstance::SingleInstance(std::string name, std::string folder) {
-    if (folder.empty())
-        folder = DefaultRuntimeFolder();
+    if (folder.empty()) {
+        bool made = false;
+        folder = DefaultRuntimeFolder(&made);
+        if (made)
+            madeFolder = folder;
+    }
     if (folder.empty())
         return;
     std::string base = folder + "/" + SafeFileName(name);
@@ -106,6 +126,9 @@ SingleInstance::~SingleInstance() {
         unlink(lockPath.c_str());
         close(lockFd);
     }
+    // Fails, as it should, while another instance's lock or socket is in it.
+    if (!madeFolder.empty())
+        rmdir(madeFolder.c_str());
 }
 
 void SingleInstance::StopListening() {
@@ -116,16 +139,19 @@ void SingleInstance::StopListening() {
     unlink(socketPath.c_str());  // ours: the lock is still held
 }
 
-std::string SingleInstance::DefaultRuntimeFolder() {
+std::string SingleInstance::DefaultRuntimeFolder(bool* made) {
+    if (made)
+        *made = false;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime))
         return runtime;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = (tmp && tmp[0] == '/') ? tmp : "/tmp";
-    folder += "/qorlu-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    const std::string folder = TempFolderOfOurOwn();
+    bool madeNow = false;
+    if (!MakePrivateFolder(folder, madeNow))
         return {};
-    return IsPrivateFolder(folder) ? folder : std::string();
+    if (made)
+        *made = madeNow;
+    return folder;
 }
 
 SingleInstance::Result SingleInstance::Acquire() {
@@ -137,6 +163,8 @@ SingleInstance::Result SingleInstance::Acquire() {
     // no longer the one at the path counts for nothing, and we open again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno == ENOENT && RemakeFolder())
+            continue;
         if (fd < 0)
             return Result::Unavailable;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -153,6 +181,16 @@ SingleInstance::Result SingleInstance::Acquire() {
         return Result::Acquired;
     }
     return Result::Unavailable;
+}
+
+bool SingleInstance::RemakeFolder() {
+    const std::string folder = lockPath.substr(0, lockPath.rfind('/'));
+    bool made = false;
+    if (folder != TempFolderOfOurOwn() || !MakePrivateFolder(folder, made))
+        return false;
+    if (made)
+        madeFolder = folder;
+    return true;
 }
 
 void SingleInstance::Listen() {

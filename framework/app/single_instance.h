@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running instance per user and product: an advisory lock file, and a
 // local socket on which the holder hears from later starts.
@@ -13,6 +14,8 @@ public:
 
     // `folder` empty means DefaultRuntimeFolder(). The lock and the socket
     // are named after `name` (characters unsafe in a file name become '_').
+    // A folder of our own in the temp folder that this instance made is
+    // removed again with it, unless another instance's files are in it.
     explicit SingleInstance(std::string name, std::string folder = {});
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -45,10 +48,17 @@ public:
     const std::string& SocketPath() const { return socketPath; }
 
     // $XDG_RUNTIME_DIR when set; otherwise a folder of our own, mode 0700,
-    // in the temp folder. Empty when neither is safe to use.
-    static std::string DefaultRuntimeFolder();
+    // in the temp folder (`made` tells whether this call made it). Empty when
+    // neither is safe to use.
+    static std::string DefaultRuntimeFolder(bool* made = nullptr);
 
 private:
+    // The lock's folder went away (the instance that made it closed
+    // meanwhile): makes it again when it is our own temp folder. False when
+    // it is another or cannot be made.
+    bool RemakeFolder();
+
+    std::string madeFolder;  // the temp folder this instance made, to remove
     std::string lockPath;
     std::string socketPath;
     int lockFd = -1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parsed form of an image-font descriptor: layers of glyphs cut out of
 // pictures, with widths, offsets, kerning, colours and stacking orders.

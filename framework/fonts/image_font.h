@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bitmap font made of layers cut out of pictures, described by a font
 // descriptor (see FontData). A font instance picks the layers that fit its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table over 16-bit character codes split into 256 pages of 256 entries,
 // indexed by the high and the low byte. A page is allocated only when an

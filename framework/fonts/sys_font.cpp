@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/fonts/sys_font.h"
 
 #include <ft2build.h>

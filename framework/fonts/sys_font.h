@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font of the platform, rendered by FreeType with antialiasing: the face
 // is found by name through fontconfig (DejaVu Sans stands in for faces that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each row of a picture needs work from a straight blit and where it
 // does not, so that the blit skips the clear pixels, copies the opaque ones

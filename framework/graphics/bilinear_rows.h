@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bilinear sampling of a whole row of destination pixels at once: the four
 // texels of every pixel are gathered first, then mixed eight pixels a step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What straight blits keep with a source picture between draws, derived
 // from its pixels and dropped with them (MemoryImage::BitsChanged). Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Abstract font: metrics, measuring and drawing of wide text. Image fonts and
 // system fonts derive from it; Graphics::DrawString hands text to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing context. Carries the state (translation, scale, clip, colour, draw
 // mode, colourising, font) and hands every primitive, translated and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text layout on top of the font: colour escapes and word wrapping.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything that can be drawn from or into. The drawing primitives
 // are virtual so that a destination does the pixel work; Graphics calls them

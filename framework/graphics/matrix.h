@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 3 x 3 matrix for 2D affine transforms of column vectors (x, y, 1).
 // Screen y grows downwards; a positive rotation angle turns counter-clockwise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image whose pixels live in memory as packed 0xAARRGGBB (straight, not
 // premultiplied alpha), rows from the top. It is both a source and a

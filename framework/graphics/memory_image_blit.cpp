@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-aligned copies from a source image: straight and mirrored.
 #include <algorithm>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resampled draws: sub-pixel, stretched, rotated and matrix. Each
 // destination pixel centre is mapped back into the source (16.16 fixed
 // point along a row) and sampled, nearest or bilinear; the samples of a row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills, lines and polygons drawn into a MemoryImage.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textured triangles with per-vertex colour, rasterised by pixel centres.
 // Each row visits only the pixels inside its triangle, found with the very
 // test a scan of every pixel would make, and a triangle whose corners

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stretching by the nearest texel. Destination pixel i of a span of m
 // pixels shows texel (i + 0.5) x n / m of the n source texels, worked out

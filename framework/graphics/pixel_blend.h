@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel arithmetic shared by the MemoryImage drawing paths. Every result is
 // bit-for-bit the documented integer formula; the tricks below only avoid

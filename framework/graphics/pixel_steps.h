@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A position rounded to the nearest 1/steps of a pixel. A sprite that
 // drifts between pixels (a wobbling letter, a number riding on a ball)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies of a picture made ready to land at whole pixels, kept with the
 // source until its pixels change: turned about a point, or shifted by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures derived from a source and kept by key, the least recently used
 // let go first to stay within a budget of pixels and a count. Finding,

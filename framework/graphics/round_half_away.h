@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // std::llround's result (halves away from zero) for a finite value below
 // 2^62 in size, without the library call: in per-pixel loops the calls cost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vector loops under the row blender: each lands rows of source pixels
 // by one rule, eight pixels a step where it can and pixel by pixel where it

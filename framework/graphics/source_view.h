@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read access to the pixels of an image being drawn from, whatever form they
 // are kept in (plain, palettised, or the destination itself).

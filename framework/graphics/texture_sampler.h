@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nearest and bilinear sampling of a rectangle of straight-alpha pixels at
 // 16.16 fixed-point coordinates (the centre of texel i is at i + 0.5).

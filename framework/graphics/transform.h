@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D affine transform that stays in a cheap form (translations around a
 // single rotation or scale) as long as it can, so that the common cases draw

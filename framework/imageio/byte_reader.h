@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bounds-checked reading of little-endian file data held in memory. A read
 // past the end yields zeros and marks the reader failed, so a parser can read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture loaded from a file whose pixels may be let go while it is not
 // drawn and are decoded from the file again when next asked for. Pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF87a and GIF89a, first frame only.
 //
 // The frame is drawn at its offset onto a transparent canvas of the logical

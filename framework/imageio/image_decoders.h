@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoders from a file held in memory. Each returns null for data it cannot
 // read, never reads outside [data, data + size) and refuses pictures larger

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a picture by name among the supported file types, and combining it
 // with a separate alpha image.
 

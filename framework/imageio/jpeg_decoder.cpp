@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG through libjpeg, greyscale or colour, always opaque.
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first

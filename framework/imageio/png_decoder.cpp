@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG through libpng: every colour type and bit depth is turned into 8-bit
 // RGBA by libpng's own transforms, then packed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG output through libpng, written to memory first so that the file can be
 // replaced in one step.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Targa: colour-mapped, true-colour and grey pictures, raw or run-length
 // encoded, with any of the four origins.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Archives keep Windows file times (100 ns ticks since 1601-01-01 UTC).
 

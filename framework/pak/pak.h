@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every data file the program reads goes through here. Names found in a
 // registered archive are served from it, every other name from the disk, so

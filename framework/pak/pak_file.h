@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An open file of the pak layer: an archive entry read in place, or a disk
 // file that simply forwards to the C library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of a pak archive, shared by the reader, the packing tool and tests.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one spelling under which archive entries are registered and looked
 // up, so that "data/levels/level_1.xml", "DATA\\LEVELS\\LEVEL_1.XML" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scales the game's frame into the letterbox of a larger (or equal) window
 // with bilinear filtering, as a graphics card's linear texture filter does,

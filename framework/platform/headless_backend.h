@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A backend without a window or audio device, for tests and the simulator.
 // It keeps the screen image, copies every presented frame so that it can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop backend: an SDL2 window whose renderer shows the game image
 // through a streaming texture, scaled and letterboxed to the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/platform/sdl_clock.h"
 
 #include <SDL2/SDL_timer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/au_file.h"
 
 #include "framework/sound/chunk_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/mixer_sound_manager.h"
 
 #include "framework/sound/mixer_sound_instance.h"
@@ -14,7 +15,7 @@ bool ValidId(int id) { return id >= 0 && id < SoundManager::kMaxSounds; }
 
 MixerSoundManager::MixerSoundManager(std::shared_ptr<AudioMixer> sharedMixer, std::string folder)
     : mixer(sharedMixer ? std::move(sharedMixer) : std::make_shared<AudioMixer>(nullptr)),
-      dataFolder(std::move(folder)) {
+      cacheFolder(std::move(folder)) {
     mixer->AddSource(this);
 }
 
@@ -51,7 +52,7 @@ bool MixerSoundManager::LoadSound(int id, const std::string& name) {
         slots[id].name = name;
     }
     auto sound = std::make_shared<SoundData>();
-    const bool loaded = LoadSoundFile(name, dataFolder, *sound);
+    const bool loaded = LoadSoundFile(name, cacheFolder, *sound);
     std::lock_guard guard(slotsMutex);
     if (loaded) {
         slots[id].sound = std::move(sound);

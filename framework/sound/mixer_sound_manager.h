@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -19,9 +20,9 @@ class MixerSoundInstance;
 // every load without decoding and hands out silent instances.
 class MixerSoundManager : public SoundManager, private AudioSource {
 public:
-    // `dataFolder` is where decoded compressed sounds are cached (below
-    // "cached/"); empty disables the cache.
-    MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string dataFolder);
+    // `cacheFolder` is where decoded compressed sounds are cached; empty
+    // disables the cache.
+    MixerSoundManager(std::shared_ptr<AudioMixer> mixer, std::string cacheFolder);
     ~MixerSoundManager() override;
 
     bool Initialized() override;
@@ -55,7 +56,7 @@ private:
     void SweepReleased();
 
     std::shared_ptr<AudioMixer> mixer;
-    std::string dataFolder;
+    std::string cacheFolder;
     // Loads may run on the loading thread while the main thread plays.
     mutable std::mutex slotsMutex;
     std::array<Slot, kMaxSounds> slots;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/ogg_file.h"
 
 #include "framework/sound/ogg_memory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/sound_loader.h"
 
 #include <algorithm>
@@ -74,10 +75,16 @@ std::string CachedSoundPath(const std::string& name, const std::string& cacheFol
     if (cacheFolder.empty() || !IsRelative(name) || ClimbsOut(name)) return {};
     std::string path = cacheFolder;
     if (path.back() != '/' && path.back() != '\\') path += '/';
-    path += "cached/" + name + ".wav";
+    path += name + ".wav";
     // Names may use either separator; on this system only "/" makes folders.
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+void RemoveOldSoundCache(const std::string& dataFolder) {
+    if (dataFolder.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(dataFolder) / "cached", error);
 }
 
 bool LoadSoundFile(const std::string& name, const std::string& cacheFolder, SoundData& out) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Crash-safe replacement of a whole file: readers see either the old
 // contents or the new ones, never a torn mix, even if the program or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An always-on check of what a caller promised at a public entry point.
 // A broken promise is said in one sentence on standard error, with the place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text conversions between the game's wide strings and the narrow encodings
 // its files use. Explicit tables, never the process locale, so that results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number reading for data files with the C run-time's forgiving rules
 // (atoi/atof): leading white space is skipped, the longest valid prefix is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process-wide random generator of the game code: one MT19937 whose
 // 31-bit output is the top 31 bits of each 32-bit draw (the classic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The raised grey box shared by the scrollbar's thumb and its arrow buttons.
 

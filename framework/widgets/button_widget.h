@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Push button. Draws from images (whole images, or cells of the button image)
 // or, without any image, from its colour table as a bevelled box, so that it

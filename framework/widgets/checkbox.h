@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two-state box that flips on every click. Draws from two whole images, from
 // two cells of one image, or without art as an outlined box with a cross.

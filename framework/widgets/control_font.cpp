@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/widgets/control_font.h"
 
 #include "framework/fonts/sys_font.h"

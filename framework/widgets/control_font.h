@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system font the framework's controls create for themselves when their
 // owner gave them none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal or modeless message dialog with a header, wrapped body lines, a footer
 // and up to two buttons; the base of every game dialog. Its buttons are not

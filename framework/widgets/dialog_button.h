@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Button of a dialog: its face is a nine-part box cut from one component
 // image (or from cells of it), so that one small picture serves every size.

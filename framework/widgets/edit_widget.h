@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-line text field: a blinking cursor, a selection made with the mouse or
 // Shift, word jumps with Ctrl, cut, copy and paste through the application's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scrolling list of text lines with a hilited line (under the mouse) and a
 // selected line. Lists chained through parentList/childList behave as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interfaces through which a control tells its owner what the user did. Every
 // event carries the control's integer id so that one owner can serve many

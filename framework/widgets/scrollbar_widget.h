@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrollbar with two arrow buttons and a thumb whose length shows the visible
 // share of the content. Clicking the track pages, and keeps paging while the

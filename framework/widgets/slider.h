@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Horizontal or vertical slider: a track of three image cells (start, a
 // repeated middle, end) and a thumb image. The value runs from 0 to 1. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/widgets/widget.h"
 
 #include "framework/widgets/widget_host.h"

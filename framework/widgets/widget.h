@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A visible element of the widget tree: visibility, mouse and keyboard input,
 // focus, a colour table and text drawing helpers. Boards, dialogs and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything in the widget tree that holds children: the ordered child
 // list, position, dirtiness and the update and draw passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the widget tree needs from the application that runs it. The
 // application base implements this; tests use a small fake. The widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Root of the widget tree. Owns no widgets itself (their owners do), routes
 // mouse and keyboard input to them, tracks hover, press, focus and modality,

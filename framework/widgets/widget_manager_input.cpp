@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse and keyboard routing of the widget manager.
 
 #include "framework/widgets/widget_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and number drawing helpers of Widget.
 
 #include "framework/graphics/font.h"

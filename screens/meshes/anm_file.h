@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading ".anm" mesh animation files: a text file of key frames over one
 // triangle mesh with fixed texture coordinates. Parsed files are shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that moves by morphing a textured triangle mesh through the key
 // frames of an ".anm" file (the menus' title, lianas, grass and leaves, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog drawn over the play board while play stands still: the paged
 // story dialog (CDialog) or the tip box (CSmallDialog). The board's dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paged story dialog of a dialog file: each page's text is typed out at
 // 30 characters a second; a click completes the page being typed, the next

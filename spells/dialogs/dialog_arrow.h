@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animated pointing arrow of a dialog or tip: a loop of frames played
 // at 25 frames per second at a point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-level dialog files of "data/dialogs/": the root element's
 // attributes say how the dialog looks, and each child element, in document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the in-level dialogs and the level-1 tutorial need of the level
 // board. The board's side fills it in with a small adapter; tests use a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level board's dialogs and its tutorial, behind one object the board
 // owns and forwards to: the dialog open over the board (at most one) with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tip box: one game text in a small paper frame, with a pointing arrow.
 // Any click closes it once it is fully shown, except the brick tip (text

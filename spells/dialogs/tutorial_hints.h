@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper hints that teach without stopping play: on level 1 the goal
 // once the first brick has turned (1401), the bonus slots (text 71), using

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first level's script: the enchantress's dialogs and tips as the new
 // player reaches each step (the first brick, the bonus slots, the first

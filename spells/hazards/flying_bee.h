@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bee that crosses the field, grabs the first ball it finds near it and
 // carries it off the field, unless the player clicks it first. Its pictures

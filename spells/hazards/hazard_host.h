@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the hazards need of the level they run on: its balls, bricks, bonus
 // slots and score, and the board's sounds, pictures, particles and cursor.

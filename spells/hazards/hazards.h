@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hazards of a level: ice balls that freeze the bricks around their
 // burst, fog balls that re-deal the bonus slots' spells and leave a fog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a fog burst re-deals the spells of the bonus slots: which slots it
 // sends a spell to, and which spell each receives. The spells of the chosen

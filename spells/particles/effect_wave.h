@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short frame animation placed on the play field: ball explosions, the
 // ice, fog and hammer waves and the lingering fog cloud. Some waves start a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame animations: numbered pictures played in order. The application
 // loads the effect lists once at start and every effect wave draws from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live particles of one system, stored quantity by quantity, and the
 // arithmetic of a step that runs down those columns. A system steps a few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many particles the frame being drawn asked for, over every owner (the
 // board's manager, the balls' trails, hazards, bosses, dialogs): the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where particle systems and effect waves get their pictures. The game sets
 // its application-wide image cache as the source; until then (tools, tests)

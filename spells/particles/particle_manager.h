@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particle systems of one board: spawning by file, a fixed-rate update
 // for all of them, and retirement of the ones that have stopped and emptied.

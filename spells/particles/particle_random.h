@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random source of all particle systems: a linear congruential
 // generator, kept apart from the game's generator so that effects never

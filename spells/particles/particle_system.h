@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One emitter of small textured particles, configured by a ".psi" file.
 // Velocities are in pixels per simulation step, so a system looks the same

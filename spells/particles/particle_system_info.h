@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed record at the start of every ".psi" file, and one particle.
 // The record is read field by field (little-endian), so its in-memory

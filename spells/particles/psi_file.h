@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading ".psi" particle-system files: the fixed record, then tagged blocks
 // until the end of the file. Parsed files are shared through a process-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own -record and -play options, on the headless backend: the
 // game loads its pack on a free-running loading thread (not paced as in the
 // simulator), a run is recorded from the command line and played back from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading thread's list of pictures: each picture once, under the name
 // the game asks the cache for, whether it lies loose, in the archive, or in
 // both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One file of the data pack at a time removed, cut to half its length or
 // replaced by random bytes: the game still reaches the main menu and plays
 // a level, ends normally (under the sanitizers: without a report), and its

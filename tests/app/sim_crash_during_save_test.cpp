@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game killed with SIGKILL at random moments while it saves: after
 // every kill the player files and the settings load, and the progress is
 // the old or the new, never lost and never mixed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Demo files through the simulator: a run recorded from the load screen
 // through the menu (a player manager with typing), the map and a level
 // (clicks, spells cast by key) plays back to the same state and the same

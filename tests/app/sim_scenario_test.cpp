@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the simulator binary on the build folder's data pack, as scenario
 // tests do: the load screen must fill its bar, offer the continue button and
 // two runs of the same script must agree to the pixel.

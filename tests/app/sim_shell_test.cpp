@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game from its first start through the simulator: the load screen
 // leads to the main menu, a first player is asked for and written to disk,
 // the menu's buttons and survival panel slide, the options keep their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session of campaign and survival levels under random input: clicks
 // anywhere but on the main menu's Quit button, keys, wheel turns, all from a
 // fixed seed. The game must not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player against the bees: which bee it clicks, and when.
 
 #include <gtest/gtest.h>

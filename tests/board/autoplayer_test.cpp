@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player on hand-made views of a medium board: the ways it
 // finds through the brick grid, and the clicks it makes from a view.
 

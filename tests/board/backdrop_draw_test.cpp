@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composed backdrop and still frame against drawing them one by one.
 
 #include <gtest/gtest.h>

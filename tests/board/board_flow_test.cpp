@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's modes over whole runs: the start sequence, game speed, the
 // menu, and levels played to a win and to a loss.
 

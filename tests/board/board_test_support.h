@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A level board without an application: its services record what the board
 // asked for, and a few helpers drive it update by update.

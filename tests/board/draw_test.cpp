@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a level with stand-in pictures: every layer runs, balls land
 // where they are, and the dimming darkens the field in the overlay pass.
 

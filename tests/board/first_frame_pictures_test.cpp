@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level asks for the pictures of its first frames while it is built: the
 // application decodes what it is asked for then, so no first draw of a
 // picture has to decode it in the middle of a frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level inside a whole headless game: the shell builds the board for a
 // level path, and the board reaches the options and result dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's smaller pieces: floating texts, tubes, the field frame, the
 // basket row's drawing rules and a single ball's timers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basket row's judgement, scoring, lives and balls meeting balls.
 
 #include <gtest/gtest.h>

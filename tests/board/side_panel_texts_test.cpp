@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the side panels (lives, coins, score, level) ride on their
 // panels while they slide in, and stand at their places once play begins.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels of the data pack won by the simulator's automatic player through
 // mouse clicks alone (no developer key): the baskets fill, the win dialog
 // opens with the level's score, and the profile keeps the score and the

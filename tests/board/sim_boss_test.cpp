@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every boss level through the simulator: the automatic player beats each
 // boss by clicks alone, and a player who aims at nothing (who only frees a
 // wedged ball, as anyone would) loses once the bombs run out, with the boss

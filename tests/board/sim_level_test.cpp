@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels played through the simulator on the build folder's data pack:
 // balls fall and are judged at the basket row, a click turns a brick and
 // sends the ball the other way, lives run out, a basket fills and the win

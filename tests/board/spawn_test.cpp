@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which balls the spawner drops, where, and when.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every boss shares: where a bomb hits, the hit points, the
 // level's win and loss, and which class a level's boss number makes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A level for a boss to stand in: balls placed by the test, and a record of
 // everything the boss asked for.

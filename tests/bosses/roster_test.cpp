@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each boss of the roster does of its own.
 
 #include <gtest/gtest.h>

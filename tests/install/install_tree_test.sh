@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build folder into a scratch prefix and checks what a desktop
 # expects of it: the game, its data pack, a valid desktop entry and AppStream
 # file, the icons at every hicolor size and the manual page; then moves the
@@ -14,13 +15,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$scratch/prefix" > /dev/null
 prefix=$scratch/prefix
 id=org.qorlu.Qorlu
-for f in bin/qorlu share/qorlu/main.pak share/qorlu/data/gameSettings.xml share/qorlu/data/levels/level_1.xml \
-         share/qorlu/fonts/dialogsFont.txt share/qorlu/music/menu_theme.ogg \
+for f in games/qorlu share/games/qorlu/main.pak share/games/qorlu/data/gameSettings.xml \
+         share/games/qorlu/data/levels/level_1.xml share/games/qorlu/fonts/dialogsFont.txt \
+         share/games/qorlu/music/menu_theme.ogg \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/qorlu.6.gz; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
-[ -s "$prefix/share/qorlu/data/lang/de/gametexts.txt" ] || fail "the German texts are not installed"
-[ "$(ls "$prefix/bin")" = qorlu ] || fail "bin/ holds more than the game: $(ls "$prefix/bin" | tr '\n' ' ')"
+[ -s "$prefix/share/games/qorlu/data/lang/de/gametexts.txt" ] || fail "the German texts are not installed"
+[ "$(ls "$prefix/games")" = qorlu ] || fail "games/ holds more than the game: $(ls "$prefix/games" | tr '\n' ' ')"
+[ ! -e "$prefix/bin" ] || fail "bin/ is installed besides games/: $(ls "$prefix/bin" | tr '\n' ' ')"
 for n in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${n}x${n}" ] || fail "no ${n}x${n} PNG icon"
@@ -33,6 +36,8 @@ done
 grep -q 'xml:lang="pl"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream file has no Polish texts"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "the AppStream file does not validate"; }
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream file names no project licence"
 zcat "$prefix/share/man/man6/qorlu.6.gz" | grep -q '^\.TH QORLU 6' || fail "the manual page is not in section 6"
 
 # Installed, moved, started from another folder: no build or source tree
@@ -42,7 +47,7 @@ mkdir -p "$scratch/home"
 mkdir -m 700 "$scratch/run"  # a runtime folder others can reach is not used for the instance lock
 status=0
 (cd / && env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 "$scratch/moved/bin/qorlu") > "$scratch/game.log" 2>&1 || status=$?
+   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 "$scratch/moved/games/qorlu") > "$scratch/game.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$scratch/game.log" >&2; fail "the installed game ended with status $status before it was stopped"; }
 if grep -q 'did not load\|Cannot\|No screen' "$scratch/game.log"; then
   cat "$scratch/game.log" >&2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game application on the headless backend, with its data folder
 // and settings in a temporary folder, and the numbered sounds it plays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load screen on a headless game without the data pack: with no logo
 // pictures the curtain opens on the title at once, and the continue button
 // waits for loading to complete and for the completion flash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless game for the world map and the result dialogs: profiles in a
 // temporary folder that is also the working folder (so level files written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/paper_fade.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign's road through the real game in the simulator: a new player
 // from the menu through the start story to the map and a won level, the
 // map's welcome back, a replay, a lost level, a boss level, the last level's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the light parchment of dialogs must stand out from it: the face
 // of the letters (the larger part of the pixels that differ from the paper,
 // lighter or darker) against the paper, at least 4.5 to 1 in relative

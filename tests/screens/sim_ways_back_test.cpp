@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A newcomer's ways in and out, through the real game in the simulator:
 // Escape backs out of every screen and dialog (through a story, out of the
 // level-failed dialog, and out of the game after asking), the map shows its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hazards through the simulator on the build folder's data pack: a bee
 // carries a ball off and a life goes, unless a click on it sends the ball
 // home; a won bee level earns the bees-hunter mark; a fog ball's burst

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spells through the simulator on the build folder's data pack: coins that
 // strike the bonus slots bring their spell to the panel, a click on the
 // panel button casts it, and a dialog window over the level darkens the

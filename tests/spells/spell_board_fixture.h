@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A level board attached to a widget manager, so that its spell panel
 // exists, on a level file written for the test: nothing spawns on its own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small reader for the simulator's state files, so scenario tests can ask
 // for `state["level"]["lives"].Int()` instead of searching the text.

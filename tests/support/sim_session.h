@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scenario tests run the simulator binary on the build folder's data pack:
 // each run gets its own home folder (settings and profiles) in a scratch

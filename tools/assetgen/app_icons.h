@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The installed game's desktop icon at every size of the hicolor theme:
 // a few of the game's glossy balls dropping past a brick, on a tile.

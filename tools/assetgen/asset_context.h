@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every part of the asset generator shares: where the output goes, a
 // reproducible source of randomness, and the writers that put a file under

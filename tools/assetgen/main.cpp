@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-assetgen: paints the game's default data pack into a folder,
 // checks a folder against the list of files the game may ask for, draws a
 // contact sheet of the art, and paints the desktop icons of the installed

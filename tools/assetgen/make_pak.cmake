@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the folders the game reads through the archive into main.pak:
 # a staging folder of hard links keeps the binaries and test output of
 # the build folder out of the archive without copying the data.

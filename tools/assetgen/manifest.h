@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file the game may ask for, with frame ranges expanded exactly as
 // the game formats its counters. The generator must produce all of them;

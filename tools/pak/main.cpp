@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-pak: packs a folder into a pak archive, lists one, unpacks one.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Commands of qorlu-pak. Each returns the process exit status and reports
 // failures on standard error, naming the file.

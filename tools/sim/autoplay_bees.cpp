@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player against the bees: a bee carrying a ball is clicked,
 // and so is one close enough to a ball to grab it soon.
 

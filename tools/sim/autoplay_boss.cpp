@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player on a boss level: it follows the boss's walk, aims
 // each bomb at the place the boss will have reached when the bomb gets
 // down, keeps health balls away from it and casts the spells against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the automatic player answers the enchantress: it lets each page be
 // written out, then clicks to turn it; it closes a tip once it is fully

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An automatic player: watches the field and answers with mouse clicks, at
 // a pace a quick human could keep. Each ball is given a way through the

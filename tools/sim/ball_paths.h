@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a ball falling through the brick grid goes. The grid is staggered:
 // a brick sends a ball off its lower end onto the brick of the next row on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automatic player's view of a level board, taken the way a player
 // reads the screen: what lies where, which way the bricks lean, where each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the automatic player sees of a running level: the balls, the bricks,
 // the baskets and the spell panel, in window pixels, the way a player

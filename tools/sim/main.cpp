@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-sim: runs the real game without a window or sound device on a fake
 // clock, as fast as the machine allows, feeding it a script of timed input.
 // The same seed and script give the same screens and the same state.
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(home + "/data", ec);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
 
     // The start-up report runs on real time, as the game does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game as the simulator runs it: every logical update first carries out
 // the script's actions that are due, then stops the run at its limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's whole-campaign run: a new player goes from the world map
 // through every level in map order, answering each result dialog as a
 // player would (next after a win, replay after a loss), through the end

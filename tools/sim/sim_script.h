@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's input script: one timed action per line,
 //   at <ms> click <x> <y> [right]   press and release a mouse button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times since the process was launched, for the start-up report: wall time
 // (from the kernel's record of the launch, so loading the program counts)

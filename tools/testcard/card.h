@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer's test card: one 800 x 600 picture that shows every drawing
 // primitive, draw mode, transform and both kinds of font, for checks by eye

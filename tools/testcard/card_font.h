@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image font made on the spot from a system font, so that the card needs
 // no data files: glyph and outline atlases written as PNG beside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-testcard OUT.png: draws the renderer's test card and writes it as PNG.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted tour of the sample's controls, fed in as window input so that it
 // takes the same path as the user's mouse and keyboard.

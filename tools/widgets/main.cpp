@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorlu-widgets: a window showing every standard control of the framework.
 //
 //   qorlu-widgets [--screenshot OUT.png [--frames N]] [--run-seconds S] [--demo] [--no-sound]

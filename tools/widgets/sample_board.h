@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one screen of the widgets sample: every standard control on a plain
 // background, with labels and a status line that tells what the last event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Art and sound the widgets sample makes for itself, so that it needs no data
 // files: a short beep written as a WAV file, and the slider's pictures.

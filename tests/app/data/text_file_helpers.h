@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small builders for test input: UTF-16 bytes written out by hand from
 // char16_t literals, and files in a fresh scratch folder.

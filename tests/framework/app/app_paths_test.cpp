@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/app_paths.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,23 @@ TEST(AppPaths, DataFolderHasOneLevelPerNonEmptyName) {
     EXPECT_EQ(AppDataFolderPath("Company", "Qorlu"), "/data/Company/Qorlu/");
     EXPECT_EQ(AppDataFolderPath("", "Qorlu"), "/data/Qorlu/");
     EXPECT_EQ(AppDataFolderPath("..", "Qorlu"), "/data/_/Qorlu/");
+}
+
+// Files the game can make again (decoded sounds) go to the cache folder,
+// never among the player's own files.
+TEST(AppPaths, CacheFolderFollowsXdgCacheHome) {
+    setenv("XDG_CACHE_HOME", "/cache", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(AppCacheFolderPath("", "Qorlu"), "/cache/Qorlu/");
+    EXPECT_EQ(AppCacheFolderPath("Company", ".."), "/cache/Company/_/");
+    const char* home = std::getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    setenv("HOME", "/home/ann", 1);
+    setenv("XDG_CACHE_HOME", "relative/cache", 1);  // ignored, as the XDG rules say
+    EXPECT_EQ(AppCacheFolderPath("", "Qorlu"), "/home/ann/.cache/Qorlu/");
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(AppCacheFolderPath("", "Qorlu"), "/home/ann/.cache/Qorlu/");
+    setenv("HOME", previousHome.c_str(), 1);
 }
 
 // A build folder keeps its data beside the binary; an installed binary finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/single_instance.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,69 @@ TEST_F(SingleInstanceTest, FolderOthersCanWriteIsNotUsedByDefault) {
     struct stat st;
     ASSERT_EQ(lstat(chosen.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name(name), had(getenv(name) != nullptr) {
+        if (had)
+            old = getenv(name);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { had ? setenv(name, old.c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    bool had;
+    std::string old;
+};
+
+// Without a runtime folder the lock lives in a private folder in the temp
+// folder: the instance that made it removes it as it closes; a folder it
+// found there stays, and so does one that another instance still uses.
+TEST_F(SingleInstanceTest, TempFolderGoesWithTheInstanceThatMadeIt) {
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr), tmp("TMPDIR", folder.c_str());
+    const std::string own = folder + "/qorlu-" + std::to_string(getuid());
+    {
+        SingleInstance first("Qorlu");
+        ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+        EXPECT_EQ(std::filesystem::path(first.LockPath()).parent_path().string(), own);
+        {
+            SingleInstance second("Qorlu");
+            EXPECT_EQ(second.Acquire(), SingleInstance::Result::AlreadyRunning);
+        }
+        EXPECT_TRUE(std::filesystem::exists(own)) << "the refused start took the folder away";
+    }
+    EXPECT_FALSE(std::filesystem::exists(own)) << "the folder outlived the instance that made it";
+    {
+        auto first = std::make_unique<SingleInstance>("Qorlu");
+        ASSERT_EQ(first->Acquire(), SingleInstance::Result::Acquired);
+        SingleInstance other("Other game");
+        ASSERT_EQ(other.Acquire(), SingleInstance::Result::Acquired);
+        first.reset();
+        EXPECT_TRUE(std::filesystem::exists(other.LockPath())) << "a folder in use was taken away";
+    }
+    ASSERT_TRUE(std::filesystem::exists(own)) << "the folder was neither instance's own to remove";
+    {
+        SingleInstance found("Qorlu");
+        ASSERT_EQ(found.Acquire(), SingleInstance::Result::Acquired);
+    }
+    EXPECT_TRUE(std::filesystem::exists(own)) << "a folder the instance found there was removed";
+}
+
+// The instance that made the temp folder closed between another start's
+// choosing it and taking the lock: the start makes the folder again, and
+// then it is its own.
+TEST_F(SingleInstanceTest, ALockFolderRemovedMeanwhileIsMadeAgain) {
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr), tmp("TMPDIR", folder.c_str());
+    const std::string own = folder + "/qorlu-" + std::to_string(getuid());
+    {
+        SingleInstance late("Qorlu");
+        ASSERT_EQ(rmdir(own.c_str()), 0);
+        EXPECT_EQ(late.Acquire(), SingleInstance::Result::Acquired);
+    }
+    EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 }  // namespace

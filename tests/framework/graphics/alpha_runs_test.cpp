@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight blits that skip clear pixels and copy opaque ones by the alpha
 // runs cached with a picture: the same pixels as blending every one.
 #include <gtest/gtest.h>

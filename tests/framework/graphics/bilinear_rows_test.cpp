@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row-at-once bilinear sampling against the per-pixel sampler, bit for bit.
 #include <gtest/gtest.h>
 

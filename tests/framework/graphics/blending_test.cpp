@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact pixel values of the blending rules.
 #include <gtest/gtest.h>
 

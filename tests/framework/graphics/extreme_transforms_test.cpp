@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampled, stretched, rotated and matrix draws under absurd transforms (far
 // positions, infinities, NaN, zero and enormous scales): each draws inside
 // the clip or nothing at all. The sanitizer build also holds them to

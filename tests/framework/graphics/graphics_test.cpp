@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics state, clipping and the geometry of every kind of draw.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test once with the kernels of each instruction set the processor
 // has, so that the baseline kernels are held to the formulas on machines

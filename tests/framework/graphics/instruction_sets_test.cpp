@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernels that straight blits do not reach, held to the formulas with
 // each instruction set: translucent fills and additive colourised draws of
 // rows of every length against a step, over opaque and translucent pixels.

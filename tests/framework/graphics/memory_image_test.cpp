@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel storage of MemoryImage: flags, palettes, creation and copies.
 #include <gtest/gtest.h>
 

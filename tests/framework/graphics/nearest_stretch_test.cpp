@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nearest-texel stretches: every pixel against the texel rule and the
 // blending rules written out plainly, through the kept stretched copies and
 // through the per-pixel path alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept pictures' bookkeeping: the least recently used go first, a
 // find counts as a use, and both the budget of pixels and the count hold.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sub-pixel draws: every pixel against the bilinear sample of its centre
 // and the blending rules written out plainly, whether drawn afresh, from a
 // kept shifted copy or by blitting that copy.

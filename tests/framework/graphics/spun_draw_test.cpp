@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spun draws (particles): a copy turned to the nearest 64th of a turn,
 // stretched by the nearest texel and landed at whole pixels. They cannot
 // match the exact transform pixel for pixel, so each is held to where the

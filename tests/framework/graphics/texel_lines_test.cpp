@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nearest texels landed straight along a line (RowKernels::OverLines, the
 // path of turned and scaled nearest draws) against sampling them into a
 // row and blending that, pixel for pixel, with each instruction set.

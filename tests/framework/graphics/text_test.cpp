@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line writing with colour escapes and word wrapping.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textured triangles against the rasteriser written out plainly: every
 // pixel centre of a triangle's box tested against its three edges, its
 // texel sampled and tinted by the interpolated corner colours, then

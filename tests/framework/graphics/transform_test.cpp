@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transform forms and DrawImageTransform placement.
 #include <gtest/gtest.h>
 

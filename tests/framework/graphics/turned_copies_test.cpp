@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotated draws at whole pixels: the same picture wherever they land,
 // however clipped, drawn afresh or from the kept copy, and each pixel the
 // bilinear sample of its centre turned back into the source.

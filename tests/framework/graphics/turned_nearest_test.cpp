@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole turned and scaled nearest draws (the path of particles), every row
 // of a sprite landed in one call, against each pixel sampled and blended by
 // the plain formulas. The transforms are sheared and scaled by halves and

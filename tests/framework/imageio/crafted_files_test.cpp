@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made files for what ImageMagick does not write (uncommon origins,
 // 16-bit TGA, odd GIF layouts) and forged headers that must be refused
 // before any large allocation.

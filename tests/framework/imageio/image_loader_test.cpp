@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding pictures by name: the order of file types, the extension rules and
 // the separate alpha images; files from an archive as well as from disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test pictures made and decoded by ImageMagick, an independent codec, so
 // that our decoders are checked against files we did not write ourselves.

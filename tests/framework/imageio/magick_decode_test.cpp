@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our decoders against ImageMagick on files ImageMagick wrote: exact for the
 // lossless formats, a small tolerance for JPEG (IDCT rounding may differ).
 

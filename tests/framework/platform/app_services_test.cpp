@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "framework/app/command_line.h"
 #include "framework/app/settings_store.h"
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
@@ -76,10 +78,26 @@ TEST(AppCommandLine, KnownOptionsAndTheFatalErrorForOthers) {
         app.ParseCommandLine("-play -plya");
         FAIL() << "an unknown option must end the program";
     } catch (const ExitCalled& exit) {
-        EXPECT_EQ(exit.code, 0);
+        EXPECT_EQ(exit.code, 2);
     }
     ASSERT_EQ(app.headless->GetMessageBoxes().size(), 1u);
     EXPECT_EQ(app.headless->GetMessageBoxes()[0], "FATAL ERROR: Invalid command line parameter: -plya");
+}
+
+// The game answers a mistyped option before the application exists, from
+// the list of options the application takes: each of them must be one.
+TEST(AppCommandLine, EveryOptionTheStartAcceptsIsTheApplications) {
+    for (const char* option : {"-play", "-playnum", "-record", "-recnum", "-demofile", "-crash", "-screensaver",
+                               "-changedir", "-bogus", "--help"}) {
+        TestApp app;
+        bool accepted = true;
+        try {
+            app.ParseCommandLine(std::string(option) + "=1");
+        } catch (const ExitCalled&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, IsApplicationOption(option)) << option;
+    }
 }
 
 // The widgets exchange narrow text in Windows-1251 with the application;
@@ -194,6 +212,41 @@ TEST_F(AppSettings, TheStartAfterACrashSaysWhereTheReportIs) {
     app.registryKey = "QorluTest";
     app.Init();
     EXPECT_TRUE(app.headless->GetMessageBoxes().empty()) << "the last session ended cleanly";
+}
+
+// The name of a report is kept only while a session may still write it: a
+// clean end, also of the session that showed an earlier report, clears it.
+TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
+    std::string whileRunning, report;
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.Init();
+        ASSERT_TRUE(app.RegistryReadString("CrashReport", &report));
+        std::ifstream file(SettingsPath(), std::ios::binary);
+        whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    std::string left;
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.LoadSettings();
+        EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "a clean end keeps " << left;
+    }
+    // The next session crashes: its report is written, the settings stay as while running.
+    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whileRunning;
+    std::filesystem::create_directories(std::filesystem::path(report).parent_path());
+    std::ofstream(report) << "Qorlu crashed: SIGSEGV\n";
+    {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.Init();
+        ASSERT_EQ(app.headless->GetMessageBoxes().size(), 1u) << "the crashed session's report is shown";
+    }
+    TestApp app;
+    app.registryKey = "QorluTest";
+    app.LoadSettings();
+    EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "after the report was shown: " << left;
 }
 
 // Volumes are stored in percent: a step must come back as itself, however

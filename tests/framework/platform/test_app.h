@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An application on the headless backend and a fake clock, as the loop tests use it.
 

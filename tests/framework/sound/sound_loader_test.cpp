@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/sound_loader.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     }
 
     test::ScratchFolder folder;
-    const std::string cacheFolder = (folder.Path() / "appdata").string() + "/";
+    const std::string cacheFolder = (folder.Path() / "cache").string() + "/";
 };
 
 TEST_F(SoundLoaderTest, PrefersWavThenOggThenAu) {
@@ -111,7 +112,7 @@ TEST_F(SoundLoaderTest, NamesThatCannotBeCachedSafelyAreNotCached) {
     };
     for (const auto& c : cases) EXPECT_EQ(!CachedSoundPath(c.name, cacheFolder).empty(), c.cached) << c.name;
     EXPECT_TRUE(CachedSoundPath("sounds/beep", "").empty());
-    EXPECT_EQ(CachedSoundPath("sounds\\beep", cacheFolder), cacheFolder + "cached/sounds/beep.wav");
+    EXPECT_EQ(CachedSoundPath("sounds\\beep", cacheFolder), cacheFolder + "sounds/beep.wav");
 
     fs::create_directories("inner");
     WriteOgg("escape.ogg", 22050);
@@ -119,13 +120,25 @@ TEST_F(SoundLoaderTest, NamesThatCannotBeCachedSafelyAreNotCached) {
     SoundData sound;
     ASSERT_TRUE(LoadSoundFile("../escape", cacheFolder, sound));
     fs::current_path(folder.Path());
-    EXPECT_FALSE(fs::exists(folder.Path() / "appdata" / "escape.wav"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "appdata" / "cached"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "cache")) << "nothing may be cached for a name that climbs out";
+}
+
+// The old cache in the player's data folder goes; the player's own files stay.
+TEST_F(SoundLoaderTest, OldCacheInTheDataFolderIsRemoved) {
+    const fs::path data = folder.Path() / "data";
+    test::WriteFile(data / "cached" / "sounds" / "beep.wav", {1, 2, 3});
+    test::WriteFile(data / "profiles.xml", {60});
+    RemoveOldSoundCache(data.string() + "/");
+    EXPECT_FALSE(fs::exists(data / "cached"));
+    EXPECT_TRUE(fs::exists(data / "profiles.xml"));
+    RemoveOldSoundCache(data.string() + "/");  // nothing left to remove is no error
+    RemoveOldSoundCache("");
+    EXPECT_TRUE(fs::exists(data / "profiles.xml"));
 }
 
 TEST_F(SoundLoaderTest, UnwritableCacheStillLoads) {
     WriteOgg("sounds/beep.ogg", 22050);
-    test::WriteFile("appdata", {1});  // a file where the folder should be
+    test::WriteFile("cache", {1});  // a file where the folder should be
     SoundData sound;
     EXPECT_TRUE(LoadSoundFile("sounds/beep", cacheFolder, sound));
 }

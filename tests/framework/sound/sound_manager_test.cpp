@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/sound/mixer_sound_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/framework/sound/sound_test_files.h"
 
 #include <vorbis/vorbisenc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button state transitions, listener calls and the over-face fades.
 
 #include <gtest/gtest.h>

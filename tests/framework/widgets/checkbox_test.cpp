@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checkbox toggling, its listener, and the three ways it draws.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog layout, buttons, dragging, drawing of its texts and the modal wait.
 
 #include <gtest/gtest.h>

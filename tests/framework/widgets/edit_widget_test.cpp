@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit field: what can be typed, selection with Shift, word jumps, the
 // clipboard through the host, undo, limits, the owner's vetoes and the mouse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists as linked table columns: lines, colours, hilite and selection kept
 // in step, scrolling together, sorting, and the mouse.
 

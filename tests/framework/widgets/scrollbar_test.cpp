@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrollbar range, thumb geometry, paging and arrow repeat timing, dragging,
 // and the arrow buttons' look.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slider value from clicks and drags, clamping, and when the owner hears it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw pass: only dirty top-level widgets, deferred overlays by priority.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hit-testing, hover, press, drag, focus, keyboard and modality.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes shared by the widget tests: a host that records what widgets ask of
 // the application, a widget that logs its events, and a fixed-metric font.

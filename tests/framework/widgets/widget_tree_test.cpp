@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Child order, passes that survive changes to the tree, and invalidation.
 
 #include <gtest/gtest.h>

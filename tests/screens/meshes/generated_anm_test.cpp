@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every ".anm" file of the generated data pack in the build folder loads,
 // maps its picture inside the unit square and moves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs in the running game, through the simulator: a new player
 // plays the first level with the automatic player through the whole
 // tutorial to the win dialog; the second level opens its dialog; a boss

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paged dialog and the tip box, and the keeper's open-and-close rules.
 
 #include <gtest/gtest.h>

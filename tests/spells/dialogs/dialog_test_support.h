@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board without an application for the dialog tests: texts are "text N",
 // sounds are recorded, and the host's board is a handful of plain fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first level's script, stage by stage, on a fake board. The dialog
 // files are not found here, so each dialog closes on its first tick: the
 // script's own rules are what is tested.

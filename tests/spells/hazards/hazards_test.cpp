@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hazards on a real level board: the board's own module for the bee
 // waves, and a second one over the same board, through the board's own
 // adapter, where a test places bees and bursts itself.

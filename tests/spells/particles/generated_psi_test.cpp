@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every ".psi" file of the generated data pack in the build folder loads and
 // makes a working effect: it emits, its particles stay on screen sizes and
 // colours, and a burst ends by itself.

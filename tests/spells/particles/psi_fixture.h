@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds ".psi" bytes field by field, so that the tests do not share the
 // reader's idea of the layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the game repeats side by side (the map's sea tile, the water and
 // fog strips of the boss levels) or scrolls round and round (the far layer
 // of every story picture) must join without a visible edge, and looping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level's banners spell their word on one line centred on the screen;
 // the painted letters must stay between the upper side panels (their inner
 // edges at x 170 and 625 where the line stands), or the word runs over them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bosses' pictures: every list the game may ask for, long enough for
 // the frames the game waits for, each boss its own shape, whole inside its
 // frames, animated, and turned the right way on each side.

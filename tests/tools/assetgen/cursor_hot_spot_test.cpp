@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game draws every cursor picture centred on the mouse, so the point a
 // player aims with must sit on the picture's centre, or clicks land beside
 // what the cursor seems to touch.

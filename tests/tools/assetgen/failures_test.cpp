@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the generator cannot make must fail the run and be named, whether
 // the disk refused it, an encoder gave nothing or a font face is missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the pack tests: scratch folders and the check that a family
 // writes the same bytes when generated a second time.

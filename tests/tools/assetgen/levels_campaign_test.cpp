@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign as a whole: each level can be won with what it drops, the
 // hard-wired behaviours of particular level numbers find the board they
 // expect, features arrive in order, and difficulty rises.

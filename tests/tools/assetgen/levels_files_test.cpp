@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value written in a level file must reach the board: a misspelt
 // attribute or element, or a number the reader cannot take whole, would
 // silently leave the game's default in its place.

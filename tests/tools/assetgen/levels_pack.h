@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level files as the generator writes them into the data pack, read the
 // way the game reads them, and the few facts of the board geometry that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The survival boards read one numbered step after the other as the score
 // grows; each step must make the game harder and never break the spawner.
 

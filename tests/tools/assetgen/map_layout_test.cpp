@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map's markers and the arrow over the level to play stand
 // inside the map's wooden frame, and the arrow never covers the marker of
 // a level before it, where the medal won there shows (the markers run in a

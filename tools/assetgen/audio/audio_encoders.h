@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing generated sound as the files the game loads: Ogg Vorbis for most
 // sounds and the music, plain 16-bit PCM WAV for a few short effects.

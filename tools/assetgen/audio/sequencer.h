@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small sequencer for the game's music: a chord progression in a key,
 // played by a pad, a bass line, an arpeggio, drums and a melody made of

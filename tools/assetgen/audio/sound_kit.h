@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recurring pieces of the game's sound effects, built from the synthesiser:
 // knocks, rushes of air, bursts, chimes, sparkles, crackles and bubbles.

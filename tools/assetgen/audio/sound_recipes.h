@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How each sound effect of the game is made: its path, length, loudness
 // class, file type and the synthesis that renders it.

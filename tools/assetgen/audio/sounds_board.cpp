@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds of play: balls, baskets, bricks, locks, bombs, ice and fog,
 // and the spells.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds of menus, panels, buttons, the spell book, scores and medals.
 
 #include <cmath>

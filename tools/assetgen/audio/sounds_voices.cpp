@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds with a voice: the bosses' roars and groans, the bees, and the
 // cheering of good moves.
 

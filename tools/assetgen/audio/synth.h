@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small synthesiser for the generated sounds and music: oscillators,
 // envelopes, filtered noise, pitch glides and a vowel filter, all adding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-written part of the data pack: texts, dialogs, stories, the
 // spell book, the settings with the world-map markers and the screen files.

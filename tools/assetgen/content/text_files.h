@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's wide text files ("data/gametexts.txt", "data/credits.txt") are
 // kept in the source tree as UTF-8, which every editor and diff tool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Balls, their overlays, the animated bomb and health balls, the
 // slow-motion halo and the tubes they drop from.
 

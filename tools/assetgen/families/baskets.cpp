@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glass jars at the bottom of the field: a woven jar body, the liquid
 // that rises with the share collected, the glass front, bubbles and the
 // glow of a full jar.

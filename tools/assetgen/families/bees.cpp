@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fat bee that steals balls: body and wings as separate layers, for
 // flying, being hit and eating.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven chapter bosses (one painter each under bosses/) and the
 // picture of each beaten boss that its defeat screen shows.
 

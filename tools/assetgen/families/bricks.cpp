@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turning brick, its locks, and the ice that can encase it.
 
 #include "tools/assetgen/families.h"

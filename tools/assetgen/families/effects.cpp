@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions, waves, fog, life and coin counters, freeze effects, the
 // floating words and the textures of the particle systems.
 

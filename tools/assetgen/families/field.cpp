@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jungle backdrops, the frame of the play field for each board size (each
 // part an 800x600 picture holding its piece at its screen place), and the
 // side-panel buttons and boss gauges.

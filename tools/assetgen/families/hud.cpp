@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spell icons, slot flash, cursors, in-level dialog frames, bottles and
 // award icons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map of seven island chapters with its markers, sea, stars and
 // arrow; the banner letters.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logos, the load screen, the main menu with its survival and profile
 // panels, and every dialog background and button of the menus.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story pictures: the Seven Isles at peace, the stormy night of the
 // monsters, the enchantress asking for help, and the two pictures of the
 // end; each is a sky, a far layer that creeps sideways and wraps, and a

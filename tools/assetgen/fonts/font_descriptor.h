@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing an image-font descriptor: the command text for a font whose
 // layers share one atlas layout, and its file bytes.

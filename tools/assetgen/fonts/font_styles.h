@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of the game's eleven image fonts: which DejaVu face at which
 // size, the effects under the face, and the colours of every layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's image fonts: descriptors and glyph pictures rasterised from
 // the DejaVu faces at build time.

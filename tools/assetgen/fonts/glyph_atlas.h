@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyphs laid out in rows of equal-height cells on one picture, with the
 // coverage maps from which a font's layer pictures (face, outline, shadow,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyphs of a TrueType face rendered by FreeType at one pixel size, with
 // the face's own kerning.

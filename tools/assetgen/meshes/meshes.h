@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mesh animations of the menus and the story: gently moving grids over
 // pictures the menu and story families paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recurring pieces of the game's look, built from the canvas toolkit:
 // carved wooden and stone buttons, parchment panels, glass and gold trim,

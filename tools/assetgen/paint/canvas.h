@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painting toolkit of the generator: a canvas over the framework's
 // MemoryImage with antialiased shapes described by signed distances, so

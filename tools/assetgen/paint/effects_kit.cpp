@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assetgen/paint/effects_kit.h"
 
 #include "tools/assetgen/asset_context.h"

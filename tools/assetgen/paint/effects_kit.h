@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Animated effect shapes shared by several families: bursts, waves,
 // clouds and sparkles, each a function of the phase t in 0..1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of every particle system. Speeds are pixels per simulation step
 // (100 steps a second), accelerations pixels per step per second, sizes
 // multiples of the 32-pixel particle picture, which the colours tint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The particle systems of the data pack: one ".psi" file per system the game
 // starts by name, and its picture where no other family paints it.

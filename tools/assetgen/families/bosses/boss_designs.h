@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven bosses, one painter each. Write* paints every frame list the
 // boss's level may ask for; Beaten* paints the beaten boss in one picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the seven boss painters share: the pose a frame is painted in, lit
 // body parts, eyes, and the writers that turn a painter into the game's

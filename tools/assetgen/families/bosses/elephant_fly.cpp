@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 7: the elephant-fly, a plump little elephant with the buzzing wings,
 // the striped tail end and the great compound eye of a fly. It never
 // touches the ground: every list of it flies.

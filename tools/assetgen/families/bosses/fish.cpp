@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 3: a fat piranha with an underbite, swimming in the strip of water
 // the game draws in front of it. Its back, eye and teeth stay above the
 // water line of the strip; the rest shows through the water.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 1: a bear beekeeper in a straw hat and blue dungarees, hauling a
 // great straw hive on a wooden cart. The game draws the pieces one over
 // the other at the boss's position: the hive, the cart, the bear at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 5: a skeleton warrior in a dented helmet, with a sabre and a round
 // iron-bound shield. Lowered, the shield hangs at its side; raised, it
 // covers the skeleton from the falling bombs.

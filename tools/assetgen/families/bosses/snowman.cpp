@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 6: a grumpy snowman in a tin bucket and a striped scarf, hopping
 // on its base. Its spell is a jump and a stomp that shakes the screen
 // (where the game starts the shake) and then a call for ice with both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 4: a hooded fog sorcerer in a starry robe, gliding on mist with a
 // crystal staff. Its long spell gathers fog into the crystal and flings it
 // out at the frame where the game sends the key away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss 2: a hunched swamp troll with long arms, tusks and a mossy head. It
 // is the boss the freeze spell works on, so its colours stay clear under
 // the game's grey copy and the ice drawn over it.
