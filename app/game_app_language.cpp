@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's language: which one, and the texts and files read in it.
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ink_scope.h"
 
 #include "framework/fonts/image_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dark ink on paper is written bare. The image fonts carry an outline and a
 // soft drop shadow so that light letters read on any backdrop; under dark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a note that tells of something stands: beside it, never over it,
 // and whole on the screen. Tooltips, the level's hints and its tip boxes

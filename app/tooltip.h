@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's tooltip: once the mouse has rested a moment on something that
 // can tell about itself (a spell button, a wall pocket, an award medal, a

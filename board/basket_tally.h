@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number each basket wears: how many more balls of its colour the level
 // needs there, so that a player sees how far the level has come. A basket

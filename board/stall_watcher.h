@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nothing on the field waits for ever on a ball or coin that has come to
 // rest above the basket row: on the upper tip of a brick, on a ledge of the

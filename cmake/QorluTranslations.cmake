@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Translations in gettext's format. po/qorlu.pot is the template of every
 # text a player or a software centre shows; po/LANG.po holds one language
 # (po/LINGUAS lists them). The data pack's generator turns the catalogues

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tooltip of an award medal wherever medals are shown (the awards table,
 // a level's replay dialog): the award's name and grade and what it is given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the map tells of a level when the mouse rests on its marker: the
 // level's number, its medal and best score, or that it is the one to play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The route drawn across the world map: a dotted line from each level's
 // marker to the next level's, so that a player sees where the journey goes

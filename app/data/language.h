@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages the game speaks, and which of them a player gets: the one
 // chosen in the options (kept in the settings), else the desktop's, found

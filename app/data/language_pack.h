@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game reads in its language beyond the texts: the language's own
 // copies of data files (data/lang/CODE/...) and of the pictures that carry

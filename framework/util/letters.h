@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letters a word of the player's own is made of (a name typed into an
 // edit field): Latin with the Western and Central European letters, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dark text on the parchment must read as crisp ink: measured on the pixels
 // the game really draws (the real fonts and paper of the data pack), each
 // surface drawn twice, with its words and without, so that the pixels that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boss level's own rules through the simulator, on small levels of the
 // test's own: bees that carry off every bomb leave the boss alive and the
 // level lost, with no life taken on a level that keeps none; the giant's

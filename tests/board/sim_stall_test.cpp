@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing waits on an object at rest, and the first level forgives a
 // newcomer, played through the simulator on the build folder's data pack:
 // a coin wedged on a brick beside a wall pocket is freed by its brick

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every catalogue passes msgfmt's checks: its header, its format strings
 # against the English ones, and its syntax.
 # usage: po_check.sh MSGFMT PO_DIR

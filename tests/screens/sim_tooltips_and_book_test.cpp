@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game explains itself: the spell book opens from the main menu and the
 // map as well as from a level (level 1 included), and resting the mouse on
 // a level marker or a wall pocket shows the game's tooltip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every language stands inside the frame it is written in:
 // the in-level and hall-of-fame dialog pages, the tips, the story pages,
 // the spell book's headers and pages and the win dialog's medal lines,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons' forgiving side on a fake board: a dialog read to its end is
 // skipped by one click when it comes again (and on the first level once
 // the player has won it), a dialog never read is not; and which stages of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four paper hints that teach without stopping play: how fast each one's
 // value rises while its moment lasts and falls after, where it stops, and
 // when the coin hint and the bee hint give way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button captions keep clear of their buttons' rounded ends.
 
 #include <gtest/gtest.h>

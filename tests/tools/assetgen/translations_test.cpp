@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues: reading gettext's files, the template made from the
 // English sources, the game's tables made from a catalogue, and the fonts
 // carrying every character a translation uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's texts in other languages. The English sources under content/
 // are the originals; po/LANG.po holds one language's translations, matched

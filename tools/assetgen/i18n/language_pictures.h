@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures that carry words (buttons, dialog titles, labels, the
 // banners' letters) painted once more in every translated language. A

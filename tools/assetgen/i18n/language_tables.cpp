@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assetgen/i18n/language_tables.h"
 
 #include <cstdio>

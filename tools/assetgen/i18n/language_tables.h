@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own text files of every translated language, made from the
 // catalogues: data/lang/LANG/gametexts.txt (the translated numbered texts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assetgen/i18n/po_file.h"
 
 namespace Qorlu {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing gettext catalogues (.po and .pot), the files
 // translators exchange. Only what the game's catalogues use is read: a
