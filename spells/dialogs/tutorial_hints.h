@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "board/tutorial_stage.h"
 #include "framework/graphics/geometry.h"
 
 namespace Qorlu {
@@ -52,7 +53,7 @@ public:
     float BeesValue() const { return bees; }
 
 private:
-    void UpdateTutorialHints(const std::string& stage);
+    void UpdateTutorialHints(TutorialStage stage);
     void UpdateBeeHint();
     void DrawPanel(Graphics* g, int textId, float alpha) const;
 
