@@ -9,8 +9,6 @@ namespace Qorlu {
 
 namespace {
 
-// The boss that swaps every other bomb for a health ball.
-constexpr int kHealthSwappingBoss = 7;
 // The first level teaches a newcomer, who follows no more than this many
 // balls and coins at once.
 constexpr size_t kLessonFieldLimit = 2;
@@ -92,8 +90,7 @@ void CGameBoard::SpawnBall() {
     ++spawnCount;
     kind = SpecialKind(kind);
     int point = Rand(int(dropPoints.size()));
-    const BossSettings& boss = level.state.settings.boss;
-    if (IsBossLevel() && boss.number == kHealthSwappingBoss && bossBallsLeft >= 0 && bossBallsLeft % 2 == 0)
+    if (level.state.settings.boss.SwapsBombsForHealth() && bossBallsLeft >= 0 && bossBallsLeft % 2 == 0)
         kind = BallKind::Health;
 
     const LevelSettings& settings = level.state.settings;

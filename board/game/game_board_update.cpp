@@ -144,7 +144,7 @@ void CGameBoard::StartSequence() {
             tutorialState = TutorialStage::kStarted;
             return;
         }
-        if (level.LevelNumberText() == "2") {
+        if (level.OpensWithIntroduction()) {
             ShowDialog("data/dialogs/dialog_4.xml");
             tutorialState = TutorialStage::kIntroduced;
             return;
@@ -486,7 +486,7 @@ void CGameBoard::FinishLevelEnd() {
     leftBoard = true;
     if (IsSurvival()) {
         services.ShowSurvivalResult(score, int(playTime));
-    } else if (level.LevelNumberText() == "35") {
+    } else if (level.EndsCampaign()) {
         services.LoadBoard(kEndStoryPath);
         services.RecordGameFinished();
     } else {
