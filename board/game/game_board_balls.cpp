@@ -18,7 +18,8 @@ constexpr size_t kLessonFieldLimit = 2;
 std::string CGameBoard::NextBallKind() {
     if (IsBossLevel()) return BallKind::Bomb;
     if (isTutorial) {
-        if (tutorialState == TutorialStage::kNeedCollectBonus && balls.empty() && !HasFlyingSpells()) return BallKind::Coin;
+        if (tutorialState == TutorialStage::kNeedCollectBonus && balls.empty() && !HasFlyingSpells())
+            return BallKind::Coin;
         if (tutorialState == TutorialStage::kNeedUseBonus) return BallKind::Red;
         if (tutorialState == TutorialStage::kCoinsCollected) return {};
     }

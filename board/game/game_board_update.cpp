@@ -354,7 +354,8 @@ bool CGameBoard::FieldStopping() const {
 
 float CGameBoard::SpawnInterval() const {
     const LevelSettings& settings = level.state.settings;
-    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins) return settings.timeBetweenBallsThenCollectCoins;
+    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins)
+        return settings.timeBetweenBallsThenCollectCoins;
     return settings.timeBetweenBalls;
 }
 

@@ -36,6 +36,8 @@ bool LessonAsksForBricks(const FieldView& view) {
     return LessonIsOver(view) || std::find(std::begin(kAsking), std::end(kAsking), view.lesson) != std::end(kAsking);
 }
 
-bool LessonIsOver(const FieldView& view) { return view.lesson == TutorialStage::kNone || view.lesson == TutorialStage::kCoinsCollected; }
+bool LessonIsOver(const FieldView& view) {
+    return view.lesson == TutorialStage::kNone || view.lesson == TutorialStage::kCoinsCollected;
+}
 
 }  // namespace Qorlu

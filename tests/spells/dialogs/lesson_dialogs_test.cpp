@@ -92,7 +92,8 @@ TEST_F(LessonDialogsTest, ALessonIsOnScreenUntilTheCoinRoundHasBegun) {
     for (const Case& c : cases) {
         host.tutorial = c.tutorial;
         host.stage = c.stage;
-        EXPECT_EQ(dialogs.LessonOnScreen(), c.lesson) << TutorialStageName(c.stage) << (c.tutorial ? "" : " (another level)");
+        EXPECT_EQ(dialogs.LessonOnScreen(), c.lesson)
+            << TutorialStageName(c.stage) << (c.tutorial ? "" : " (another level)");
     }
     // A dialog over the coin round is a lesson again.
     host.tutorial = true;
