@@ -46,8 +46,8 @@ public:
 
     // The level.
     virtual Qorlu::BoardSize Size() = 0;
-    // The level's number as its file names it ("15").
-    virtual std::string LevelNumberText() = 0;
+    // The lagoon level, where water plays in front of the fish.
+    virtual bool IsLagoonLevel() = 0;
     virtual float ShakeX() = 0;
     virtual float ShakeY() = 0;
     // The bombs (and health balls) still to drop, and how many the level had.

@@ -8,7 +8,7 @@ using namespace Qorlu;
 CFishBoss::CFishBoss(int number, float speedMult, BossHost& host) : CBaseBoss(number, speedMult, host) {
     standLeft = LoadList("images/boses/boss_03/stand_left/boss_03_standleft_%.4i");
     standRight = LoadList("images/boses/boss_03/stand_right/boss_03_standright_%.4i");
-    lagoon = host.LevelNumberText() == "15";
+    lagoon = host.IsLagoonLevel();
     if (lagoon) water = LoadList("images/boses/boss_03/water/water_%.4i");
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/board_services.h"
+#include "framework/util/check.h"
 #include "framework/util/codepage.h"
 #include "framework/widgets/button_widget.h"
 #include "spells/spell_kinds.h"
@@ -33,7 +34,7 @@ int SpellPanel::FindFree(const std::vector<FlyingSpell>& fliers) const {
 }
 
 void SpellPanel::Put(const std::string& name, int i, BoardServices& services) {
-    if (!Has(i) || name == kEmptySpell) return;
+    if (!QORLU_CHECK(Has(i), "A spell is put on one of the panel's buttons.") || name == kEmptySpell) return;
     ButtonWidget& button = *buttons[size_t(i)];
     button.label = Utf8ToWide(name);
     const std::string icon = SpellIcon(name);

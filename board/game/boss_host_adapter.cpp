@@ -34,7 +34,7 @@ void BossHostAdapter::PlaySoundByName(const std::string& path) { services.PlaySo
 void BossHostAdapter::PlayMusic(const std::string& path) { services.PlayMusic(path); }
 
 BoardSize BossHostAdapter::Size() { return board.Size(); }
-std::string BossHostAdapter::LevelNumberText() { return board.Level().LevelNumberText(); }
+bool BossHostAdapter::IsLagoonLevel() { return board.Level().IsLagoon(); }
 float BossHostAdapter::ShakeX() { return board.ShakeX(); }
 float BossHostAdapter::ShakeY() { return board.ShakeY(); }
 int BossHostAdapter::BallsLeft() { return board.BossBallsLeft(); }

@@ -25,7 +25,7 @@ public:
     void PlayMusic(const std::string& path) override;
 
     BoardSize Size() override;
-    std::string LevelNumberText() override;
+    bool IsLagoonLevel() override;
     float ShakeX() override;
     float ShakeY() override;
     int BallsLeft() override;

@@ -50,9 +50,9 @@ void DialogHostAdapter::DrawBrickHighlighted(Graphics* g, float x, float y, int 
 
 bool DialogHostAdapter::IsTutorialLevel() const { return board.IsTutorialLevel(); }
 
-std::string DialogHostAdapter::TutorialStage() const { return board.TutorialState(); }
+TutorialStage DialogHostAdapter::CurrentTutorialStage() const { return board.TutorialState(); }
 
-void DialogHostAdapter::SetTutorialStage(const std::string& stage) { board.SetTutorialState(stage); }
+void DialogHostAdapter::SetTutorialStage(TutorialStage stage) { board.SetTutorialState(stage); }
 
 int DialogHostAdapter::BallCount() const { return int(board.Balls().size()); }
 

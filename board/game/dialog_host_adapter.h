@@ -25,8 +25,8 @@ public:
     void DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) override;
 
     bool IsTutorialLevel() const override;
-    std::string TutorialStage() const override;
-    void SetTutorialStage(const std::string& stage) override;
+    TutorialStage CurrentTutorialStage() const override;
+    void SetTutorialStage(TutorialStage stage) override;
     int BallCount() const override;
     float FirstBallY() const override;
     int FloatingTextCount() const override;

@@ -51,7 +51,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     isTutorial = path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
-    levelThreeFlag = level.LevelNumberText() == "3";
+    levelThreeFlag = level.IntroducesBees();
     SetDeathLineForLevel(level.LevelNumberText());
 
     level.ReadBoardSize();

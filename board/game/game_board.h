@@ -34,6 +34,7 @@
 #include "board/physics/physics_listener.h"
 #include "board/stall_watcher.h"
 #include "board/tube.h"
+#include "board/tutorial_stage.h"
 #include "bosses/base_boss.h"
 #include "framework/widgets/listeners.h"
 #include "profiles/awards.h"
@@ -233,9 +234,9 @@ public:
     float ShakeX() const { return shakeX; }
     float ShakeY() const { return shakeY; }
     const PanelSlide& Panels() const { return panels; }
-    const std::string& TutorialState() const { return tutorialState; }
+    TutorialStage TutorialState() const { return tutorialState; }
     const CLevelDialogs& Dialogs() const { return *dialogs; }
-    void SetTutorialState(const std::string& s) { tutorialState = s; }
+    void SetTutorialState(TutorialStage stage) { tutorialState = stage; }
     // Spells on their way to the panel.
     bool HasFlyingSpells() const { return !flyingSpells.empty(); }
     // The spell of every bonus slot in slot order ("empty" for none).
@@ -412,7 +413,7 @@ private:
     float displayedScore = 0;
     float dim = 0;
     float windowDim = 0;
-    std::string tutorialState;
+    TutorialStage tutorialState = TutorialStage::kNone;
     int tutorialCoinCalls = 0;
     bool dialogSevenShown = false;
     float missHintTimer = kTimerIdle;

@@ -10,12 +10,6 @@ namespace Qorlu {
 
 namespace {
 
-constexpr const char* kNeedCollectBonus = "need_collect_bonus";
-constexpr const char* kNeedUseBonus = "need_use_bonus";
-constexpr const char* kCoinsCollected = "coins_collected";
-constexpr const char* kNeedCollectCoins = "need_collect_coins";
-// The boss that swaps every other bomb for a health ball.
-constexpr int kHealthSwappingBoss = 7;
 // The first level teaches a newcomer, who follows no more than this many
 // balls and coins at once.
 constexpr size_t kLessonFieldLimit = 2;
@@ -25,9 +19,10 @@ constexpr size_t kLessonFieldLimit = 2;
 std::string CGameBoard::NextBallKind() {
     if (IsBossLevel()) return BallKind::Bomb;
     if (isTutorial) {
-        if (tutorialState == kNeedCollectBonus && balls.empty() && !HasFlyingSpells()) return BallKind::Coin;
-        if (tutorialState == kNeedUseBonus) return BallKind::Red;
-        if (tutorialState == kCoinsCollected) return {};
+        if (tutorialState == TutorialStage::kNeedCollectBonus && balls.empty() && !HasFlyingSpells())
+            return BallKind::Coin;
+        if (tutorialState == TutorialStage::kNeedUseBonus) return BallKind::Red;
+        if (tutorialState == TutorialStage::kCoinsCollected) return {};
     }
 
     std::vector<std::string> candidates;
@@ -39,7 +34,7 @@ std::string CGameBoard::NextBallKind() {
         if (covered < needed) candidates.push_back(colour);
     }
 
-    if (isTutorial && tutorialState == kNeedCollectCoins) {
+    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins) {
         if (++tutorialCoinCalls > 1) {
             tutorialCoinCalls = 0;
             return BallKind::Coin;
@@ -97,8 +92,7 @@ void CGameBoard::SpawnBall() {
     ++spawnCount;
     kind = SpecialKind(kind);
     int point = Rand(int(dropPoints.size()));
-    const BossSettings& boss = level.state.settings.boss;
-    if (IsBossLevel() && boss.number == kHealthSwappingBoss && bossBallsLeft >= 0 && bossBallsLeft % 2 == 0)
+    if (level.state.settings.boss.SwapsBombsForHealth() && bossBallsLeft >= 0 && bossBallsLeft % 2 == 0)
         kind = BallKind::Health;
 
     const LevelSettings& settings = level.state.settings;
@@ -113,7 +107,7 @@ void CGameBoard::SpawnBall() {
 
     // Colour balls never fall from the outermost points.
     if (IsColourBall(kind)) point = 1 + Rand(int(dropPoints.size()) - 2);
-    if (isTutorial && (spawnCount == 1 || tutorialState == kNeedCollectBonus)) point = 1;
+    if (isTutorial && (spawnCount == 1 || tutorialState == TutorialStage::kNeedCollectBonus)) point = 1;
     if (size_t(point) < tubes.size()) tubes[size_t(point)].Restart();
     Ball* ball = AddBall(dropPoints[size_t(point)].x, dropPoints[size_t(point)].y, kind);
     SpawnCounters& c = level.state.counters;

@@ -159,7 +159,7 @@ void CGameBoard::DrawPlay(Graphics* g) {
     DrawBricks(g, slide);
     for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
     for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
-    if ((IsBossLevel() && level.state.settings.boss.number == 4) || level.LevelNumberText() == "15") {
+    if (level.HasBottomPlank()) {
         const std::string part = FramePartPath("part_07", Size());
         for (const FramePart& p : FrameParts(Size(), true, false, false))
             if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);

@@ -119,8 +119,8 @@ void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
     if (IsLevelComplete()) {
         if (!isTutorial) {
             FinishLevel();
-        } else if (tutorialState == "was_brick_help") {
-            tutorialState = "need_enable_bonus_slots";
+        } else if (tutorialState == TutorialStage::kBrickHelp) {
+            tutorialState = TutorialStage::kEnableSlots;
         }
     }
     if (isTutorial) ShowTutorialReminder();
@@ -135,11 +135,11 @@ void CGameBoard::FinishLevel() {
 }
 
 void CGameBoard::ShowTutorialReminder() {
-    if (tutorialState == "need_collect_bonus") {
+    if (tutorialState == TutorialStage::kNeedCollectBonus) {
         ShowDialog("data/dialogs/dialog_5.xml");
         coinsInRow = 0;
         coinsCollected = 0;
-    } else if (tutorialState == "need_use_bonus" && !dialogSevenShown) {
+    } else if (tutorialState == TutorialStage::kNeedUseBonus && !dialogSevenShown) {
         dialogSevenShown = true;
         ShowDialog("data/dialogs/dialog_7.xml");
     }
@@ -174,8 +174,8 @@ void CGameBoard::OnBallLost(Ball& ball, bool inBasket) {
         return;
     }
     ShowTutorialReminder();
-    if (tutorialState == "need_collect_coins" || tutorialState == "coins_collected" ||
-        tutorialState == "was_brick_help")
+    if (tutorialState == TutorialStage::kNeedCollectCoins || tutorialState == TutorialStage::kCoinsCollected ||
+        tutorialState == TutorialStage::kBrickHelp)
         missHintTimer = 0;
 }
 
@@ -277,7 +277,7 @@ void CGameBoard::OnContact(const ContactInfo& contact) {
 
     if (ball->sinceTouch > 1.0f) services.PlaySound(kSoundKnock);
     ball->sinceTouch = 0;
-    if (isTutorial && tutorialState == "start_help_started") tutorialState = "was_cotact_with_brick";
+    if (isTutorial && tutorialState == TutorialStage::kStarted) tutorialState = TutorialStage::kBrickContact;
 
     const bool mayBeGrid = other->IsStatic();
     const int lockBrick = mayBeGrid ? grid->FindByBody(other, true) : -1;

@@ -169,7 +169,11 @@ void CGameBoard::FlashPanelButtons() { spellPanel.FadeIn(); }
 
 void CGameBoard::StartSlotFlier(float x, float y, int slot, const std::string& name, const std::string& trail,
                                 bool isKeyReward, int keySlot) {
-    if (slot < 0 || slot >= int(slots.size())) return;
+    const int count = int(slots.size());
+    if (!QORLU_CHECK(slot >= 0 && slot < count, "A spell flies to one of the board's slots.")) return;
+    if (!QORLU_CHECK(!isKeyReward || (keySlot >= 0 && keySlot < count),
+                     "A key reward names one of the board's slots for the key."))
+        return;
     const FieldPoint c = slots[size_t(slot)]->Centre();
     const float half = SpellIconFlight::kIconHalf;
     slotFliers.push_back(

@@ -177,7 +177,7 @@ void CGameBoard::UpdateSpecialSpell() {
     switch (specialShow.Update(kBoardTick, !specialBurst)) {
         case SpecialSpellShow::Event::None: break;
         case SpecialSpellShow::Event::LetteringShown:
-            if (level.LevelNumberText() == "6") ShowDialog(kSixthLevelSpellDialog);
+            if (level.IntroducesSpecialSpell()) ShowDialog(kSixthLevelSpellDialog);
             break;
         case SpecialSpellShow::Event::Finished:
             PlayEffect("get_special_spell_02", 400, 260);

@@ -82,7 +82,7 @@ void CGameBoard::Update() {
 
 void CGameBoard::UpdateDimming() {
     dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
-                        (isTutorial && tutorialState == "need_enable_bonus_slots"));
+                        (isTutorial && tutorialState == TutorialStage::kEnableSlots));
     bool windowOpen = false;
     for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
     windowDim = Ramp(windowDim, windowOpen);
@@ -139,15 +139,15 @@ void CGameBoard::StartSequence() {
         ShowDialog(file);
         return;
     }
-    if (tutorialState.empty()) {
+    if (tutorialState == TutorialStage::kNone) {
         if (isTutorial) {
             ShowDialog("data/dialogs/dialog_1.xml");
-            tutorialState = "start_help_started";
+            tutorialState = TutorialStage::kStarted;
             return;
         }
-        if (level.LevelNumberText() == "2") {
+        if (level.OpensWithIntroduction()) {
             ShowDialog("data/dialogs/dialog_4.xml");
-            tutorialState = "step_1";
+            tutorialState = TutorialStage::kIntroduced;
             return;
         }
     }
@@ -255,11 +255,6 @@ void CGameBoard::PlayTick() {
                 LevelLose();
             return;
         }
-        if (isTutorial && tutorialState == "need_restart_level_1" && GetScreenFade().IsIdle()) {
-            tutorialState = "step_1";
-            Restart();
-            return;
-        }
         if (!playStarted) {
             if (!settings.dialogBeforeStartParticles.empty()) {
                 const std::string file = settings.dialogBeforeStartParticles;
@@ -276,7 +271,7 @@ void CGameBoard::PlayTick() {
         if (gameSpeed == 0) return;
 
         FlashPanelButtons();
-        const bool coinPhase = isTutorial && tutorialState == "coins_collected";
+        const bool coinPhase = isTutorial && tutorialState == TutorialStage::kCoinsCollected;
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
         world->Step(double(factor) * gameSpeed);
 
@@ -342,12 +337,12 @@ void CGameBoard::UpdateGameSpeed() {
         services.KeepSlowMotionSound();
         slowMotionTimer += kBoardTick;
         gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
-    } else if (isTutorial && tutorialState == "was_cotact_with_brick") {
+    } else if (isTutorial && tutorialState == TutorialStage::kBrickContact) {
         // The field stops for the brick tip only once every turn has ended:
         // a brick is never left half-turned under the tip.
         gameSpeed = Approach(gameSpeed, grid->AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
         if (gameSpeed == 0) {
-            tutorialState = "was_brick_help";
+            tutorialState = TutorialStage::kBrickHelp;
             ShowSmallDialog(kBrickTipText);
         }
     } else {
@@ -356,12 +351,13 @@ void CGameBoard::UpdateGameSpeed() {
 }
 
 bool CGameBoard::FieldStopping() const {
-    return gameSpeed == 0 || (isTutorial && tutorialState == "was_cotact_with_brick");
+    return gameSpeed == 0 || (isTutorial && tutorialState == TutorialStage::kBrickContact);
 }
 
 float CGameBoard::SpawnInterval() const {
     const LevelSettings& settings = level.state.settings;
-    if (isTutorial && tutorialState == "need_collect_coins") return settings.timeBetweenBallsThenCollectCoins;
+    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins)
+        return settings.timeBetweenBallsThenCollectCoins;
     return settings.timeBetweenBalls;
 }
 
@@ -493,7 +489,7 @@ void CGameBoard::FinishLevelEnd() {
     leftBoard = true;
     if (IsSurvival()) {
         services.ShowSurvivalResult(score, int(playTime));
-    } else if (level.LevelNumberText() == "35") {
+    } else if (level.EndsCampaign()) {
         services.LoadBoard(kEndStoryPath);
         services.RecordGameFinished();
     } else {

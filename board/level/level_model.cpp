@@ -16,6 +16,28 @@ LevelModel::LevelModel(std::string path, int difficulty)
 
 LevelModel::~LevelModel() = default;
 
+namespace {
+
+constexpr const char* kIntroductionLevel = "2";
+constexpr const char* kBeeLevel = "3";
+constexpr const char* kSpecialSpellLevel = "6";
+constexpr const char* kLagoonLevel = "15";
+constexpr const char* kLastLevel = "35";
+
+}  // namespace
+
+bool LevelModel::OpensWithIntroduction() const { return levelNumberText == kIntroductionLevel; }
+
+bool LevelModel::IntroducesBees() const { return levelNumberText == kBeeLevel; }
+
+bool LevelModel::IntroducesSpecialSpell() const { return levelNumberText == kSpecialSpellLevel; }
+
+bool LevelModel::IsLagoon() const { return levelNumberText == kLagoonLevel; }
+
+bool LevelModel::EndsCampaign() const { return levelNumberText == kLastLevel; }
+
+bool LevelModel::HasBottomPlank() const { return state.settings.boss.StandsOnPlank() || IsLagoon(); }
+
 const XmlNode* LevelModel::BaseRoot() {
     if (!baseLoaded) {
         base = LoadXmlFile(basePath, XmlPresence::Required);

@@ -26,6 +26,22 @@ public:
     const std::string& LevelNumberText() const { return levelNumberText; }
     int LevelNumber() const { return levelNumber; }
 
+    // The few campaign levels that do something of their own, asked by what
+    // they do rather than by their number.
+    // The second level opens with a word on what comes next.
+    bool OpensWithIntroduction() const;
+    // The third level brings the bees, so their hint stands by.
+    bool IntroducesBees() const;
+    // The sixth level hands out the first special spell and says so.
+    bool IntroducesSpecialSpell() const;
+    // The lagoon level: water in front of the fish and a plank at the bottom.
+    bool IsLagoon() const;
+    // The last level of the campaign: its win tells the end of the story.
+    bool EndsCampaign() const;
+    // A solid plank closes the bottom of the field (its own picture, drawn
+    // over the balls).
+    bool HasBottomPlank() const;
+
     void ReadBoardSize();
     void ReadSurvive();
     // Campaign levels only; a missing variant applies nothing.

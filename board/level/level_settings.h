@@ -51,6 +51,10 @@ struct BossSettings {
     std::optional<float> timeBetweenSpells;
 
     bool HasBoss() const { return isBossLevel != 0; }
+    // The boss whose field is closed by a plank at the bottom.
+    bool StandsOnPlank() const { return HasBoss() && number == 4; }
+    // The boss that swaps every other bomb for a health ball.
+    bool SwapsBombsForHealth() const { return HasBoss() && number == 7; }
 };
 
 struct LevelSettings {

@@ -9,6 +9,7 @@
 #include "framework/graphics/line_clip.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/round_half_away.h"
+#include "framework/util/check.h"
 
 namespace Qorlu {
 namespace {
@@ -53,7 +54,7 @@ Graphics* Graphics::Create() const { return new Graphics(*this); }
 void Graphics::PushState() { stateStack.push_back(*this); }
 
 void Graphics::PopState() {
-    if (stateStack.empty()) return;
+    if (!QORLU_CHECK(!stateStack.empty(), "Every state popped was pushed before.")) return;
     static_cast<GraphicsState&>(*this) = stateStack.back();
     stateStack.pop_back();
 }

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "framework/util/check.h"
 #include "framework/widgets/scrollbar_widget.h"
 
 namespace Qorlu {
@@ -82,23 +83,27 @@ int ListWidget::AddLine(const std::wstring& text, bool alphabetical) {
 }
 
 void ListWidget::SetLine(int index, const std::wstring& text) {
-    if (index < 0 || index >= GetLineCount()) return;
+    if (!QORLU_CHECK(index >= 0 && index < GetLineCount(), "A line to change is one of the list's lines.")) return;
     lines[index] = text;
     Invalidate();
 }
 
 void ListWidget::SetLineColor(int index, const Color& c) {
-    if (index < 0 || index >= GetLineCount()) return;
+    if (!QORLU_CHECK(index >= 0 && index < GetLineCount(), "A line to colour is one of the list's lines.")) return;
     ForEachColumn([&](ListWidget* column) {
         if (index < static_cast<int>(column->lineColors.size())) column->lineColors[index] = c;
         column->Invalidate();
     });
 }
 
-void ListWidget::SetColor(const std::wstring& text, const Color& c) { SetLineColor(GetLineIdx(text), c); }
+void ListWidget::SetColor(const std::wstring& text, const Color& c) {
+    // Colouring by text asks whether the line is there; a missing one is no misuse.
+    const int index = GetLineIdx(text);
+    if (index >= 0) SetLineColor(index, c);
+}
 
 void ListWidget::RemoveLine(int index) {
-    if (index < 0 || index >= GetLineCount()) return;
+    if (!QORLU_CHECK(index >= 0 && index < GetLineCount(), "A line to remove is one of the list's lines.")) return;
     ForEachColumn([&](ListWidget* column) {
         if (index < static_cast<int>(column->lines.size())) column->lines.erase(column->lines.begin() + index);
         if (index < static_cast<int>(column->lineColors.size()))

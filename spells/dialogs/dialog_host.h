@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "board/tutorial_stage.h"
+
 namespace Qorlu {
 
 class BoardServices;
@@ -34,8 +36,8 @@ public:
 
     // What the tutorial watches.
     virtual bool IsTutorialLevel() const = 0;
-    virtual std::string TutorialStage() const = 0;
-    virtual void SetTutorialStage(const std::string& stage) = 0;
+    virtual TutorialStage CurrentTutorialStage() const = 0;
+    virtual void SetTutorialStage(TutorialStage stage) = 0;
     virtual int BallCount() const = 0;
     // Of the first ball in the board's list; only while there is one.
     virtual float FirstBallY() const = 0;

@@ -67,7 +67,7 @@ void CLevelDialogs::ShowStartTip(const StartTip& start) {
 bool CLevelDialogs::LessonOnScreen() const {
     if (!host->IsTutorialLevel()) return false;
     if (dialog) return true;
-    const std::string stage = host->TutorialStage();
+    const TutorialStage stage = host->CurrentTutorialStage();
     // The coin round is the lesson's test once its hint has gone.
     if (stage != TutorialStage::kNeedCollectCoins && stage != TutorialStage::kCoinsCollected) return true;
     return hints.CoinsValue() > 0 || host->MissHint() > 0;

@@ -48,11 +48,11 @@ float& SlotFlashClock() {
 }
 
 void CTutorialHints::Update() {
-    if (host.IsTutorialLevel()) UpdateTutorialHints(host.TutorialStage());
+    if (host.IsTutorialLevel()) UpdateTutorialHints(host.CurrentTutorialStage());
     if (host.LevelThreeFlag() || bees > 0) UpdateBeeHint();
 }
 
-void CTutorialHints::UpdateTutorialHints(const std::string& stage) {
+void CTutorialHints::UpdateTutorialHints(TutorialStage stage) {
     // After the brick tip the lesson waits for the baskets: it says so.
     const bool goalShown = stage == TutorialStage::kBrickHelp && goalTimer < kGoalHintSeconds;
     goal = Rise(host, goal, goalShown, kGoalFloor);

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "board/tutorial_stage.h"
 #include "framework/graphics/geometry.h"
 
 namespace Qorlu {
@@ -53,7 +54,7 @@ public:
     float BeesValue() const { return bees; }
 
 private:
-    void UpdateTutorialHints(const std::string& stage);
+    void UpdateTutorialHints(TutorialStage stage);
     void UpdateBeeHint();
     void DrawPanel(Graphics* g, int textId, float alpha) const;
 

@@ -31,7 +31,7 @@ constexpr CTutorialScript::SlotGift kMixedSlots[] = {
 
 }  // namespace
 
-void CTutorialScript::Enter(const std::string& stage) {
+void CTutorialScript::Enter(TutorialStage stage) {
     host.SetTutorialStage(stage);
     lastStage = stage;
     stageClock = 0;
@@ -51,58 +51,58 @@ void CTutorialScript::GiveSlots(const SlotGift* gifts, int count) {
 }
 
 void CTutorialScript::Tick(CLevelDialogs& dialogs) {
-    using namespace TutorialStage;
     if (!host.IsTutorialLevel()) return;
-    const std::string stage = host.TutorialStage();
+    const TutorialStage stage = host.CurrentTutorialStage();
     if (stage != lastStage) {
         lastStage = stage;
         stageClock = 0;
     }
     stageClock += kTick;
-    sideHighlight = std::clamp(sideHighlight + (stage == kSlotsHelp ? kHighlightStep : -kHighlightStep), 0.0f, 255.0f);
+    const float highlightStep = stage == TutorialStage::kSlotsHelp ? kHighlightStep : -kHighlightStep;
+    sideHighlight = std::clamp(sideHighlight + highlightStep, 0.0f, 255.0f);
     const bool dialogOpen = dialogs.IsOpen();
 
-    if (stage == kEnableSlots) {
+    if (stage == TutorialStage::kEnableSlots) {
         GiveSlots(kRedSlots, 3);
         if (Reached(1.4f)) panelStep = 1;
         if (stageClock >= kSlotsDialogDelay) {
-            Enter(kSlotsHelp);
+            Enter(TutorialStage::kSlotsHelp);
             dialogs.ShowDialog(kSlotsDialog);
             if (CDialog* dialog = dialogs.OpenPaged()) dialog->SetArrow("arrow_7", 210, 145);
         }
-    } else if (stage == kSlotsHelp) {
+    } else if (stage == TutorialStage::kSlotsHelp) {
         if (!dialogOpen) {
-            Enter(kNeedCollectBonus);
+            Enter(TutorialStage::kNeedCollectBonus);
             host.DelayNextBall(kBallAfterDialog);
         }
-    } else if (stage == kBonusCollected) {
+    } else if (stage == TutorialStage::kBonusCollected) {
         CDialog* dialog = dialogs.OpenPaged();
         if (dialog && dialog->Path() == kSpellDialog) {
             // The arrow points at the panel on the pages that speak of it.
             dialog->SetArrowHidden(dialog->PageIndex() % 2 == 1);
             host.RevealSpellPanel();
         } else if (!dialogOpen) {
-            Enter(kNeedUseBonus);
+            Enter(TutorialStage::kNeedUseBonus);
             host.DelayNextBall(kBallAfterDialog);
         }
-    } else if (stage == kUsedBonus) {
+    } else if (stage == TutorialStage::kUsedBonus) {
         if (host.BallCount() == 0 && host.FloatingTextCount() == 0) {
-            Enter(kAfterUseBonus);
+            Enter(TutorialStage::kAfterUseBonus);
             dialogs.ShowDialog(kAfterSpellDialog);
         }
-    } else if (stage == kAfterUseBonus) {
+    } else if (stage == TutorialStage::kAfterUseBonus) {
         if (!dialogOpen && stageClock > kTick) {
-            Enter(kNeedCollectCoins);
+            Enter(TutorialStage::kNeedCollectCoins);
             panelStep = 3;
         }
-    } else if (stage == kNeedCollectCoins) {
+    } else if (stage == TutorialStage::kNeedCollectCoins) {
         GiveSlots(kMixedSlots, 3);
         if (host.Lives() > 3 && !host.ExtraLifeShowing()) {
-            Enter(kCoinsCollected);
+            Enter(TutorialStage::kCoinsCollected);
             panelStep = 4;
             dialogs.ShowDialog(kExtraLifeDialog);
         }
-    } else if (stage == kCoinsCollected) {
+    } else if (stage == TutorialStage::kCoinsCollected) {
         if (!dialogOpen && !levelFinished && host.BallCount() == 0) {
             levelFinished = true;
             host.FinishLevel();
@@ -111,7 +111,7 @@ void CTutorialScript::Tick(CLevelDialogs& dialogs) {
 }
 
 void CTutorialScript::SpellArrived(CLevelDialogs& dialogs) {
-    if (host.TutorialStage() != TutorialStage::kNeedCollectBonus) return;
+    if (host.CurrentTutorialStage() != TutorialStage::kNeedCollectBonus) return;
     Enter(TutorialStage::kBonusCollected);
     panelStep = 2;
     dialogs.ShowDialog(kSpellDialog);
@@ -119,7 +119,7 @@ void CTutorialScript::SpellArrived(CLevelDialogs& dialogs) {
 }
 
 bool CTutorialScript::TakesCast() {
-    if (!host.IsTutorialLevel() || host.TutorialStage() != TutorialStage::kNeedUseBonus) return false;
+    if (!host.IsTutorialLevel() || host.CurrentTutorialStage() != TutorialStage::kNeedUseBonus) return false;
     // A spell cast on an empty field would teach nothing.
     if (host.BallCount() == 0) return true;
     if (host.BoardState() == kStatePlay) Enter(TutorialStage::kUsedBonus);
@@ -128,7 +128,7 @@ bool CTutorialScript::TakesCast() {
 
 void CTutorialScript::WriteState(JsonWriter& json) const {
     json.Key("tutorial").BeginObject();
-    json.Field("stage", host.TutorialStage());
+    json.Field("stage", TutorialStageName(host.CurrentTutorialStage()));
     json.Field("panelHighlight", panelStep);
     json.Field("sideHighlight", double(sideHighlight));
     json.EndObject();

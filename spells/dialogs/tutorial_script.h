@@ -7,29 +7,13 @@
 // tick; the stage itself lives with the board, whose spawning, speed and
 // scoring follow it too.
 
-#include <string>
+#include "board/tutorial_stage.h"
 
 namespace Qorlu {
 
 class CLevelDialogs;
 class DialogHost;
 class JsonWriter;
-
-// The stages, in order (the spellings are the level's own).
-namespace TutorialStage {
-inline constexpr const char* kStarted = "start_help_started";
-inline constexpr const char* kBrickContact = "was_cotact_with_brick";
-inline constexpr const char* kBrickHelp = "was_brick_help";
-inline constexpr const char* kEnableSlots = "need_enable_bonus_slots";
-inline constexpr const char* kSlotsHelp = "bnus_slots_help_started";
-inline constexpr const char* kNeedCollectBonus = "need_collect_bonus";
-inline constexpr const char* kBonusCollected = "bonus_collected";
-inline constexpr const char* kNeedUseBonus = "need_use_bonus";
-inline constexpr const char* kUsedBonus = "player_use_bonus";
-inline constexpr const char* kAfterUseBonus = "dialog_after_use_bonus";
-inline constexpr const char* kNeedCollectCoins = "need_collect_coins";
-inline constexpr const char* kCoinsCollected = "coins_collected";
-}  // namespace TutorialStage
 
 class CTutorialScript {
 public:
@@ -61,7 +45,7 @@ public:
     float SideHighlight() const { return sideHighlight; }
 
 private:
-    void Enter(const std::string& stage);
+    void Enter(TutorialStage stage);
     void GiveSlots(const SlotGift* gifts, int count);
     // Whether the stage clock passed t in this tick.
     bool Reached(float t) const { return stageClock >= t && stageClock - kTick < t; }
@@ -70,7 +54,7 @@ private:
     static constexpr float kHighlightStep = 2.5f;
 
     DialogHost& host;
-    std::string lastStage;
+    TutorialStage lastStage = TutorialStage::kNone;
     float stageClock = 0;
     int panelStep = 0;
     float sideHighlight = 0;

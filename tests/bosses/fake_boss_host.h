@@ -13,7 +13,7 @@
 
 struct FakeBossHost : BossHost {
     Qorlu::BoardSize size = Qorlu::BoardSize::Big;
-    std::string levelText = "10";
+    bool lagoon = false;
     std::vector<BossBall> balls;
     int ballsLeft = 10, ballsTotal = 10;
     std::vector<std::string> slots = std::vector<std::string>(8, "empty");
@@ -42,7 +42,7 @@ struct FakeBossHost : BossHost {
     void PlayMusic(const std::string& path) override { music.push_back(path); }
 
     Qorlu::BoardSize Size() override { return size; }
-    std::string LevelNumberText() override { return levelText; }
+    bool IsLagoonLevel() override { return lagoon; }
     float ShakeX() override { return 0; }
     float ShakeY() override { return 0; }
     int BallsLeft() override { return ballsLeft; }

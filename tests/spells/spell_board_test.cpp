@@ -458,6 +458,27 @@ TEST_F(SpellBoardTest, SlotFliersChangeSlotsAndTheKeyRewardComesLater) {
     ASSERT_TRUE(s.RunUntil([&] { return Board().Slots()[6]->Spell() == "key"; }, 200));
 }
 
+TEST_F(SpellBoardTest, AFlierToASlotTheBoardLacksIsSaidAndNeverStarts) {
+    struct Case {
+        int slot;
+        bool isKeyReward;
+        int keySlot;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {-1, false, -1, "A spell flies to one of the board's slots."},
+        {99, false, -1, "A spell flies to one of the board's slots."},
+        {5, true, 99, "A key reward names one of the board's slots for the key."},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Board().StartSlotFlier(400, 200, c.slot, "", "fly_fog", c.isKeyReward, c.keySlot);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.sentence), std::string::npos) << c.slot << " " << c.keySlot << ": " << said;
+        EXPECT_TRUE(Board().SlotFliers().empty()) << c.slot << " " << c.keySlot;
+    }
+}
+
 TEST_F(SpellBoardTest, StateDumpCarriesTheSpells) {
     s.GiveSpell("hammer", 1);
     s.Touch(Coin(), 0);

@@ -186,5 +186,18 @@ TEST_F(SpellPanelTest, EmptyNamesAndMissingButtonsAreIgnored) {
     EXPECT_EQ(panel.Button(0).buttonImage, nullptr);
 }
 
+TEST_F(SpellPanelTest, ASpellForAButtonBeyondThePanelIsSaidAndLeavesThePanelAsItWas) {
+    for (int button : {4, 7, -1}) {
+        testing::internal::CaptureStderr();
+        panel.Put("slowmo", button, services);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("A spell is put on one of the panel's buttons."), std::string::npos) << button << said;
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(panel.Button(i).visible) << i;
+    testing::internal::CaptureStderr();
+    panel.Put("empty", 3, services);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
 }  // namespace Qorlu

@@ -26,16 +26,19 @@ std::optional<AutoplayClick> AnswerDialog(const DialogSeen& dialog) {
 bool LessonAsksForSpell(const FieldView& view) {
     const bool colourBall = std::any_of(view.balls.begin(), view.balls.end(),
                                         [](const BallSeen& b) { return !b.steered && b.kind != "bonus"; });
-    return view.lesson == "need_use_bonus" && colourBall;
+    return view.lesson == TutorialStage::kNeedUseBonus && colourBall;
 }
 
-bool LessonWantsCoinsInPockets(const FieldView& view) { return view.lesson == "need_collect_bonus"; }
+bool LessonWantsCoinsInPockets(const FieldView& view) { return view.lesson == TutorialStage::kNeedCollectBonus; }
 
 bool LessonAsksForBricks(const FieldView& view) {
-    static const char* const kAsking[] = {"was_brick_help", "need_collect_bonus", "need_collect_coins"};
+    static const TutorialStage kAsking[] = {TutorialStage::kBrickHelp, TutorialStage::kNeedCollectBonus,
+                                            TutorialStage::kNeedCollectCoins};
     return LessonIsOver(view) || std::find(std::begin(kAsking), std::end(kAsking), view.lesson) != std::end(kAsking);
 }
 
-bool LessonIsOver(const FieldView& view) { return view.lesson.empty() || view.lesson == "coins_collected"; }
+bool LessonIsOver(const FieldView& view) {
+    return view.lesson == TutorialStage::kNone || view.lesson == TutorialStage::kCoinsCollected;
+}
 
 }  // namespace Qorlu

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "board/tutorial_stage.h"
+
 namespace Qorlu {
 
 struct BallSeen {
@@ -86,8 +88,8 @@ struct FieldView {
     bool bossLevel = false;
     std::optional<DialogSeen> dialog;
     // On the first level: the step of the lesson the enchantress last
-    // explained (the tutorial's stage); empty elsewhere.
-    std::string lesson;
+    // explained (the tutorial's stage); none elsewhere.
+    TutorialStage lesson = TutorialStage::kNone;
     // On a boss level.
     std::optional<BossSeen> boss;
 };

@@ -176,5 +176,52 @@ TEST(LevelTimingsGlobal, StartsAtTheStartValues) {
     EXPECT_EQ(&GlobalLevelTimings(), &timings);
 }
 
+// Each level that does something of its own answers for that alone; the
+// rest, survival boards included, for nothing.
+TEST(LevelModelQueriesTest, OnlyItsOwnLevelAnswersEachQuery) {
+    struct Case {
+        const char* path;
+        bool introduction, bees, specialSpell, lagoon, last;
+    };
+    const Case cases[] = {
+        {"data/levels/level_2.xml", true, false, false, false, false},
+        {"data/levels/level_3.xml", false, true, false, false, false},
+        {"data/levels/level_6.xml", false, false, true, false, false},
+        {"data/levels/level_15.xml", false, false, false, true, false},
+        {"data/levels/level_35.xml", false, false, false, false, true},
+        {"data/levels/level_1.xml", false, false, false, false, false},
+        {"data/levels/level_25.xml", false, false, false, false, false},
+        {"data/levels/survival_big.xml", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const LevelModel level(c.path, 1);
+        EXPECT_EQ(level.OpensWithIntroduction(), c.introduction) << c.path;
+        EXPECT_EQ(level.IntroducesBees(), c.bees) << c.path;
+        EXPECT_EQ(level.IntroducesSpecialSpell(), c.specialSpell) << c.path;
+        EXPECT_EQ(level.IsLagoon(), c.lagoon) << c.path;
+        EXPECT_EQ(level.HasBottomPlank(), c.lagoon) << c.path;
+        EXPECT_EQ(level.EndsCampaign(), c.last) << c.path;
+    }
+}
+
+// The bosses are asked by what they do; a boss number on a level without a
+// boss means nothing.
+TEST(LevelModelQueriesTest, TheBossSettingsNameTheirBossesBehaviour) {
+    struct Case {
+        int isBossLevel, number;
+        bool plank, swaps;
+    };
+    const Case cases[] = {
+        {1, 4, true, false}, {1, 7, false, true}, {1, 2, false, false}, {0, 4, false, false}, {0, 7, false, false},
+    };
+    for (const Case& c : cases) {
+        LevelModel level("data/levels/level_20.xml", 1);
+        level.state.settings.boss.isBossLevel = c.isBossLevel;
+        level.state.settings.boss.number = c.number;
+        EXPECT_EQ(level.HasBottomPlank(), c.plank) << c.number << " on a boss level: " << c.isBossLevel;
+        EXPECT_EQ(level.state.settings.boss.SwapsBombsForHealth(), c.swaps) << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace Qorlu

@@ -82,7 +82,9 @@ TEST(Graphics, PushAndPopRestoreTheWholeState) {
     EXPECT_EQ(g.GetColor(), Color(0, 0, 0));
     EXPECT_EQ(g.GetDrawMode(), DRAWMODE_NORMAL);
     EXPECT_EQ(g.GetClipRect(), Rect(0, 0, 10, 10));
-    g.PopState();  // nothing saved: no change
+    testing::internal::CaptureStderr();
+    g.PopState();  // nothing saved: no change, and the unbalanced pop is said
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Every state popped was pushed before."), std::string::npos);
     EXPECT_EQ(g.GetClipRect(), Rect(0, 0, 10, 10));
 
     std::unique_ptr<Graphics> copy(g.Create());

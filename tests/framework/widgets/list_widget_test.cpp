@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/list_widget.h"
@@ -255,6 +257,35 @@ TEST(ListWithoutFont, StillMeasuresAndScrolls) {
     list.OnMouseMove(10, 20);
     EXPECT_EQ(list.GetOptimalWidth(), 16);
     EXPECT_EQ(list.GetOptimalHeight(), 9);
+}
+
+// A line number beyond the list is the caller's mistake: it changes nothing
+// and is said; colouring by a text that is not there is a plain question.
+TEST_F(ListTest, ALineBeyondTheListIsRefusedAndSaid) {
+    AddRows({{L"ann", L"3"}, {L"bob", L"1"}});
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"set", [&] { names->SetLine(2, L"cid"); }, "A line to change is one of the list's lines."},
+        {"colour", [&] { names->SetLineColor(-1, Color(1, 2, 3)); }, "A line to colour is one of the list's lines."},
+        {"remove", [&] { scores->RemoveLine(5); }, "A line to remove is one of the list's lines."},
+        {"colour by text", [&] { names->SetColor(L"nobody", Color(1, 2, 3)); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        c.call();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.sentence)
+            EXPECT_NE(said.find(c.sentence), std::string::npos) << c.what << ": " << said;
+        else
+            EXPECT_EQ(said, "") << c.what;
+    }
+    EXPECT_EQ(names->lines, (Lines{L"ann", L"bob"}));
+    EXPECT_EQ(scores->lines, (Lines{L"3", L"1"}));
+    EXPECT_EQ(names->lineColors, (std::vector<Color>{Color(0, 0, 0), Color(0, 0, 0)}));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ public:
     void RunPlayTick() override { ++playTicks; }
     void DrawBrickHighlighted(Graphics*, float, float, int) override {}
     bool IsTutorialLevel() const override { return tutorial; }
-    std::string TutorialStage() const override { return stage; }
-    void SetTutorialStage(const std::string& s) override { stage = s; }
+    TutorialStage CurrentTutorialStage() const override { return stage; }
+    void SetTutorialStage(TutorialStage s) override { stage = s; }
     int BallCount() const override { return balls; }
     float FirstBallY() const override { return firstBallY; }
     int FloatingTextCount() const override { return floatingTexts; }
@@ -81,7 +81,7 @@ public:
     TextServices services;
     int state = kStatePlay;
     bool tutorial = true;
-    std::string stage;
+    TutorialStage stage = TutorialStage::kNone;
     int balls = 0;
     float firstBallY = 0;
     int floatingTexts = 0;

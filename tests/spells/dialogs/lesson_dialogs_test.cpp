@@ -75,11 +75,11 @@ TEST_F(LessonDialogsTest, OnTheFirstLevelWonBeforeEveryLessonOffersTheSkip) {
 TEST_F(LessonDialogsTest, ALessonIsOnScreenUntilTheCoinRoundHasBegun) {
     struct Case {
         bool tutorial;
-        const char* stage;
+        TutorialStage stage;
         bool lesson;
     };
     const Case cases[] = {
-        {true, "", true},
+        {true, TutorialStage::kNone, true},
         {true, TutorialStage::kStarted, true},
         {true, TutorialStage::kBrickHelp, true},
         {true, TutorialStage::kNeedCollectBonus, true},
@@ -93,7 +93,8 @@ TEST_F(LessonDialogsTest, ALessonIsOnScreenUntilTheCoinRoundHasBegun) {
     for (const Case& c : cases) {
         host.tutorial = c.tutorial;
         host.stage = c.stage;
-        EXPECT_EQ(dialogs.LessonOnScreen(), c.lesson) << c.stage << (c.tutorial ? "" : " (another level)");
+        EXPECT_EQ(dialogs.LessonOnScreen(), c.lesson)
+            << TutorialStageName(c.stage) << (c.tutorial ? "" : " (another level)");
     }
     // A dialog over the coin round is a lesson again.
     host.tutorial = true;

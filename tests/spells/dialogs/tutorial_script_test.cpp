@@ -15,7 +15,7 @@ namespace Qorlu {
 namespace {
 
 using test::FakeHost;
-namespace Stage = TutorialStage;
+using Stage = TutorialStage;
 
 class TutorialScriptTest : public ::testing::Test {
 protected:
