@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a new player has come through the first level's lessons (and the
 // second level's one introduction). The board, its dialogs and the

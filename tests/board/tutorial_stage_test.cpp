@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage names are what the level's state reports and its readers match
 // on: two stages under one name would make the lesson jump for them.
 
