@@ -97,7 +97,11 @@ void CTutorialScript::Tick(CLevelDialogs& dialogs) {
         }
     } else if (stage == TutorialStage::kNeedCollectCoins) {
         GiveSlots(kMixedSlots, 3);
-        if (host.Lives() > 3 && !host.ExtraLifeShowing()) {
+        // The round asks for a life won by coins: counted from the fewest
+        // lives of the round, so that one lost on the way and won back ends
+        // it as the lesson promised.
+        fewestLives = stageClock == kTick ? host.Lives() : std::min(fewestLives, host.Lives());
+        if (host.Lives() > fewestLives && !host.ExtraLifeShowing()) {
             Enter(TutorialStage::kCoinsCollected);
             panelStep = 4;
             dialogs.ShowDialog(kExtraLifeDialog);

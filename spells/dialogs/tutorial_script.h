@@ -59,6 +59,7 @@ private:
     int panelStep = 0;
     float sideHighlight = 0;
     bool levelFinished = false;
+    int fewestLives = 0;
 };
 
 }  // namespace Qorlu

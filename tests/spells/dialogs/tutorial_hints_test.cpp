@@ -145,7 +145,7 @@ TEST(TutorialHints, EachHintRisesWhileItsMomentLastsAndFallsAfterWithinItsRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeHost host;
-        host.stage = "need_enable_bonus_slots";
+        host.stage = TutorialStage::kEnableSlots;
         CTutorialHints hints(host);
         for (const Phase& phase : c.phases) {
             phase.set(host);

@@ -114,6 +114,24 @@ TEST_F(TutorialScriptTest, LeadsThePlayerThroughEveryStageToTheLevelsEnd) {
     EXPECT_EQ(host.finished, 1);
 }
 
+// A ball meeting a coin costs a life in the coin round; three coins in a
+// row win it back, and that is the life the lesson asked for.
+TEST_F(TutorialScriptTest, ALifeWonBackAfterALossEndsTheCoinRound) {
+    host.stage = Stage::kNeedCollectCoins;
+    Run(5);
+    host.lives = 2;
+    Run(50);
+    EXPECT_EQ(host.stage, Stage::kNeedCollectCoins);
+    host.lives = 3;
+    host.extraLifeShowing = true;
+    Run(10);
+    EXPECT_EQ(host.stage, Stage::kNeedCollectCoins) << "not before its animation is over";
+    host.extraLifeShowing = false;
+    Run(1);
+    EXPECT_EQ(host.stage, Stage::kCoinsCollected);
+    EXPECT_EQ(OpenFile(), CTutorialScript::kExtraLifeDialog);
+}
+
 TEST_F(TutorialScriptTest, DoesNothingOnOtherLevels) {
     host.tutorial = false;
     host.stage = Stage::kEnableSlots;
