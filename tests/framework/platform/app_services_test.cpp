@@ -136,6 +136,27 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string SettingsPath() const { return (folder / "QorluTest" / "settings.ini").string(); }
 
+    // Runs a session to its clean end; returns the crash report's name it
+    // kept while running, and the settings file as it stood then.
+    std::string RunASession(std::string* settingsWhileRunning) const {
+        TestApp app;
+        app.registryKey = "QorluTest";
+        app.Init();
+        std::string report;
+        EXPECT_TRUE(app.RegistryReadString("CrashReport", &report));
+        EXPECT_EQ(report.rfind(app.GetAppDataFolder() + "crash_report_", 0), 0u) << report;
+        std::ifstream file(SettingsPath(), std::ios::binary);
+        settingsWhileRunning->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return report;
+    }
+
+    // What a session that crashed leaves: its settings as while running, and its report.
+    void LeaveACrash(const std::string& settingsWhileRunning, const std::string& report) const {
+        std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << settingsWhileRunning;
+        std::filesystem::create_directories(std::filesystem::path(report).parent_path());
+        std::ofstream(report) << "Qorlu crashed: SIGSEGV\n";
+    }
+
     std::filesystem::path folder;
 };
 
@@ -187,19 +208,9 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
 // A session that dies leaves its report's name in the settings; the next
 // start names the report, and a start after a clean end says nothing.
 TEST_F(AppSettings, TheStartAfterACrashSaysWhereTheReportIs) {
-    std::string whileRunning, report;
-    {
-        TestApp app;
-        app.registryKey = "QorluTest";
-        app.Init();
-        ASSERT_TRUE(app.RegistryReadString("CrashReport", &report));
-        EXPECT_EQ(report.rfind(app.GetAppDataFolder() + "crash_report_", 0), 0u) << report;
-        std::ifstream file(SettingsPath(), std::ios::binary);
-        whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whileRunning;
-    std::filesystem::create_directories(std::filesystem::path(report).parent_path());
-    std::ofstream(report) << "Qorlu crashed: SIGSEGV\n";
+    std::string whileRunning;
+    const std::string report = RunASession(&whileRunning);
+    LeaveACrash(whileRunning, report);
     {
         TestApp app;
         app.registryKey = "QorluTest";
@@ -217,15 +228,8 @@ TEST_F(AppSettings, TheStartAfterACrashSaysWhereTheReportIs) {
 // The name of a report is kept only while a session may still write it: a
 // clean end, also of the session that showed an earlier report, clears it.
 TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
-    std::string whileRunning, report;
-    {
-        TestApp app;
-        app.registryKey = "QorluTest";
-        app.Init();
-        ASSERT_TRUE(app.RegistryReadString("CrashReport", &report));
-        std::ifstream file(SettingsPath(), std::ios::binary);
-        whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
+    std::string whileRunning;
+    const std::string report = RunASession(&whileRunning);
     std::string left;
     {
         TestApp app;
@@ -234,9 +238,7 @@ TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
         EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "a clean end keeps " << left;
     }
     // The next session crashes: its report is written, the settings stay as while running.
-    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whileRunning;
-    std::filesystem::create_directories(std::filesystem::path(report).parent_path());
-    std::ofstream(report) << "Qorlu crashed: SIGSEGV\n";
+    LeaveACrash(whileRunning, report);
     {
         TestApp app;
         app.registryKey = "QorluTest";

@@ -120,7 +120,7 @@ int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width,
 
 int CaptionPointSize(const std::wstring& label, int w, int h) {
     Canvas measure(1, 1);
-    return FittingSize(measure, label, std::clamp(h * 2 / 5, 7, 18), float(CaptionRoom(w, h)), false);
+    return FittingSize(measure, label, std::clamp(h * 2 / 5, 7, 18), float(CaptionRoom(w, h)));
 }
 
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
