@@ -13,7 +13,7 @@ Rect HintSpot(float fieldFoot, int w, int h) {
     const int bottom = screen.y + screen.height;
     // A foot that is no number leaves the hint at the screen's foot.
     const float known = std::isfinite(fieldFoot) ? fieldFoot : float(bottom - h);
-    const int foot = std::clamp(int(std::ceil(known)), screen.y, bottom);
+    const int foot = int(std::clamp(std::ceil(known), float(screen.y), float(bottom)));
     const int bar = bottom - foot;
     const int height = std::max(std::min(h, bar), std::min(h, kHintLeastHeight));
     const int top = height <= bar ? foot + (bar - height) / 2 : bottom - height;
