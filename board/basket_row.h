@@ -19,6 +19,8 @@ struct FieldPoint {
 class BasketRow {
 public:
     static constexpr float kBasketWidth = 80.0f;
+    // Of the basket pictures, from the jar's mouth to its foot.
+    static constexpr float kBasketHeight = 100.0f;
 
     BasketRow() = default;
     // A big board always has red, yellow, green, blue; the smaller boards
@@ -35,6 +37,8 @@ public:
     float RowLine() const;
     // Absolute y of the top of the basket pictures.
     float BasketTop() const;
+    // Absolute y of the baskets' feet: the lowest point of the field in play.
+    float FootLine() const { return BasketTop() + kBasketHeight; }
     // The centre of the collect effect of the row place under x (the nearest
     // of the first four places).
     FieldPoint CollectEffectAt(float x) const;

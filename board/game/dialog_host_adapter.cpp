@@ -84,11 +84,9 @@ bool DialogHostAdapter::BeeOnScreen() const {
 
 bool DialogHostAdapter::LevelThreeFlag() const { return board.LevelThreeFlag(); }
 
-float DialogHostAdapter::MissX() const { return board.LastMissPosition().x; }
-
-float DialogHostAdapter::MissY() const { return board.LastMissPosition().y; }
-
 float DialogHostAdapter::MissHint() const { return board.MissHint(); }
+
+float DialogHostAdapter::FieldFoot() const { return board.Row().FootLine(); }
 
 void DialogHostAdapter::ScheduleSlotSpell(int slot, const std::string& spell, float delay) {
     board.ScheduleSlotSpell(slot, spell, delay);

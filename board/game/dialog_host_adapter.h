@@ -37,9 +37,8 @@ public:
     bool BeesFlying() const override;
     bool BeeOnScreen() const override;
     bool LevelThreeFlag() const override;
-    float MissX() const override;
-    float MissY() const override;
     float MissHint() const override;
+    float FieldFoot() const override;
 
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override;
     void FlashSlots() override;

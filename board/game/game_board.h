@@ -242,9 +242,7 @@ public:
     // The spell of every bonus slot in slot order ("empty" for none).
     std::vector<std::string> SlotSpellNames() const;
     std::vector<std::string> FlyingSpellNames() const;
-    // The tutorial's miss hint: where the last ball went into a wrong
-    // basket, and the hint's opacity 0..1.
-    FieldPoint LastMissPosition() const { return lastMiss; }
+    // The tutorial's miss hint: its opacity 0..1.
     float MissHint() const { return missHintAlpha; }
     // Level 3's bee hint shows until a bee is clicked.
     bool LevelThreeFlag() const { return levelThreeFlag; }
@@ -418,7 +416,6 @@ private:
     bool dialogSevenShown = false;
     float missHintTimer = kTimerIdle;
     float missHintAlpha = 0;
-    FieldPoint lastMiss{400, 80};
     bool playStarted = false;
     bool saluteRunning = false;
     bool winMelodyStarted = false;

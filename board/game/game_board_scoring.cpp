@@ -84,7 +84,6 @@ void CGameBoard::JudgeBasketRow() {
             continue;
         }
         PlayEffect("collect_in_wrong_basket", centre.x, centre.y);
-        lastMiss = centre;
         if (auto it = baskets.find(colour); it != baskets.end()) it->second->OnBallIn();
         if (ball.isCoin) {
             ball.StartVanish();

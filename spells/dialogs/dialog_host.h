@@ -51,11 +51,11 @@ public:
     virtual bool BeesFlying() const = 0;
     virtual bool BeeOnScreen() const = 0;
     virtual bool LevelThreeFlag() const = 0;
-    // Where the last ball went into a wrong basket, and the miss hint's
-    // opacity 0..1.
-    virtual float MissX() const = 0;
-    virtual float MissY() const = 0;
+    // The miss hint's opacity 0..1 (a ball went into a wrong basket).
     virtual float MissHint() const = 0;
+    // Where the baskets end: below it lie only the wooden bar and the side
+    // panels, where the hints stand.
+    virtual float FieldFoot() const = 0;
 
     // What the tutorial does to the level. Slots count from 0.
     virtual void ScheduleSlotSpell(int slot, const std::string& spell, float delay) = 0;

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "app/json_writer.h"
-#include "app/place_beside.h"
-#include "board/basket_row.h"
+#include "app/paper_frame.h"
 #include "board/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "spells/dialogs/dialog_host.h"
+#include "spells/dialogs/hint_spot.h"
 #include "app/paper_note.h"
 #include "spells/dialogs/tutorial_script.h"
 
@@ -28,9 +28,6 @@ constexpr float kCoinHintSeconds = 5.5f;
 constexpr float kGoalFloor = -400.0f;
 constexpr float kGoalHintSeconds = 6.0f;
 constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
-// A missed basket seen from the point where the ball fell in: its mouth,
-// just above the basket's picture, down to the basket's foot.
-constexpr int kBasketDepth = 110;
 
 // Moves a value with a start-to-show sound when it crosses from below 0 to
 // 0 or above (the spell and coin hints).
@@ -96,15 +93,16 @@ void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
     BoardServices& services = host.Services();
     Image* frame = services.GetImage(kFrame);
     if (!frame) return;
-    const int w = frame->GetWidth(), h = frame->GetHeight();
-    const int left = 400 - w / 2, top = 20;
+    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
     g->PushState();
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, int(alpha)));
-    g->DrawImage(frame, left, top);
-    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), Rect(left, top, w, h), int(alpha));
+    DrawPaperFrame(*g, frame, at);
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), at, int(alpha));
     g->PopState();
 }
+
+Rect CTutorialHints::HintRect(int w, int h) const { return HintSpot(host.FieldFoot(), w, h); }
 
 int CTutorialHints::HintInView(bool dialogOpen) const {
     if (dialogOpen) return 0;
@@ -128,11 +126,6 @@ void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
     }
 }
 
-Rect CTutorialHints::MissHintRect(int w, int h) const {
-    const int half = int(BasketRow::kBasketWidth) / 2;
-    return PlaceBeside(Rect(int(host.MissX()) - half, int(host.MissY()), 2 * half, kBasketDepth), w, h);
-}
-
 void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
     const int inView = HintInView(dialogOpen);
     if (inView == kBeesText) DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
@@ -140,12 +133,12 @@ void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
     BoardServices& services = host.Services();
     Image* frame = services.GetImage(kSmallFrame);
     if (!frame) return;
-    const Rect at = MissHintRect(frame->GetWidth(), frame->GetHeight());
+    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
     const int alpha = int(host.MissHint() * kOpaque);
     g->PushState();
     g->SetColorizeImages(true);
     g->SetColor(Color(255, 255, 255, alpha));
-    g->DrawImage(frame, at.x, at.y);
+    DrawPaperFrame(*g, frame, at);
     DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), at, alpha);
     g->PopState();
 }

@@ -3,8 +3,8 @@
 // The paper hints that teach without stopping play: on level 1 the goal
 // once the first brick has turned (1401), the bonus slots (text 71), using
 // a spell (72) and coins (76); on level 3 the bees
-// (84); and the tutorial's miss hint (77) where a ball went into a wrong
-// basket. Each has an opacity value that rises while its moment lasts and
+// (84); and the tutorial's miss hint (77) when a ball went into a wrong
+// basket. All stand in one place, on the bar under the baskets. Each has an opacity value that rises while its moment lasts and
 // falls after; the spell and coin hints start below 0, so that they show
 // only after a pause.
 
@@ -42,9 +42,9 @@ public:
     void DrawPlayHints(Graphics* g, bool dialogOpen) const;
     // With the overlay drawing: the bee and miss hints.
     void DrawOverlayHints(Graphics* g, bool dialogOpen) const;
-    // Where a miss hint of w × h stands: beside the basket the ball fell
-    // into, never over it.
-    Rect MissHintRect(int w, int h) const;
+    // Where a hint drawn w × h stands, whichever it is: on the bar under
+    // the baskets, clear of everything in play.
+    Rect HintRect(int w, int h) const;
     void WriteState(JsonWriter& json, bool dialogOpen) const;
 
     float GoalValue() const { return goal; }

@@ -58,9 +58,8 @@ public:
     bool BeesFlying() const override { return beesFlying; }
     bool BeeOnScreen() const override { return beeOnScreen; }
     bool LevelThreeFlag() const override { return levelThree; }
-    float MissX() const override { return missX; }
-    float MissY() const override { return missY; }
     float MissHint() const override { return missHint; }
+    float FieldFoot() const override { return fieldFoot; }
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override {
         slotSpells.push_back({slot, spell, delay});
     }
@@ -87,7 +86,8 @@ public:
     int floatingTexts = 0;
     int lives = 3;
     bool extraLifeShowing = false;
-    float missX = 400, missY = 80, missHint = 0;
+    float missHint = 0;
+    float fieldFoot = 500;  // the baskets' feet on a small board
     bool spellButtonDisabled = false;
     bool resultDialogOpen = false;
     bool beesFlying = false;

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "board/basket_row.h"
+#include "board/brick_layout.h"
+#include "spells/dialogs/hint_spot.h"
 #include "spells/dialogs/tutorial_script.h"
 #include "tests/spells/dialogs/dialog_test_support.h"
 
@@ -211,22 +215,41 @@ TEST_F(TutorialHintsTest, ShowsOneNoteAtATimeAndNoneUnderADialog) {
     EXPECT_EQ(hints.HintInView(false), 0);
 }
 
-// The miss hint speaks of a basket: it stands beside it, whichever of the
-// row's places it is, and on the screen.
-TEST_F(TutorialHintsTest, TheMissHintStandsBesideTheBasket) {
-    const int w = 260, h = 80;
-    for (float y : {390.0f, 430.0f})
-        for (float x = 160.0f; x <= 640.0f; x += 80.0f) {
-            host.missX = x;
-            host.missY = y;
-            const Rect at = hints.MissHintRect(w, h);
-            const Rect basket(int(x) - 40, int(y), 80, 100);
-            const Rect both = at.Intersection(basket);
-            EXPECT_FALSE(both.width > 0 && both.height > 0) << x << ", " << y;
-            EXPECT_LE(at.y + at.height, int(y)) << "above it, where the balls come from";
-            EXPECT_GE(at.x, 0);
-            EXPECT_LE(at.x + at.width, 800);
+// Every hint, on the boards of levels 1 (small) and 3 (medium) and on the
+// big one, stands whole on the screen and clear of all the player watches:
+// the tubes at the top, the bricks, and the baskets down to their feet,
+// across the grid's whole width.
+TEST_F(TutorialHintsTest, EveryHintStandsClearOfTheTubesBricksAndBaskets) {
+    struct Frame {
+        const char* hint;
+        int w, h;
+    };
+    const Frame frames[] = {{"goal, slots, spell, coins and bees", 420, 110}, {"miss", 260, 80}};
+    for (BoardSize size : {BoardSize::Small, BoardSize::Medium, BoardSize::Big}) {
+        const std::vector<BrickSlot> bricks = BrickLayout(size, "1");
+        ASSERT_FALSE(bricks.empty());
+        float left = bricks.front().x, right = left;
+        for (const BrickSlot& brick : bricks) {
+            left = std::min(left, brick.x);
+            right = std::max(right, brick.x);
         }
+        const BasketRow row(size, {{"blue", 1}, {"green", 1}, {"red", 1}});
+        // Half a brick step beyond the outer bricks' centres: a brick lying
+        // flat reaches no further.
+        const Rect inPlay(int(left) - 40, 0, int(right - left) + 80, int(row.FootLine()));
+        host.fieldFoot = row.FootLine();
+        for (const Frame& frame : frames) {
+            const Rect at = hints.HintRect(frame.w, frame.h);
+            const Rect both = at.Intersection(inPlay);
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << frame.hint << " on board " << int(size);
+            EXPECT_GE(at.height, kHintLeastHeight) << frame.hint;
+            EXPECT_LE(at.height, frame.h) << frame.hint;
+            EXPECT_GE(at.x, 0);
+            EXPECT_GE(at.y, 0);
+            EXPECT_LE(at.x + at.width, 800);
+            EXPECT_LE(at.y + at.height, 600) << frame.hint << " on board " << int(size);
+        }
+    }
 }
 
 }  // namespace

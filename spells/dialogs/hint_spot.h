@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the level's paper hints stand: on the wooden bar under the baskets,
+// centred. Everything a player must watch (the tubes, the bricks, the wall
+// pockets, the balls' way down and the baskets they fall into) lies above
+// the baskets' feet, so a hint there hides none of it; and since every hint
+// stands in that one place, a new one never jumps about the screen.
+
+#include "framework/graphics/geometry.h"
+
+namespace Qorlu {
+
+// The lowest a hint ever shrinks to, so that one line of text stays whole
+// even on a board that leaves almost no bar.
+inline constexpr int kHintLeastHeight = 50;
+
+// A hint drawn w × h at its own size, for a field whose baskets end at
+// `fieldFoot`: centred on the bar, lowered to fit it when the bar is lower
+// than the hint, always whole on the screen.
+Rect HintSpot(float fieldFoot, int w, int h);
+
+}  // namespace Qorlu
