@@ -146,13 +146,17 @@ class InkOnPaperTest : public ::testing::Test {
 protected:
     InkOnPaperTest()
         : folder(std::filesystem::temp_directory_path() / ("qorlu-ink-" + std::to_string(getpid()))),
-          home(std::filesystem::current_path()) {
+          home(std::filesystem::current_path()) {}
+    // The sanitizer build paints no pack: there is nothing real to measure.
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(QORLU_BUILD_DIR) / "main.pak"))
+            GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
         std::filesystem::create_directories(folder);
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         app = std::make_unique<PackApp>(folder);
         app->Init();
     }
-    ~InkOnPaperTest() override {
+    void TearDown() override {
         app.reset();
         std::filesystem::current_path(home);
         std::filesystem::remove_all(folder);
