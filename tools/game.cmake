@@ -10,7 +10,8 @@ endif()
 # Function names in the backtrace of a crash report.
 target_link_options(qorlu PRIVATE -rdynamic)
 
-if(QORLU_TESTS)
+# --version names the data pack beside the game, so the test needs one.
+if(QORLU_TESTS AND QORLU_DATA_PACK)
   add_test(NAME GameCommandLine
            COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/game/command_line_test.sh $<TARGET_FILE:qorlu>
                    ${CMAKE_SOURCE_DIR}/packaging/qorlu.6)
