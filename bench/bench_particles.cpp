@@ -9,8 +9,8 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
-#include "spells/particles/particle_random.h"
-#include "spells/particles/particle_system.h"
+#include "game/particles/particle_random.h"
+#include "game/particles/particle_system.h"
 
 namespace {
 

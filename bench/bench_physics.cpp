@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "board/physics/board_geometry.h"
-#include "board/physics/phys_world.h"
+#include "game/physics/board_geometry.h"
+#include "game/physics/phys_world.h"
 #include "framework/util/random.h"
 
 namespace {

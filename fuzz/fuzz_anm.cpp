@@ -10,8 +10,8 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
-#include "screens/meshes/anm_file.h"
-#include "screens/meshes/mesh_animation.h"
+#include "game/meshes/anm_file.h"
+#include "game/meshes/mesh_animation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Qorlu;

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/data/banners.h"
-#include "app/data/book.h"
-#include "app/data/credits.h"
-#include "app/data/game_settings.h"
-#include "app/data/game_texts.h"
-#include "app/data/utf16_text.h"
-#include "app/xml/xml_file.h"
-#include "app/xml/xml_node.h"
+#include "game/gamedata/banners.h"
+#include "game/gamedata/book.h"
+#include "game/gamedata/credits.h"
+#include "game/gamedata/game_settings.h"
+#include "game/gamedata/game_texts.h"
+#include "game/gamedata/utf16_text.h"
+#include "game/xml/xml_file.h"
+#include "game/xml/xml_node.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/xml/xml_file.h"
-#include "board/level/level_reader.h"
-#include "board/physics/board_geometry.h"
-#include "board/physics/phys_world.h"
+#include "game/xml/xml_file.h"
+#include "game/levels/level_reader.h"
+#include "game/physics/board_geometry.h"
+#include "game/physics/phys_world.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
-#include "spells/particles/particle_random.h"
-#include "spells/particles/particle_system.h"
-#include "spells/particles/psi_file.h"
+#include "game/particles/particle_random.h"
+#include "game/particles/particle_system.h"
+#include "game/particles/psi_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Qorlu;

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/xml/nesting_check.h"
-#include "app/xml/xml_file.h"
+#include "game/xml/nesting_check.h"
+#include "game/xml/xml_file.h"
 
 namespace {
 

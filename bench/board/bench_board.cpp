@@ -36,11 +36,11 @@
 #include <string_view>
 #include <utility>
 
-#include "app/assembly/board_factory.h"
-#include "app/game_app.h"
+#include "game/assembly/board_factory.h"
+#include "game/app/game_app.h"
 #include "bench/memcpy_buffers.h"
-#include "board/ball.h"
-#include "board/game/game_board.h"
+#include "game/field/ball.h"
+#include "game/board/game_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/graphics/graphics.h"
@@ -49,7 +49,7 @@
 #include "framework/platform/headless_backend.h"
 #include "framework/util/random.h"
 #include "framework/widgets/widget_manager.h"
-#include "profiles/profile_manager.h"
+#include "game/profiles/profile_manager.h"
 
 namespace {
 

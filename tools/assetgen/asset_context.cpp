@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/data/language.h"
+#include "game/gamedata/language.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
 #include "tools/assetgen/content/content_pack.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/assembly/board_factory.h"
-#include "app/game_app.h"
-#include "app/game_demo_host.h"
+#include "game/assembly/board_factory.h"
+#include "game/app/game_app.h"
+#include "game/app/game_demo_host.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/command_line.h"
 #include "framework/platform/sdl_backend.h"

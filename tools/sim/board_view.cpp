@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
-#include "board/game/game_board.h"
+#include "game/board/game_board.h"
 #include "framework/widgets/button_widget.h"
-#include "spells/dialogs/dialog.h"
-#include "spells/dialogs/level_dialogs.h"
-#include "spells/dialogs/small_dialog.h"
+#include "game/dialogs/dialog.h"
+#include "game/dialogs/level_dialogs.h"
+#include "game/dialogs/small_dialog.h"
 
 namespace Qorlu {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/tutorial_stage.h"
+#include "game/field/tutorial_stage.h"
 
 namespace Qorlu {
 

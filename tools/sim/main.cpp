@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/data/language.h"
-#include "app/base_board.h"
+#include "game/gamedata/language.h"
+#include "game/app/base_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/platform/headless_backend.h"

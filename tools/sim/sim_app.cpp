@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "app/assembly/board_factory.h"
-#include "app/board_kind.h"
-#include "app/json_writer.h"
-#include "board/game/game_board.h"
+#include "game/assembly/board_factory.h"
+#include "game/app/board_kind.h"
+#include "game/app/json_writer.h"
+#include "game/board/game_board.h"
 #include "board_view.h"
 #include "framework/app/app_message.h"
 #include "framework/graphics/memory_image.h"
@@ -16,8 +16,8 @@
 #include "framework/util/atomic_file.h"
 #include "framework/util/codepage.h"
 #include "framework/widgets/widget_manager.h"
-#include "profiles/profile_manager.h"
-#include "screens/load_screen_board.h"
+#include "game/profiles/profile_manager.h"
+#include "game/screens/load_screen_board.h"
 
 namespace Qorlu {
 

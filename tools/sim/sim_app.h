@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
+#include "game/app/game_app.h"
 #include "autoplayer.h"
 #include "startup_clock.h"
 #include "sim_script.h"

@@ -6,14 +6,14 @@
 
 #include <cstdio>
 
-#include "app/game_ids.h"
-#include "app/screen_fade.h"
-#include "board/game/game_board.h"
-#include "profiles/profile_manager.h"
-#include "screens/hall_of_fame_board.h"
-#include "screens/lose_dialog.h"
-#include "screens/map_board.h"
-#include "screens/paper_dialog.h"
+#include "game/app/game_ids.h"
+#include "game/app/screen_fade.h"
+#include "game/board/game_board.h"
+#include "game/profiles/profile_manager.h"
+#include "game/screens/hall_of_fame_board.h"
+#include "game/screens/lose_dialog.h"
+#include "game/screens/map_board.h"
+#include "game/screens/paper_dialog.h"
 #include "sim_app.h"
 
 namespace Qorlu {

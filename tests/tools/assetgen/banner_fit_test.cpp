@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data/banners.h"
-#include "app/data/language.h"
+#include "game/gamedata/banners.h"
+#include "game/gamedata/language.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
 #include "tests/tools/assetgen/generation_check.h"

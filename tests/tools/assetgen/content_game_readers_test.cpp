@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/data/book.h"
-#include "app/data/credits.h"
-#include "app/data/game_settings.h"
-#include "app/data/game_texts.h"
+#include "game/gamedata/book.h"
+#include "game/gamedata/credits.h"
+#include "game/gamedata/game_settings.h"
+#include "game/gamedata/game_texts.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/manifest.h"

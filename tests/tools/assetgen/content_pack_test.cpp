@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/xml/xml_file.h"
+#include "game/xml/xml_file.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
 #include "tools/assetgen/asset_context.h"

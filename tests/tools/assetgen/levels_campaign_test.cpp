@@ -11,7 +11,7 @@
 #include <optional>
 #include <set>
 
-#include "app/data/game_texts.h"
+#include "game/gamedata/game_texts.h"
 #include "framework/util/number_parse.h"
 #include "tests/tools/assetgen/levels_pack.h"
 #include "tools/assetgen/audio/audio.h"

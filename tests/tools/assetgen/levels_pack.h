@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/xml/xml_file.h"
-#include "board/level/level_model.h"
-#include "board/level/level_path.h"
+#include "game/xml/xml_file.h"
+#include "game/levels/level_model.h"
+#include "game/levels/level_path.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/manifest.h"

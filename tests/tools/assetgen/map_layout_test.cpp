@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data/game_settings.h"
+#include "game/gamedata/game_settings.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
 #include "tests/tools/assetgen/generation_check.h"

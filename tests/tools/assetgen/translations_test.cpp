@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data/game_texts.h"
+#include "game/gamedata/game_texts.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/xml/xml_file.h"
+#include "game/xml/xml_file.h"
 #include "framework/util/codepage.h"
 #include "tools/assetgen/content/text_files.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/xml/xml_node.h"
+#include "game/xml/xml_node.h"
 #include "tools/assetgen/asset_context.h"
 
 namespace Qorlu {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assetgen/i18n/language_pictures.h"
 
-#include "app/data/language.h"
+#include "game/gamedata/language.h"
 #include "tools/assetgen/families.h"
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/i18n/language_tables.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/data/language.h"
+#include "game/gamedata/language.h"
 #include "framework/util/codepage.h"
 #include "tools/assetgen/content/text_files.h"
 

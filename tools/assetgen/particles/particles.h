@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "spells/particles/particle_system_info.h"
+#include "game/particles/particle_system_info.h"
 #include "tools/assetgen/asset_context.h"
 
 namespace Qorlu {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstring>
 
-#include "spells/particles/psi_file.h"
+#include "game/particles/psi_file.h"
 #include "tools/assetgen/particles/particles.h"
 
 namespace Qorlu {

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/board/boss_host_adapter.h"
+
+#include "game/field/ball_kind.h"
+#include "game/field/board_services.h"
+#include "game/field/effect_particles.h"
+#include "game/board/game_board.h"
+#include "game/field/tube.h"
+#include "framework/pak/pak.h"
+#include "game/hazards/hazards.h"
+
+namespace Qorlu {
+
+namespace {
+
+// The screen shake of the boss's spells.
+constexpr int kBossShake = 1;
+
+}  // namespace
+
+Image* BossHostAdapter::GetImage(const std::string& path) { return services.GetImage(path); }
+Image* BossHostAdapter::GetGrayImage(const std::string& path) { return services.GetGrayImage(path); }
+bool BossHostAdapter::HasPicture(const std::string& path) {
+    // The picture formats the image loader looks for, in its order.
+    for (const char* extension : {".tga", ".jpg", ".png", ".gif", ".j2k", ".jp2"})
+        if (FileExists(path + extension)) return true;
+    return false;
+}
+const EffectFrames& BossHostAdapter::EffectFrames() { return services.Frames(); }
+Font* BossHostAdapter::SmallFont() { return services.GetFont(BoardFont::SimpleSmall); }
+std::wstring BossHostAdapter::GetText(int id) { return services.GetText(id); }
+void BossHostAdapter::PlaySound(int id) { services.PlaySound(id); }
+void BossHostAdapter::PlaySoundByName(const std::string& path) { services.PlaySoundByName(path); }
+void BossHostAdapter::PlayMusic(const std::string& path) { services.PlayMusic(path); }
+
+BoardSize BossHostAdapter::Size() { return board.Size(); }
+bool BossHostAdapter::IsLagoonLevel() { return board.Level().IsLagoon(); }
+float BossHostAdapter::ShakeX() { return board.ShakeX(); }
+float BossHostAdapter::ShakeY() { return board.ShakeY(); }
+int BossHostAdapter::BallsLeft() { return board.BossBallsLeft(); }
+int BossHostAdapter::BallsTotal() { return board.Level().state.settings.boss.ballsTotal; }
+
+int BossHostAdapter::BallCount() { return int(board.Balls().size()); }
+BossBall BossHostAdapter::BallAt(int index) {
+    const Ball& ball = *board.Balls()[size_t(index)];
+    return {ball.kind, ball.x, ball.y};
+}
+void BossHostAdapter::RemoveBall(int index) { board.DeleteBall(size_t(index)); }
+
+void BossHostAdapter::AddFloatingText(float x, float y, const std::wstring& text) {
+    board.AddFloatingText(x, y, text);
+}
+void BossHostAdapter::AddEffectWave(const EffectWave& wave) { board.AddEffectWave(wave); }
+bool BossHostAdapter::EffectsPlaying() { return board.HasEffectWaves() || !board.FloatingTexts().empty(); }
+std::unique_ptr<ParticleSystem> BossHostAdapter::NewParticleSystem(const std::string& name, float x, float y) {
+    return NewOwnedParticleSystem(name, x, y);
+}
+
+void BossHostAdapter::ReleaseBee(float x, float y) { board.Hazards().ReleaseBee(x, y); }
+void BossHostAdapter::DropIceBalls() {
+    for (const FieldPoint& p : DropPoints(board.Size())) board.AddBall(p.x, p.y, BallKind::Ice);
+}
+void BossHostAdapter::ShakeScreen() { board.StartShake(kBossShake); }
+std::vector<std::string> BossHostAdapter::SlotSpells() { return board.SlotSpellNames(); }
+void BossHostAdapter::MoveKey(float x, float y, int sourceSlot, int destinationSlot) {
+    board.StartSlotFlier(x, y, sourceSlot, "key", "fly_fog", true, destinationSlot);
+}
+
+void BossHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }
+void BossHostAdapter::WinLevel() { board.StartWinBanner(); }
+void BossHostAdapter::LoseLevel() { board.LevelLose(); }
+
+}  // namespace Qorlu

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/board/dialog_host_adapter.h"
+
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
+#include "game/board/game_board.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "framework/widgets/button_widget.h"
+
+namespace Qorlu {
+
+namespace {
+
+// The extra-life animation has ended once its phase reaches this.
+constexpr float kExtraLifeEnd = 30.0f;
+
+}  // namespace
+
+int DialogHostAdapter::BoardState() const { return board.State(); }
+
+void DialogHostAdapter::SetBoardState(int state) { board.SetBoardState(static_cast<::Qorlu::BoardState>(state)); }
+
+void DialogHostAdapter::ShowPointer() { services.SetCursor(kCursorPointer); }
+
+bool DialogHostAdapter::IsBrickNear(float x, float y, float reach) const {
+    return board.Grid().FindBrickNear(x, y, reach) >= 0;
+}
+
+void DialogHostAdapter::ClickBrick(float x, float y) { board.Grid().Click(x, y); }
+
+void DialogHostAdapter::RunPlayTick() { board.PlayTick(); }
+
+void DialogHostAdapter::DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) {
+    BrickGrid& grid = board.Grid();
+    const int index = grid.FindBrickNear(x, y, 25.0f);
+    if (index < 0) return;
+    const Brick& brick = grid.At(index);
+    brick.Draw(g, BrickDrawContext{});
+    Image* image = services.GetImage("images/brick");
+    if (!image || alpha <= 0) return;
+    g->PushState();
+    g->SetColorizeImages(true);
+    g->SetDrawMode(DRAWMODE_ADDITIVE);
+    g->SetColor(Color(255, 255, 255, alpha));
+    g->DrawImageRotatedF(image, brick.X() - image->GetWidth() / 2.0f, brick.Y() - image->GetHeight() / 2.0f,
+                         -brick.Angle());
+    g->PopState();
+}
+
+bool DialogHostAdapter::IsTutorialLevel() const { return board.IsTutorialLevel(); }
+
+TutorialStage DialogHostAdapter::CurrentTutorialStage() const { return board.TutorialState(); }
+
+void DialogHostAdapter::SetTutorialStage(TutorialStage stage) { board.SetTutorialState(stage); }
+
+int DialogHostAdapter::BallCount() const { return int(board.Balls().size()); }
+
+float DialogHostAdapter::FirstBallY() const { return board.Balls().empty() ? 0.0f : board.Balls().front()->y; }
+
+int DialogHostAdapter::FloatingTextCount() const { return int(board.FloatingTexts().size()); }
+
+int DialogHostAdapter::Lives() const { return board.Lives(); }
+
+bool DialogHostAdapter::ExtraLifeShowing() const { return board.IncLifePhase() < kExtraLifeEnd; }
+
+bool DialogHostAdapter::IsSpellButtonDisabled(int button) const {
+    SpellPanel& panel = board.Panel();
+    return button < 0 || button >= panel.Count() || panel.Button(button).disabled;
+}
+
+bool DialogHostAdapter::ResultDialogOpen() const {
+    return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogLose);
+}
+
+// The board has no bees of its own yet: they come with the hazards.
+bool DialogHostAdapter::BeesFlying() const { return !board.Hazards().Bees().empty(); }
+
+bool DialogHostAdapter::BeeOnScreen() const {
+    for (const auto& bee : board.Hazards().Bees())
+        if (bee->X() > 0 && bee->X() < 800) return true;
+    return false;
+}
+
+bool DialogHostAdapter::LevelThreeFlag() const { return board.LevelThreeFlag(); }
+
+float DialogHostAdapter::MissHint() const { return board.MissHint(); }
+
+float DialogHostAdapter::FieldFoot() const { return board.Row().FootLine(); }
+
+void DialogHostAdapter::ScheduleSlotSpell(int slot, const std::string& spell, float delay) {
+    board.ScheduleSlotSpell(slot, spell, delay);
+}
+
+void DialogHostAdapter::FlashSlots() {
+    for (const auto& slot : board.Slots()) slot->Flash();
+}
+
+void DialogHostAdapter::RevealSpellPanel() { board.Panel().FadeIn(); }
+
+void DialogHostAdapter::DelayNextBall(float seconds) {
+    LevelState& state = board.Level().state;
+    state.ballTimer = state.settings.timeBetweenBalls - seconds;
+}
+
+void DialogHostAdapter::FinishLevel() { board.FinishLevel(); }
+
+}  // namespace Qorlu

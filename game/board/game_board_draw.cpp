@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing of the level: backdrop, field frame, the three ball layers,
+// baskets, tubes, side-panel texts, effects and texts; over the level's
+// buttons the dimming, the in-level dialogs, the spells in flight and the
+// hints.
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "game/field/backdrop_draw.h"
+#include "game/field/basket_tally.h"
+#include "game/field/board_services.h"
+#include "game/board/game_board.h"
+#include "game/physics/phys_world.h"
+#include "framework/graphics/font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "game/dialogs/level_dialogs.h"
+
+namespace Qorlu {
+
+namespace {
+
+// A point per board size: big, medium, small.
+struct SizedPoint {
+    int big[2];
+    int medium[2];
+    int small[2];
+
+    FieldPoint At(BoardSize size) const {
+        const int* p = size == BoardSize::Big ? big : size == BoardSize::Medium ? medium : small;
+        return {float(p[0]), float(p[1])};
+    }
+};
+
+constexpr SizedPoint kLevelNumber{{57, 576}, {97, 576}, {97, 536}};
+constexpr SizedPoint kLevelWord{{123, 577}, {163, 577}, {163, 537}};
+// On a boss level the goal is written on the health bar, below the boss's
+// path, and the bombs still to drop on their bottle.
+constexpr SizedPoint kBossGoal{{422, 579}, {422, 579}, {422, 538}};
+constexpr SizedPoint kBombsLeft{{743, 558}, {703, 558}, {703, 518}};
+constexpr SizedPoint kLivesWord{{70, 112}, {110, 112}, {110, 152}};
+constexpr SizedPoint kLives{{95, 150}, {135, 150}, {135, 190}};
+constexpr SizedPoint kLifeAnimation{{24, 111}, {64, 111}, {64, 150}};
+constexpr SizedPoint kCoinAnimation{{688, 111}, {648, 111}, {648, 150}};
+constexpr SizedPoint kScore{{764, 580}, {724, 580}, {724, 540}};
+constexpr SizedPoint kScoreWord{{743, 540}, {703, 540}, {703, 500}};
+constexpr SizedPoint kCoinsWord{{733, 112}, {693, 112}, {693, 152}};
+constexpr SizedPoint kCoins{{764, 150}, {724, 150}, {724, 190}};
+constexpr SizedPoint kPlayTime{{130, 579}, {170, 579}, {170, 539}};
+
+constexpr int kLevelWordText = 40;
+constexpr int kScoreWordText = 42;
+constexpr int kBossGoalText = 43;
+constexpr int kLivesWordText = 44;
+constexpr int kCoinsWordText = 45;
+// The baseline of a basket's tally below the top of its picture: on the
+// glass, over the liquid.
+constexpr float kTallyDrop = 62.0f;
+
+enum class Align { Centre, Right };
+
+void DrawText(Graphics* g, Font* font, const std::wstring& text, FieldPoint at, Align align, float shakeX,
+              float shakeY) {
+    if (!font) return;
+    const float width = float(font->StringWidth(text));
+    const float x = (align == Align::Centre ? at.x - width / 2 : at.x - width) + shakeX;
+    font->DrawString(g, x, at.y + shakeY, text, Color::White, g->GetClipRect());
+}
+
+// The basket smoke and fire simulate where they were made; drawing carries
+// them to their basket, so what they do never depends on how often frames
+// are drawn. Moving the emitter would leave its particles behind, which a
+// basket standing still never does.
+void DrawCarriedTo(Graphics* g, ParticleSystem& system, float x, float y) {
+    system.SetDrawOffset(x - system.X(), y - system.Y());
+    system.Draw(*g);
+}
+
+// The panels slide in at the start and out at the end; in between the
+// frame stands still.
+bool PanelsSlide(int boardState) { return boardState == kStateStartHelp || boardState == kStateLevelEnd; }
+
+// Shared by the boards of the process: one level after another shows the
+// same backdrop and frame, so the next board mostly finds it made.
+BackdropComposite& StillBackdrop() {
+    static BackdropComposite composite;
+    return composite;
+}
+
+// The still frame stands where its parts' rectangles lie unless a shake
+// moves it by a whole pixel.
+bool FrameAtRest(const std::vector<FramePart>& parts, float shakeX, float shakeY) {
+    for (const FramePart& part : parts)
+        if (int(float(part.rect.x) + shakeX) != part.rect.x || int(float(part.rect.y) + shakeY) != part.rect.y)
+            return false;
+    return true;
+}
+
+void DrawDim(Graphics* g, float alpha) {
+    if (alpha <= 0) return;
+    g->PushState();
+    g->SetColor(Color(0, 0, 0, int(alpha)));
+    g->FillRect(0, 0, 800, 600);
+    g->PopState();
+}
+
+void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint at) {
+    if (phase < 0 || phase >= float(frames.size())) return;
+    g->DrawImage(frames[size_t(phase)], int(at.x), int(at.y));
+}
+
+}  // namespace
+
+BallDrawContext CGameBoard::MakeBallDrawContext() const {
+    return {shakeX, shakeY, services.GetFont(BoardFont::Snow), services.GetFont(BoardFont::Fog)};
+}
+
+void CGameBoard::Draw(Graphics* g) {
+    CBaseBoard::Draw(g);
+    const bool composed = !PanelsSlide(boardState) && FrameAtRest(staticFrame, shakeX, shakeY) &&
+                          StillBackdrop().Draw(g, services, backdrop, staticFrame);
+    if (!composed) {
+        g->DrawImage(backdrop, 0, 0);
+        DrawFrame(g);
+    }
+    DrawPlay(g);
+    if (debugShapes) world->VisitShapes(g);
+}
+
+// The overlay pass comes after every widget of the level (the spell panel's
+// buttons, the menu and book buttons) and before any dialog window, so the
+// darkening lies over the buttons as well as the field.
+void CGameBoard::DrawOverlay(Graphics* g) {
+    DrawDim(g, dim);
+    dialogs->Draw(g);
+    DrawSpellOverlays(g);
+    dialogs->DrawOverlayHints(g);
+    // A dialog window darkens the level's own dialogs and hints too.
+    DrawDim(g, windowDim);
+    CBaseBoard::DrawOverlay(g);
+}
+
+void CGameBoard::DrawFrame(Graphics* g) {
+    if (PanelsSlide(boardState))
+        DrawSlidingFrame(g, services, slidingFrame, panels);
+    else
+        DrawStaticFrame(g, services, staticFrame, shakeX, shakeY);
+}
+
+void CGameBoard::DrawPlay(Graphics* g) {
+    const BallDrawContext dc = MakeBallDrawContext();
+    const float slide = panels.field;
+    for (auto& ball : balls) ball->DrawInField(g, dc, 0);
+    if (!IsBossLevel()) DrawBaskets(g);
+    DrawBonusSlots(g, slide);
+    for (const Tube& tube : tubes) tube.Draw(g, slide);
+    DrawBricks(g, slide);
+    for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
+    for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
+    if (level.HasBottomPlank()) {
+        const std::string part = FramePartPath("part_07", Size());
+        for (const FramePart& p : FrameParts(Size(), true, false, false))
+            if (p.image == part) g->DrawImage(services.GetImage(part), p.rect, p.rect);
+    }
+    // After the extra bottom plank of those two levels, which would
+    // otherwise hide the level number and the goal.
+    DrawSidePanelTexts(g);
+    // The bottom part is a solid plank, so the boss with its water or fog
+    // strip and its panel goes over it; under it they would not show.
+    if (IsBossLevel()) DrawBoss(g);
+    dialogs->DrawPlayHints(g);
+    for (const EffectWave& wave : effectWaves) wave.Draw(*g, shakeX, shakeY);
+    particles.Draw(*g);
+    DrawHazards(g);
+    Font* font = services.GetFont(BoardFont::Simple);
+    for (const FloatingText& text : floatingTexts) text.Draw(g, font, lostLifeText, shakeX, shakeY);
+    startBanner->Draw(g);
+    winBanner->Draw(g);
+}
+
+void CGameBoard::DrawBricks(Graphics* g, float offset) {
+    BrickDrawContext dc;
+    dc.offsetY = offset;
+    dc.shakeX = shakeX;
+    dc.shakeY = shakeY;
+    dc.keyAim = boardState == kStateKeyAim;
+    dc.mouseX = float(services.MouseX());
+    dc.mouseY = float(services.MouseY());
+    grid->Draw(g, dc);
+    stalls.Draw(g, *grid, dc);
+}
+
+void CGameBoard::DrawBaskets(Graphics* g) {
+    const float slide = panels.field;
+    const bool stillLook = boardState == kStateChangeBasket;
+    Font* tallyFont = services.GetFont(BoardFont::SimpleMed);
+    for (size_t i = 0; i < row.order.size(); ++i) {
+        auto it = baskets.find(row.order[i]);
+        if (it == baskets.end()) continue;
+        Basket& basket = *it->second;
+        const float x = row.BasketX(row.order[i]) + shakeX;
+        const float y = row.BasketTop() + slide + shakeY;
+        const float half = float(basket.Width()) / 2;
+        if (i < redSmoke.size()) DrawCarriedTo(g, *redSmoke[i], x + half, y + 15);
+        basket.Draw(g, int(std::floor(x)), int(std::floor(y)), stillLook);
+        DrawBasketTally(g, tallyFont,
+                        BallsStillNeeded(level.state.settings.needBalls, row.order[i], basket.Collected()),
+                        std::floor(x) + half, std::floor(y) + kTallyDrop);
+        for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k)
+            DrawCarriedTo(g, *fires[3 * i + k], x + half + 10.0f - 10.0f * float(k), y + 75);
+    }
+}
+
+void CGameBoard::DrawSidePanelTexts(Graphics* g) {
+    const BoardSize size = Size();
+    Font* simple = services.GetFont(BoardFont::Simple);
+    Font* big = services.GetFont(BoardFont::SimpleBig);
+    Font* med = services.GetFont(BoardFont::SimpleMed);
+    const float sx = shakeX, sy = shakeY;
+    // While the panels slide in and out, their texts ride on them rather
+    // than float over the backdrop.
+    const bool sliding = PanelsSlide(boardState);
+    const float left = sliding ? -panels.side : 0, right = sliding ? panels.side : 0;
+    const float bottom = sliding ? panels.bonus : 0;
+    auto onLeft = [&](FieldPoint p) { return FieldPoint{p.x + left, p.y}; };
+    auto onRight = [&](FieldPoint p) { return FieldPoint{p.x + right, p.y}; };
+    auto onBottom = [&](FieldPoint p) { return FieldPoint{p.x, p.y + bottom}; };
+
+    if (!IsSurvival()) {
+        const std::string number = level.LevelNumberText();
+        DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx, sy);
+        DrawText(g, simple, services.GetText(kLevelWordText), onBottom(kLevelWord.At(size)), Align::Centre, sx, sy);
+    }
+    if (IsBossLevel()) return;
+    DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(std::max(0, lives)), onLeft(kLives.At(size)), Align::Right, sx, sy);
+    DrawFrameOf(g, incLifeFrames, lifeFlashes.gained, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, decLifeFrames, lifeFlashes.lost, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, incCoinFrames, lifeFlashes.coinGained, onRight(kCoinAnimation.At(size)));
+    DrawText(g, med, std::to_wstring(int(displayedScore)), onBottom(kScore.At(size)), Align::Right, sx, sy);
+    DrawText(g, simple, services.GetText(kScoreWordText), onBottom(kScoreWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kCoinsWordText), onRight(kCoinsWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, med, std::to_wstring(coinsInRow), onRight(kCoins.At(size)), Align::Right, sx, sy);
+    if (IsSurvival()) {
+        const int seconds = int(playTime);
+        wchar_t text[32];
+        std::swprintf(text, 32, L"%i:%.2i", seconds / 60, seconds % 60);
+        DrawText(g, med, text, onBottom(kPlayTime.At(size)), Align::Centre, sx, sy);
+    }
+}
+
+// The boss walks on the bottom plank and its gauges are set in it: while the
+// panels slide, all of it rides on the plank rather than hang in the air.
+void CGameBoard::DrawBoss(Graphics* g) {
+    if (!boss) return;
+    g->PushState();
+    g->TranslateF(0, PanelsSlide(boardState) ? panels.bonus : 0.0f);
+    boss->DrawWithPanel(*g);
+    const BoardSize size = Size();
+    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size),
+             Align::Centre, 0, 0);
+    DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, bossBallsLeft)),
+             kBombsLeft.At(size), Align::Centre, 0, 0);
+    g->PopState();
+}
+
+void CGameBoard::DrawShape(const BodyRef& shape, Graphics* g) {
+    g->SetColor(Color(255, 255, 0));
+    const ShapeRef& s = shape.shape;
+    if (s.Kind() == ShapeKind::Segment) {
+        const PhysVec a = s.EndA(), b = s.EndB();
+        g->DrawLine(int(a.x), int(a.y), int(b.x), int(b.y));
+        return;
+    }
+    const PhysVec c = s.Center();
+    const double r = s.Radius();
+    const double start = shape.body ? shape.body->Angle() : 0.0;
+    constexpr int kChords = 15;
+    for (int i = 0; i < kChords; ++i) {
+        const double a0 = start + 2 * std::numbers::pi * i / kChords;
+        const double a1 = start + 2 * std::numbers::pi * (i + 1) / kChords;
+        g->DrawLine(int(c.x + r * std::cos(a0)), int(c.y + r * std::sin(a0)), int(c.x + r * std::cos(a1)),
+                    int(c.y + r * std::sin(a1)));
+    }
+    g->DrawLine(int(c.x), int(c.y), int(c.x + r * std::cos(start)), int(c.y + r * std::sin(start)));
+}
+
+}  // namespace Qorlu

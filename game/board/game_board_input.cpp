@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's keys, clicks and button releases on a level.
+
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
+#include "game/board/game_board.h"
+#include "framework/app/key_codes.h"
+#include "framework/widgets/button_widget.h"
+#include "game/dialogs/level_dialogs.h"
+
+namespace Qorlu {
+
+namespace {
+
+// Function keys follow one another.
+constexpr int kKeyF2 = KEYCODE_F1 + 1;
+
+}  // namespace
+
+void CGameBoard::OnKeyDown(int key) {
+    if (leaving) return;
+    if (key == KEYCODE_ESCAPE) {
+        // A lesson read before goes at once; anything else pauses.
+        if (boardState == kStateDialogShown && dialogs->SkipIfRead()) return;
+        OpenMenu();
+        return;
+    }
+    if (key >= '1' && key <= '6') {
+        const int i = key - '1';
+        if (boardState == kStatePlay && i < spellPanel.Count() && spellPanel.Button(i).visible &&
+            !spellPanel.Button(i).disabled)
+            CastPanelSpell(i);
+        return;
+    }
+    const std::wstring developer = services.DeveloperName();
+    if (developer.empty() || services.PlayerName() != developer) return;
+    if (key == KEYCODE_F1) {
+        services.PlayMusic("sounds/interface/win_melody.ogg");
+        if (!DefeatBossAtOnce()) spawningStopped = true;
+    } else if (key == kKeyF2) {
+        debugShapes = true;
+    }
+}
+
+void CGameBoard::OnKeyUp(int key) {
+    if (key == kKeyF2) debugShapes = false;
+}
+
+void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
+    if (leaving) return;
+    if (winBanner->IsShowing()) winTimer = 1000;
+    if (startBanner->IsShowing()) startBanner->RequestHide();
+
+    const bool left = clickCode == 1 || clickCode == 2;
+    switch (boardState) {
+        case kStateHammerAim:
+            if (clickCode != -1) QueueHammerStrike(x, y);
+            break;
+        case kStateStartHelp:
+            if (left) hurried = true;
+            break;
+        case kStateDialogShown:
+            if (left) dialogs->OnClick(x, y);
+            break;
+        case kStatePlay:
+            // A field that stops or stands still takes no new turn: the turn
+            // could not be finished until it moves again.
+            if (left && !ClickBee(x, y) && !FieldStopping()) grid->Click(float(x), float(y));
+            break;
+        case kStateChangeBasket:
+        case kStateKeyAim: SpellModeClick(x, y, clickCode); break;
+        default: break;
+    }
+}
+
+void CGameBoard::OnButtonRelease(int id) {
+    if (leaving) return;
+    if (id == kBookButtonId) {
+        if (dialogs->IsOpen()) return;
+        services.PlaySoundByName("sounds/interface/011_stone_button_click");
+        paused = true;
+        services.OpenSpellBook([this] { paused = false; });
+        return;
+    }
+    if (id == kMenuButtonId) {
+        if (boardState == kStateMenuOpen) return;
+        services.PlaySoundByName("sounds/interface/011_stone_button_click");
+        OpenMenu();
+        return;
+    }
+    if (!dialogs->IsOpen()) CastPanelSpell(id);
+}
+
+}  // namespace Qorlu

@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's update: dimming and animations, the dispatch on the board's
+// mode, the start sequence, the play tick, the end sequence and the menu.
+
+#include <algorithm>
+
+#include "game/app/board_kind.h"
+#include "game/app/game_ids.h"
+#include "game/field/ball_kind.h"
+#include "game/field/board_services.h"
+#include "game/field/board_tick.h"
+#include "game/board/game_board.h"
+#include "game/physics/phys_world.h"
+#include "framework/util/math_util.h"
+#include "framework/util/random.h"
+#include "framework/widgets/button_widget.h"
+#include "game/dialogs/level_dialogs.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr const char* kDefeatMusic = "sounds/interface/defeat_melody.ogg";
+constexpr int kStartBannerSound = kSoundBoilingWater;
+constexpr float kFireworkInterval = 0.25f;
+constexpr float kWinBannerDelay = 1.5f;
+constexpr float kCelebrationDelay = 0.8f;
+constexpr float kEndPanelOut = 300.0f;
+constexpr float kEndFieldOut = 600.0f;
+constexpr float kEndSecondWave = 150.0f;
+const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
+
+// The dialog windows that can open over a level: results, options (the
+// pause), book, credits and the question before leaving.
+constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
+                                   kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
+
+// While the field slows to a stop, a brick still turning keeps it at this
+// crawl until the turn has ended.
+constexpr float kTurnCrawl = 0.04f;
+constexpr float kMissHintSeconds = 4.0f;
+constexpr float kMissHintFadeStep = 0.02f;
+
+float Ramp(float value, bool up) {
+    return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
+}
+
+}  // namespace
+
+void CGameBoard::Update() {
+    CBaseBoard::Update();
+    // Before the returns below: a board that is inactive or on its way out
+    // stands still, and its bees with it.
+    SettleHazardSounds();
+    if (!services.IsActive()) return;
+    if (leaving) {
+        if (!leftBoard && GetScreenFade().IsIdle()) {
+            leftBoard = true;
+            services.LoadBoard(kMapPath);
+        }
+        return;
+    }
+
+    UpdateDimming();
+    // Only a player free to act on a spell is told of it, never through a dialog.
+    const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
+    spellTip.Update(spellPanel, slots, free ? services.MouseX() : -1, free ? services.MouseY() : -1);
+    for (auto& [colour, basket] : baskets) basket->Animate();
+    shakeX = shakeY = 0;
+    if (boardState != kStateHammerAim) particles.Update(kBoardTick);
+    for (auto& system : redSmoke) system->Update(kBoardTick);
+    for (auto& system : fires) system->Update(kBoardTick);
+    UpdateMissHint();
+
+    UpdateLives();
+    if (lifeFlashes.coinGained < 30) lifeFlashes.coinGained += 25 * kBoardTick;
+    displayedScore = Approach(displayedScore, float(score), 2.5f);
+
+    Dispatch();
+    SlideHintPanels();
+}
+
+void CGameBoard::UpdateDimming() {
+    dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
+                        (isTutorial && tutorialState == TutorialStage::kEnableSlots));
+    bool windowOpen = false;
+    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
+    windowDim = Ramp(windowDim, windowOpen);
+}
+
+// The miss hint is read while it stands, so it comes whole at once and
+// fades only once its time is up: a panel half seen through over the
+// baskets is hard to read.
+void CGameBoard::UpdateMissHint() {
+    missHintTimer += kBoardTick;
+    const float before = missHintAlpha;
+    missHintAlpha = missHintTimer < kMissHintSeconds ? 1.0f : std::max(0.0f, missHintAlpha - kMissHintFadeStep);
+    if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
+}
+
+void CGameBoard::Dispatch() {
+    switch (boardState) {
+        case kStateStartHelp: StartSequence(); break;
+        case kStateDialogShown:
+            UpdateBossInDialog();
+            dialogs->DialogTick();
+            break;
+        case kStatePlay: PlayTick(); break;
+        case kStateChangeBasket: UpdateSpellMode(); break;
+        case kStateRevertTime: UpdateRevertTime(); break;
+        case kStateLevelEnd: EndSequence(); break;
+        case kStateKeyAim:
+            grid->UpdateLocks();
+            UpdateSpellMode();
+            PlayTick();
+            break;
+        case kStateHammerAim:
+            services.SetCursor(kCursorHammerSpell);
+            PlayTick();
+            break;
+        case kStateMenuClosed: CarryOutMenuCommand(); break;
+        case kStateSpecialSpell: UpdateSpellMode(); break;
+        default: break;
+    }
+}
+
+// --- Start ------------------------------------------------------------------------
+
+void CGameBoard::StartSequence() {
+    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, 0);
+    if (startDelay < kStartWait && !hurried) {
+        startDelay += kBoardTick;
+        return;
+    }
+    LevelSettings& settings = level.state.settings;
+    if (!settings.startDialog.empty()) {
+        const std::string file = settings.startDialog;
+        settings.startDialog.clear();
+        ShowDialog(file);
+        return;
+    }
+    if (tutorialState == TutorialStage::kNone) {
+        if (isTutorial) {
+            ShowDialog("data/dialogs/dialog_1.xml");
+            tutorialState = TutorialStage::kStarted;
+            return;
+        }
+        if (level.OpensWithIntroduction()) {
+            ShowDialog("data/dialogs/dialog_4.xml");
+            tutorialState = TutorialStage::kIntroduced;
+            return;
+        }
+    }
+
+    if (hurried) panels.field = panels.bonus = panels.side = 0;
+    if (panels.field < 0) {
+        if (!startSlides.field) services.PlaySoundByName("sounds/interface/013_game_field_show");
+        startSlides.field = true;
+        panels.field = MinF(0.0f, panels.field + kPanelStep);
+        return;
+    }
+    if (panels.bonus > 0) {
+        if (!startSlides.bonus) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
+        startSlides.bonus = true;
+        panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
+        return;
+    }
+    if (!startSlides.side && !hurried) services.PlaySoundByName("sounds/interface/017_side_panels_show");
+    startSlides.side = true;
+    panels.side = MaxF(0.0f, panels.side - kPanelStep);
+    PlaceSideButtons(panels.side);
+    if (panels.side <= 0) {
+        const float y = IsBossLevel() ? 80.0f : 125.0f;
+        PlayEffect("show_panel", 58, y);
+        PlayEffect("show_panel", 746, y);
+        boardState = kStatePlay;
+    }
+}
+
+void CGameBoard::PlaceSideButtons(float offset) {
+    const bool big = Size() == BoardSize::Big;
+    const bool small = Size() == BoardSize::Small;
+    if (menuButton) {
+        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shakeX), int((small ? 44.0f : 4.0f) + shakeY));
+        menuButton->SetVisible(true);
+    }
+    if (bookButton) {
+        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shakeX), int((small ? 45.0f : 5.0f) + shakeY));
+        bookButton->SetVisible(true);
+    }
+}
+
+// --- Play ---------------------------------------------------------------------------
+
+bool CGameBoard::AnyResultDialogOpen() const {
+    return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogWinBoss);
+}
+
+bool CGameBoard::LossUnderway() const {
+    return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50);
+}
+
+void CGameBoard::PlayTick() {
+    Celebrate();
+    if (paused) return;
+
+    LevelSettings& settings = level.state.settings;
+    if (IsSurvival() && score >= settings.points) ApplyMusicCues(level.LoadStep(false));
+    startBanner->Update();
+
+    if (settings.startTip) {
+        const StartTip tip = *settings.startTip;
+        settings.startTip.reset();
+        dialogs->ShowStartTip(tip);
+    }
+
+    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, Collected(colour));
+    dialogs->PlayTick();
+
+    for (float& timer : shakeTimers) {
+        if (timer < 10) timer += kBoardTick;
+        if (timer > 0.1f && timer < 0.3f) {
+            shakeX = Rand(10.0f) - 5;
+            shakeY = Rand(10.0f) - 5;
+        }
+    }
+    UpdateBoss();
+
+    if (winBanner->IsStarted()) {
+        winBanner->Update();
+        if (!AnyResultDialogOpen() && (winBanner->IsFinished() || winTimer >= 100)) {
+            if (IsBossLevel())
+                BossWin();
+            else
+                LevelWin();
+        }
+        return;
+    }
+
+    playTime += kBoardTick;
+    UpdateFloatingTexts();
+
+    bool anyFlying = false;
+    for (const auto& ball : balls) anyFlying = anyFlying || ball->HasCollectTarget();
+    // A loss still running on an empty field must be seen through here: the
+    // field is also empty when the last life goes, and that is no win. A
+    // boss level ends through its boss alone, whatever emptied the field.
+    if (IsBossLevel() || !spawningStopped || anyFlying || !balls.empty() || HasFlyingSpells() || LossUnderway()) {
+        if (BossChecks()) return;
+        if (!IsBossLevel() && lives < 0) {
+            services.PlayMusic(kDefeatMusic);
+            if (IsSurvival())
+                SurvivalEnd();
+            else
+                LevelLose();
+            return;
+        }
+        if (!playStarted) {
+            if (!settings.dialogBeforeStartParticles.empty()) {
+                const std::string file = settings.dialogBeforeStartParticles;
+                settings.dialogBeforeStartParticles.clear();
+                ShowDialog(file);
+            } else {
+                playStarted = true;
+                startBanner->Start();
+                services.PlaySound(kStartBannerSound);
+                if (hurried) startBanner->RequestHide();
+            }
+        }
+        UpdateGameSpeed();
+        if (gameSpeed == 0) return;
+
+        FlashPanelButtons();
+        const bool coinPhase = isTutorial && tutorialState == TutorialStage::kCoinsCollected;
+        const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
+        world->Step(double(factor) * gameSpeed);
+
+        UpdateBalls(slowMotionTimer < kSlowMotionSeconds);
+        UpdateSpellFliers();
+        AdvanceSpawnTimer();
+        UpdateBeeWaves();
+
+        // While a spell is aimed only the key's locks move (its own tick).
+        if (boardState != kStateKeyAim && boardState != kStateHammerAim) grid->Update();
+        if (!dropPoints.empty())
+            stalls.Update(balls, *grid, row.RowLine(), (dropPoints.front().x + dropPoints.back().x) / 2, gameSpeed);
+        if (IsBossLevel())
+            BossBottomRules();
+        else
+            JudgeBasketRow();
+        if (boardState != kStateHammerAim) CarryOutHammerStrikes();
+        UpdateBonusSlots();
+        for (int i = 0; i < spellPanel.Count(); ++i) {
+            const FieldPoint p = PanelButtonPosition(i);
+            spellPanel.Button(i).MoveTo(int(p.x), int(p.y));
+        }
+        for (Tube& tube : tubes) tube.Update(gameSpeed);
+        ExplodeKilledBalls();
+        UpdateHazards();
+        for (size_t i = 0; i < effectWaves.size();) {
+            if (effectWaves[i].Update(kBoardTick * gameSpeed))
+                effectWaves.erase(effectWaves.begin() + long(i));
+            else
+                ++i;
+        }
+        return;
+    }
+
+    winTimer += kBoardTick;
+    if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
+}
+
+void CGameBoard::Celebrate() {
+    const bool celebrating = !AnyResultDialogOpen() &&
+                             (winBanner->IsStarted() || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
+    if (!celebrating) {
+        if (saluteRunning) services.StopSaluteSound();
+        saluteRunning = false;
+        return;
+    }
+    if (!saluteRunning) services.StartSaluteSound();
+    saluteRunning = true;
+    fireworkTimer += kBoardTick;
+    if (fireworkTimer >= kFireworkInterval) {
+        fireworkTimer = 0;
+        const char* colour = kFireworkColours[Rand(4)];
+        const float x = 220.0f + float(Rand(360));
+        const float y = 100.0f + float(Rand(200));
+        effectWaves.emplace_back(x, y, colour, services.Frames());
+    }
+}
+
+void CGameBoard::UpdateGameSpeed() {
+    const bool aiming =
+        boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
+    if (slowMotionTimer < kSlowMotionSeconds) {
+        services.KeepSlowMotionSound();
+        slowMotionTimer += kBoardTick;
+        gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
+    } else if (isTutorial && tutorialState == TutorialStage::kBrickContact) {
+        // The field stops for the brick tip only once every turn has ended:
+        // a brick is never left half-turned under the tip.
+        gameSpeed = Approach(gameSpeed, grid->AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
+        if (gameSpeed == 0) {
+            tutorialState = TutorialStage::kBrickHelp;
+            ShowSmallDialog(kBrickTipText);
+        }
+    } else {
+        gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
+    }
+}
+
+bool CGameBoard::FieldStopping() const {
+    return gameSpeed == 0 || (isTutorial && tutorialState == TutorialStage::kBrickContact);
+}
+
+float CGameBoard::SpawnInterval() const {
+    const LevelSettings& settings = level.state.settings;
+    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins)
+        return settings.timeBetweenBallsThenCollectCoins;
+    return settings.timeBetweenBalls;
+}
+
+void CGameBoard::AdvanceSpawnTimer() {
+    float& timer = level.state.ballTimer;
+    if (startBanner->IsFinished()) timer += gameSpeed / 100.0f;
+    if (SpawnInterval() < timer) {
+        timer = 0;
+        SpawnBall();
+    }
+}
+
+void CGameBoard::UpdateBeeWaves() {
+    const LevelSettings& settings = level.state.settings;
+    float& countdown = level.state.flyBeeCountdown;
+    if (settings.flyBeeSpawnTime <= 0) return;
+    countdown -= gameSpeed * kBoardTick;
+    if (countdown > 0 || spawningStopped) return;
+    countdown = settings.flyBeeSpawnTime;
+    StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
+}
+
+void CGameBoard::UpdateFloatingTexts() {
+    for (size_t i = 0; i < floatingTexts.size();) {
+        if (floatingTexts[i].Update())
+            ++i;
+        else
+            floatingTexts.erase(floatingTexts.begin() + long(i));
+    }
+}
+
+// --- Dialogs ------------------------------------------------------------------------
+
+void CGameBoard::ShowDialog(const std::string& file) { dialogs->ShowDialog(file); }
+
+void CGameBoard::ShowSmallDialog(int textId) { dialogs->ShowSmallDialog(textId); }
+
+// --- Results --------------------------------------------------------------------------
+
+void CGameBoard::StartWinBanner() { winBanner->Start(); }
+
+void CGameBoard::LevelWin() {
+    if (result != Result::None) return;
+    result = Result::Won;
+    paused = true;
+    services.PlaySound(kSoundWin);
+    // The win dialog records the win and ends the level when it closes.
+    if (!services.OpenWinDialog(level.LevelNumber(), score, Counters(), this)) StartLevelEnd();
+}
+
+void CGameBoard::BossWin() {
+    if (result != Result::None) return;
+    result = Result::Won;
+    paused = true;
+    services.PlaySound(kSoundWin);
+    // The boss win dialog records the completion (no medal, score or awards
+    // for a boss level) and ends the level when it closes.
+    if (!services.OpenBossWinDialog(level.LevelNumber(), level.state.settings.boss.number, this)) StartLevelEnd();
+}
+
+PlayCounters CGameBoard::Counters() const {
+    PlayCounters counters;
+    counters.lives = lives;
+    counters.iceBroken = grid->IceBroken();
+    counters.coinsCollected = coinsCollected;
+    counters.locksClosed = grid->CountLocked();
+    counters.locksTotal = grid->LockTotal();
+    counters.spellsUsed = spellsCast;
+    counters.beesDestroyed = hazards->BeesClicked();
+    return counters;
+}
+
+void CGameBoard::LevelLose() {
+    if (result != Result::None) return;
+    result = Result::Lost;
+    paused = true;
+    if (!(IsBossLevel() ? services.OpenBossLoseDialog(this) : services.OpenLoseDialog(this))) Restart();
+}
+
+void CGameBoard::SurvivalEnd() {
+    if (result != Result::None) return;
+    result = Result::Lost;
+    paused = true;
+    static const char* const kSizeNames[] = {"big", "medium", "small"};
+    const std::string size = kSizeNames[int(Size())];
+    if (!services.OpenSurvivalStats(size, score, int(playTime), this)) StartLevelEnd();
+}
+
+void CGameBoard::LeaveToMap() {
+    if (leaving) return;
+    leaving = true;
+    GetScreenFade().StartFadeOut();
+}
+
+void CGameBoard::Restart() { services.LoadBoard(path); }
+
+void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
+
+void CGameBoard::EndSequence() {
+    if (!endSlides.side) {
+        endSlides.side = true;
+        services.PlaySoundByName("sounds/interface/018_side_panels_hide");
+    }
+    endSlides.speed = MinF(kPanelStep, endSlides.speed + 4 * kBoardTick);
+    panels.side = MinF(kEndPanelOut, panels.side + endSlides.speed);
+    PlaceSideButtons(panels.side);
+    if (panels.side >= kEndSecondWave) {
+        if (!endSlides.bonus) {
+            endSlides.bonus = true;
+            services.PlaySoundByName("sounds/interface/016_bonus_panel_hide");
+            services.PlaySoundByName("sounds/interface/014_game_field_hide");
+        }
+        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSlides.speed);
+        panels.field = MaxF(-kEndFieldOut, panels.field - endSlides.speed);
+        for (int i = 0; i < spellPanel.Count(); ++i) {
+            const FieldPoint p = PanelButtonPosition(i);
+            spellPanel.Button(i).MoveTo(int(p.x), int(p.y + panels.bonus));
+        }
+    }
+    if (panels.field <= -kEndFieldOut && !endSlides.fade) {
+        endSlides.fade = true;
+        GetScreenFade().StartFadeOut();
+        return;
+    }
+    if (endSlides.fade && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
+}
+
+void CGameBoard::FinishLevelEnd() {
+    leftBoard = true;
+    if (IsSurvival()) {
+        services.ShowSurvivalResult(score, int(playTime));
+    } else if (level.EndsCampaign()) {
+        services.LoadBoard(kEndStoryPath);
+        services.RecordGameFinished();
+    } else {
+        services.ShowLevelWon(level.LevelNumber(), !wasCompleted);  // advance only on a first win
+    }
+}
+
+// --- Menu -----------------------------------------------------------------------------
+
+void CGameBoard::OpenMenu() {
+    if (boardState == kStateMenuOpen) return;
+    services.SetCursor(kCursorPointer);
+    services.OpenOptionsDialog(this, IsSurvival());
+    stateBeforeMenu = boardState;
+    boardState = kStateMenuOpen;
+}
+
+void CGameBoard::OnOptionsClosed() {
+    if (boardState == kStateMenuOpen) boardState = kStateMenuClosed;
+}
+
+bool CGameBoard::ConfirmQuit() {
+    if (result != Result::None || leaving) return true;
+    services.AskBeforeQuit();
+    return false;
+}
+
+void CGameBoard::MenuRestart() {
+    if (boardState != kStateMenuOpen) return;
+    command = Command::RestartGame;
+    GetScreenFade().StartFadeOut();
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::MenuToMap() {
+    if (boardState != kStateMenuOpen) return;
+    if (IsSurvival()) {
+        command = Command::EndSurvive;
+        startBanner->RequestHide();
+    } else {
+        command = Command::ToMap;
+        GetScreenFade().StartFadeOut();
+    }
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::MenuToMainMenu() {
+    if (boardState != kStateMenuOpen) return;
+    command = Command::ToMainMenu;
+    GetScreenFade().StartFadeOut();
+    boardState = kStateMenuClosed;
+}
+
+void CGameBoard::CarryOutMenuCommand() {
+    if (services.IsDialogOpen(kDialogOptions)) return;
+    const std::string chosen = command;
+    const bool leavesBoard = chosen == Command::ToMainMenu || chosen == Command::RestartGame || chosen == Command::ToMap;
+    // The board changes once the fade-out the command started is over.
+    if (leavesBoard && !GetScreenFade().IsIdle()) return;
+    command.clear();
+    if (chosen == Command::ToMainMenu) {
+        leftBoard = true;
+        services.LoadBoard(kMainMenuPath);
+    } else if (chosen == Command::RestartGame) {
+        leftBoard = true;
+        Restart();
+    } else if (chosen == Command::ToMap) {
+        leftBoard = true;
+        services.LoadBoard(kMapPath);
+    } else {
+        boardState = stateBeforeMenu;
+        if (chosen == Command::EndSurvive) SurvivalEnd();
+    }
+}
+
+void CGameBoard::StartShake(int which) {
+    if (which >= 0 && which < 2) shakeTimers[which] = 0;
+}
+
+}  // namespace Qorlu

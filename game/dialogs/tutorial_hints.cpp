@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/dialogs/tutorial_hints.h"
+
+#include <algorithm>
+
+#include "game/app/json_writer.h"
+#include "game/app/paper_frame.h"
+#include "game/field/board_services.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "game/dialogs/dialog_host.h"
+#include "game/dialogs/hint_spot.h"
+#include "game/app/paper_note.h"
+#include "game/dialogs/tutorial_script.h"
+
+namespace Qorlu {
+
+namespace {
+
+constexpr const char* kFrame = "images/hud/dialogs/help_frame";
+constexpr const char* kSmallFrame = "images/hud/dialogs/help_frame_small";
+constexpr const char* kShowSound = "sounds/interface/012_paper_show";
+constexpr float kTick = 0.01f;
+constexpr float kSlow = 2.5f, kFast = 5.5f;
+constexpr float kSpellFloor = -1200.0f, kCoinsFloor = -1500.0f;
+constexpr float kSlotsTop = 105.0f, kSlotsBottom = 390.0f;
+constexpr float kCoinHintSeconds = 5.5f;
+constexpr float kGoalFloor = -400.0f;
+constexpr float kGoalHintSeconds = 6.0f;
+constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
+
+// Moves a value with a start-to-show sound when it crosses from below 0 to
+// 0 or above (the spell and coin hints).
+float Rise(DialogHost& host, float value, bool shown, float floor) {
+    const float next = std::clamp(value + (shown ? kFast : -kFast), floor, CTutorialHints::kOpaque);
+    if (value < 0 && next >= 0) host.Services().PlaySoundByName(kShowSound);
+    return next;
+}
+
+}  // namespace
+
+float& SlotFlashClock() {
+    static float clock = 0;
+    return clock;
+}
+
+void CTutorialHints::Update() {
+    if (host.IsTutorialLevel()) UpdateTutorialHints(host.CurrentTutorialStage());
+    if (host.LevelThreeFlag() || bees > 0) UpdateBeeHint();
+}
+
+void CTutorialHints::UpdateTutorialHints(TutorialStage stage) {
+    // After the brick tip the lesson waits for the baskets: it says so.
+    const bool goalShown = stage == TutorialStage::kBrickHelp && goalTimer < kGoalHintSeconds;
+    goal = Rise(host, goal, goalShown, kGoalFloor);
+    if (goalShown && goal >= kOpaque) goalTimer += kTick;
+
+    const bool hasBall = host.BallCount() > 0;
+    const float firstY = hasBall ? host.FirstBallY() : 0;
+    const bool slotsShown = stage == TutorialStage::kNeedCollectBonus && hasBall && firstY > kSlotsTop &&
+                            firstY < kSlotsBottom;
+    if (slotsShown && slots == 0) host.Services().PlaySoundByName(kShowSound);
+    slots = std::clamp(slots + (slotsShown ? kSlow : -kFast), 0.0f, kOpaque);
+    if (slotsShown) {
+        float& clock = SlotFlashClock();
+        clock += kTick;
+        if (clock > 1.0f) {
+            clock = 0;
+            host.FlashSlots();
+        }
+    }
+
+    const bool spellShown = stage == TutorialStage::kNeedUseBonus && hasBall && !host.IsSpellButtonDisabled(0);
+    spell = Rise(host, spell, spellShown, kSpellFloor);
+
+    const bool coinsShown = stage == TutorialStage::kNeedCollectCoins && coinTimer < kCoinHintSeconds;
+    coins = Rise(host, coins, coinsShown, kCoinsFloor);
+    if (coinsShown && coins >= kOpaque) coinTimer += kTick;
+}
+
+void CTutorialHints::UpdateBeeHint() {
+    const bool wanted = host.LevelThreeFlag() && !host.ResultDialogOpen();
+    if (wanted && host.BeeOnScreen()) {
+        if (bees == 0) host.Services().PlaySoundByName(kShowSound);
+        bees = std::min(kBeeMax, bees + kBeeStep);
+    } else if (!wanted || !host.BeesFlying()) {
+        bees = std::max(0.0f, std::min(bees, 1.0f) - kBeeStep);
+    }
+}
+
+void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
+    if (alpha <= 0) return;
+    BoardServices& services = host.Services();
+    Image* frame = services.GetImage(kFrame);
+    if (!frame) return;
+    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
+    g->PushState();
+    g->SetColorizeImages(true);
+    g->SetColor(Color(255, 255, 255, int(alpha)));
+    DrawPaperFrame(*g, frame, at);
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), at, int(alpha));
+    g->PopState();
+}
+
+Rect CTutorialHints::HintRect(int w, int h) const { return HintSpot(host.FieldFoot(), w, h); }
+
+int CTutorialHints::HintInView(bool dialogOpen) const {
+    if (dialogOpen) return 0;
+    if (host.MissHint() > 0) return kMissText;
+    if (host.IsTutorialLevel()) {
+        if (goal > 0) return kGoalText;
+        if (slots > 0) return kSlotsText;
+        if (spell > 0) return kSpellText;
+        if (coins > 0) return kCoinsText;
+    }
+    return bees > 0 ? kBeesText : 0;
+}
+
+void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
+    switch (HintInView(dialogOpen)) {
+    case kGoalText: DrawPanel(g, kGoalText, goal); break;
+    case kSlotsText: DrawPanel(g, kSlotsText, slots); break;
+    case kSpellText: DrawPanel(g, kSpellText, spell); break;
+    case kCoinsText: DrawPanel(g, kCoinsText, coins); break;
+    default: break;
+    }
+}
+
+void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
+    const int inView = HintInView(dialogOpen);
+    if (inView == kBeesText) DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
+    if (inView != kMissText) return;
+    BoardServices& services = host.Services();
+    Image* frame = services.GetImage(kSmallFrame);
+    if (!frame) return;
+    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
+    const int alpha = int(host.MissHint() * kOpaque);
+    g->PushState();
+    g->SetColorizeImages(true);
+    g->SetColor(Color(255, 255, 255, alpha));
+    DrawPaperFrame(*g, frame, at);
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), at, alpha);
+    g->PopState();
+}
+
+void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
+    json.Key("hints").BeginObject();
+    json.Field("in_view", HintInView(dialogOpen));
+    json.Field("goal", double(goal));
+    json.Field("slots", double(slots));
+    json.Field("spell", double(spell));
+    json.Field("coins", double(coins));
+    json.Field("bees", double(bees));
+    json.Field("miss", double(host.MissHint()));
+    json.EndObject();
+}
+
+}  // namespace Qorlu

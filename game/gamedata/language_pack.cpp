@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/gamedata/language_pack.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "game/gamedata/language.h"
+#include "framework/pak/pak.h"
+
+namespace Qorlu {
+
+namespace {
+// A list of a few hundred names; anything far larger is damaged.
+constexpr size_t kMaxPictureListBytes = 1u << 20;
+}  // namespace
+
+void LanguagePack::Use(const std::string& newCode) {
+    code = newCode;
+    pictures.clear();
+    std::vector<uint8_t> bytes;
+    if (code == kEnglish || !ReadWholeFile(LanguagePath(code, "data/pictures.txt"), bytes, kMaxPictureListBytes))
+        return;
+    std::string line;
+    for (const uint8_t byte : bytes) {
+        if (byte == '\n' || byte == '\r') {
+            // Only names of pictures: nothing may lead the game out of images/.
+            if (line.rfind("images/", 0) == 0 && line.find("..") == std::string::npos) pictures.insert(line);
+            line.clear();
+        } else {
+            line += char(byte);
+        }
+    }
+}
+
+std::string LanguagePack::File(const std::string& path) const {
+    const std::string own = LanguagePath(code, path);
+    return own != path && FileExists(own) ? own : path;
+}
+
+std::string LanguagePack::Picture(const std::string& name) const {
+    return pictures.count(name) ? LanguagePath(code, name) : name;
+}
+
+}  // namespace Qorlu

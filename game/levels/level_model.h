@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One level's file and the settings its board reads from it. The base file
+// carries the board size, the survival flag and the survival steps; the
+// level-wide settings of a campaign level come from the variant for the
+// player's difficulty. A missing or broken file leaves the defaults.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/xml/xml_node.h"
+#include "game/levels/level_reader.h"
+#include "game/levels/level_timings.h"
+
+namespace Qorlu {
+
+class LevelModel {
+public:
+    LevelModel(std::string basePath, int difficulty);
+    ~LevelModel();
+
+    const std::string& BasePath() const { return basePath; }
+    const std::string& VariantPath() const { return variantPath; }
+    // "12" for level 12, "big" for the big survival board.
+    const std::string& LevelNumberText() const { return levelNumberText; }
+    int LevelNumber() const { return levelNumber; }
+
+    // The few campaign levels that do something of their own, asked by what
+    // they do rather than by their number.
+    // The second level opens with a word on what comes next.
+    bool OpensWithIntroduction() const;
+    // The third level brings the bees, so their hint stands by.
+    bool IntroducesBees() const;
+    // The sixth level hands out the first special spell and says so.
+    bool IntroducesSpecialSpell() const;
+    // The lagoon level: water in front of the fish and a plank at the bottom.
+    bool IsLagoon() const;
+    // The last level of the campaign: its win tells the end of the story.
+    bool EndsCampaign() const;
+    // A solid plank closes the bottom of the field (its own picture, drawn
+    // over the balls).
+    bool HasBottomPlank() const;
+
+    void ReadBoardSize();
+    void ReadSurvive();
+    // Campaign levels only; a missing variant applies nothing.
+    MusicCues LoadLevelSettings(LevelTimings& timings = GlobalLevelTimings());
+    // Moves on to the next survival step (the number advances even when the
+    // file cannot be read, so the step is tried again next time).
+    MusicCues LoadStep(bool first, LevelTimings& timings = GlobalLevelTimings());
+    // The balls a survival level asks for: ten of each colour that has a
+    // basket on its board.
+    void ApplySurvivalNeeds();
+    // bossHitPoints is the boss's when the level has one.
+    void ComputeSpawnRates(int totalNeeded, std::optional<float> bossHitPoints = std::nullopt);
+
+    LevelState state;
+
+private:
+    // The base file is parsed once: a survival board past its last step
+    // looks for the next one every update.
+    const XmlNode* BaseRoot();
+
+    std::string basePath;
+    std::string variantPath;
+    std::string levelNumberText;
+    int levelNumber = 0;
+    bool baseLoaded = false;
+    std::unique_ptr<XmlNode> base;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/physics/death_line.h"
+
+namespace Qorlu {
+namespace {
+
+double deathLine = kDeathLineY;
+
+}  // namespace
+
+double DeathLine() { return deathLine; }
+
+void SetDeathLineForLevel(std::string_view levelNumberText) {
+    deathLine = levelNumberText == "15" ? kShallowDeathLineY : kDeathLineY;
+}
+
+}  // namespace Qorlu

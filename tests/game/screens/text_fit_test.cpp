@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every language stands inside the frame it is written in:
+// the in-level and hall-of-fame dialog pages, the tips, the story pages,
+// the spell book's headers and pages and the win dialog's medal lines,
+// laid out by the game's own wrappers in the pack's own fonts. A line wider
+// than its frame is a word too long for it (the wrappers never cut a word),
+// and too many lines run over the frame's rim or the continue line.
+//
+// Runs on the data pack of the build folder, as the game reads it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/gamedata/book.h"
+#include "game/gamedata/game_texts.h"
+#include "game/gamedata/language.h"
+#include "game/app/dialog_paper.h"
+#include "game/app/paper_note.h"
+#include "game/app/typewriter_layout.h"
+#include "game/xml/xml_file.h"
+#include "game/xml/xml_node.h"
+#include "framework/fonts/font_data.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/imageio/image_loader.h"
+#include "framework/util/codepage.h"
+#include "game/screens/story_screen.h"
+#include "game/screens/text_draw.h"
+
+namespace Qorlu {
+namespace {
+
+const std::string kPack = QORLU_BUILD_DIR;
+
+std::unique_ptr<ImageFont> PackFont(const char* name) {
+    auto data = std::make_shared<FontData>();
+    data->Load(kPack + "/fonts/" + name + ".txt");
+    return std::make_unique<ImageFont>(std::move(data));
+}
+
+int PictureHeight(const std::string& name, int fallback) {
+    const auto image = LoadImageFile(kPack + "/" + name);
+    return image ? image->GetHeight() : fallback;
+}
+
+int PictureWidth(const std::string& name, int fallback) {
+    const auto image = LoadImageFile(kPack + "/" + name);
+    return image ? image->GetWidth() : fallback;
+}
+
+GameTexts TextsOf(const std::string& code) {
+    GameTexts texts;
+    texts.Load(kPack + "/data/gametexts.txt");
+    if (code != kEnglish) texts.LoadOver(kPack + "/" + LanguagePath(code, "data/gametexts.txt"));
+    return texts;
+}
+
+std::string Shown(const std::wstring& text) { return WideToUtf8(text.substr(0, 60)); }
+
+int IntAttrOf(const XmlNode& node, const char* name) {
+    const XmlAttr* attr = node.Attr(name);
+    return attr ? std::atoi(attr->value.c_str()) : 0;
+}
+
+// The fonts and frames the screens write in, read once.
+class TextFit : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        dialogs = PackFont("dialogsFont").release();
+        headline = PackFont("headlinefont").release();
+        small = PackFont("simplefont_small").release();
+        tips = PackFont("tipsFont").release();
+    }
+    static void TearDownTestSuite() {
+        delete dialogs;
+        delete headline;
+        delete small;
+        delete tips;
+    }
+
+    void SetUp() override {
+        // The sanitizer build paints no pack; the plain build always has one.
+        if (!std::filesystem::exists(kPack + "/main.pak")) GTEST_SKIP() << "no data pack in " << kPack;
+        ASSERT_TRUE(std::filesystem::exists(kPack + "/data/gametexts.txt")) << "build the data pack first";
+        ASSERT_GT(dialogs->StringWidth(L"Qorlu"), 0) << "the dialogs font did not load";
+        texts = TextsOf(GetParam());
+        ASSERT_GT(texts.Count(), 0u);
+    }
+
+    // A typewriter page in a parchment frame of the given size: within the
+    // text width, and between the frame's rim and its continue line.
+    void ExpectPageFits(int id, float width, float frameHeight, const std::string& where) {
+        const std::wstring text = texts.Get(id);
+        const TypewriterLayout layout(*dialogs, text, width, false);
+        ExpectLinesWithin(layout, width, where, id, text);
+        const float lines = float(layout.Lines().size());
+        const float top = PageFirstBaseline(0, frameHeight, lines) - float(dialogs->GetAscent());
+        const float bottom = PageFirstBaseline(0, frameHeight, lines) + (lines - 1) * kPageLineSpacing +
+                             float(dialogs->GetDescent());
+        const float nextTop = NextLineBaseline(0, frameHeight) - float(tips->GetAscent());
+        EXPECT_GE(top, kFrameRim) << where << ": text " << id << " rises over the frame's rim: " << Shown(text);
+        EXPECT_LE(bottom, nextTop) << where << ": text " << id << " runs into the continue line: " << Shown(text);
+    }
+
+    void ExpectLinesWithin(const TypewriterLayout& layout, float width, const std::string& where, int id,
+                           const std::wstring& text) {
+        for (const TypewriterLine& line : layout.Lines()) {
+            if (line.words.empty()) continue;
+            const TypewriterWord& last = line.words.back();
+            EXPECT_LE(last.x + CharacterWidths(*dialogs, last.text), width + 0.5f)
+                << where << ": text " << id << " has a word wider than its frame (" << WideToUtf8(last.text)
+                << "): " << Shown(text);
+        }
+    }
+
+    void ExpectLinesFit(Font* font, const std::wstring& text, int width, int id, const std::string& where) {
+        for (const std::wstring& line : FitLines(font, text, width))
+            EXPECT_LE(TextWidth(font, line), width)
+                << where << ": text " << id << " has a line wider than its frame: " << WideToUtf8(line);
+    }
+
+    static constexpr float kFrameRim = 10.0f;
+    static inline ImageFont* dialogs = nullptr;
+    static inline ImageFont* headline = nullptr;
+    static inline ImageFont* small = nullptr;
+    static inline ImageFont* tips = nullptr;
+    GameTexts texts;
+};
+
+TEST_P(TextFit, DialogPages) {
+    const float smallHeight = float(PictureHeight("images/hud/dialogs/dialog_frame", 176));
+    const int bigWidth = PictureWidth("images/hud/dialogs/dialog_frame_02", 700);
+    const float bigHeight = float(PictureHeight("images/hud/dialogs/dialog_frame_02", 260));
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kPack + "/data/dialogs")) {
+        const std::unique_ptr<XmlNode> root = LoadXmlFile(entry.path().string());
+        ASSERT_TRUE(root) << entry.path();
+        const bool big = IntAttrOf(*root, "big_dialog") != 0;
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            const int id = IntAttrOf(*root->ChildAt(i), "text");
+            if (id <= 0) continue;
+            ++pages;
+            ExpectPageFits(id, big ? float(bigWidth) - 2 * kBigPageTextMargin : kPageTextWidth,
+                           big ? bigHeight : smallHeight, entry.path().filename().string());
+        }
+    }
+    EXPECT_GT(pages, 20);
+    // The hall of fame's first visit writes its pages in the small frame.
+    for (const int id : {170, 171}) ExpectPageFits(id, kPageTextWidth, smallHeight, "hall of fame");
+}
+
+TEST_P(TextFit, Tips) {
+    const int width = PictureWidth("images/hud/dialogs/help_frame", 420);
+    const int height = PictureHeight("images/hud/dialogs/help_frame", 110);
+    for (int id = 70; id <= 84; ++id) {
+        if (texts.Get(id).empty() || id == 78 || id == 80 || id == 81 || id == 82 || id == 83) continue;
+        ExpectLinesFit(dialogs, texts.Get(id), width - 2 * kNoteMargin, id, "tip");
+        const int lines = int(FitLines(dialogs, texts.Get(id), width - 2 * kNoteMargin).size());
+        EXPECT_LE(lines * dialogs->GetLineSpacing(), height - 2 * int(kFrameRim))
+            << "tip " << id << " is taller than its frame: " << Shown(texts.Get(id));
+    }
+    for (int id = 300; id <= 303; ++id) {
+        ExpectLinesFit(dialogs, texts.Get(id), width - 2 * kNoteMargin, id, "start tip");
+        const int lines = int(FitLines(dialogs, texts.Get(id), width - 2 * kNoteMargin).size());
+        EXPECT_LE(lines * dialogs->GetLineSpacing(), height - 2 * int(kFrameRim))
+            << "tip " << id << " is taller than its frame: " << Shown(texts.Get(id));
+    }
+}
+
+// The story's text stands in the dark well under the picture (y 394 to the
+// hint's line).
+TEST_P(TextFit, StoryPages) {
+    constexpr float kWellTop = 394.0f;
+    for (const int id : {200, 201, 202, 203, 210, 211, 212}) {
+        const std::wstring text = texts.Get(id);
+        const TypewriterLayout layout(*dialogs, text, CStoryScreen::kTextWidth, true);
+        ExpectLinesWithin(layout, CStoryScreen::kTextWidth, "story", id, text);
+        const int lines = int(layout.Lines().size());
+        const float first = CStoryScreen::FirstBaseline(lines);
+        EXPECT_GE(first - float(dialogs->GetAscent()), kWellTop) << "story text " << id << " rises over the well";
+        EXPECT_LE(first + float(lines - 1) * CStoryScreen::kLineSpacing + float(dialogs->GetDescent()),
+                  CStoryScreen::kHintY - float(tips->GetAscent()))
+            << "story text " << id << " runs into the hint: " << Shown(text);
+    }
+}
+
+// The book's pages: the header within its page, and header and text above
+// the page's bottom edge (y 426 of the book, a rim of 10 left).
+TEST_P(TextFit, BookPages) {
+    constexpr int kPageBottom = 416, kHeaderInset = 20, kNarrowestPage = 206, kFirstBaseline = 220;
+    const Book book = LoadBook(texts, kPack + "/data/book.xml");
+    std::unique_ptr<Font> smallHeadline;
+    ASSERT_FALSE(book.spells.empty());
+    for (const auto* pages : {&book.spells, &book.awards})
+        for (const BookEntry& page : *pages) {
+            // The rule of every screen: a word wider than the page gets the
+            // font at the smaller size.
+            Font* font = FontThatFits(headline, smallHeadline, page.header, kNarrowestPage - kHeaderInset);
+            const std::vector<std::wstring> header = FitLines(font, page.header, kNarrowestPage - kHeaderInset);
+            for (const std::wstring& line : header)
+                EXPECT_LE(TextWidth(font, line), kNarrowestPage - kHeaderInset)
+                    << "book header wider than its page: " << WideToUtf8(line);
+            ExpectLinesFit(dialogs, page.text, kNarrowestPage, 0, "book page");
+            const int lines = int(FitLines(dialogs, page.text, kNarrowestPage).size());
+            const int bottom = kFirstBaseline + int(header.size() - 1) * font->GetLineSpacing() +
+                               (lines - 1) * dialogs->GetLineSpacing() + dialogs->GetDescent();
+            EXPECT_LE(bottom, kPageBottom) << "book page runs off the paper: " << Shown(page.text);
+        }
+}
+
+// Under the awards of the win dialog: a medal's line, at most three lines
+// of the small font between the margins of the 320-pixel dialog.
+TEST_P(TextFit, MedalDescriptions) {
+    constexpr int kWidth = 320 - 2 * 24;
+    for (int id = 1030; id <= 1048; ++id) {
+        ExpectLinesFit(small, texts.Get(id), kWidth, id, "medal");
+        EXPECT_LE(FitLines(small, texts.Get(id), kWidth).size(), 3u)
+            << "medal text " << id << " takes more than three lines: " << Shown(texts.Get(id));
+    }
+}
+
+std::vector<std::string> Codes() {
+    std::vector<std::string> codes;
+    for (const LanguageInfo& info : GameLanguages()) codes.push_back(info.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Codes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace Qorlu
