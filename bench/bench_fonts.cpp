@@ -51,11 +51,14 @@ std::wstring Descriptor(int layers) {
     }
     std::wstring text = L"Define Chars (" + chars + L");\n" + L"CreateHorzSpanRectList Rects (0 0 0 16) (";
     for (int i = 0; i < kGlyphCount; ++i) text += L"12 ";
-    text += L");\nCreateLayer Face; LayerSetImage Face 'atlas.png'; LayerSetImageMap Face Chars Rects;\n"
-            L"LayerSetCharWidths Face Chars (" + widths + L");\nLayerSetAscent Face 13;\n";
+    text +=
+        L");\nCreateLayer Face; LayerSetImage Face 'atlas.png'; LayerSetImageMap Face Chars Rects;\n"
+        L"LayerSetCharWidths Face Chars (" +
+        widths + L");\nLayerSetAscent Face 13;\n";
     if (layers > 1)
-        text += L"CreateLayerFrom Shadow Face; LayerSetOffset Shadow (2 2); LayerSetBaseOrder Shadow -1;\n"
-                L"LayerSetColorMult Shadow (0 0 0 0.6);\n";
+        text +=
+            L"CreateLayerFrom Shadow Face; LayerSetOffset Shadow (2 2); LayerSetBaseOrder Shadow -1;\n"
+            L"LayerSetColorMult Shadow (0 0 0 0.6);\n";
     return text;
 }
 

@@ -81,8 +81,7 @@ void RunAgainstMemcpy(benchmark::State& state, size_t bytes, Op&& op, const std:
     for (int turn = 0; turn < 100 && spent < 400e6; ++turn) {
         spent += QuickestBatch(copy, copiesPerBatch, copyNanos) * copiesPerBatch;
         spent += QuickestBatch(draw, drawsPerBatch, opNanos) * drawsPerBatch;
-        if (peer)
-            spent += QuickestBatch(peerDraw, peerPerBatch, peerNanos) * peerPerBatch;
+        if (peer) spent += QuickestBatch(peerDraw, peerPerBatch, peerNanos) * peerPerBatch;
     }
     state.counters["memcpy_ns"] = copyNanos;
     state.counters["draw_ns"] = opNanos;
@@ -136,17 +135,13 @@ std::unique_ptr<MemoryImage> BallPicture() {
 
 // Argument 0: the ramp sprite above or a ball of the pack.
 std::unique_ptr<MemoryImage> PictureFor(benchmark::State& state) {
-    if (state.range(0) == 0)
-        return Sprite(64);
+    if (state.range(0) == 0) return Sprite(64);
     auto ball = BallPicture();
-    if (!ball)
-        state.SkipWithError("no data pack next to the program");
+    if (!ball) state.SkipWithError("no data pack next to the program");
     return ball;
 }
 
-size_t BytesOf(const MemoryImage& picture) {
-    return size_t(picture.width) * size_t(picture.height) * 4;
-}
+size_t BytesOf(const MemoryImage& picture) { return size_t(picture.width) * size_t(picture.height) * 4; }
 
 void BM_OpaqueBlit800x600(benchmark::State& state) {
     auto screen = Screen();
@@ -160,8 +155,7 @@ BENCHMARK(BM_OpaqueBlit800x600);
 void BM_AlphaBlit64(benchmark::State& state) {
     auto screen = Screen();
     auto sprite = PictureFor(state);
-    if (!sprite)
-        return;
+    if (!sprite) return;
     const bool additive = state.range(1) != 0;
     const bool colourised = state.range(2) != 0;
     Graphics g(screen.get());
@@ -215,12 +209,12 @@ BENCHMARK(BM_AlphaBlit64Fading);
 void BM_Rotated64(benchmark::State& state) {
     auto screen = Screen();
     auto sprite = PictureFor(state);
-    if (!sprite)
-        return;
+    if (!sprite) return;
     Graphics g(screen.get());
     Bench::PixmanPeer pixman(*screen, *sprite);
-    RunAgainstMemcpy(state, BytesOf(*sprite), [&] { g.DrawImageRotated(sprite.get(), 100, 100, 0.7); },
-                     [&] { pixman.Rotated(100, 100, 0.7); });
+    RunAgainstMemcpy(
+        state, BytesOf(*sprite), [&] { g.DrawImageRotated(sprite.get(), 100, 100, 0.7); },
+        [&] { pixman.Rotated(100, 100, 0.7); });
 }
 BENCHMARK(BM_Rotated64)->ArgName("ball")->Arg(0)->Arg(1);
 
@@ -270,7 +264,8 @@ void BM_TexturedTriangles(benchmark::State& state) {
     constexpr int kColumns = 12, kRows = 8;
     auto corner = [&](int i, int j) {
         const float bend = 12.0f * std::sin(float(j) * 0.4f);
-        const uint32_t colour = shared ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(i * 20) << 16 | uint32_t(j * 30) << 8 | 0xC0;
+        const uint32_t colour =
+            shared ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(i * 20) << 16 | uint32_t(j * 30) << 8 | 0xC0;
         return TriVertex(200.0f + 400.0f * float(i) / kColumns + bend, 150.0f + 300.0f * float(j) / kRows,
                          float(i) / kColumns, float(j) / kRows, colour);
     };

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "framework/util/random.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/phys_world.h"
-#include "framework/util/random.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ struct BusyField {
         PhysBody* brick = world.NewStaticBody();
         brick->SetPosition({kFieldOriginX + x, kFieldOriginY + y});
         brick->SetAngle(Rand(100.0f) > 50 ? -std::numbers::pi / 4 : std::numbers::pi / 4);
-        const PhysVec corners[] = {{kHalfWidth, kHalfHeight}, {kHalfWidth, -kHalfHeight}, {-kHalfWidth, -kHalfHeight},
+        const PhysVec corners[] = {{kHalfWidth, kHalfHeight},
+                                   {kHalfWidth, -kHalfHeight},
+                                   {-kHalfWidth, -kHalfHeight},
                                    {-kHalfWidth, kHalfHeight}};
         for (int i = 0; i < 4; ++i) brick->AddSegment(corners[i], corners[(i + 1) % 4], 0.0, 0.0, 10.0);
         bricks.push_back(brick);
@@ -70,7 +72,8 @@ void BM_StepBusyBigBoard(benchmark::State& state) {
     BusyField field(int(state.range(0)));
     for (auto _ : state) field.world.Step(1.0);
     benchmark::DoNotOptimize(field.listener.contacts);
-    state.counters["contacts/step"] = benchmark::Counter(double(field.listener.contacts), benchmark::Counter::kAvgIterations);
+    state.counters["contacts/step"] =
+        benchmark::Counter(double(field.listener.contacts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepBusyBigBoard)->Arg(10)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
@@ -101,6 +104,5 @@ void BM_StepWhileFiveBricksTurn(benchmark::State& state) {
 BENCHMARK(BM_StepWhileFiveBricksTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
 
 BENCHMARK_MAIN();

@@ -2,11 +2,11 @@
 // Mesh animation files from arbitrary text: parsing, then playback in both
 // directions and drawing the mesh.
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"

@@ -5,7 +5,7 @@
 #include "framework/sound/au_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Qorlu::SoundData sound;
-  Qorlu::DecodeAu(data, size, sound);
-  return 0;
+    Qorlu::SoundData sound;
+    Qorlu::DecodeAu(data, size, sound);
+    return 0;
 }

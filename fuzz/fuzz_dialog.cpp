@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/xml/xml_file.h"
 #include "game/dialogs/dialog_file.h"
+#include "game/xml/xml_file.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/xml/xml_file.h"
 #include "game/levels/level_reader.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/phys_world.h"
+#include "game/xml/xml_file.h"
 
 namespace {
 

@@ -17,12 +17,10 @@ namespace {
 
 void ReadEntry(Qorlu::PakInterface& pak, const std::string& name, uint8_t salt) {
     Qorlu::PakFile* file = pak.FOpen(name, "rb");
-    if (!file)
-        return;
+    if (!file) return;
     char buffer[64];
     // A one-byte buffer never reaches the end, as with fgets.
-    while (pak.FGetS(buffer, 2 + salt % (sizeof buffer - 1), file)) {
-    }
+    while (pak.FGetS(buffer, 2 + salt % (sizeof buffer - 1), file)) {}
     pak.FSeek(file, -long(salt), SEEK_END);
     for (int c; (c = pak.FGetC(file)) != EOF;) {
         pak.UnGetC(c, file);
@@ -45,13 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The interface maps files, so the bytes go through an anonymous one.
     static const int fd = memfd_create("fuzz_pak", MFD_CLOEXEC);
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size))
-        return 0;
+    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size)) return 0;
     Qorlu::PakInterface pak;
-    if (pak.AddPakFile(path) != valid)
-        __builtin_trap();
+    if (pak.AddPakFile(path) != valid) __builtin_trap();
     const uint8_t salt = size ? data[size / 2] : 0;
-    for (const Qorlu::PakDirectoryEntry& entry : entries)
-        ReadEntry(pak, entry.name, salt);
+    for (const Qorlu::PakDirectoryEntry& entry : entries) ReadEntry(pak, entry.name, salt);
     return 0;
 }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/profiles/profile_files.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
-#include "game/profiles/profile_files.h"
 
 namespace {
 

@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Qorlu::SettingsStore second;
     second.Parse(written);
-    if (second.Count() != first.Count() || second.Serialize() != written)
-        std::abort();
+    if (second.Count() != first.Count() || second.Serialize() != written) std::abort();
     return 0;
 }

@@ -36,11 +36,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/assembly/board_factory.h"
-#include "game/app/game_app.h"
 #include "bench/memcpy_buffers.h"
-#include "game/field/ball.h"
-#include "game/board/game_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/graphics/graphics.h"
@@ -49,6 +45,10 @@
 #include "framework/platform/headless_backend.h"
 #include "framework/util/random.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/assembly/board_factory.h"
+#include "game/board/game_board.h"
+#include "game/field/ball.h"
 #include "game/profiles/profile_manager.h"
 
 namespace {
@@ -84,16 +84,14 @@ public:
 class Game {
 public:
     static Game* Get() {
-        if (!instance)
-            instance.reset(new Game);
+        if (!instance) instance.reset(new Game);
         return instance->app ? instance.get() : nullptr;
     }
     // Before the program's statics go: the application reaches some of them.
     static void Release() { instance.reset(); }
     ~Game() {
         app.reset();
-        if (!home.empty())
-            std::filesystem::remove_all(home);
+        if (!home.empty()) std::filesystem::remove_all(home);
     }
 
     // A fresh level in play with the field full of balls.
@@ -102,17 +100,13 @@ public:
         SeedRand(11);
         auto* board = dynamic_cast<CGameBoard*>(app->LoadBoard(kLevel, false));
         app->DropOldBoards();
-        if (!board)
-            return nullptr;
-        for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i)
-            app->GetWidgetManager()->UpdateFrame();
+        if (!board) return nullptr;
+        for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i) app->GetWidgetManager()->UpdateFrame();
         Refill(*board, hazards);
-        if (hazards)
-            board->Hazards().FogBurst(400, 250);
+        if (hazards) board->Hazards().FogBurst(400, 250);
         board->StartSlowMotion();
         for (int i = 0; i < kSettleUpdates; ++i) {
-            if (scene == kHazards)
-                WindBackFuses(*board);
+            if (scene == kHazards) WindBackFuses(*board);
             app->GetWidgetManager()->UpdateFrame();
         }
         return board;
@@ -134,15 +128,13 @@ public:
     // Ice and fog balls keep counting down and never burst.
     static void WindBackFuses(CGameBoard& board) {
         for (const auto& ball : board.Balls())
-            if (FuseRunningOut(*ball))
-                ball->fuse += 2.0f;
+            if (FuseRunningOut(*ball)) ball->fuse += 2.0f;
     }
     static const char* HazardKind(const CGameBoard& board, int i) {
         for (const char* kind : {"ice", "fog"}) {
             const bool present = std::any_of(board.Balls().begin(), board.Balls().end(),
                                              [&](const auto& ball) { return ball->kind == kind; });
-            if (!present)
-                return kind;
+            if (!present) return kind;
         }
         return kKinds[i % std::size(kKinds)];
     }
@@ -153,8 +145,7 @@ public:
 private:
     Game() {
         const std::string folder = ProgramFolder();
-        if (chdir(folder.c_str()) != 0 || !std::filesystem::exists("main.pak"))
-            return;
+        if (chdir(folder.c_str()) != 0 || !std::filesystem::exists("main.pak")) return;
         home = std::filesystem::temp_directory_path() / ("qorlu-bench-board-" + std::to_string(getpid()));
         std::filesystem::create_directories(home);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -182,12 +173,9 @@ bool FuseRunningOut(const CGameBoard& board, Scene scene) {
 // Outside the timing: a level that ended is replaced, a thinned-out field
 // is filled again, fuses are wound back.
 CGameBoard* KeepBusy(Game& game, CGameBoard* board, Scene scene) {
-    if (Ended(*board))
-        return game.NewBusyBoard(scene);
-    if (Thinned(*board, scene))
-        Game::Refill(*board, scene != kPlain);
-    if (scene == kHazards)
-        Game::WindBackFuses(*board);
+    if (Ended(*board)) return game.NewBusyBoard(scene);
+    if (Thinned(*board, scene)) Game::Refill(*board, scene != kPlain);
+    if (scene == kHazards) Game::WindBackFuses(*board);
     return board;
 }
 
@@ -212,8 +200,7 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
         balls += long(board->Balls().size());
     }
     state.counters["balls"] = benchmark::Counter(double(balls) / double(state.iterations()));
-    state.counters["x_realtime"] =
-        benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] = benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // CPU time per memcpy of a whole 800 x 600 frame, over a few hundred
@@ -254,8 +241,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         // A frame follows every few updates, as in the game.
         state.PauseTiming();
         board = KeepBusy(*game, board, scene);
-        if (++updates % 3 == 0)
-            game->Update();
+        if (++updates % 3 == 0) game->Update();
         state.ResumeTiming();
         const double start = CpuSeconds();
         Graphics g(screen);
@@ -275,7 +261,8 @@ void Register(long iterations) {
     const std::pair<const char*, Function> rows[] = {{"BM_BusyLevelUpdate", BM_BusyLevelUpdate},
                                                      {"BM_BusyLevelFrame", BM_BusyLevelFrame}};
     for (auto [name, function] : rows) {
-        auto* row = benchmark::RegisterBenchmark(name, function)->DenseRange(kPlain, kFogBursts)->Unit(benchmark::kMicrosecond);
+        auto* row =
+            benchmark::RegisterBenchmark(name, function)->DenseRange(kPlain, kFogBursts)->Unit(benchmark::kMicrosecond);
         if (iterations > 0)
             row->Iterations(iterations);
         else
@@ -304,8 +291,7 @@ long TakeIterations(int& argc, char** argv) {
 int main(int argc, char** argv) {
     Register(TakeIterations(argc, argv));
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Game::Release();

@@ -23,8 +23,8 @@ PixmanPeer::PixmanPeer(Qorlu::MemoryImage& screen, const Qorlu::MemoryImage& spr
     for (uint32_t pixel : sprite.bits) premultiplied.push_back(Premultiply(pixel));
     source = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, premultiplied.data(), width * 4);
     // The screen's alpha is never shown: x8r8g8b8, as a window's pixels are.
-    destination = pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, screen.GetBits(),
-                                           screen.width * 4);
+    destination =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, screen.GetBits(), screen.width * 4);
 }
 
 PixmanPeer::~PixmanPeer() {

@@ -24,8 +24,8 @@
 #include "framework/sound/audio_mixer.h"
 #include "framework/sound/audio_output.h"
 #include "framework/sound/mixer_sound_manager.h"
-#include "framework/sound/sound_loader.h"
 #include "framework/sound/music_interface.h"
+#include "framework/sound/sound_loader.h"
 #include "framework/sound/vorbis_music_interface.h"
 #include "framework/util/codepage.h"
 #include "framework/util/random.h"
@@ -41,8 +41,7 @@ AppBase* gApp = nullptr;
 
 }  // namespace
 
-AppBase::AppBase()
-    : sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }) {
+AppBase::AppBase() : sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }) {
     gApp = this;
     workingDir = ProgramFolder();
     SetString("DIALOG_BUTTON_OK", L"OK");
@@ -60,11 +59,9 @@ AppBase::AppBase()
 
 AppBase::~AppBase() {
     Shutdown();
-    if (loadingThread.joinable())
-        loadingThread.join();
+    if (loadingThread.joinable()) loadingThread.join();
     // Dialogs still registered are the application's to free.
-    while (!dialogMap.empty())
-        CloseDialog(dialogMap.begin()->first, true, true);
+    while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
     nestDepth = 0;
     ProcessDeferredDeletes();
     musicInterface.reset();
@@ -72,17 +69,12 @@ AppBase::~AppBase() {
     audioMixer.reset();
     CrashReport::Uninstall();
     RemoveDemoHome();
-    if (gApp == this)
-        gApp = nullptr;
+    if (gApp == this) gApp = nullptr;
 }
 
-AppBase* AppBase::Get() {
-    return gApp;
-}
+AppBase* AppBase::Get() { return gApp; }
 
-void AppBase::SetPlatform(std::unique_ptr<PlatformBackend> backend) {
-    platform = std::move(backend);
-}
+void AppBase::SetPlatform(std::unique_ptr<PlatformBackend> backend) { platform = std::move(backend); }
 
 Clock& AppBase::GetClock() const {
     static SteadyClock fallback;
@@ -93,16 +85,13 @@ bool AppBase::IsMainThread() const {
     return mainThreadId == std::thread::id() || std::this_thread::get_id() == mainThreadId;
 }
 
-void AppBase::ExitProcess(int code) {
-    std::exit(code);
-}
+void AppBase::ExitProcess(int code) { std::exit(code); }
 
 // --- Life cycle --------------------------------------------------------------
 
 void AppBase::Init() {
     mainThreadId = std::this_thread::get_id();
-    if (shutdown)
-        return;
+    if (shutdown) return;
     if (!platform) {
         ShowFatalError(std::string("No platform backend was set before Init."));
         ExitProcess(1);
@@ -112,16 +101,13 @@ void AppBase::Init() {
     OnBeforeSettingsLoad();
     LoadSettings();
 
-    if (appDataFolder.empty())
-        appDataFolder = AppDataFolderPath(companyName, productName);
+    if (appDataFolder.empty()) appDataFolder = AppDataFolderPath(companyName, productName);
     std::error_code ec;
     std::filesystem::create_directories(appDataFolder, ec);
     RemoveOldSoundCache(appDataFolder);
 
-    if (!commandLineParsed)
-        ParseCommandLine();
-    if (screensaverMode)
-        onlyOneInstance = false;
+    if (!commandLineParsed) ParseCommandLine();
+    if (screensaverMode) onlyOneInstance = false;
 
     if (!ChooseWorkingDir(workingDir) && !workingDir.empty() && chdir(workingDir.c_str()) != 0)
         std::fprintf(stderr, "Cannot change to the folder %s\n", workingDir.c_str());
@@ -132,12 +118,10 @@ void AppBase::Init() {
     SetUpDemo();
 
     instanceLock = std::make_unique<SingleInstance>(productName);
-    if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning)
-        ExitIfAlreadyRunning();
+    if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning) ExitIfAlreadyRunning();
     // Only a start that goes on marks the session open: a refused second
     // start must not leave the running one's settings looking crashed.
-    if (settingsLoaded && !screensaverMode)
-        RegistryWriteInt("InProgress", 1);
+    if (settingsLoaded && !screensaverMode) RegistryWriteInt("InProgress", 1);
     const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
     SeedRand(demoPlayer ? DemoSeed() : uint32_t(GetClock().NowMs()));
@@ -160,8 +144,7 @@ void AppBase::Init() {
     musicInterface.reset(CreateMusicPlayer());
     SetMusicVolume(musicVolume);
 
-    if (screensaverMode)
-        SetCursorKind(11);
+    if (screensaverMode) SetCursorKind(11);
     if (!previousCrashReport.empty())
         ShowMessageBox(productName + " closed unexpectedly last time.\nA crash report was written to\n" +
                            previousCrashReport +
@@ -172,17 +155,14 @@ void AppBase::Init() {
 }
 
 void AppBase::Start() {
-    if (shutdown)
-        return;
-    if (autoStartLoadingThread)
-        StartLoadingThread();
+    if (shutdown) return;
+    if (autoStartLoadingThread) StartLoadingThread();
     platform->ShowWindow(true);
     ResetUpdateClock();
     BeginDemo();
     RunMainLoop();
     ProcessDeferredDeletes();
-    if (loadingThread.joinable())
-        loadingThread.join();
+    if (loadingThread.joinable()) loadingThread.join();
     OnMainLoopDone();
     SaveSettings();
 }
@@ -192,24 +172,18 @@ void AppBase::Shutdown() {
         shutdownFromOtherThread = true;
         return;
     }
-    if (shutdown.exchange(true))
-        return;
+    if (shutdown.exchange(true)) return;
     exitToTop = true;
-    if (instanceLock)
-        instanceLock->StopListening();
+    if (instanceLock) instanceLock->StopListening();
     OnShutdown();
     EndDemo();
-    if (musicInterface)
-        musicInterface->StopAllMusic();
-    if (platform)
-        platform->HideWindow();
-    if (settingsLoaded)
-        SaveSettings();
+    if (musicInterface) musicInterface->StopAllMusic();
+    if (platform) platform->HideWindow();
+    if (settingsLoaded) SaveSettings();
 }
 
 void AppBase::StartLoadingThread() {
-    if (loadingThreadStarted.exchange(true))
-        return;
+    if (loadingThreadStarted.exchange(true)) return;
     yieldMainThread = true;
     loadingThread = std::thread([this] {
         LoadResources();
@@ -221,59 +195,44 @@ void AppBase::StartLoadingThread() {
 }
 
 double AppBase::GetLoadingProgress() {
-    if (loaded)
-        return 1.0;
-    if (!loadingThreadStarted)
-        return 0.0;
+    if (loaded) return 1.0;
+    if (!loadingThreadStarted) return 0.0;
     int count = loadingTaskCount;
-    if (count <= 0)
-        return 0.0;
+    if (count <= 0) return 0.0;
     return std::min(1.0, double(loadingTasksDone) / count);
 }
 
 // --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
-    if (!settingsFileOverride.empty())
-        return settingsFileOverride;
+    if (!settingsFileOverride.empty()) return settingsFileOverride;
     return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
 }
 
 void AppBase::LoadSettings() {
     registryKey = WideToUtf8(GetString("RegistryKey", Utf8ToWide(registryKey)));
     std::string path = GetSettingsPath();
-    if (path.empty())
-        return;
+    if (path.empty()) return;
     settings = SettingsStore(path);
     settings.Load();
     settingsLoaded = true;
 
     int value = 0;
     // Stored numbers are bounded to what this program ever writes.
-    if (settings.ReadInt("MusicVolume", &value))
-        musicVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("SfxVolume", &value))
-        soundVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("Muted", &value))
-        muteCount = std::clamp(value, 0, 1);
-    if (settings.ReadInt("ScreenMode", &value))
-        isWindowed = value == 0;
-    if (settings.ReadInt("PreferredX", &value))
-        preferredX = value;
-    if (settings.ReadInt("PreferredY", &value))
-        preferredY = value;
-    if (settings.ReadInt("CustomCursors", &value))
-        EnableCustomCursors(value != 0);
+    if (settings.ReadInt("MusicVolume", &value)) musicVolume = std::clamp(value, 0, 100) / 100.0;
+    if (settings.ReadInt("SfxVolume", &value)) soundVolume = std::clamp(value, 0, 100) / 100.0;
+    if (settings.ReadInt("Muted", &value)) muteCount = std::clamp(value, 0, 1);
+    if (settings.ReadInt("ScreenMode", &value)) isWindowed = value == 0;
+    if (settings.ReadInt("PreferredX", &value)) preferredX = value;
+    if (settings.ReadInt("PreferredY", &value)) preferredY = value;
+    if (settings.ReadInt("CustomCursors", &value)) EnableCustomCursors(value != 0);
     bool flag = false;
-    if (settings.ReadBool("WaitForVSync", &flag))
-        waitForVSync = flag;
-    if (settings.ReadInt("InProgress", &value))
-        lastShutdownWasClean = value == 0;
+    if (settings.ReadBool("WaitForVSync", &flag)) waitForVSync = flag;
+    if (settings.ReadInt("InProgress", &value)) lastShutdownWasClean = value == 0;
 }
 
 void AppBase::SaveSettings() {
-    if (settings.Path().empty())
-        return;
+    if (settings.Path().empty()) return;
     // Rounded, not cut: 29 read back is 0.29, and 0.29 * 100 falls just short
     // of 29, so cutting would lower the volume by one step on every run.
     settings.WriteInt("MusicVolume", int(std::lround(musicVolume * 100)));
@@ -329,8 +288,7 @@ void AppBase::ParseCommandLine() {
 
 void AppBase::ParseCommandLine(const std::string& text) {
     commandLineParsed = true;
-    for (const CommandLineParam& param : SplitCommandLine(text))
-        HandleCommandLineParam(param.name, param.value);
+    for (const CommandLineParam& param : SplitCommandLine(text)) HandleCommandLineParam(param.name, param.value);
 }
 
 void AppBase::HandleCommandLineParam(const std::string& name, const std::string& value) {
@@ -359,8 +317,7 @@ void AppBase::HandleCommandLineParam(const std::string& name, const std::string&
 }
 
 void AppBase::ExitIfAlreadyRunning() {
-    if (!onlyOneInstance)
-        return;
+    if (!onlyOneInstance) return;
     // The holder either answers (it runs, and comes forward) or is closing
     // down and frees the lock soon: then this start goes on in its place.
     const uint64_t deadline = GetClock().NowMs() + HandOverWaitMs;
@@ -374,10 +331,8 @@ void AppBase::ExitIfAlreadyRunning() {
             ExitProcess(0);
             return;
         }
-        if (instanceLock->Acquire() != SingleInstance::Result::AlreadyRunning)
-            return;
-        if (GetClock().NowMs() >= deadline)
-            break;
+        if (instanceLock->Acquire() != SingleInstance::Result::AlreadyRunning) return;
+        if (GetClock().NowMs() >= deadline) break;
         if (!toldWaiting) {
             std::fprintf(stderr, "%s: waiting for the previous game to finish closing...\n", productName.c_str());
             toldWaiting = true;
@@ -389,8 +344,7 @@ void AppBase::ExitIfAlreadyRunning() {
 }
 
 void AppBase::OnInstanceNotify(int code, int /*data*/) {
-    if (code == 0 && platform)
-        platform->RestoreAndRaise();
+    if (code == 0 && platform) platform->RestoreAndRaise();
 }
 
 // --- String table, message boxes and fatal errors ----------------------------
@@ -400,17 +354,12 @@ std::wstring AppBase::GetString(const std::string& id, const std::wstring& defau
     return it == stringTable.end() ? defaultText : it->second;
 }
 
-void AppBase::SetString(const std::string& id, const std::wstring& text) {
-    stringTable[id] = text;
-}
+void AppBase::SetString(const std::string& id, const std::wstring& text) { stringTable[id] = text; }
 
-void AppBase::BeginSystemPopup() {
-    ++systemPopupDepth;
-}
+void AppBase::BeginSystemPopup() { ++systemPopupDepth; }
 
 void AppBase::EndSystemPopup() {
-    if (systemPopupDepth > 0)
-        --systemPopupDepth;
+    if (systemPopupDepth > 0) --systemPopupDepth;
 }
 
 int AppBase::ShowMessageBox(const std::wstring& text, const std::wstring& caption, int flags) {
@@ -430,13 +379,10 @@ int AppBase::ShowMessageBox(const std::string& text, const std::string& caption,
 }
 
 void AppBase::ShowFatalError(const std::wstring& text) {
-    if (shutdown)
-        return;
+    if (shutdown) return;
     ShowMessageBox(text, GetString("FATAL_ERROR", L"FATAL ERROR"), MB_OK | MB_ICONERROR);
 }
 
-void AppBase::ShowFatalError(const std::string& text) {
-    ShowFatalError(Utf8ToWide(text));
-}
+void AppBase::ShowFatalError(const std::string& text) { ShowFatalError(Utf8ToWide(text)); }
 
 }  // namespace Qorlu

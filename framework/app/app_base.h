@@ -444,7 +444,7 @@ protected:
     bool ctrlDown = false;
     bool altDown = false;
     int mouseButtonsDown = 0;
-    Point gameMouse;           // last mouse position in game coordinates
+    Point gameMouse;  // last mouse position in game coordinates
     bool cursorShownAsImage = false;
     bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented

@@ -43,8 +43,7 @@ constexpr auto kLoadingWait = std::chrono::seconds(120);
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     return ReadDemoFileBytes(path, DemoHeader::kMaxFileBytes);
 }
 
@@ -60,8 +59,7 @@ std::string NextNumberedDemoPath(const std::string& folder, int count) {
         const std::string path = NumberedDemoPath(folder, n);
         std::error_code ec;
         auto time = std::filesystem::last_write_time(path, ec);
-        if (ec)
-            return path;
+        if (ec) return path;
         if (time < oldestTime) {
             oldestTime = time;
             oldest = path;
@@ -74,16 +72,22 @@ std::string DescribeInput(const AppMessage& m) {
     char text[80];
     const char* button = m.button == MouseButton::Left ? "left" : m.button == MouseButton::Right ? "right" : "middle";
     switch (m.kind) {
-    case AppMessageKind::KeyDown: std::snprintf(text, sizeof text, "key down %d", m.key); break;
-    case AppMessageKind::KeyUp: std::snprintf(text, sizeof text, "key up %d", m.key); break;
-    case AppMessageKind::Char: std::snprintf(text, sizeof text, "character %d", m.key); break;
-    case AppMessageKind::MouseDown: std::snprintf(text, sizeof text, "%s button down at %d,%d", button, m.x, m.y); break;
-    case AppMessageKind::MouseUp: std::snprintf(text, sizeof text, "%s button up at %d,%d", button, m.x, m.y); break;
-    case AppMessageKind::MouseWheel: std::snprintf(text, sizeof text, "wheel %d", m.wheelDelta); break;
-    case AppMessageKind::Activate: std::snprintf(text, sizeof text, "%s", m.active ? "window activated" : "window deactivated"); break;
-    case AppMessageKind::Size: std::snprintf(text, sizeof text, "window size request %d", int(m.size)); break;
-    case AppMessageKind::Close: std::snprintf(text, sizeof text, "close request"); break;
-    default: return {};  // moves and ticks would crowd out everything else
+        case AppMessageKind::KeyDown: std::snprintf(text, sizeof text, "key down %d", m.key); break;
+        case AppMessageKind::KeyUp: std::snprintf(text, sizeof text, "key up %d", m.key); break;
+        case AppMessageKind::Char: std::snprintf(text, sizeof text, "character %d", m.key); break;
+        case AppMessageKind::MouseDown:
+            std::snprintf(text, sizeof text, "%s button down at %d,%d", button, m.x, m.y);
+            break;
+        case AppMessageKind::MouseUp:
+            std::snprintf(text, sizeof text, "%s button up at %d,%d", button, m.x, m.y);
+            break;
+        case AppMessageKind::MouseWheel: std::snprintf(text, sizeof text, "wheel %d", m.wheelDelta); break;
+        case AppMessageKind::Activate:
+            std::snprintf(text, sizeof text, "%s", m.active ? "window activated" : "window deactivated");
+            break;
+        case AppMessageKind::Size: std::snprintf(text, sizeof text, "window size request %d", int(m.size)); break;
+        case AppMessageKind::Close: std::snprintf(text, sizeof text, "close request"); break;
+        default: return {};  // moves and ticks would crowd out everything else
     }
     return text;
 }
@@ -109,25 +113,16 @@ std::string AppBase::TakeOverCrashReport(const std::string& path) {
     return crashed ? previous : std::string();
 }
 
-bool AppBase::IsPlayingDemo() const {
-    return demoPlayer != nullptr;
-}
+bool AppBase::IsPlayingDemo() const { return demoPlayer != nullptr; }
 
-bool AppBase::IsRecordingDemo() const {
-    return demoRecorder != nullptr;
-}
+bool AppBase::IsRecordingDemo() const { return demoRecorder != nullptr; }
 
-uint32_t AppBase::DemoSeed() const {
-    return demoPlayer ? demoPlayer->Header().seed : LastRandSeed();
-}
+uint32_t AppBase::DemoSeed() const { return demoPlayer ? demoPlayer->Header().seed : LastRandSeed(); }
 
 std::string AppBase::DemoFilePath(bool recording) const {
-    if (!demoFile.empty())
-        return demoFile;
-    if (recording && demoRecordCount > 0)
-        return NextNumberedDemoPath(appDataFolder, demoRecordCount);
-    if (!recording && demoPlayNumber >= 0)
-        return NumberedDemoPath(appDataFolder, demoPlayNumber);
+    if (!demoFile.empty()) return demoFile;
+    if (recording && demoRecordCount > 0) return NextNumberedDemoPath(appDataFolder, demoRecordCount);
+    if (!recording && demoPlayNumber >= 0) return NumberedDemoPath(appDataFolder, demoPlayNumber);
     return appDataFolder + "demo" + kDemoExtension;
 }
 
@@ -141,8 +136,7 @@ void AppBase::SetUpDemo() {
 void AppBase::SetUpRecording() {
     DemoHeader header;
     header.programVersion = productVersion;
-    if (demoHost)
-        header.dataPackId = demoHost->DemoDataPackId();
+    if (demoHost) header.dataPackId = demoHost->DemoDataPackId();
     if (auto bytes = ReadSmallFile(GetSettingsPath()))
         header.files.emplace_back(kSettingsSnapshotName, std::move(*bytes));
     if (demoHost)
@@ -160,8 +154,7 @@ void AppBase::RefuseDemo(const std::string& why) {
 void AppBase::SetUpPlayback() {
     std::string error;
     std::unique_ptr<DemoPlayer> player = DemoPlayer::Open(DemoFilePath(false), &error);
-    if (!player)
-        return RefuseDemo(error);
+    if (!player) return RefuseDemo(error);
     const DemoHeader& header = player->Header();
     if (demoHost) {
         const std::string ours = demoHost->DemoDataPackId();
@@ -180,8 +173,7 @@ void AppBase::SetUpPlayback() {
     // so that nothing the run saves reaches the player's own files.
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qorlu-demo-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        return RefuseDemo("no private folder could be made for it in " + pattern);
+    if (!mkdtemp(pattern.data())) return RefuseDemo("no private folder could be made for it in " + pattern);
     demoPrivateHome = pattern;
     const std::string dataFolder = demoPrivateHome + "/data/";
     std::error_code ec;
@@ -204,12 +196,10 @@ void AppBase::SetUpPlayback() {
 
 void AppBase::BeginDemo() {
     CrashReport::SetSeed(LastRandSeed());
-    if (!demoRecorder)
-        return;
+    if (!demoRecorder) return;
     DemoHeader& header = demoRecorder->Header();
     header.seed = LastRandSeed();
-    if (demoHost)
-        header.startBoard = demoHost->DemoStartBoard();
+    if (demoHost) header.startBoard = demoHost->DemoStartBoard();
     std::string error;
     const std::string path = DemoFilePath(true);
     if (!demoRecorder->Open(path, &error)) {
@@ -240,8 +230,7 @@ void AppBase::EndDemo() {
 }
 
 void AppBase::RemoveDemoHome() {
-    if (demoPrivateHome.empty())
-        return;
+    if (demoPrivateHome.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(demoPrivateHome, ec);
     demoPrivateHome.clear();
@@ -251,8 +240,7 @@ void AppBase::StopPlayback(const std::string& why, bool damaged) {
     demoPlayer.reset();
     playbackStopReason = why;
     std::fprintf(stderr, "%s\n", why.c_str());
-    if (damaged && platform && !platform->IsHeadless())
-        ShowMessageBox(why, "Demo", MB_OK | MB_ICONWARNING);
+    if (damaged && platform && !platform->IsHeadless()) ShowMessageBox(why, "Demo", MB_OK | MB_ICONWARNING);
     Shutdown();
 }
 
@@ -262,29 +250,27 @@ bool AppBase::RunDemoStep() {
         demoRecorder->FlushIfDue(GetClock().NowMs());
         return false;
     }
-    if (!demoPlayer)
-        return false;
+    if (!demoPlayer) return false;
     const DemoEvent* event = demoPlayer->Peek();
     if (!event) {
         // Damage or a file cut short: the run ends where its input ends.
         EndDemo();
         return false;
     }
-    if (event->update > uint32_t(updateCount) || event->kind == DemoEventKind::LoadingDone)
-        return false;
+    if (event->update > uint32_t(updateCount) || event->kind == DemoEventKind::LoadingDone) return false;
     const DemoEvent due = *event;
     demoPlayer->Pop();
     switch (due.kind) {
-    case DemoEventKind::Message:
-        HandleDeferredMessage(due.message, demoPlayer->Header().formatVersion >= DemoHeader::kFirstGameSpaceVersion);
-        break;
-    case DemoEventKind::MouseInside: ChangeMouseInWindow(due.inside); break;
-    case DemoEventKind::Clipboard: break;  // a read this run did not repeat
-    case DemoEventKind::End: EndDemo(); return false;
-    case DemoEventKind::LoadingDone: break;
+        case DemoEventKind::Message:
+            HandleDeferredMessage(due.message,
+                                  demoPlayer->Header().formatVersion >= DemoHeader::kFirstGameSpaceVersion);
+            break;
+        case DemoEventKind::MouseInside: ChangeMouseInWindow(due.inside); break;
+        case DemoEventKind::Clipboard: break;  // a read this run did not repeat
+        case DemoEventKind::End: EndDemo(); return false;
+        case DemoEventKind::LoadingDone: break;
     }
-    if (!demoPlayer)
-        return false;
+    if (!demoPlayer) return false;
     const DemoEvent* next = demoPlayer->Peek();
     return next && next->update <= uint32_t(updateCount) && next->kind != DemoEventKind::LoadingDone;
 }
@@ -324,16 +310,14 @@ void AppBase::ChangeMouseInWindow(bool inside) {
         demoRecorder->Record(event);
     }
     mouseInWindow = inside;
-    if (!inside)
-        widgetManager->OnMouseExit();
+    if (!inside) widgetManager->OnMouseExit();
     ApplyCursor();
 }
 
 bool AppBase::LoadingFinishesNow() {
     if (demoPlayer) {
         const DemoEvent* event = demoPlayer->Peek();
-        if (!event || event->kind != DemoEventKind::LoadingDone || event->update != uint32_t(updateCount))
-            return false;
+        if (!event || event->kind != DemoEventKind::LoadingDone || event->update != uint32_t(updateCount)) return false;
         const auto giveUp = std::chrono::steady_clock::now() + kLoadingWait;
         while (!loadingThreadCompleted && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -346,8 +330,7 @@ bool AppBase::LoadingFinishesNow() {
         demoPlayer->Pop();
         return true;
     }
-    if (!loadingThreadCompleted)
-        return false;
+    if (!loadingThreadCompleted) return false;
     if (demoRecorder) {
         DemoEvent event;
         event.kind = DemoEventKind::LoadingDone;
@@ -358,8 +341,7 @@ bool AppBase::LoadingFinishesNow() {
 }
 
 void AppBase::RecordClipboardRead(const std::string& text) {
-    if (!demoRecorder)
-        return;
+    if (!demoRecorder) return;
     DemoEvent event;
     event.kind = DemoEventKind::Clipboard;
     event.update = uint32_t(updateCount);
@@ -369,8 +351,7 @@ void AppBase::RecordClipboardRead(const std::string& text) {
 
 std::string AppBase::ClipboardFromDemo() {
     const DemoEvent* event = demoPlayer->Peek();
-    if (!event || event->kind != DemoEventKind::Clipboard)
-        return {};
+    if (!event || event->kind != DemoEventKind::Clipboard) return {};
     std::string text = event->text;
     demoPlayer->Pop();
     return text;

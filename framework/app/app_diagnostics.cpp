@@ -39,8 +39,7 @@ std::string HomeFolder() {
 // XDG_PICTURES_DIR from the environment, else from the user-dirs file
 // (a line XDG_PICTURES_DIR="$HOME/Pictures"); empty when neither has it.
 std::string PicturesFolder() {
-    if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && *env == '/')
-        return env;
+    if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && *env == '/') return env;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string file =
         (config && *config == '/' ? std::string(config) : HomeFolder() + "/.config") + "/user-dirs.dirs";
@@ -50,30 +49,25 @@ std::string PicturesFolder() {
     while (read < kMaxUserDirsBytes && std::getline(in, line)) {
         read += line.size() + 1;
         const std::string key = "XDG_PICTURES_DIR=\"";
-        if (line.compare(0, key.size(), key) != 0 || line.back() != '"')
-            continue;
+        if (line.compare(0, key.size(), key) != 0 || line.back() != '"') continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.compare(0, 5, "$HOME") == 0)
-            value = HomeFolder() + value.substr(5);
-        if (!value.empty() && value[0] == '/')
-            return value;
+        if (value.compare(0, 5, "$HOME") == 0) value = HomeFolder() + value.substr(5);
+        if (!value.empty() && value[0] == '/') return value;
     }
     return {};
 }
 
 uint64_t RealMicroseconds() {
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count());
+    return uint64_t(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 }  // namespace
 
 bool AppBase::HandleDiagnosticKey(const AppMessage& message) {
-    if (message.kind != AppMessageKind::KeyDown && message.kind != AppMessageKind::KeyUp)
-        return false;
-    if (message.key != kKeyF11 && message.key != kKeyF12)
-        return false;
+    if (message.kind != AppMessageKind::KeyDown && message.kind != AppMessageKind::KeyUp) return false;
+    if (message.key != kKeyF11 && message.key != kKeyF12) return false;
     if (message.kind == AppMessageKind::KeyDown) {
         if (message.key == kKeyF11)
             frameOverlayShown = !frameOverlayShown;
@@ -90,16 +84,14 @@ std::string AppBase::ScreenshotFolder() const {
         const std::string folder = pictures + "/" + productName + "/";
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (!ec)
-            return folder;
+        if (!ec) return folder;
     }
     return appDataFolder;
 }
 
 std::string AppBase::TakeScreenshot() {
     MemoryImage* screen = GetScreenImage();
-    if (!screen || screen->bits.empty())
-        return {};
+    if (!screen || screen->bits.empty()) return {};
     const std::string folder = ScreenshotFolder();
     // Named after the local time; a second picture in the same second gets
     // a number instead of overwriting the first.
@@ -132,22 +124,17 @@ bool AppBase::DiagnosticsShown() {
 }
 
 void AppBase::NoteUpdateTime(uint64_t startUs) {
-    if (frameOverlayShown)
-        frameStats.AddUpdate(RealMicroseconds(), uint32_t(RealMicroseconds() - startUs));
+    if (frameOverlayShown) frameStats.AddUpdate(RealMicroseconds(), uint32_t(RealMicroseconds() - startUs));
 }
 
 void AppBase::NoteDrawTime(uint64_t startUs) {
-    if (frameOverlayShown)
-        frameStats.AddDraw(RealMicroseconds(), uint32_t(RealMicroseconds() - startUs));
+    if (frameOverlayShown) frameStats.AddDraw(RealMicroseconds(), uint32_t(RealMicroseconds() - startUs));
 }
 
-uint64_t AppBase::DiagnosticsNowUs() const {
-    return frameOverlayShown ? RealMicroseconds() : 0;
-}
+uint64_t AppBase::DiagnosticsNowUs() const { return frameOverlayShown ? RealMicroseconds() : 0; }
 
 void AppBase::DrawDiagnosticsOnto(MemoryImage& frame) {
-    if (!diagnosticsFont)
-        diagnosticsFont = SysFont::ForScreen("DejaVu Sans Mono", 10);
+    if (!diagnosticsFont) diagnosticsFont = SysFont::ForScreen("DejaVu Sans Mono", 10);
     Graphics g(&frame);
     g.SetFont(diagnosticsFont.get());
     const int lineHeight = diagnosticsFont->GetHeight() + 1;
@@ -170,8 +157,7 @@ void AppBase::DrawDiagnosticsOnto(MemoryImage& frame) {
         frameStats.AddPresent(RealMicroseconds());
         std::string text = FrameStats::Describe(frameStats.Summarise(RealMicroseconds()));
         const std::string extra = DiagnosticsExtraLine();
-        if (!extra.empty())
-            text += "\n" + extra;
+        if (!extra.empty()) text += "\n" + extra;
         box(text, 4, 4, 170);
     }
     if (!noteText.empty()) {

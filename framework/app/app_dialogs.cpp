@@ -38,9 +38,7 @@ void AppBase::AddDialog(int id, Dialog* dialog) {
     }
 }
 
-void AppBase::AddDialog(Dialog* dialog) {
-    AddDialog(dialog->id, dialog);
-}
+void AppBase::AddDialog(Dialog* dialog) { AddDialog(dialog->id, dialog); }
 
 Dialog* AppBase::FindDialog(int id) {
     auto it = dialogMap.find(id);
@@ -49,35 +47,25 @@ Dialog* AppBase::FindDialog(int id) {
 
 bool AppBase::CloseDialog(int id, bool removeWidget, bool deleteWidget) {
     auto it = dialogMap.find(id);
-    if (it == dialogMap.end())
-        return false;
+    if (it == dialogMap.end()) return false;
     Dialog* dialog = it->second;
     dialogMap.erase(it);
-    if (dialog->result == Dialog::kNoResult)
-        dialog->result = 0;
+    if (dialog->result == Dialog::kNoResult) dialog->result = 0;
     dialogList.erase(std::remove(dialogList.begin(), dialogList.end(), dialog), dialogList.end());
-    if (removeWidget || deleteWidget)
-        widgetManager->RemoveChild(dialog);
+    if (removeWidget || deleteWidget) widgetManager->RemoveChild(dialog);
     if (dialog->IsModal()) {
         OnModalClosed();
         widgetManager->RemoveModalBase(dialog);
     }
-    if (deleteWidget)
-        DeleteWidgetLater(dialog);
+    if (deleteWidget) DeleteWidgetLater(dialog);
     return true;
 }
 
-bool AppBase::CloseDialog(int id) {
-    return CloseDialog(id, true, true);
-}
+bool AppBase::CloseDialog(int id) { return CloseDialog(id, true, true); }
 
-bool AppBase::CloseDialog(Dialog* dialog) {
-    return dialog && CloseDialog(dialog->id, true, true);
-}
+bool AppBase::CloseDialog(Dialog* dialog) { return dialog && CloseDialog(dialog->id, true, true); }
 
-int AppBase::GetDialogCount() {
-    return int(dialogMap.size());
-}
+int AppBase::GetDialogCount() { return int(dialogMap.size()); }
 
 void AppBase::OnDialogButtonPress(int dialogId, int buttonId) {
     if (buttonId == Dialog::ID_YES)

@@ -33,34 +33,26 @@ void AppBase::RunMainLoop() {
 bool AppBase::UpdateApp() {
     for (;;) {
         bool updated = false;
-        if (!UpdateAppStep(&updated))
-            return false;
-        if (updated)
-            return true;
+        if (!UpdateAppStep(&updated)) return false;
+        if (updated) return true;
     }
 }
 
 bool AppBase::UpdateAppStep(bool* updated) {
-    if (updated)
-        *updated = false;
-    if (exitToTop)
-        return false;
-    if (updateState == 3)
-        updateState = 0;
+    if (updated) *updated = false;
+    if (exitToTop) return false;
+    if (updateState == 3) updateState = 0;
     ++nestDepth;
     if (updateState == 0) {
         PumpSystemMessages();
         bool demoEventsDue = RunDemoStep();
         AppMessage message;
-        if (messageQueue.Pop(message))
-            HandleQueuedMessage(message);
-        if (messageQueue.Empty() && !demoEventsDue)
-            updateState = 1;
+        if (messageQueue.Pop(message)) HandleQueuedMessage(message);
+        if (messageQueue.Empty() && !demoEventsDue) updateState = 1;
     } else {
         int before = updateCount;
         RunFrameStep(true);
-        if (updated)
-            *updated = updateCount != before;
+        if (updated) *updated = updateCount != before;
     }
     --nestDepth;
     return true;
@@ -72,8 +64,7 @@ void AppBase::ResetUpdateClock() {
 }
 
 bool AppBase::RunFrameStep(bool allowSleep) {
-    if (shutdownFromOtherThread && !shutdown)
-        Shutdown();
+    if (shutdownFromOtherThread && !shutdown) Shutdown();
     Clock& clock = GetClock();
     // A paused game still takes input and draws; it waits a frame time per
     // cycle instead of spinning, and owes no updates for the pause.
@@ -82,8 +73,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 
     uint64_t passStart = clock.NowMs();
     updateTimeAcc = std::min<double>(updateTimeAcc + double(passStart - lastUpdateTick), kMaxUpdateBacklogMs);
-    if (paused)
-        updateTimeAcc = 0;
+    if (paused) updateTimeAcc = 0;
     lastUpdateTick = passStart;
 
     int slept = 0;
@@ -93,8 +83,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
         int maxBatch = int(std::ceil(updateMultiplier * 10));
         bool loadingUnfinished = loadingThreadStarted && !loaded;
         if (!paused && (updatesSinceDraw <= maxBatch || loadingUnfinished) && updateTimeAcc >= interval) {
-            if (TryUpdateFrame())
-                updateState = 2;
+            if (TryUpdateFrame()) updateState = 2;
             hasPendingDraw = true;
         } else {
             drawOrSleep = true;
@@ -115,18 +104,15 @@ bool AppBase::RunFrameStep(bool allowSleep) {
             // A frame held back for the display's pace is drawn after the
             // wait, with whatever the updates meanwhile changed.
             int sleepMs = int(interval - updateTimeAcc);
-            if (presentWaitMs > 0)
-                sleepMs = std::min(sleepMs, presentWaitMs);
+            if (presentWaitMs > 0) sleepMs = std::min(sleepMs, presentWaitMs);
             if (sleepMs >= 1) {
-                if (!allowSleep)
-                    return false;
+                if (!allowSleep) return false;
                 clock.SleepMs(sleepMs);
                 slept = sleepMs;
                 ++sleepCount;
             }
             // Without updates nothing else would ask for the next frame.
-            if (paused)
-                hasPendingDraw = true;
+            if (paused) hasPendingDraw = true;
         }
     }
 
@@ -135,8 +121,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
         int worked = int(clock.NowMs() - passStart) - slept;
         int yieldMs = std::min(2 * worked - slept, MaxYieldSleepMs);
         if (yieldMs > 0) {
-            if (!allowSleep)
-                return false;
+            if (!allowSleep) return false;
             clock.SleepMs(yieldMs);
         }
     }
@@ -147,11 +132,9 @@ bool AppBase::RunFrameStep(bool allowSleep) {
 // Drawing faster than the display refreshes shows nothing more: the
 // updates go on at their own rate, and the frame waits for its turn.
 int AppBase::MsUntilPresentAllowed(uint64_t now) const {
-    if (presentPaceMs <= 0 || framePending)
-        return 0;
+    if (presentPaceMs <= 0 || framePending) return 0;
     int pace = presentPaceMs;
-    if (unattendedPaceMs > pace && now - lastInputTick >= uint64_t(kAttendedMs))
-        pace = unattendedPaceMs;
+    if (unattendedPaceMs > pace && now - lastInputTick >= uint64_t(kAttendedMs)) pace = unattendedPaceMs;
     uint64_t allowed = lastDrawTick + uint64_t(pace);
     return allowed > now ? int(allowed - now) : 0;
 }
@@ -162,8 +145,7 @@ void AppBase::SetUnattendedPace(const void* owner, int paceMs) {
 }
 
 void AppBase::ClearUnattendedPace(const void* owner) {
-    if (owner != unattendedPaceOwner)
-        return;
+    if (owner != unattendedPaceOwner) return;
     unattendedPaceOwner = nullptr;
     unattendedPaceMs = 0;
 }
@@ -182,10 +164,8 @@ bool AppBase::TryUpdateFrame() {
 
 void AppBase::UpdateFrame() {
     ++updateCount;
-    if (!minimized)
-        widgetManager->UpdateFrame();
-    if (musicInterface)
-        musicInterface->Update();
+    if (!minimized) widgetManager->UpdateFrame();
+    if (musicInterface) musicInterface->Update();
     RenderAudioByHand();
     ProcessDeferredDeletes();
 }
@@ -194,8 +174,7 @@ void AppBase::UpdateFrame() {
 // worth of frames at a time, so that sounds end and free their voices exactly
 // as they would with a real device, and runs stay deterministic.
 void AppBase::RenderAudioByHand() {
-    if (!audioMixer || !audioMixer->NeedsManualRender())
-        return;
+    if (!audioMixer || !audioMixer->NeedsManualRender()) return;
     constexpr int kFramesPerUpdate = AudioMixer::kSampleRate / 100;
     int16_t frames[kFramesPerUpdate * AudioMixer::kChannels];
     audioMixer->Render(frames, kFramesPerUpdate);
@@ -210,8 +189,7 @@ bool AppBase::DrawFrame() {
     uint64_t start = clock.NowMs();
     bool drawn = false;
     const uint64_t drawStart = DiagnosticsNowUs();
-    if (!minimized && platform && platform->GetScreenImage())
-        drawn = widgetManager->DrawScreen();
+    if (!minimized && platform && platform->GetScreenImage()) drawn = widgetManager->DrawScreen();
     NoteDrawTime(drawStart);
     // A frame drawn while presenting was held back still has to be shown.
     framePending = framePending || drawn;
@@ -226,8 +204,7 @@ bool AppBase::DrawFrame() {
         drawTimeMs += drawn_at - start;
         if (waitForVSync && isWindowed && platform) {
             uint64_t due = lastDrawTick + uint64_t(platform->GetRefreshIntervalMs());
-            if (due > drawn_at)
-                clock.SleepMs(int(due - drawn_at));
+            if (due > drawn_at) clock.SleepMs(int(due - drawn_at));
         }
         uint64_t presentStart = clock.NowMs();
         RepaintNow(nullptr);
@@ -238,8 +215,7 @@ bool AppBase::DrawFrame() {
         lastDrawTick = now;
         if (loadingThreadStarted && !loadingThreadCompleted) {
             nextDrawTick += std::max<uint64_t>(now - start, 15) + 35;
-            if (nextDrawTick < now)
-                nextDrawTick = now;
+            if (nextDrawTick < now) nextDrawTick = now;
         } else {
             nextDrawTick = now;
         }
@@ -254,11 +230,9 @@ bool AppBase::DrawFrame() {
 }
 
 void AppBase::RepaintNow(const Rect* /*area*/) {
-    if (!initialized || !platform || closing)
-        return;
+    if (!initialized || !platform || closing) return;
     MemoryImage* screen = platform->GetScreenImage();
-    if (!screen)
-        return;
+    if (!screen) return;
     cursorDirty = false;
     const bool diagnostics = DiagnosticsShown();
     if (!cursorShownAsImage && !diagnostics) {
@@ -267,13 +241,10 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     }
     // The cursor and the diagnostics go onto a copy: the screen image keeps only what the
     // widgets drew, since they redraw nothing that is not dirty.
-    if (!cursorFrame)
-        cursorFrame = std::make_unique<MemoryImage>();
+    if (!cursorFrame) cursorFrame = std::make_unique<MemoryImage>();
     cursorFrame->SetBits(screen->GetBits(), screen->width, screen->height, false);
-    if (cursorShownAsImage)
-        DrawCursorOnto(*cursorFrame);
-    if (diagnostics)
-        DrawDiagnosticsOnto(*cursorFrame);
+    if (cursorShownAsImage) DrawCursorOnto(*cursorFrame);
+    if (diagnostics) DrawDiagnosticsOnto(*cursorFrame);
     PresentChanges(*cursorFrame);
 }
 
@@ -290,12 +261,10 @@ void AppBase::PresentChanges(MemoryImage& frame) {
 // --- Deferred deletion -------------------------------------------------------
 
 void AppBase::DeleteWidgetLater(Widget* w) {
-    if (!w)
-        return;
+    if (!w) return;
     // Queuing a widget twice must not delete it twice.
     for (const auto& entry : deferredDeletes)
-        if (entry.second == w)
-            return;
+        if (entry.second == w) return;
     deferredDeletes.emplace_back(nestDepth, w);
 }
 
@@ -303,12 +272,10 @@ void AppBase::ProcessDeferredDeletes() {
     std::vector<Widget*> due;
     auto keep = std::stable_partition(deferredDeletes.begin(), deferredDeletes.end(),
                                       [this](const auto& entry) { return entry.first < nestDepth; });
-    for (auto it = keep; it != deferredDeletes.end(); ++it)
-        due.push_back(it->second);
+    for (auto it = keep; it != deferredDeletes.end(); ++it) due.push_back(it->second);
     deferredDeletes.erase(keep, deferredDeletes.end());
     // A destructor may queue further widgets; they wait for the next pass.
-    for (Widget* w : due)
-        delete w;
+    for (Widget* w : due) delete w;
 }
 
 }  // namespace Qorlu

@@ -14,75 +14,57 @@
 namespace Qorlu {
 
 MusicInterface* AppBase::CreateMusicPlayer() {
-    if (noSound)
-        return new MusicInterface();
+    if (noSound) return new MusicInterface();
     return new VorbisMusicInterface(audioMixer);
 }
 
 void AppBase::PlaySound(int id) {
-    if (!soundManager)
-        return;
-    if (SoundInstance* sound = soundManager->GetSoundInstance(id))
-        sound->Play(false, true);
+    if (!soundManager) return;
+    if (SoundInstance* sound = soundManager->GetSoundInstance(id)) sound->Play(false, true);
 }
 
 void AppBase::PlaySound(int id, int pan) {
-    if (!soundManager)
-        return;
+    if (!soundManager) return;
     if (SoundInstance* sound = soundManager->GetSoundInstance(id)) {
         sound->SetPan(pan);
         sound->Play(false, true);
     }
 }
 
-double AppBase::GetSoundMasterVolume() {
-    return soundManager ? soundManager->GetMasterVolume() : 1.0;
-}
+double AppBase::GetSoundMasterVolume() { return soundManager ? soundManager->GetMasterVolume() : 1.0; }
 
-double AppBase::GetMusicVolume() {
-    return musicVolume;
-}
+double AppBase::GetMusicVolume() { return musicVolume; }
 
-double AppBase::GetSoundVolume() {
-    return soundVolume;
-}
+double AppBase::GetSoundVolume() { return soundVolume; }
 
-bool AppBase::IsMuted() {
-    return muteCount > 0;
-}
+bool AppBase::IsMuted() { return muteCount > 0; }
 
 void AppBase::SetSoundMasterVolume(double volume) {
     soundVolume = volume;
-    if (soundManager)
-        soundManager->SetMasterVolume(volume);
+    if (soundManager) soundManager->SetMasterVolume(volume);
 }
 
 void AppBase::SetMusicVolume(double volume) {
     musicVolume = volume;
-    if (musicInterface)
-        musicInterface->SetVolume(IsMuted() ? 0.0 : volume);
+    if (musicInterface) musicInterface->SetVolume(IsMuted() ? 0.0 : volume);
 }
 
 void AppBase::SetSoundVolume(double volume) {
     soundVolume = volume;
-    if (soundManager)
-        soundManager->SetVolume(IsMuted() ? 0.0 : volume);
+    if (soundManager) soundManager->SetVolume(IsMuted() ? 0.0 : volume);
 }
 
 void AppBase::Mute(bool automatic) {
     ++muteCount;
-    if (automatic)
-        ++autoMuteCount;
+    if (automatic) ++autoMuteCount;
     SetSoundVolume(soundVolume);
-    if (musicInterface)
-        musicInterface->SetVolume(0.0);
+    if (musicInterface) musicInterface->SetVolume(0.0);
 }
 
 void AppBase::Unmute(bool automatic) {
     if (muteCount > 0) {
         --muteCount;
-        if (automatic && autoMuteCount > 0)
-            --autoMuteCount;
+        if (automatic && autoMuteCount > 0) --autoMuteCount;
     }
     SetSoundVolume(soundVolume);
     SetMusicVolume(musicVolume);
@@ -116,8 +98,7 @@ std::unique_ptr<MemoryImage> AppBase::CopyImage(Image* image, const Rect& area) 
 
 void AppBase::MirrorImage(MemoryImage* image) {
     uint32_t* bits = image->GetBits();
-    if (!bits)
-        return;
+    if (!bits) return;
     for (int y = 0; y < image->height; ++y)
         std::reverse(bits + size_t(y) * image->width, bits + size_t(y + 1) * image->width);
     image->BitsChanged();

@@ -30,8 +30,8 @@ enum class SizeRequest { Restore, Minimize, Maximize };
 
 struct AppMessage {
     AppMessageKind kind = AppMessageKind::Timer;
-    int key = 0;          // key messages: Windows-style virtual key code; Char: one UTF-16 unit
-    int x = 0;            // mouse messages: window coordinates; Move: window position
+    int key = 0;  // key messages: Windows-style virtual key code; Char: one UTF-16 unit
+    int x = 0;    // mouse messages: window coordinates; Move: window position
     int y = 0;
     MouseButton button = MouseButton::Left;
     bool doubleClick = false;

@@ -20,22 +20,20 @@ std::string HomeFolder() {
 std::string XdgFolder(const char* variable, const char* fallbackBelowHome) {
     const char* value = std::getenv(variable);
     // The XDG rules ignore relative paths.
-    if (value && value[0] == '/')
-        return value;
+    if (value && value[0] == '/') return value;
     return HomeFolder() + fallbackBelowHome;
 }
 
 bool IsSafeFolderName(const std::string& part) {
-    if (part.empty() || part == "." || part == "..")
-        return false;
-    return std::none_of(part.begin(), part.end(), [](char c) { return c == '/' || static_cast<unsigned char>(c) < 0x20; });
+    if (part.empty() || part == "." || part == "..") return false;
+    return std::none_of(part.begin(), part.end(),
+                        [](char c) { return c == '/' || static_cast<unsigned char>(c) < 0x20; });
 }
 
 std::string ProductFolderBelow(std::string path, const std::string& companyName, const std::string& productName) {
     path += "/";
     for (const std::string& name : {companyName, productName}) {
-        if (name.empty())
-            continue;
+        if (name.empty()) continue;
         path += IsSafeFolderName(name) ? name : std::string("_");
         path += "/";
     }
@@ -49,8 +47,7 @@ std::string SettingsFilePath(const std::string& registryKey) {
     std::string part;
     for (char c : registryKey + '\\') {
         if (c == '\\' || c == '/') {
-            if (!IsSafeFolderName(part))
-                return {};
+            if (!IsSafeFolderName(part)) return {};
             parts.push_back(part);
             part.clear();
         } else {
@@ -58,8 +55,7 @@ std::string SettingsFilePath(const std::string& registryKey) {
         }
     }
     std::string path = XdgFolder("XDG_CONFIG_HOME", "/.config");
-    for (const std::string& p : parts)
-        path += "/" + p;
+    for (const std::string& p : parts) path += "/" + p;
     return path + "/settings.ini";
 }
 
@@ -74,8 +70,7 @@ std::string AppCacheFolderPath(const std::string& companyName, const std::string
 std::string ProgramFolder() {
     char buffer[4096];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return ".";
+    if (n <= 0) return ".";
     std::string path(buffer, size_t(n));
     size_t slash = path.rfind('/');
     return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
@@ -85,11 +80,9 @@ std::string DataFolderBeside(const std::string& programFolder, const std::string
                              const std::string& installedRelative) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(fs::path(programFolder) / marker, ec) || installedRelative.empty())
-        return programFolder;
+    if (fs::exists(fs::path(programFolder) / marker, ec) || installedRelative.empty()) return programFolder;
     std::string installed = (fs::path(programFolder) / installedRelative).lexically_normal().string();
-    if (installed.size() > 1 && installed.back() == '/')
-        installed.pop_back();
+    if (installed.size() > 1 && installed.back() == '/') installed.pop_back();
     return installed;
 }
 

@@ -26,9 +26,9 @@ constexpr uint64_t UrlFailedWhenActiveMs = 12000;
 
 int ButtonBit(MouseButton b) {
     switch (b) {
-    case MouseButton::Left: return 1;
-    case MouseButton::Right: return 2;
-    case MouseButton::Middle: return 4;
+        case MouseButton::Left: return 1;
+        case MouseButton::Right: return 2;
+        case MouseButton::Middle: return 4;
     }
     return 0;
 }
@@ -38,48 +38,38 @@ int ButtonBit(MouseButton b) {
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
-    if (systemPopupDepth > 0 || HandleDiagnosticKey(incoming))
-        return;
+    if (systemPopupDepth > 0 || HandleDiagnosticKey(incoming)) return;
     AppMessage message = incoming;
     if (message.kind == AppMessageKind::KeyDown || message.kind == AppMessageKind::KeyUp) {
         bool down = message.kind == AppMessageKind::KeyDown;
-        if (message.key == KEYCODE_CONTROL)
-            ctrlDown = down;
-        if (message.key == KEYCODE_MENU)
-            altDown = down;
+        if (message.key == KEYCODE_CONTROL) ctrlDown = down;
+        if (message.key == KEYCODE_MENU) altDown = down;
     }
     message.ctrl = ctrlDown;
     message.alt = altDown;
     // From the moment a close is asked for, a later start must not be handed
     // over to this game: it may be gone before the start's notify is read.
-    if (message.kind == AppMessageKind::Close && instanceLock)
-        instanceLock->StopListening();
+    if (message.kind == AppMessageKind::Close && instanceLock) instanceLock->StopListening();
 
     if (message.kind == AppMessageKind::KeyDown) {
-        if (OnRawKeyDown(message.key, ctrlDown, altDown))
-            return;
+        if (OnRawKeyDown(message.key, ctrlDown, altDown)) return;
         if (altDown && message.key == KEYCODE_F4) {
-            if (instanceLock)
-                instanceLock->StopListening();
+            if (instanceLock) instanceLock->StopListening();
             messageQueue.Push(message);
             messageQueue.Push(AppMessage::Close());
             return;
         }
     } else if (message.kind == AppMessageKind::Char) {
-        if (altDown && IsAltKeyReserved(message.key))
-            return;
+        if (altDown && IsAltKeyReserved(message.key)) return;
     }
     messageQueue.Push(message);
 }
 
-bool AppBase::IsAltKeyReserved(int ch) {
-    return ch == '\r' || ch == 'r' || ch == 'R';
-}
+bool AppBase::IsAltKeyReserved(int ch) { return ch == '\r' || ch == 'r' || ch == 'R'; }
 
 void AppBase::OnRepaintRequest() {
     presentWhole = true;
-    if (initialized)
-        RepaintNow(nullptr);
+    if (initialized) RepaintNow(nullptr);
 }
 
 void AppBase::OnViewportChanged() {
@@ -89,39 +79,35 @@ void AppBase::OnViewportChanged() {
 }
 
 void AppBase::ApplyMouseMapping() {
-    if (platform)
-        widgetManager->SetMouseMapping(platform->GetViewport(), Rect(0, 0, width, height));
+    if (platform) widgetManager->SetMouseMapping(platform->GetViewport(), Rect(0, 0, width, height));
 }
 
 void AppBase::PumpSystemMessages() {
-    if (platform)
-        platform->PumpEvents(*this);
+    if (platform) platform->PumpEvents(*this);
     uint64_t now = GetClock().NowMs();
     if (now - lastTimerTick >= uint64_t(std::max(frameTime, 1))) {
         lastTimerTick = now;
         OnWindowMessage(AppMessage::Timer());
     }
-    if (instanceLock && !shutdown)
-        instanceLock->Poll([this](int code, int data) { OnInstanceNotify(code, data); });
+    if (instanceLock && !shutdown) instanceLock->Poll([this](int code, int data) { OnInstanceNotify(code, data); });
 }
 
 // --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
     switch (m.kind) {
-    case AppMessageKind::KeyDown:
-    case AppMessageKind::KeyUp:
-    case AppMessageKind::Char:
-    case AppMessageKind::MouseMove:
-    case AppMessageKind::MouseDown:
-    case AppMessageKind::MouseUp:
-    case AppMessageKind::MouseWheel: lastInputTick = GetClock().NowMs(); break;
-    default: break;
+        case AppMessageKind::KeyDown:
+        case AppMessageKind::KeyUp:
+        case AppMessageKind::Char:
+        case AppMessageKind::MouseMove:
+        case AppMessageKind::MouseDown:
+        case AppMessageKind::MouseUp:
+        case AppMessageKind::MouseWheel: lastInputTick = GetClock().NowMs(); break;
+        default: break;
     }
     auto mapMouse = [this, &m, inGameSpace] {
         Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
-        if (cursorShownAsImage && !(p == gameMouse))
-            cursorDirty = true;
+        if (cursorShownAsImage && !(p == gameMouse)) cursorDirty = true;
         gameMouse = p;
         widgetManager->OnMousePosition(p.x, p.y);
         if (!mouseInWindow) {
@@ -132,146 +118,122 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
     };
 
     switch (m.kind) {
-    case AppMessageKind::KeyDown:
-        if (m.key == KEYCODE_RETURN && m.alt && !windowedRefused && !fullscreenRefused) {
-            SwitchScreenMode(!isWindowed);
-            for (int key = 0; key < WidgetManager::kKeyCount; ++key)
-                widgetManager->keyDown[key] = false;
-            ctrlDown = altDown = false;
-        } else if (m.key == 'D' && m.ctrl && m.alt) {
-            debugKeysEnabled = !debugKeysEnabled;
-        } else if (!(debugKeysEnabled && OnDebugKey(m.key))) {
-            widgetManager->OnKeyDown(m.key);
+        case AppMessageKind::KeyDown:
+            if (m.key == KEYCODE_RETURN && m.alt && !windowedRefused && !fullscreenRefused) {
+                SwitchScreenMode(!isWindowed);
+                for (int key = 0; key < WidgetManager::kKeyCount; ++key) widgetManager->keyDown[key] = false;
+                ctrlDown = altDown = false;
+            } else if (m.key == 'D' && m.ctrl && m.alt) {
+                debugKeysEnabled = !debugKeysEnabled;
+            } else if (!(debugKeysEnabled && OnDebugKey(m.key))) {
+                widgetManager->OnKeyDown(m.key);
+            }
+            break;
+        case AppMessageKind::KeyUp: widgetManager->OnKeyUp(m.key); break;
+        case AppMessageKind::Char: widgetManager->OnChar(wchar_t(m.key)); break;
+        case AppMessageKind::MouseMove: mapMouse(); break;
+        case AppMessageKind::MouseDown: {
+            Point p = mapMouse();
+            if (platform) platform->CaptureMouse(true);
+            mouseButtonsDown |= ButtonBit(m.button);
+            int code = m.button == MouseButton::Middle ? 3 : (m.doubleClick ? 2 : 1);
+            if (m.button == MouseButton::Right) code = -code;
+            widgetManager->OnMouseDown(p.x, p.y, code);
+            break;
         }
-        break;
-    case AppMessageKind::KeyUp:
-        widgetManager->OnKeyUp(m.key);
-        break;
-    case AppMessageKind::Char:
-        widgetManager->OnChar(wchar_t(m.key));
-        break;
-    case AppMessageKind::MouseMove:
-        mapMouse();
-        break;
-    case AppMessageKind::MouseDown: {
-        Point p = mapMouse();
-        if (platform)
-            platform->CaptureMouse(true);
-        mouseButtonsDown |= ButtonBit(m.button);
-        int code = m.button == MouseButton::Middle ? 3 : (m.doubleClick ? 2 : 1);
-        if (m.button == MouseButton::Right)
-            code = -code;
-        widgetManager->OnMouseDown(p.x, p.y, code);
-        break;
-    }
-    case AppMessageKind::MouseUp: {
-        Point p = mapMouse();
-        mouseButtonsDown &= ~ButtonBit(m.button);
-        if (mouseButtonsDown == 0 && platform)
-            platform->CaptureMouse(false);
-        int code = m.button == MouseButton::Left ? 1 : m.button == MouseButton::Right ? -1 : 3;
-        widgetManager->OnMouseUp(p.x, p.y, code);
-        break;
-    }
-    case AppMessageKind::MouseWheel:
-        widgetManager->OnMouseWheel(m.wheelDelta / 120);
-        break;
-    case AppMessageKind::Timer: {
-        uint64_t now = GetClock().NowMs();
-        if (!urlBeingOpened.empty()) {
-            if (now - urlLastTimerTick > UrlTimerGapMs)
-                urlTimerRunStart = now;
-            urlLastTimerTick = now;
-            if (now - urlTimerRunStart > UrlSettleMs) {
-                uint64_t waited = now - urlOpenTick;
-                std::string url = urlBeingOpened;
-                if (!active && waited > UrlDoneWhenInactiveMs) {
-                    urlBeingOpened.clear();
-                    OnOpenUrlDone(url);
-                    if (shutdownAfterUrl)
-                        Shutdown();
-                } else if (active && waited > UrlFailedWhenActiveMs) {
-                    urlBeingOpened.clear();
-                    OnOpenUrlFailed(url);
+        case AppMessageKind::MouseUp: {
+            Point p = mapMouse();
+            mouseButtonsDown &= ~ButtonBit(m.button);
+            if (mouseButtonsDown == 0 && platform) platform->CaptureMouse(false);
+            int code = m.button == MouseButton::Left ? 1 : m.button == MouseButton::Right ? -1 : 3;
+            widgetManager->OnMouseUp(p.x, p.y, code);
+            break;
+        }
+        case AppMessageKind::MouseWheel: widgetManager->OnMouseWheel(m.wheelDelta / 120); break;
+        case AppMessageKind::Timer: {
+            uint64_t now = GetClock().NowMs();
+            if (!urlBeingOpened.empty()) {
+                if (now - urlLastTimerTick > UrlTimerGapMs) urlTimerRunStart = now;
+                urlLastTimerTick = now;
+                if (now - urlTimerRunStart > UrlSettleMs) {
+                    uint64_t waited = now - urlOpenTick;
+                    std::string url = urlBeingOpened;
+                    if (!active && waited > UrlDoneWhenInactiveMs) {
+                        urlBeingOpened.clear();
+                        OnOpenUrlDone(url);
+                        if (shutdownAfterUrl) Shutdown();
+                    } else if (active && waited > UrlFailedWhenActiveMs) {
+                        urlBeingOpened.clear();
+                        OnOpenUrlFailed(url);
+                    }
                 }
             }
+            int x = 0;
+            int y = 0;
+            bool inside = platform && platform->GetMouseInWindow(&x, &y);
+            if (inside != mouseInWindow) ChangeMouseInWindow(inside);
+            break;
         }
-        int x = 0;
-        int y = 0;
-        bool inside = platform && platform->GetMouseInWindow(&x, &y);
-        if (inside != mouseInWindow)
-            ChangeMouseInWindow(inside);
-        break;
-    }
-    case AppMessageKind::Activate:
-        active = m.active;
-        UpdateFocus();
-        if (active && !isWindowed)
-            widgetManager->InvalidateAll();
-        if (!active && !urlBeingOpened.empty()) {
-            std::string url = urlBeingOpened;
-            urlBeingOpened.clear();
-            OnOpenUrlDone(url);
-            if (shutdownAfterUrl)
-                Shutdown();
-        }
-        break;
-    case AppMessageKind::Size: {
-        bool nowMinimized = m.size == SizeRequest::Minimize;
-        if (nowMinimized != minimized) {
-            minimized = nowMinimized;
-            if (minimized) {
-                if (muteOnLostFocus)
-                    Mute(true);
-            } else {
-                if (muteOnLostFocus)
-                    Unmute(true);
-                widgetManager->InvalidateAll();
+        case AppMessageKind::Activate:
+            active = m.active;
+            UpdateFocus();
+            if (active && !isWindowed) widgetManager->InvalidateAll();
+            if (!active && !urlBeingOpened.empty()) {
+                std::string url = urlBeingOpened;
+                urlBeingOpened.clear();
+                OnOpenUrlDone(url);
+                if (shutdownAfterUrl) Shutdown();
             }
+            break;
+        case AppMessageKind::Size: {
+            bool nowMinimized = m.size == SizeRequest::Minimize;
+            if (nowMinimized != minimized) {
+                minimized = nowMinimized;
+                if (minimized) {
+                    if (muteOnLostFocus) Mute(true);
+                } else {
+                    if (muteOnLostFocus) Unmute(true);
+                    widgetManager->InvalidateAll();
+                }
+            }
+            UpdateFocus();
+            if (m.size == SizeRequest::Maximize && isWindowed) SwitchScreenMode(false);
+            break;
         }
-        UpdateFocus();
-        if (m.size == SizeRequest::Maximize && isWindowed)
-            SwitchScreenMode(false);
-        break;
-    }
-    case AppMessageKind::Move:
-        if (isWindowed && !minimized) {
-            preferredX = m.x;
-            preferredY = m.y;
-        }
-        break;
-    case AppMessageKind::DisplayChange:
-        widgetManager->SysColorsChangedTree();
-        widgetManager->InvalidateAll();
-        break;
-    case AppMessageKind::Close:
-        if (ConfirmClose()) {
-            userClosedWindow = true;
-            Shutdown();
-        } else if (instanceLock) {
-            instanceLock->Listen();  // the player stays
-        }
-        break;
+        case AppMessageKind::Move:
+            if (isWindowed && !minimized) {
+                preferredX = m.x;
+                preferredY = m.y;
+            }
+            break;
+        case AppMessageKind::DisplayChange:
+            widgetManager->SysColorsChangedTree();
+            widgetManager->InvalidateAll();
+            break;
+        case AppMessageKind::Close:
+            if (ConfirmClose()) {
+                userClosedWindow = true;
+                Shutdown();
+            } else if (instanceLock) {
+                instanceLock->Listen();  // the player stays
+            }
+            break;
     }
 }
 
 void AppBase::UpdateFocus() {
     bool focus = active && !minimized;
-    if (focus == hasFocus)
-        return;
+    if (focus == hasFocus) return;
     hasFocus = focus;
     if (focus) {
-        if (muteOnLostFocus)
-            Unmute(true);
+        if (muteOnLostFocus) Unmute(true);
         widgetManager->OnAppFocusGained();
         OnAppFocusGained();
     } else {
-        if (muteOnLostFocus)
-            Mute(true);
+        if (muteOnLostFocus) Mute(true);
         widgetManager->OnAppFocusLost();
         OnAppFocusLost();
-        if (platform)
-            platform->CaptureMouse(false);
+        if (platform) platform->CaptureMouse(false);
         mouseButtonsDown = 0;
         widgetManager->ReleasePressedWidget();
     }
@@ -295,12 +257,10 @@ void AppBase::CreateMainWindow() {
         }
         std::string error;
         WindowResult result = platform->CreateWindow(params, &error);
-        if (result == WindowResult::Ok)
-            break;
+        if (result == WindowResult::Ok) break;
         if (result == WindowResult::ColorDepthUnsuitable && isWindowed) {
             if (fullscreenRefused) {
-                ShowFatalError(
-                    GetString("PLEASE_SET_COLOR_DEPTH", L"Please set your desktop color depth to 16 bit."));
+                ShowFatalError(GetString("PLEASE_SET_COLOR_DEPTH", L"Please set your desktop color depth to 16 bit."));
                 ExitProcess(1);
             }
             windowedRefused = true;
@@ -330,41 +290,30 @@ void AppBase::CreateMainWindow() {
 void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) {
     // A recorded Alt+Enter or options change is the recorder's screen, not
     // the viewer's: playback leaves the window as the viewer has it.
-    if (demoPlayer)
-        return;
+    if (demoPlayer) return;
     // The software renderer has no accelerated mode to apply.
-    if (windowedRefused)
-        windowed = false;
-    if (windowed == isWindowed && !force)
-        return;
+    if (windowedRefused) windowed = false;
+    if (windowed == isWindowed && !force) return;
     isWindowed = windowed;
     CreateMainWindow();
     platform->ShowWindow(urlBeingOpened.empty());
-    if (soundManager)
-        soundManager->SetCooperativeWindow(nullptr, isWindowed);
+    if (soundManager) soundManager->SetCooperativeWindow(nullptr, isWindowed);
     ResetUpdateClock();
 }
 
-void AppBase::SwitchScreenMode(bool windowed) {
-    SwitchScreenMode(windowed, false, false);
-}
+void AppBase::SwitchScreenMode(bool windowed) { SwitchScreenMode(windowed, false, false); }
 
-void AppBase::SwitchScreenMode() {
-    SwitchScreenMode(isWindowed, false, true);
-}
+void AppBase::SwitchScreenMode() { SwitchScreenMode(isWindowed, false, true); }
 
 void AppBase::HideAndClose() {
-    if (musicInterface)
-        musicInterface->SetVolume(0);
-    if (platform)
-        platform->HideWindow();
+    if (musicInterface) musicInterface->SetVolume(0);
+    if (platform) platform->HideWindow();
     closing = true;
     ApplyCursor();
 }
 
 bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
-    if (!urlBeingOpened.empty() && url == urlBeingOpened)
-        return true;
+    if (!urlBeingOpened.empty() && url == urlBeingOpened) return true;
     // A played-back click on a link must not open the viewer's browser: the
     // run goes on as if it had, and the recorded focus change ends it.
     const bool opened = demoPlayer || (platform && platform->OpenUrl(url));
@@ -379,9 +328,7 @@ bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
     return true;
 }
 
-MemoryImage* AppBase::GetScreenImage() const {
-    return platform ? platform->GetScreenImage() : nullptr;
-}
+MemoryImage* AppBase::GetScreenImage() const { return platform ? platform->GetScreenImage() : nullptr; }
 
 // --- Cursors -----------------------------------------------------------------
 
@@ -391,8 +338,7 @@ void AppBase::SetCursorKind(int kind) {
 }
 
 void AppBase::SetCursorImage(int n, Image* image) {
-    if (n < 0 || n >= kCursorCount)
-        return;
+    if (n < 0 || n >= kCursorCount) return;
     cursorImages[n] = image;
     ApplyCursor();
 }
@@ -415,10 +361,8 @@ void AppBase::ApplyCursor() {
             systemKind = cursorNum >= 0 && cursorNum < kCursorCount ? cursorNum : 0;
         }
     }
-    if (cursorShownAsImage || wasImage)
-        cursorDirty = true;
-    if (platform)
-        platform->SetSystemCursor(systemKind);
+    if (cursorShownAsImage || wasImage) cursorDirty = true;
+    if (platform) platform->SetSystemCursor(systemKind);
 }
 
 Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
@@ -427,8 +371,7 @@ Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
 
 void AppBase::DrawCursorOnto(MemoryImage& frame) {
     Image* image = cursorImages[cursorNum];
-    if (!image)
-        return;
+    if (!image) return;
     const Point origin = CursorPictureOrigin(*image, gameMouse.x, gameMouse.y);
     Graphics g(&frame);
     g.DrawImage(image, origin.x, origin.y);
@@ -438,13 +381,11 @@ void AppBase::DrawCursorOnto(MemoryImage& frame) {
 
 void AppBase::CopyToClipboard(const std::string& text) {
     // A run that plays back leaves the player's clipboard alone.
-    if (platform && !IsPlayingDemo())
-        platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
+    if (platform && !IsPlayingDemo()) platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
 }
 
 std::string AppBase::GetClipboard() {
-    if (IsPlayingDemo())
-        return ClipboardFromDemo();
+    if (IsPlayingDemo()) return ClipboardFromDemo();
     std::string text = platform ? WideToClipboardText(Utf8ToWide(platform->GetClipboardText())) : std::string();
     RecordClipboardRead(text);
     return text;

@@ -12,13 +12,11 @@ uint64_t SteadyClock::NowMs() {
 }
 
 void SteadyClock::SleepMs(int ms) {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void FakeClock::SleepMs(int ms) {
-    if (ms <= 0)
-        return;
+    if (ms <= 0) return;
     now += uint64_t(ms);
     slept += uint64_t(ms);
     ++sleeps;

@@ -36,16 +36,13 @@ Storage gStore;
 std::atomic<bool> gHandling{false};
 struct sigaction gPrevious[sizeof kSignals / sizeof kSignals[0]];
 
-void Copy(char* to, size_t size, const std::string& from) {
-    std::snprintf(to, size, "%s", from.c_str());
-}
+void Copy(char* to, size_t size, const std::string& from) { std::snprintf(to, size, "%s", from.c_str()); }
 
 void Put(int fd, const char* text) {
     size_t left = std::strlen(text);
     while (left > 0) {
         ssize_t n = ::write(fd, text, left);
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         text += n;
         left -= size_t(n);
     }
@@ -60,19 +57,18 @@ void PutNumber(int fd, uint64_t value) {
         value /= 10;
     } while (value > 0);
     char text[24];
-    for (int i = 0; i < n; ++i)
-        text[i] = digits[n - 1 - i];
+    for (int i = 0; i < n; ++i) text[i] = digits[n - 1 - i];
     text[n] = '\0';
     Put(fd, text);
 }
 
 const char* SignalName(int sig) {
     switch (sig) {
-    case SIGSEGV: return "SIGSEGV (invalid memory access)";
-    case SIGBUS: return "SIGBUS (bus error)";
-    case SIGILL: return "SIGILL (illegal instruction)";
-    case SIGFPE: return "SIGFPE (arithmetic error)";
-    case SIGABRT: return "SIGABRT (aborted)";
+        case SIGSEGV: return "SIGSEGV (invalid memory access)";
+        case SIGBUS: return "SIGBUS (bus error)";
+        case SIGILL: return "SIGILL (illegal instruction)";
+        case SIGFPE: return "SIGFPE (arithmetic error)";
+        case SIGABRT: return "SIGABRT (aborted)";
     }
     return "a fatal signal";
 }
@@ -89,8 +85,7 @@ void WriteBody(int fd) {
     Put(fd, "\nLast input (oldest first):\n");
     for (int i = 0; i < kInputLines; ++i) {
         const char* line = gStore.inputs[(gStore.nextInput + i) % kInputLines];
-        if (line[0] == '\0')
-            continue;
+        if (line[0] == '\0') continue;
         Put(fd, "  ");
         Put(fd, line);
         Put(fd, "\n");
@@ -111,8 +106,7 @@ void Handler(int sig, siginfo_t*, void*) {
             backtrace_symbols_fd(frames, count, fd);
             ::close(fd);
         }
-        if (gStore.recorder)
-            gStore.recorder->SaveFromSignal(gStore.update);
+        if (gStore.recorder) gStore.recorder->SaveFromSignal(gStore.update);
         Put(STDERR_FILENO, "Qorlu crashed; a report was written to ");
         Put(STDERR_FILENO, gStore.path);
         Put(STDERR_FILENO, "\n");
@@ -135,27 +129,20 @@ void Install(const std::string& reportPath, const std::string& programVersion) {
     action.sa_sigaction = Handler;
     action.sa_flags = SA_SIGINFO | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-        sigaction(kSignals[i], &action, &gPrevious[i]);
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) sigaction(kSignals[i], &action, &gPrevious[i]);
     gStore.installed = true;
 }
 
 void Uninstall() {
-    if (!gStore.installed)
-        return;
-    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-        sigaction(kSignals[i], &gPrevious[i], nullptr);
+    if (!gStore.installed) return;
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) sigaction(kSignals[i], &gPrevious[i], nullptr);
     gStore.installed = false;
     gStore.recorder = nullptr;
 }
 
-void SetSeed(uint32_t seed) {
-    std::snprintf(gStore.seed, sizeof gStore.seed, "%u", seed);
-}
+void SetSeed(uint32_t seed) { std::snprintf(gStore.seed, sizeof gStore.seed, "%u", seed); }
 
-void SetScreen(const std::string& screen) {
-    Copy(gStore.screen, sizeof gStore.screen, screen);
-}
+void SetScreen(const std::string& screen) { Copy(gStore.screen, sizeof gStore.screen, screen); }
 
 void NoteInput(uint32_t update, const std::string& description) {
     char* line = gStore.inputs[gStore.nextInput];
@@ -163,27 +150,21 @@ void NoteInput(uint32_t update, const std::string& description) {
     gStore.nextInput = (gStore.nextInput + 1) % kInputLines;
 }
 
-void SetUpdate(uint32_t update) {
-    gStore.update = update;
-}
+void SetUpdate(uint32_t update) { gStore.update = update; }
 
-void SetRecorder(DemoRecorder* recorder) {
-    gStore.recorder = recorder;
-}
+void SetRecorder(DemoRecorder* recorder) { gStore.recorder = recorder; }
 
 std::string Preview() {
     char name[] = "/tmp/qorlu-crash-preview-XXXXXX";
     int fd = mkstemp(name);
-    if (fd < 0)
-        return {};
+    if (fd < 0) return {};
     WriteBody(fd);
     ::close(fd);
     std::string text;
     if (std::FILE* file = std::fopen(name, "rb")) {
         char chunk[4096];
         size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-            text.append(chunk, n);
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
         std::fclose(file);
     }
     ::unlink(name);

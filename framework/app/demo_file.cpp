@@ -24,8 +24,7 @@ uint32_t Crc32(std::string_view bytes) {
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : bytes) {
         crc ^= c;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
@@ -45,8 +44,7 @@ void PutU16(std::string& out, uint16_t v) {
     out += char(v >> 8);
 }
 void PutU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out += char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
 }
 void PutI32(std::string& out, int32_t v) { PutU32(out, uint32_t(v)); }
 void PutText(std::string& out, std::string_view text) {
@@ -59,39 +57,33 @@ class Cursor {
 public:
     Cursor(std::string_view bytes) : bytes(bytes) {}
     bool U8(uint8_t* v) {
-        if (!Need(1))
-            return false;
+        if (!Need(1)) return false;
         *v = uint8_t(bytes[at++]);
         return true;
     }
     bool U16(uint16_t* v) {
-        if (!Need(2))
-            return false;
+        if (!Need(2)) return false;
         *v = uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
         at += 2;
         return true;
     }
     bool U32(uint32_t* v) {
-        if (!Need(4))
-            return false;
+        if (!Need(4)) return false;
         uint32_t r = 0;
-        for (int i = 0; i < 4; ++i)
-            r |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i) r |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
         at += 4;
         *v = r;
         return true;
     }
     bool I32(int32_t* v) {
         uint32_t u = 0;
-        if (!U32(&u))
-            return false;
+        if (!U32(&u)) return false;
         *v = int32_t(u);
         return true;
     }
     bool Text(std::string* out, size_t limit) {
         uint32_t size = 0;
-        if (!U32(&size) || size > limit || !Need(size))
-            return false;
+        if (!U32(&size) || size > limit || !Need(size)) return false;
         out->assign(bytes.substr(at, size));
         at += size;
         return true;
@@ -118,8 +110,8 @@ void PutMessage(std::string& out, const AppMessage& m) {
     PutI32(out, m.x);
     PutI32(out, m.y);
     PutU8(out, uint8_t(m.button));
-    uint8_t flags = (m.doubleClick ? kDoubleClick : 0) | (m.ctrl ? kCtrl : 0) | (m.alt ? kAlt : 0) |
-                    (m.active ? kActive : 0);
+    uint8_t flags =
+        (m.doubleClick ? kDoubleClick : 0) | (m.ctrl ? kCtrl : 0) | (m.alt ? kAlt : 0) | (m.active ? kActive : 0);
     PutU8(out, flags);
     PutI32(out, m.wheelDelta);
     PutU8(out, uint8_t(m.size));
@@ -156,11 +148,9 @@ bool ReadMessage(Cursor& in, AppMessage* m) {
 }  // namespace
 
 bool IsPlainDemoFileName(std::string_view name) {
-    if (name.empty() || name.size() > 255 || name[0] == '.')
-        return false;
+    if (name.empty() || name.size() > 255 || name[0] == '.') return false;
     for (char c : name)
-        if (c == '/' || c == '\\' || c == '\0')
-            return false;
+        if (c == '/' || c == '\\' || c == '\0') return false;
     return true;
 }
 
@@ -188,13 +178,13 @@ std::string EncodeDemoEvent(const DemoEvent& event) {
     PutU8(out, uint8_t(event.kind));
     PutU32(out, event.update);
     switch (event.kind) {
-    case DemoEventKind::Message: PutMessage(out, event.message); break;
-    case DemoEventKind::Clipboard:
-        PutText(out, std::string_view(event.text).substr(0, DemoEvent::kMaxClipboardBytes));
-        break;
-    case DemoEventKind::MouseInside: PutU8(out, event.inside ? 1 : 0); break;
-    case DemoEventKind::LoadingDone:
-    case DemoEventKind::End: break;
+        case DemoEventKind::Message: PutMessage(out, event.message); break;
+        case DemoEventKind::Clipboard:
+            PutText(out, std::string_view(event.text).substr(0, DemoEvent::kMaxClipboardBytes));
+            break;
+        case DemoEventKind::MouseInside: PutU8(out, event.inside ? 1 : 0); break;
+        case DemoEventKind::LoadingDone:
+        case DemoEventKind::End: break;
     }
     PutU16(out, Fletcher16(out));
     return out;
@@ -203,21 +193,18 @@ std::string EncodeDemoEvent(const DemoEvent& event) {
 // --- Writer -----------------------------------------------------------------
 
 DemoWriter::~DemoWriter() {
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
 bool DemoWriter::Open(const std::string& path, const DemoHeader& header, std::string* error) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error)
-            *error = "cannot create " + path + ": " + std::strerror(errno);
+        if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
     const std::string bytes = EncodeDemoHeader(header);
     if (!WriteAll(bytes.data(), bytes.size())) {
-        if (error)
-            *error = "cannot write " + path + ": " + std::strerror(errno);
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         ::close(fd);
         fd = -1;
         return false;
@@ -227,11 +214,9 @@ bool DemoWriter::Open(const std::string& path, const DemoHeader& header, std::st
 }
 
 void DemoWriter::Append(const DemoEvent& event) {
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     const std::string bytes = EncodeDemoEvent(event);
-    if (pending + bytes.size() > kBufferBytes)
-        Flush();
+    if (pending + bytes.size() > kBufferBytes) Flush();
     // An event larger than the whole buffer (a huge clipboard text) goes
     // straight to the file.
     if (bytes.size() > kBufferBytes) {
@@ -245,10 +230,8 @@ void DemoWriter::Append(const DemoEvent& event) {
 bool DemoWriter::WriteAll(const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         data += n;
         size -= size_t(n);
     }
@@ -256,16 +239,14 @@ bool DemoWriter::WriteAll(const char* data, size_t size) {
 }
 
 bool DemoWriter::Flush() {
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = WriteAll(buffer, pending);
     pending = 0;
     return ok;
 }
 
 bool DemoWriter::Close(uint32_t finalUpdate) {
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     DemoEvent end;
     end.kind = DemoEventKind::End;
     end.update = finalUpdate;
@@ -277,17 +258,14 @@ bool DemoWriter::Close(uint32_t finalUpdate) {
 }
 
 void DemoWriter::WritePendingFromSignal(uint32_t finalUpdate) {
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     size_t size = pending;
-    if (size <= kBufferBytes)
-        WriteAll(buffer, size);
+    if (size <= kBufferBytes) WriteAll(buffer, size);
     pending = 0;
     // Built by hand: the encoder allocates.
     char end[7];
     end[0] = char(DemoEventKind::End);
-    for (int i = 0; i < 4; ++i)
-        end[1 + i] = char((finalUpdate >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) end[1 + i] = char((finalUpdate >> (8 * i)) & 0xFF);
     uint32_t a = 0, b = 0;
     for (int i = 0; i < 5; ++i) {
         a = (a + uint8_t(end[i])) % 255;
@@ -350,8 +328,7 @@ DemoReader::Status DemoReader::ReadHeader(DemoHeader* header) {
         std::string name, contents;
         ok = b.Text(&name, DemoHeader::kMaxTextBytes) && IsPlainDemoFileName(name) &&
              b.Text(&contents, DemoHeader::kMaxFileBytes);
-        if (ok)
-            h.files.emplace_back(std::move(name), std::move(contents));
+        if (ok) h.files.emplace_back(std::move(name), std::move(contents));
     }
     if (!ok || b.Left() != 0) {
         Fail("the demo file's header is malformed");
@@ -364,47 +341,42 @@ DemoReader::Status DemoReader::ReadHeader(DemoHeader* header) {
 }
 
 bool DemoReader::Next(DemoEvent* event) {
-    if (ended || failed)
-        return false;
-    if (at == data.size())
-        return Fail("the demo file ends without its closing mark (cut short)");
+    if (ended || failed) return false;
+    if (at == data.size()) return Fail("the demo file ends without its closing mark (cut short)");
     Cursor in(std::string_view(data).substr(at));
     uint8_t kind = 0;
     DemoEvent e;
     bool ok = in.U8(&kind) && in.U32(&e.update);
     switch (ok ? DemoEventKind(kind) : DemoEventKind::End) {
-    case DemoEventKind::Message: ok = ReadMessage(in, &e.message); break;
-    case DemoEventKind::Clipboard: ok = in.Text(&e.text, DemoEvent::kMaxClipboardBytes); break;
-    case DemoEventKind::MouseInside: {
-        uint8_t inside = 0;
-        ok = in.U8(&inside) && inside <= 1;
-        e.inside = inside == 1;
-        break;
-    }
-    case DemoEventKind::LoadingDone:
-    case DemoEventKind::End: break;
-    default: ok = false;
+        case DemoEventKind::Message: ok = ReadMessage(in, &e.message); break;
+        case DemoEventKind::Clipboard: ok = in.Text(&e.text, DemoEvent::kMaxClipboardBytes); break;
+        case DemoEventKind::MouseInside: {
+            uint8_t inside = 0;
+            ok = in.U8(&inside) && inside <= 1;
+            e.inside = inside == 1;
+            break;
+        }
+        case DemoEventKind::LoadingDone:
+        case DemoEventKind::End: break;
+        default: ok = false;
     }
     const size_t used = in.Used();
     uint16_t check = 0;
     ok = ok && in.U16(&check);
-    if (!ok && in.RanOut())
-        return Fail("the demo file is cut short at byte " + std::to_string(at));
+    if (!ok && in.RanOut()) return Fail("the demo file is cut short at byte " + std::to_string(at));
     if (!ok || check != Fletcher16(std::string_view(data).substr(at, used)) || e.update < lastUpdate)
         return Fail("the demo file is damaged at byte " + std::to_string(at));
     e.kind = DemoEventKind(kind);
     at += used + 2;
     lastUpdate = e.update;
-    if (e.kind == DemoEventKind::End)
-        ended = true;
+    if (e.kind == DemoEventKind::End) ended = true;
     *event = std::move(e);
     return true;
 }
 
 std::optional<std::string> ReadDemoFileBytes(const std::string& path, size_t limit) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::string bytes;
     char chunk[1 << 16];
     size_t n;
@@ -412,8 +384,7 @@ std::optional<std::string> ReadDemoFileBytes(const std::string& path, size_t lim
         bytes.append(chunk, n);
     bool bad = std::ferror(file);
     std::fclose(file);
-    if (bad)
-        return std::nullopt;
+    if (bad) return std::nullopt;
     return bytes;
 }
 

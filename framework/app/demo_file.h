@@ -59,9 +59,9 @@ struct DemoEvent {
 
     DemoEventKind kind = DemoEventKind::End;
     uint32_t update = 0;
-    AppMessage message;    // Message
-    std::string text;      // Clipboard
-    bool inside = false;   // MouseInside
+    AppMessage message;   // Message
+    std::string text;     // Clipboard
+    bool inside = false;  // MouseInside
 };
 
 // A plain file name a snapshot may hold: no folder parts, nothing hidden.

@@ -9,8 +9,7 @@ bool DemoRecorder::Open(const std::string& filePath, std::string* error) {
 }
 
 void DemoRecorder::FlushIfDue(uint64_t nowMs) {
-    if (nowMs - lastFlushMs < kFlushIntervalMs)
-        return;
+    if (nowMs - lastFlushMs < kFlushIntervalMs) return;
     lastFlushMs = nowMs;
     writer.Flush();
 }
@@ -32,8 +31,7 @@ std::unique_ptr<DemoPlayer> DemoPlayer::Open(const std::string& path, std::strin
 const DemoEvent* DemoPlayer::Peek() {
     if (!next) {
         DemoEvent event;
-        if (!reader.Next(&event))
-            return nullptr;
+        if (!reader.Next(&event)) return nullptr;
         next = std::move(event);
     }
     return &*next;

@@ -34,15 +34,12 @@ const std::vector<Rect>& FrameChangeTracker::Note(MemoryImage& frame) {
         for (int y = top; y < bottom; ++y) {
             const uint32_t* now = bits + size_t(y) * size_t(width);
             const uint32_t* was = kept.data() + size_t(y) * size_t(width);
-            if (std::memcmp(now, was, size_t(width) * sizeof(uint32_t)) == 0)
-                continue;
+            if (std::memcmp(now, was, size_t(width) * sizeof(uint32_t)) == 0) continue;
             for (int c = 0; c < columns; ++c) {
-                if (tileChanged[size_t(c)])
-                    continue;
+                if (tileChanged[size_t(c)]) continue;
                 const int x = c * kTile;
                 const size_t bytes = size_t(std::min(kTile, width - x)) * sizeof(uint32_t);
-                if (std::memcmp(now + x, was + x, bytes) != 0)
-                    tileChanged[size_t(c)] = 1;
+                if (std::memcmp(now + x, was + x, bytes) != 0) tileChanged[size_t(c)] = 1;
             }
         }
         for (int c = 0; c < columns;) {
@@ -51,13 +48,12 @@ const std::vector<Rect>& FrameChangeTracker::Note(MemoryImage& frame) {
                 continue;
             }
             const int first = c;
-            while (c < columns && tileChanged[size_t(c)])
-                ++c;
+            while (c < columns && tileChanged[size_t(c)]) ++c;
             const int x = first * kTile;
             const int right = std::min(width, c * kTile);
             for (int y = top; y < bottom; ++y)
-                std::memcpy(kept.data() + size_t(y) * size_t(width) + size_t(x), bits + size_t(y) * size_t(width) + size_t(x),
-                            size_t(right - x) * sizeof(uint32_t));
+                std::memcpy(kept.data() + size_t(y) * size_t(width) + size_t(x),
+                            bits + size_t(y) * size_t(width) + size_t(x), size_t(right - x) * sizeof(uint32_t));
             changes.emplace_back(x, top, right - x, bottom - top);
         }
     }

@@ -13,8 +13,7 @@ template <typename Samples>
 void MedianAndWorst(const Samples& samples, uint32_t* median, uint32_t* worst) {
     std::vector<uint32_t> took;
     took.reserve(samples.size());
-    for (const auto& s : samples)
-        took.push_back(s.tookUs);
+    for (const auto& s : samples) took.push_back(s.tookUs);
     if (took.empty()) {
         *median = *worst = 0;
         return;
@@ -27,8 +26,7 @@ void MedianAndWorst(const Samples& samples, uint32_t* median, uint32_t* worst) {
 }  // namespace
 
 void FrameStats::Forget(std::deque<Sample>& samples, uint64_t nowUs) {
-    while (!samples.empty() && samples.front().atUs + kWindowUs <= nowUs)
-        samples.pop_front();
+    while (!samples.empty() && samples.front().atUs + kWindowUs <= nowUs) samples.pop_front();
 }
 
 void FrameStats::Add(std::deque<Sample>& samples, uint64_t nowUs, uint32_t tookUs) {
@@ -50,8 +48,7 @@ FrameStats::Summary FrameStats::Summarise(uint64_t nowUs) {
 std::string FrameStats::Describe(const Summary& s) {
     char text[160];
     std::snprintf(text, sizeof text, "fps %d\nupdate %.2f / %.2f ms\ndraw %.2f / %.2f ms", s.framesPerSecond,
-                  s.updateMedianUs / 1000.0, s.updateWorstUs / 1000.0, s.drawMedianUs / 1000.0,
-                  s.drawWorstUs / 1000.0);
+                  s.updateMedianUs / 1000.0, s.updateWorstUs / 1000.0, s.drawMedianUs / 1000.0, s.drawWorstUs / 1000.0);
     return text;
 }
 

@@ -22,25 +22,19 @@ bool IsNameChar(char c) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
 // Sub-key and value names share the rules; a sub-key may itself hold
 // backslashes, but no empty parts.
 bool IsValidPath(std::string_view name) {
-    if (name.empty() || name.size() > SettingsStore::MaxNameLength)
-        return false;
-    if (name.front() == '#' || name.front() == ';' || name.front() == ' ' || name.back() == ' ')
-        return false;
-    if (name.front() == '\\' || name.back() == '\\' || name.find("\\\\") != std::string_view::npos)
-        return false;
+    if (name.empty() || name.size() > SettingsStore::MaxNameLength) return false;
+    if (name.front() == '#' || name.front() == ';' || name.front() == ' ' || name.back() == ' ') return false;
+    if (name.front() == '\\' || name.back() == '\\' || name.find("\\\\") != std::string_view::npos) return false;
     for (char c : name)
-        if (!IsNameChar(c))
-            return false;
+        if (!IsNameChar(c)) return false;
     return true;
 }
 
@@ -49,29 +43,26 @@ void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u < 0x20 || u == 0x7F) {
-                out += "\\x";
-                out += hex[u >> 4];
-                out += hex[u & 15];
-            } else {
-                out += c;
-            }
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20 || u == 0x7F) {
+                    out += "\\x";
+                    out += hex[u >> 4];
+                    out += hex[u & 15];
+                } else {
+                    out += c;
+                }
         }
     }
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -83,34 +74,29 @@ bool Unescape(std::string_view text, std::string& out) {
             out += c;
             continue;
         }
-        if (++i >= text.size())
-            return false;
+        if (++i >= text.size()) return false;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'x': {
-            if (i + 2 >= text.size())
-                return false;
-            int hi = HexDigit(text[i + 1]);
-            int lo = HexDigit(text[i + 2]);
-            if (hi < 0 || lo < 0)
-                return false;
-            out += char(hi * 16 + lo);
-            i += 2;
-            break;
-        }
-        default:
-            return false;
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'x': {
+                if (i + 2 >= text.size()) return false;
+                int hi = HexDigit(text[i + 1]);
+                int lo = HexDigit(text[i + 2]);
+                if (hi < 0 || lo < 0) return false;
+                out += char(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default: return false;
         }
     }
     return true;
 }
 
 bool ParseInt(std::string_view text, int32_t& out) {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -118,33 +104,27 @@ bool ParseInt(std::string_view text, int32_t& out) {
 
 }  // namespace
 
-bool IsValidSettingName(std::string_view name) {
-    return IsValidPath(name);
-}
+bool IsValidSettingName(std::string_view name) { return IsValidPath(name); }
 
 bool SettingsStore::Load() {
     values.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
+    if (!file) return false;
     std::string text;
     char buffer[8192];
     bool ok = true;
     for (;;) {
         size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         if (text.size() + n > MaxFileBytes) {
             ok = false;
             break;
         }
         text.append(buffer, n);
     }
-    if (std::ferror(file))
-        ok = false;
+    if (std::ferror(file)) ok = false;
     std::fclose(file);
-    if (!ok)
-        return false;
+    if (!ok) return false;
     Parse(text);
     return true;
 }
@@ -152,8 +132,7 @@ bool SettingsStore::Load() {
 bool SettingsStore::Save() const {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     return WriteFileAtomically(path, Serialize());
 }
 
@@ -162,28 +141,23 @@ void SettingsStore::Parse(std::string_view text) {
     std::string section;
     while (!text.empty()) {
         size_t end = text.find('\n');
-        if (end == std::string_view::npos)
-            break;  // a last line without its newline may be cut short
+        if (end == std::string_view::npos) break;  // a last line without its newline may be cut short
         ParseLine(text.substr(0, end), section);
         text.remove_prefix(end + 1);
     }
 }
 
 void SettingsStore::ParseLine(std::string_view line, std::string& section) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // Escapes may take four bytes per character of a value.
-    if (line.size() > MaxNameLength + 4 * MaxValueLength + 16)
-        return;
+    if (line.size() > MaxNameLength + 4 * MaxValueLength + 16) return;
     std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';')
-        return;
+    if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';') return;
     if (trimmed.front() == '[') {
         // An unreadable section header must not let its values land in the
         // previous section, so it opens a section nothing can be read from.
         section = "\n";
-        if (trimmed.back() != ']')
-            return;
+        if (trimmed.back() != ']') return;
         std::string_view name = Trim(trimmed.substr(1, trimmed.size() - 2));
         if (name.empty())
             section.clear();
@@ -191,25 +165,19 @@ void SettingsStore::ParseLine(std::string_view line, std::string& section) {
             section = name;
         return;
     }
-    if (section == "\n")
-        return;
+    if (section == "\n") return;
     size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-        return;
+    if (eq == std::string_view::npos) return;
     std::string_view name = Trim(line.substr(0, eq));
     std::string_view rest = line.substr(eq + 1);
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-        rest.remove_prefix(1);
-    if (name.find('\\') != std::string_view::npos || !IsValidPath(name))
-        return;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    if (name.find('\\') != std::string_view::npos || !IsValidPath(name)) return;
     std::string fullName = section.empty() ? std::string(name) : section + "\\" + std::string(name);
-    if (!IsValidPath(fullName))
-        return;
+    if (!IsValidPath(fullName)) return;
 
     if (rest.substr(0, IntTag.size()) == IntTag) {
         int32_t value = 0;
-        if (ParseInt(Trim(rest.substr(IntTag.size())), value))
-            Store(fullName, value);
+        if (ParseInt(Trim(rest.substr(IntTag.size())), value)) Store(fullName, value);
     } else if (rest.substr(0, StringTag.size()) == StringTag) {
         std::string_view raw = rest.substr(StringTag.size());
         std::string value;
@@ -253,62 +221,51 @@ std::string SettingsStore::Serialize() const {
 
 bool SettingsStore::ReadInt(std::string_view name, int* out) const {
     auto it = values.find(name);
-    if (it == values.end())
-        return false;
+    if (it == values.end()) return false;
     const int32_t* i = std::get_if<int32_t>(&it->second);
-    if (!i)
-        return false;
+    if (!i) return false;
     *out = *i;
     return true;
 }
 
 bool SettingsStore::ReadBool(std::string_view name, bool* out) const {
     int value = 0;
-    if (!ReadInt(name, &value))
-        return false;
+    if (!ReadInt(name, &value)) return false;
     *out = value != 0;
     return true;
 }
 
 bool SettingsStore::ReadString(std::string_view name, std::string* out) const {
     auto it = values.find(name);
-    if (it == values.end())
-        return false;
+    if (it == values.end()) return false;
     const std::string* s = std::get_if<std::string>(&it->second);
-    if (!s)
-        return false;
+    if (!s) return false;
     *out = *s;
     return true;
 }
 
-bool SettingsStore::WriteInt(std::string_view name, int value) {
-    return Store(name, int32_t(value));
-}
+bool SettingsStore::WriteInt(std::string_view name, int value) { return Store(name, int32_t(value)); }
 
 bool SettingsStore::WriteString(std::string_view name, std::string_view value) {
-    if (value.size() > MaxValueLength)
-        return false;
+    if (value.size() > MaxValueLength) return false;
     return Store(name, std::string(value));
 }
 
 bool SettingsStore::Erase(std::string_view name) {
     auto it = values.find(name);
-    if (it == values.end())
-        return false;
+    if (it == values.end()) return false;
     values.erase(it);
     return true;
 }
 
 bool SettingsStore::Store(std::string_view name, Value value) {
-    if (!IsValidPath(name))
-        return false;
+    if (!IsValidPath(name)) return false;
     auto it = values.find(name);
     if (it != values.end()) {
         it->second = std::move(value);
         return true;
     }
-    if (values.size() >= MaxEntries)
-        return false;
+    if (values.size() >= MaxEntries) return false;
     values.emplace(std::string(name), std::move(value));
     return true;
 }

@@ -10,16 +10,14 @@ namespace Qorlu {
 namespace {
 
 std::string UpperCase(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
 }  // namespace
 
 SharedImageRef::SharedImageRef(const SharedImageRef& other) : cache(other.cache), entry(other.entry) {
-    if (entry)
-        cache->AddRef(entry);
+    if (entry) cache->AddRef(entry);
 }
 
 SharedImageRef::SharedImageRef(SharedImageRef&& other) noexcept : cache(other.cache), entry(other.entry) {
@@ -47,15 +45,12 @@ SharedImageRef& SharedImageRef::operator=(SharedImageRef&& other) noexcept {
 }
 
 void SharedImageRef::Release() {
-    if (entry)
-        cache->Unref(entry);
+    if (entry) cache->Unref(entry);
     cache = nullptr;
     entry = nullptr;
 }
 
-MemoryImage* SharedImageRef::Get() const {
-    return entry ? entry->image.get() : nullptr;
-}
+MemoryImage* SharedImageRef::Get() const { return entry ? entry->image.get() : nullptr; }
 
 SharedImageCache::SharedImageCache(Loader loader) : loader(std::move(loader)) {}
 
@@ -63,8 +58,7 @@ SharedImageCache::~SharedImageCache() = default;
 
 SharedImageRef SharedImageCache::Get(const std::string& fileName, const std::string& variant, bool* isNew) {
     std::lock_guard lock(mutex);
-    if (isNew)
-        *isNew = false;
+    if (isNew) *isNew = false;
     // The separator keeps ("AB", "C") and ("A", "BC") apart.
     std::string key = UpperCase(fileName) + '\n' + UpperCase(variant);
     auto it = entries.find(key);
@@ -79,16 +73,14 @@ SharedImageRef SharedImageCache::Get(const std::string& fileName, const std::str
     } else if (loader) {
         image = loader(fileName);
     }
-    if (!image)
-        return {};
+    if (!image) return {};
     auto entry = std::make_unique<SharedImage>();
     entry->image = std::move(image);
     entry->key = key;
     entry->refCount = 1;
     SharedImage* raw = entry.get();
     entries.emplace(key, std::move(entry));
-    if (isNew)
-        *isNew = true;
+    if (isNew) *isNew = true;
     return SharedImageRef(this, raw);
 }
 
@@ -104,8 +96,7 @@ void SharedImageCache::AddRef(SharedImage* entry) {
 
 void SharedImageCache::Unref(SharedImage* entry) {
     std::lock_guard lock(mutex);
-    if (--entry->refCount == 0)
-        entries.erase(entry->key);
+    if (--entry->refCount == 0) entries.erase(entry->key);
 }
 
 }  // namespace Qorlu

@@ -101,8 +101,10 @@ struct FontData::Command {
     bool (*handler)(FontData&, const ListDataElement&);
 };
 
-#define QORLU_FONT_COMMAND(name, count, call) \
-    { name, count, [](FontData& f, const ListDataElement& c) { return f.call; } }
+#define QORLU_FONT_COMMAND(name, count, call)                                     \
+    {                                                                             \
+        name, count, [](FontData& f, const ListDataElement& c) { return f.call; } \
+    }
 
 const FontData::Command FontData::kCommands[] = {
     QORLU_FONT_COMMAND(L"DEFINE", 3, HandleDefine(c)),
@@ -307,8 +309,7 @@ bool FontData::LayerPointRange(const ListDataElement& command) {
     if (!layer) return false;
     int minSize = 0;
     int maxSize = 0;
-    if (!DataToInt(command.list[2].get(), &minSize) || !DataToInt(command.list[3].get(), &maxSize))
-        return ParamError();
+    if (!DataToInt(command.list[2].get(), &minSize) || !DataToInt(command.list[3].get(), &maxSize)) return ParamError();
     layer->minPointSize = minSize;
     layer->maxPointSize = maxSize;
     return true;
@@ -420,8 +421,8 @@ bool FontData::LayerSetImageMap(const ListDataElement& command) {
 
     int tallest = 0;
     target->charData.ForEach([&tallest](uint32_t, const CharData& data) {
-        tallest = std::max<int64_t>(tallest, std::clamp<int64_t>(int64_t(data.imageRect.height) + data.offset.y,
-                                                                 INT32_MIN, INT32_MAX));
+        tallest = std::max<int64_t>(
+            tallest, std::clamp<int64_t>(int64_t(data.imageRect.height) + data.offset.y, INT32_MIN, INT32_MAX));
     });
     target->defaultHeight = tallest;
     return ok;

@@ -73,7 +73,7 @@ public:
     static constexpr size_t kMaxLayers = 64;
     static constexpr size_t kMaxImages = 64;
     static constexpr size_t kMaxTagsPerLayer = 256;
-    static constexpr int kMaxCharPages = 1024;               // over all layers
+    static constexpr int kMaxCharPages = 1024;                   // over all layers
     static constexpr size_t kMaxKerningPairs = size_t(1) << 20;  // over all layers
 
     // Pictures come through LoadImageFile unless another loader is given.
@@ -91,10 +91,10 @@ public:
 
     bool initialized = false;  // the descriptor loaded without error
     int defaultPointSize = 0;
-    std::array<uint8_t, 256> charMap{};  // applied to codes below 256 before any lookup
+    std::array<uint8_t, 256> charMap{};                            // applied to codes below 256 before any lookup
     std::map<std::string, std::shared_ptr<MemoryImage>> imageMap;  // by path, shared by layers
-    std::list<FontLayer> fontLayers;                                 // in descriptor order
-    std::map<std::wstring, FontLayer*> fontLayerMap;                 // by upper-cased name
+    std::list<FontLayer> fontLayers;                               // in descriptor order
+    std::map<std::wstring, FontLayer*> fontLayerMap;               // by upper-cased name
     std::string fontDescFileName;
     std::wstring errorHeader;  // "Font Descriptor Error in <path>\r\n"
     std::wstring errorReport;  // the whole report of a failed load, else empty

@@ -3,10 +3,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <strings.h>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <strings.h>
 
 namespace Qorlu {
 

@@ -9,10 +9,10 @@ namespace Qorlu {
 
 struct FontFaceFile {
     std::string path;
-    int index = 0;       // face within the file
-    std::string family;  // the family actually found
-    bool bold = false;   // the face itself is bold (no emboldening needed)
-    bool italic = false; // the face itself is slanted
+    int index = 0;        // face within the file
+    std::string family;   // the family actually found
+    bool bold = false;    // the face itself is bold (no emboldening needed)
+    bool italic = false;  // the face itself is slanted
 };
 
 // The face of that family name with the weight and slant nearest to the

@@ -92,8 +92,8 @@ const CharData kNoCharData;
 // Averages n x n bilinear samples per destination pixel (n grows as the
 // glyph shrinks, so that downscaling does not drop thin strokes), in
 // premultiplied alpha so that transparent pixels do not darken edges.
-void ResampleGlyph(const uint32_t* srcBits, int srcStride, const Rect& src, uint32_t* dstBits, int dstStride,
-                   int dstX, int dstY, int dstW, int dstH) {
+void ResampleGlyph(const uint32_t* srcBits, int srcStride, const Rect& src, uint32_t* dstBits, int dstStride, int dstX,
+                   int dstY, int dstW, int dstH) {
     if (src.IsEmpty() || dstW <= 0 || dstH <= 0) return;
     const double stepX = double(src.width) / dstW;
     const double stepY = double(src.height) / dstH;
@@ -214,8 +214,8 @@ void ImageFont::BuildScaledImage(ActiveFontLayer& active) const {
     image->Create(int(totalWidth), int(totalHeight));
     uint32_t* dstBits = image->GetBits();
     for (const Placement& p : placements)
-        ResampleGlyph(srcBits, source->GetWidth(), p.src, dstBits, int(totalWidth), p.dst.x, p.dst.y,
-                      p.dst.width, p.dst.height);
+        ResampleGlyph(srcBits, source->GetWidth(), p.src, dstBits, int(totalWidth), p.dst.x, p.dst.y, p.dst.width,
+                      p.dst.height);
     if (forceScaledImagesWhite)
         for (size_t i = 0; i < size_t(totalWidth * totalHeight); ++i) dstBits[i] |= 0x00FFFFFF;
     image->BitsChanged();
@@ -482,13 +482,12 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::wstring& text
     DrawGlyphs(g, float(x), float(y), text, color, drawnRects, width);
 }
 
-void ImageFont::DrawStringEx(Graphics* g, float x, float y, const std::wstring& text, const Color& color,
-                             const Rect&, std::vector<Rect>* drawnRects, int* width) {
+void ImageFont::DrawStringEx(Graphics* g, float x, float y, const std::wstring& text, const Color& color, const Rect&,
+                             std::vector<Rect>* drawnRects, int* width) {
     DrawGlyphs(g, x, y, text, color, drawnRects, width);
 }
 
-void ImageFont::DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color,
-                           const Rect& clip) {
+void ImageFont::DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color, const Rect& clip) {
     DrawStringEx(g, x, y, text, color, clip, nullptr, nullptr);
 }
 

@@ -28,8 +28,8 @@ struct ActiveFontLayer {
     MemoryImage* GetImage() const { return scaled ? scaledImage.get() : baseLayer->image; }
 
     const FontLayer* baseLayer = nullptr;
-    double ratio = 1.0;   // scale of this layer's measures
-    bool scaled = false;  // glyphs come from scaledImage (null when too large to build)
+    double ratio = 1.0;                        // scale of this layer's measures
+    bool scaled = false;                       // glyphs come from scaledImage (null when too large to build)
     std::unique_ptr<MemoryImage> scaledImage;  // owned copy at the font's size
     PagedTable<Rect> scaledRects;              // glyph rectangles in scaledImage
 };
@@ -58,8 +58,7 @@ public:
     int CharWidth(wchar_t ch) override;
     int CharWidthKern(wchar_t ch, wchar_t prev) override;
     // The clip is not used: the graphics' own clip applies to image fonts.
-    void DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color,
-                    const Rect& clip) override;
+    void DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color, const Rect& clip) override;
     void DrawString(Graphics* g, float x, float y, const std::wstring& text, const Color& color,
                     const Rect& clip) override;
     Font* Duplicate() override;
@@ -67,8 +66,8 @@ public:
     virtual void GenerateActiveFontLayers();
     // drawnRects (cleared first) receives every glyph's destination rectangle;
     // width the advance of the whole string.
-    virtual void DrawStringEx(Graphics* g, int x, int y, const std::wstring& text, const Color& color,
-                              const Rect& clip, std::vector<Rect>* drawnRects, int* width);
+    virtual void DrawStringEx(Graphics* g, int x, int y, const std::wstring& text, const Color& color, const Rect& clip,
+                              std::vector<Rect>* drawnRects, int* width);
     virtual void DrawStringEx(Graphics* g, float x, float y, const std::wstring& text, const Color& color,
                               const Rect& clip, std::vector<Rect>* drawnRects, int* width);
     virtual void SetPointSize(int size);

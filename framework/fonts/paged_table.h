@@ -32,9 +32,7 @@ public:
         const auto& page = pages[code >> 8];
         return page ? &(*page)[code & 0xFF] : nullptr;
     }
-    T* Find(uint32_t code) {
-        return const_cast<T*>(static_cast<const PagedTable*>(this)->Find(code));
-    }
+    T* Find(uint32_t code) { return const_cast<T*>(static_cast<const PagedTable*>(this)->Find(code)); }
 
     // The entry, creating its page (default-initialised entries); null for a
     // code beyond 16 bits, which no table holds.

@@ -161,8 +161,7 @@ void SysFont::RenderCoverage(const std::wstring& text, TextCoverage& out) {
     }
 }
 
-void SysFont::DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color,
-                         const Rect& clip) {
+void SysFont::DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color, const Rect& clip) {
     if (!g || !renderer || text.empty() || color.alpha <= 0) return;
     const Rect visible = g->clipRect.Intersection(clip);
     if (visible.IsEmpty()) return;

@@ -30,11 +30,9 @@ public:
     };
 
     // ANSI character set at 96 dots per inch.
-    SysFont(const std::string& faceName, int pointSize, bool bold = false, bool italic = false,
-            bool underline = false);
+    SysFont(const std::string& faceName, int pointSize, bool bold = false, bool italic = false, bool underline = false);
     // Regular weight, neither italic nor underlined, at the screen's dots per inch.
-    static std::unique_ptr<SysFont> ForScreen(const std::string& faceName, int pointSize,
-                                              int charSet = kAnsiCharSet);
+    static std::unique_ptr<SysFont> ForScreen(const std::string& faceName, int pointSize, int charSet = kAnsiCharSet);
     explicit SysFont(const Description& description);
     SysFont(const SysFont&) = delete;
     SysFont& operator=(const SysFont&) = delete;
@@ -45,8 +43,7 @@ public:
     // colour (coverage times the colour's alpha, blended by the image's
     // normal rules), clipped to clip (destination pixels) and the graphics'
     // own clip.
-    void DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color,
-                    const Rect& clip) override;
+    void DrawString(Graphics* g, int x, int y, const std::wstring& text, const Color& color, const Rect& clip) override;
     // Drawn at the nearest whole pixel.
     void DrawString(Graphics* g, float x, float y, const std::wstring& text, const Color& color,
                     const Rect& clip) override;

@@ -138,7 +138,8 @@ void AlphaSteps::AddStep(const uint32_t* row, int32_t y, int32_t x, int32_t firs
     }
     blended.push_back({y, x});
     auto weight = [&](int32_t k) { return k < firstNew ? 0 : Weight(p[k]); };
-    for (int32_t k = 0; k < kStep; ++k) data.push_back((p[k] & 0xFF) * weight(k) | ((p[k] >> 16) & 0xFF) * weight(k) << 16);
+    for (int32_t k = 0; k < kStep; ++k)
+        data.push_back((p[k] & 0xFF) * weight(k) | ((p[k] >> 16) & 0xFF) * weight(k) << 16);
     for (int32_t k = 0; k < kStep; ++k) data.push_back(((p[k] >> 8) & 0xFF) * weight(k) | (256 - weight(k)) << 16);
 }
 

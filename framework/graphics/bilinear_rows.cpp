@@ -232,8 +232,8 @@ void Sample(const Texture& texture, int64_t u, int64_t v, int64_t du, int64_t dv
                 s.p11[size_t(i)] = texture.At(x0 + 1, y0 + 1, edge);
             }
         }
-        MixSteps(s.p00.data(), s.p10.data(), s.p01.data(), s.p11.data(), s.fx.data(), s.fy.data(), true,
-                 s.out.data(), steps);
+        MixSteps(s.p00.data(), s.p10.data(), s.p01.data(), s.p11.data(), s.fx.data(), s.fy.data(), true, s.out.data(),
+                 steps);
     }
     std::memcpy(out, s.out.data(), size_t(count) * sizeof(uint32_t));
 }

@@ -28,7 +28,8 @@ public:
 
     // y is the baseline.
     virtual void DrawString(Graphics*, int /*x*/, int /*y*/, const std::wstring&, const Color&, const Rect& /*clip*/) {}
-    virtual void DrawString(Graphics*, float /*x*/, float /*y*/, const std::wstring&, const Color&, const Rect& /*clip*/) {}
+    virtual void DrawString(Graphics*, float /*x*/, float /*y*/, const std::wstring&, const Color&,
+                            const Rect& /*clip*/) {}
 
     virtual Font* Duplicate() = 0;
 

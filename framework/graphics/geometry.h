@@ -71,9 +71,7 @@ struct Rect {
         int y2 = std::min(y + height, o.y + o.height);
         return Rect(x1, y1, x2 - x1, y2 - y1);
     }
-    constexpr bool Contains(int px, int py) const {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
+    constexpr bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
     constexpr bool Contains(const Point& p) const { return Contains(p.x, p.y); }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
     constexpr bool operator==(const Rect& o) const {

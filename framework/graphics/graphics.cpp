@@ -140,8 +140,8 @@ void Graphics::FillScanLines(const Span* spans, int count) {
     FillScanLinesWithCoverage(spans, count, nullptr, 0, 0, 0, 0);
 }
 
-void Graphics::FillScanLinesWithCoverage(const Span* spans, int count, const uint8_t* coverage, int coverX,
-                                         int coverY, int coverWidth, int coverHeight) {
+void Graphics::FillScanLinesWithCoverage(const Span* spans, int count, const uint8_t* coverage, int coverX, int coverY,
+                                         int coverWidth, int coverHeight) {
     if (color.alpha == 0 || !spans || count <= 0) return;
     std::vector<Span> clipped;
     clipped.reserve(size_t(count));
@@ -250,8 +250,7 @@ void Graphics::DrawImageRotated(Image* img, int x, int y, double angle, const Re
     DrawImageRotatedF(img, float(x), float(y), angle, srcRect);
 }
 
-void Graphics::DrawImageRotated(Image* img, int x, int y, double angle, int centerX, int centerY,
-                                const Rect* srcRect) {
+void Graphics::DrawImageRotated(Image* img, int x, int y, double angle, int centerX, int centerY, const Rect* srcRect) {
     DrawImageRotatedF(img, float(x), float(y), angle, float(centerX), float(centerY), srcRect);
 }
 
@@ -267,8 +266,7 @@ void Graphics::DrawImageRotatedF(Image* img, float x, float y, double angle, flo
     Rect r = srcRect ? *srcRect : FullRect(img);
     if (!WithinImage(img, r) || r.IsEmpty()) return;
     img->drawn = true;
-    destImage->BltRotated(img, x + transX, y + transY, r, clipRect, ImageColor(), drawMode, angle, centerX,
-                          centerY);
+    destImage->BltRotated(img, x + transX, y + transY, r, clipRect, ImageColor(), drawMode, angle, centerX, centerY);
 }
 
 void Graphics::DrawImageMatrix(Image* img, const Matrix3& matrix, float x, float y) {
@@ -278,8 +276,7 @@ void Graphics::DrawImageMatrix(Image* img, const Matrix3& matrix, float x, float
 void Graphics::DrawImageMatrix(Image* img, const Matrix3& matrix, const Rect& srcRect, float x, float y) {
     if (!img || !WithinImage(img, srcRect) || srcRect.IsEmpty()) return;
     img->drawn = true;
-    destImage->BltMatrix(img, x + transX, y + transY, matrix, clipRect, ImageColor(), drawMode, srcRect,
-                         linearBlend);
+    destImage->BltMatrix(img, x + transX, y + transY, matrix, clipRect, ImageColor(), drawMode, srcRect, linearBlend);
 }
 
 void Graphics::DrawTriangleTex(Image* img, const TriVertex& a, const TriVertex& b, const TriVertex& c) {
@@ -290,8 +287,7 @@ void Graphics::DrawTriangleTex(Image* img, const TriVertex& a, const TriVertex& 
 void Graphics::DrawTrianglesTex(Image* img, const TriVertexTriangle* triangles, int count) {
     if (!img || !triangles || count <= 0) return;
     img->drawn = true;
-    destImage->BltTrianglesTex(img, triangles, count, clipRect, ImageColor(), drawMode, transX, transY,
-                               linearBlend);
+    destImage->BltTrianglesTex(img, triangles, count, clipRect, ImageColor(), drawMode, transX, transY, linearBlend);
 }
 
 // --- Composites --------------------------------------------------------------
@@ -308,8 +304,7 @@ void Graphics::DrawImageTransformF(Image* img, const Transform& transform, float
     if (img) DrawTransformed(img, transform, FullRect(img), x, y, true);
 }
 
-void Graphics::DrawImageTransformF(Image* img, const Transform& transform, const Rect& srcRect, float x,
-                                   float y) {
+void Graphics::DrawImageTransformF(Image* img, const Transform& transform, const Rect& srcRect, float x, float y) {
     DrawTransformed(img, transform, srcRect, x, y, true);
 }
 
@@ -336,8 +331,7 @@ void Graphics::DrawImageSpun(Image* img, float x, float y, float scale, double a
     destImage->StretchBltSpun(img, dest, FullRect(img), clipRect, ImageColor(), drawMode, angle);
 }
 
-void Graphics::DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y,
-                               bool subPixel) {
+void Graphics::DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y, bool subPixel) {
     if (!img) return;
     float w = float(srcRect.width);
     float h = float(srcRect.height);

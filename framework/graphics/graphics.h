@@ -36,7 +36,7 @@ struct GraphicsState {
     bool fastStretch = false;
     bool writeColoredString = true;  // colour escapes in text are honoured
     bool linearBlend = false;
-    bool is3D = false;               // the destination is drawn by a 3D device
+    bool is3D = false;  // the destination is drawn by a 3D device
 };
 
 enum Justify {
@@ -160,8 +160,8 @@ public:
     // Wraps text into rect (first baseline at rect.y + ascent - ascent
     // padding). lineSpacing -1 = the font's. Returns the height used and the
     // widest line in *maxWidth (when given, only ever raised).
-    int WriteWordWrapped(const Rect& rect, const std::wstring& text, int lineSpacing = -1,
-                         int justify = JUSTIFY_LEFT, int* maxWidth = nullptr);
+    int WriteWordWrapped(const Rect& rect, const std::wstring& text, int lineSpacing = -1, int justify = JUSTIFY_LEFT,
+                         int* maxWidth = nullptr);
     int GetWordWrappedHeight(int width, const std::wstring& text, int lineSpacing = -1);
 
 private:
@@ -169,8 +169,7 @@ private:
     int ToDestX(int x) const;
     int ToDestY(int y) const;
     void DrawTransformed(Image* img, const Transform& t, const Rect& srcRect, float x, float y, bool subPixel);
-    int WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth,
-                 bool draw);
+    int WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth, bool draw);
 
     std::vector<GraphicsState> stateStack;
 };

@@ -109,8 +109,8 @@ void Image::BltRotated(Image*, float, float, const Rect&, const Rect&, const Col
 void Image::StretchBlt(Image*, const Rect&, const Rect&, const Rect&, const Color&, int, bool) {}
 void Image::StretchBltSpun(Image*, const Rect&, const Rect&, const Rect&, const Color&, int, double) {}
 void Image::BltMatrix(Image*, float, float, const Matrix3&, const Rect&, const Color&, int, const Rect&, bool) {}
-void Image::BltTrianglesTex(Image*, const TriVertexTriangle*, int, const Rect&, const Color&, int, float, float,
-                            bool) {}
+void Image::BltTrianglesTex(Image*, const TriVertexTriangle*, int, const Rect&, const Color&, int, float, float, bool) {
+}
 void Image::BltMirror(Image*, int, int, const Rect&, const Color&, int) {}
 void Image::StretchBltMirror(Image*, const Rect&, const Rect&, const Rect&, const Color&, int, bool) {}
 

@@ -77,8 +77,8 @@ public:
     // Drawing primitives, destination side.
     // Filled polygon (even-odd rule), vertices offset by (tx, ty); false
     // when the destination cannot fill polygons.
-    virtual bool PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode,
-                          int tx, int ty);
+    virtual bool PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode, int tx,
+                          int ty);
     // Fills follow the fill rule whatever the draw mode (so do the scan
     // lines, which are one-pixel-high fills).
     virtual void FillRect(const Rect& rect, const Color& color, int drawMode);
@@ -101,8 +101,8 @@ public:
     // point lands at (x + centerX, y + centerY).
     virtual void BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                             int drawMode, double angle, float centerX, float centerY);
-    virtual void StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
-                            const Color& color, int drawMode, bool fastStretch);
+    virtual void StretchBlt(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
+                            int drawMode, bool fastStretch);
     // srcRect stretched to destRect's size and turned by angle radians about
     // destRect's middle, by the nearest texel; the angle may be rounded.
     virtual void StretchBltSpun(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,

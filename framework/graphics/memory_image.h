@@ -91,16 +91,16 @@ public:
     void BltTrianglesTex(Image* src, const TriVertexTriangle* triangles, int count, const Rect& clip,
                          const Color& color, int drawMode, float tx, float ty, bool blend) override;
     void BltMirror(Image* src, int x, int y, const Rect& srcRect, const Color& color, int drawMode) override;
-    void StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip,
-                          const Color& color, int drawMode, bool fastStretch) override;
+    void StretchBltMirror(Image* src, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
+                          int drawMode, bool fastStretch) override;
 
     std::vector<uint32_t> bits;  // width x height, or empty
     int bitsChangedCount = 0;
     std::vector<uint32_t> colorTable;   // 256 entries when palettised
     std::vector<uint8_t> colorIndices;  // width x height when palettised
-    bool forcedMode = false;  // hasTrans and hasAlpha were set explicitly
-    bool hasTrans = false;    // some pixel is not fully opaque
-    bool hasAlpha = false;    // some pixel is partly transparent
+    bool forcedMode = false;            // hasTrans and hasAlpha were set explicitly
+    bool hasTrans = false;              // some pixel is not fully opaque
+    bool hasAlpha = false;              // some pixel is partly transparent
     bool isVolatile = false;
     bool purgeBits = false;
     bool wantPalette = false;

@@ -26,9 +26,7 @@ namespace {
 struct Affine {
     double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
 
-    static Affine From(const Matrix3& m) {
-        return {m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2]};
-    }
+    static Affine From(const Matrix3& m) { return {m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2]}; }
     static Affine Translation(double tx, double ty) { return {1, 0, tx, 0, 1, ty}; }
     static Affine Scaling(double sx, double sy) { return {sx, 0, 0, 0, sy, 0}; }
     static Affine Rotation(double radians) {
@@ -58,7 +56,8 @@ using Edge = TextureEdge;
 
 // Narrows [lo, hi] (pixel offsets along a row) to where start + step * i
 // lies within [minValue, maxValue).
-[[gnu::always_inline]] inline void NarrowRange(double start, double step, double minValue, double maxValue, double& lo, double& hi) {
+[[gnu::always_inline]] inline void NarrowRange(double start, double step, double minValue, double maxValue, double& lo,
+                                               double& hi) {
     if (std::fabs(step) < 1e-12) {
         if (start < minValue || start >= maxValue) hi = lo - 1;
         return;
@@ -85,8 +84,8 @@ inline double CeilNear(double value) {
 constexpr double kMaxTexelsPerPixel = 1 << 20;
 
 bool Finite(const Affine& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.e) && std::isfinite(m.f);
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.e) &&
+           std::isfinite(m.f);
 }
 
 template <Edge edge>
@@ -102,8 +101,7 @@ bool LinesFit(const Texture& texture) {
 using RowSampler = void (*)(const Texture&, int64_t, int64_t, int64_t, int64_t, uint32_t*, int);
 
 RowSampler PickSampler(bool bilinear, Edge edge) {
-    if (edge == Edge::Clamp)
-        return bilinear ? BilinearRows::Sample<Edge::Clamp> : NearestRow<Edge::Clamp>;
+    if (edge == Edge::Clamp) return bilinear ? BilinearRows::Sample<Edge::Clamp> : NearestRow<Edge::Clamp>;
     return bilinear ? BilinearRows::Sample<Edge::Transparent> : NearestRow<Edge::Transparent>;
 }
 
@@ -119,8 +117,7 @@ struct AffineDraw {
     void Run(const Affine& forward, Rect bounds) {
         Affine back;
         if (!Finite(forward) || !forward.Invert(back) || !Finite(back)) return;
-        if (std::max({std::fabs(back.a), std::fabs(back.b), std::fabs(back.d), std::fabs(back.e)}) >
-            kMaxTexelsPerPixel)
+        if (std::max({std::fabs(back.a), std::fabs(back.b), std::fabs(back.d), std::fabs(back.e)}) > kMaxTexelsPerPixel)
             return;
         if (edge == Edge::Transparent) {
             double xs[4], ys[4];
@@ -194,7 +191,8 @@ struct AffineDraw {
                 int from = 0, to = count - 1;
                 texture.InsideStretch(u, v, du, dv, from, to);
                 if (from <= to)
-                    lines.push_back({row + from, to - from + 1,
+                    lines.push_back({row + from,
+                                     to - from + 1,
                                      {texture.pixels, size_t(texture.stride), u + du * from, v + dv * from, du, dv}});
                 continue;
             }
@@ -227,8 +225,8 @@ void ShiftedDraw(MemoryImage& dest, const Texture& texture, const PixelBlend::Ro
     static thread_local std::vector<uint32_t> samples;
     samples.resize(size_t(area.width));
     for (int row = area.y; row < area.y + area.height; ++row) {
-        BilinearRows::Sample<Edge::Transparent>(texture, u + int64_t(area.x) * 65536, v + int64_t(row) * 65536,
-                                                65536, 0, samples.data(), area.width);
+        BilinearRows::Sample<Edge::Transparent>(texture, u + int64_t(area.x) * 65536, v + int64_t(row) * 65536, 65536,
+                                                0, samples.data(), area.width);
         blender.Blend(destBits + size_t(row) * size_t(dest.width) + size_t(area.x), samples.data(), area.width);
     }
     dest.BitsChanged();
@@ -378,8 +376,8 @@ void MemoryImage::BltF(Image* src, float x, float y, const Rect& srcRect, const 
         AffineDraw{*this, texture, blender, true, Edge::Transparent}.Run(Affine::Translation(x, y), clip);
 }
 
-void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
-                             const Color& color, int drawMode, double angle, float centerX, float centerY) {
+void MemoryImage::BltRotated(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                             int drawMode, double angle, float centerX, float centerY) {
     if (BltTurnedCopy(src, x, y, srcRect, clip, color, drawMode, angle, centerX, centerY)) return;
     SourceView view;
     Texture texture;
@@ -439,8 +437,9 @@ void MemoryImage::StretchBltSpun(Image* src, const Rect& destRect, const Rect& s
         SourceView view;
         Texture texture;
         if (!OpenTexture(src, this, srcRect, view, texture)) return;
-        copy = picture->spunCopies->Keep(key, TrimmedToContent(TurnedCopy(texture, SpunCopies::Angle(step),
-                                                                          srcRect.width / 2.0f, srcRect.height / 2.0f)));
+        copy =
+            picture->spunCopies->Keep(key, TrimmedToContent(TurnedCopy(texture, SpunCopies::Angle(step),
+                                                                       srcRect.width / 2.0f, srcRect.height / 2.0f)));
     }
     picture->drawn = true;
     // The copy's box, stretched as the picture is: source point (u, v)
@@ -466,14 +465,13 @@ void MemoryImage::StretchBltMirror(Image* src, const Rect& destRect, const Rect&
     Texture texture;
     if (destRect.IsEmpty() || !OpenTexture(src, this, srcRect, view, texture)) return;
     auto blender = SampledBlender(color, drawMode, view, false);
-    Affine forward =
-        Affine::Translation(double(destRect.x) + destRect.width, destRect.y) *
-        Affine::Scaling(-double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
+    Affine forward = Affine::Translation(double(destRect.x) + destRect.width, destRect.y) *
+                     Affine::Scaling(-double(destRect.width) / srcRect.width, double(destRect.height) / srcRect.height);
     AffineDraw{*this, texture, blender, true, Edge::Clamp}.Run(forward, destRect.Intersection(clip));
 }
 
-void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip,
-                            const Color& color, int drawMode, const Rect& srcRect, bool blend) {
+void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
+                            int drawMode, const Rect& srcRect, bool blend) {
     SourceView view;
     Texture texture;
     if (!OpenTexture(src, this, srcRect, view, texture)) return;
@@ -483,8 +481,8 @@ void MemoryImage::BltMatrix(Image* src, float x, float y, const Matrix3& matrix,
     AffineDraw{*this, texture, blender, blend, Edge::Transparent}.Run(forward, clip);
 }
 
-bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip,
-                                const Color& color, int drawMode, double angle, float centerX, float centerY) {
+bool MemoryImage::BltTurnedCopy(Image* src, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                                int drawMode, double angle, float centerX, float centerY) {
     auto* picture = src ? src->AsMemoryImage() : nullptr;
     // Near positions and centres only: the copy's offsets are whole pixels.
     const auto near = [](float v) { return std::fabs(v) < 1e6f; };

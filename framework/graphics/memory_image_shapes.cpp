@@ -150,8 +150,8 @@ void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const C
     BitsChanged();
 }
 
-bool MemoryImage::PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode,
-                           int tx, int ty) {
+bool MemoryImage::PolyFill(const Point* vertices, int count, const Rect& clip, const Color& color, int drawMode, int tx,
+                           int ty) {
     uint32_t argb = PackClamped(color);
     if (!vertices || count < 3) return true;
     Rect area = clip.Intersection(Rect(0, 0, width, height));

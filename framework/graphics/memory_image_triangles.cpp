@@ -154,8 +154,8 @@ void MemoryImage::BltTrianglesTex(Image* src, const TriVertexTriangle* triangles
         Rect box = Rect(x0, y0, x1 - x0, y1 - y0).Intersection(area);
         if (box.IsEmpty()) continue;
         samples.resize(size_t(box.width));
-        const bool shared = triangles[t][0].color == triangles[t][1].color &&
-                            triangles[t][1].color == triangles[t][2].color;
+        const bool shared =
+            triangles[t][0].color == triangles[t][1].color && triangles[t][1].color == triangles[t][2].color;
         if (shared && (!tint || tint->Colour() != triangles[t][0].color)) tint.emplace(triangles[t][0].color);
 
         for (int y = box.y; y < box.y + box.height; ++y) {

@@ -92,8 +92,8 @@ void DrawRows(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect&
 
 namespace NearestStretch {
 
-void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
-          bool mirrored, const Color& color, int drawMode) {
+void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip, bool mirrored,
+          const Color& color, int drawMode) {
     auto* picture = source ? source->AsMemoryImage() : nullptr;
     if (!picture) return;
     const Rect within = DrawnArea(dest, picture, srcRect, destRect, clip);

@@ -29,8 +29,8 @@ inline int Texel(int i, int n, int m) { return int((2 * int64_t(i) + 1) * n / (2
 
 // srcRect of the source stretched over destRect; only pixels inside clip
 // change. mirrored turns the picture left to right.
-void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,
-          bool mirrored, const Color& color, int drawMode);
+void Draw(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip, bool mirrored,
+          const Color& color, int drawMode);
 // The same, sampled afresh without keeping a stretched copy: for a source
 // drawn at too many sizes for copies to pay.
 void DrawSampled(MemoryImage& dest, Image* source, const Rect& srcRect, const Rect& destRect, const Rect& clip,

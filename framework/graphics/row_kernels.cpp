@@ -45,7 +45,7 @@ QORLU_INLINE bool AllClear(const Pixels& v) {
 
 // Two channels to a 16-bit lane: blue and red, green and alpha. Every
 // intermediate below stays within 16 bits, so the lanes never spill.
-#define QORLU_BLUE_RED(p) ((Lanes16)((p) & 0x00FF00FFu))
+#define QORLU_BLUE_RED(p) ((Lanes16)((p)&0x00FF00FFu))
 #define QORLU_GREEN_ALPHA(p) ((Lanes16)(((p) >> 8) & 0x00FF00FFu))
 // x / 255 for 0 <= x <= 255 * 255, as PixelBlend::Div255.
 #define QORLU_DIV255(x) (((x) + 1 + ((x) >> 8)) >> 8)
@@ -62,9 +62,7 @@ struct TintLanes {
     Tint scalar;
 };
 
-QORLU_INLINE TintLanes LanesOf(const Tint& tint) {
-    return {Pixels{} + tint.blueRed, Pixels{} + tint.greenAlpha, tint};
-}
+QORLU_INLINE TintLanes LanesOf(const Tint& tint) { return {Pixels{} + tint.blueRed, Pixels{} + tint.greenAlpha, tint}; }
 
 // The tinted source's channel pairs, as QORLU_BLUE_RED and QORLU_GREEN_ALPHA
 // would take them from the tinted pixels.
@@ -145,14 +143,14 @@ struct Avx2 {
     }
     __attribute__((target("avx2"))) static inline void Pin(Pixels& v) { asm("" : "+x"(v)); }
     __attribute__((target("avx2"))) static inline void Gather(const uint32_t* pixels, const Pixels& index,
-                                                               Pixels& out) {
+                                                              Pixels& out) {
         __m256i lanes;
         std::memcpy(&lanes, &index, sizeof lanes);
         const __m256i texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), lanes, 4);
         std::memcpy(&out, &texels, sizeof out);
     }
     __attribute__((target("avx2"))) static inline void AddSaturated(const Pixels& d, const Pixels& addend,
-                                                                     Pixels& out) {
+                                                                    Pixels& out) {
         __m256i a;
         __m256i b;
         std::memcpy(&a, &d, sizeof a);
@@ -548,8 +546,7 @@ QORLU_INLINE void LandRuns(uint32_t* dst, const uint32_t* srcRow, int x, int n, 
 // Every row of a block, run by run. data: the block's runs' prepared pixels
 // for this rule, or NoData.
 template <typename Rule, typename OpaqueRule, typename Data = NoData>
-QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRule& opaqueRule,
-                            const Data& data = {}) {
+QORLU_INLINE void LandBlock(const Block& block, const Rule& rule, const OpaqueRule& opaqueRule, const Data& data = {}) {
     const AlphaRun anything[] = {{block.x, block.x + block.width, false, 0}};
     constexpr bool kNeedsOpaqueDest = Rule::kNeedsOpaqueDest || OpaqueRule::kNeedsOpaqueDest;
     bool opaqueDest = kNeedsOpaqueDest && OpaqueDestination(block);
@@ -749,9 +746,7 @@ struct KernelSet {
 #define QORLU_AVX2_ENTRY __attribute__((target("avx2"), flatten))
 
 QORLU_AVX2_ENTRY void OverAvx2(const Block& block, const Tint* tint) { OverBlock<Avx2>(block, tint); }
-QORLU_AVX2_ENTRY void OverLinesAvx2(std::span<const LineRow> rows, const Tint* tint) {
-    OverLinesBy<Avx2>(rows, tint);
-}
+QORLU_AVX2_ENTRY void OverLinesAvx2(std::span<const LineRow> rows, const Tint* tint) { OverLinesBy<Avx2>(rows, tint); }
 QORLU_AVX2_ENTRY void CopyOpaqueAvx2(const Block& block) { CopyOpaqueBlock(block); }
 QORLU_AVX2_ENTRY void AddAvx2(const Block& block, const Tint* tint, bool weighted) {
     AddBlock<Avx2>(block, tint, weighted);
@@ -769,7 +764,8 @@ void ColorizeBaseline(uint32_t* dst, const uint32_t* src, int n, const Tint& tin
 void FillBaseline(uint32_t* dst, int n, uint32_t argb) { FillRow(dst, n, argb); }
 
 constexpr KernelSet kAvx2Kernels{OverAvx2, OverLinesAvx2, CopyOpaqueAvx2, AddAvx2, ColorizeAvx2, FillAvx2};
-constexpr KernelSet kBaselineKernels{OverBaseline, OverLinesBaseline, CopyOpaqueBaseline, AddBaseline, ColorizeBaseline, FillBaseline};
+constexpr KernelSet kBaselineKernels{OverBaseline, OverLinesBaseline, CopyOpaqueBaseline,
+                                     AddBaseline,  ColorizeBaseline,  FillBaseline};
 
 bool HasAvx2() {
     static const bool avx2 = [] {

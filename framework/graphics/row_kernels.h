@@ -27,8 +27,8 @@ struct Tint {
 // Rows of source pixels [x, x + width) landing on rows of destination
 // pixels, one below the other.
 struct Block {
-    uint32_t* dst = nullptr;  // where pixel x of the first source row lands
-    size_t dstStride = 0;     // pixels from one destination row to the next
+    uint32_t* dst = nullptr;        // where pixel x of the first source row lands
+    size_t dstStride = 0;           // pixels from one destination row to the next
     const uint32_t* src = nullptr;  // pixel 0 of the first source row
     size_t srcStride = 0;
     int x = 0;

@@ -84,7 +84,8 @@ const TintedCopy* SourceView::TintedBy(const RowKernels::Tint& tint, AlphaRuns::
     if (cache.sameTintDraws < kTintedDrawsBeforeCopy || drawnPixels * 2 < int64_t(width) * int64_t(height))
         return nullptr;
     std::vector<uint32_t> tinted(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
+    for (int y = 0; y < height; ++y)
+        RowKernels::Colorize(tinted.data() + size_t(y) * size_t(width), Row(y), width, tint);
     cache.tintedCopy = std::make_shared<const TintedCopy>(color, std::move(tinted), width, height, use);
     ++cache.tintedCopiesMade;
     return cache.tintedCopy.get();

@@ -86,8 +86,8 @@ struct Texture {
         }
         // Mixed alpha: interpolate premultiplied colours, so that clear
         // neighbours do not darken the edge.
-        uint32_t mixed = Lerp(Lerp(Premultiply(p00), Premultiply(p10), fx),
-                              Lerp(Premultiply(p01), Premultiply(p11), fx), fy);
+        uint32_t mixed =
+            Lerp(Lerp(Premultiply(p00), Premultiply(p10), fx), Lerp(Premultiply(p01), Premultiply(p11), fx), fy);
         return Unpremultiply(mixed);
     }
 

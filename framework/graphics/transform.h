@@ -23,7 +23,7 @@ public:
 
     mutable Matrix3 matrix;          // built on demand while in the fast form
     mutable bool needsCalc = false;  // matrix is stale
-    bool complex = false;           // the matrix is the transform
+    bool complex = false;            // the matrix is the transform
     bool hasRotation = false;
     bool hasScale = false;
     float transX1 = 0, transY1 = 0;  // applied before the rotation or scale

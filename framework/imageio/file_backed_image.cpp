@@ -8,8 +8,7 @@
 namespace Qorlu {
 
 bool FileBackedImage::DropPixels() {
-    if (!fromFile || IsPalettized())
-        return false;
+    if (!fromFile || IsPalettized()) return false;
     // Swapped out: assigning an empty list would keep the memory.
     std::vector<uint32_t>().swap(bits);
     DeleteSoftwareBuffers();
@@ -17,11 +16,9 @@ bool FileBackedImage::DropPixels() {
 }
 
 bool FileBackedImage::ConvertFromDisplayFormat() {
-    if (!fromFile)
-        return false;
+    if (!fromFile) return false;
     auto data = GetImage(filePath, true);
-    if (!data || data->width != width || data->height != height)
-        return false;
+    if (!data || data->width != width || data->height != height) return false;
     bits = std::move(data->bits);
     return true;
 }

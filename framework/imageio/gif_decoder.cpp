@@ -40,15 +40,11 @@ Palette ReadPalette(ByteReader& in, int flags) {
 bool ReadSubBlocks(ByteReader& in, std::vector<uint8_t>* out) {
     for (;;) {
         const uint8_t length = in.U8();
-        if (in.Failed())
-            return false;
-        if (length == 0)
-            return true;
+        if (in.Failed()) return false;
+        if (length == 0) return true;
         const uint8_t* block = in.Take(length);
-        if (!block)
-            return false;
-        if (out)
-            out->insert(out->end(), block, block + length);
+        if (!block) return false;
+        if (out) out->insert(out->end(), block, block + length);
     }
 }
 
@@ -70,22 +66,19 @@ public:
         size_t written = 0;
         while (written < out.size()) {
             const int code = NextCode();
-            if (code < 0 || code == end)
-                return false;
+            if (code < 0 || code == end) return false;
             if (code == clear) {
                 Reset();
                 previous = -1;
                 continue;
             }
             if (previous < 0) {
-                if (code >= clear)
-                    return false;
+                if (code >= clear) return false;
                 out[written++] = uint8_t(code);
                 previous = code;
                 continue;
             }
-            if (code > next)
-                return false;
+            if (code > next) return false;
             // The one code that may not exist yet is the one about to be
             // added: the previous string plus its own first byte.
             const uint8_t firstByte = first[code == next ? previous : code];
@@ -95,8 +88,7 @@ public:
                 first[next] = first[previous];
                 length[next] = uint16_t(length[previous] + 1);
                 ++next;
-                if (next == (1 << codeBits) && codeBits < kMaxCodeBits)
-                    ++codeBits;
+                if (next == (1 << codeBits) && codeBits < kMaxCodeBits) ++codeBits;
             }
             written += Emit(code, out, written);
             previous = code;
@@ -112,8 +104,7 @@ private:
 
     int NextCode() {
         while (bitCount < codeBits) {
-            if (pos >= data.size())
-                return -1;
+            if (pos >= data.size()) return -1;
             bitBuffer |= uint32_t(data[pos++]) << bitCount;
             bitCount += 8;
         }
@@ -129,8 +120,7 @@ private:
         const size_t stringLength = length[code];
         const size_t fits = std::min(stringLength, out.size() - at);
         for (size_t i = stringLength; i-- > 0; code = prefix[code])
-            if (i < fits)
-                out[at + i] = suffix[code];
+            if (i < fits) out[at + i] = suffix[code];
         return fits;
     }
 
@@ -153,15 +143,13 @@ std::vector<int> RowOrder(int height, bool interlaced) {
     std::vector<int> order;
     order.reserve(height);
     if (!interlaced) {
-        for (int y = 0; y < height; ++y)
-            order.push_back(y);
+        for (int y = 0; y < height; ++y) order.push_back(y);
         return order;
     }
     static constexpr int kStart[] = {0, 4, 2, 1};
     static constexpr int kStep[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass)
-        for (int y = kStart[pass]; y < height; y += kStep[pass])
-            order.push_back(y);
+        for (int y = kStart[pass]; y < height; y += kStep[pass]) order.push_back(y);
     return order;
 }
 
@@ -193,14 +181,12 @@ bool ReadFrame(ByteReader& in, const Palette* globalPalette, Frame& frame) {
         return false;
 
     std::vector<uint8_t> compressed;
-    if (!ReadSubBlocks(in, &compressed))
-        return false;
+    if (!ReadSubBlocks(in, &compressed)) return false;
     // No code yields more than kMaxCodes pixels; refuse a forged size before
     // allocating for it.
     const size_t pixels = size_t(frame.width) * frame.height;
     const size_t codes = compressed.size() * 8 / size_t(minCodeBits + 1);
-    if (pixels > codes * kMaxCodes)
-        return false;
+    if (pixels > codes * kMaxCodes) return false;
     frame.indices.resize(pixels);
     auto decoder = std::make_unique<LzwDecoder>(compressed, minCodeBits);
     return decoder->Decode(frame.indices);
@@ -209,8 +195,7 @@ bool ReadFrame(ByteReader& in, const Palette* globalPalette, Frame& frame) {
 std::unique_ptr<ImageData> Compose(const Frame& frame, int screenWidth, int screenHeight, int transparentIndex) {
     const int width = std::max(screenWidth, frame.left + frame.width);
     const int height = std::max(screenHeight, frame.top + frame.height);
-    if (!IsImageSizeAllowed(width, height))
-        return nullptr;
+    if (!IsImageSizeAllowed(width, height)) return nullptr;
     auto image = std::make_unique<ImageData>();
     image->width = width;
     image->height = height;
@@ -220,8 +205,7 @@ std::unique_ptr<ImageData> Compose(const Frame& frame, int screenWidth, int scre
     for (int row : rows) {
         uint32_t* out = &image->bits[size_t(frame.top + row) * width + frame.left];
         for (int x = 0; x < frame.width; ++x, ++index)
-            if (*index != transparentIndex)
-                out[x] = frame.palette[*index];
+            if (*index != transparentIndex) out[x] = frame.palette[*index];
     }
     return image;
 }
@@ -240,28 +224,22 @@ std::unique_ptr<ImageData> DecodeGif(const uint8_t* data, size_t size) {
     in.U8();  // pixel aspect ratio
     Palette globalPalette;
     const bool hasGlobalPalette = (flags & 0x80) != 0;
-    if (hasGlobalPalette)
-        globalPalette = ReadPalette(in, flags);
+    if (hasGlobalPalette) globalPalette = ReadPalette(in, flags);
 
     int transparentIndex = -1;
     for (;;) {
         const uint8_t introducer = in.U8();
-        if (in.Failed())
-            return nullptr;
+        if (in.Failed()) return nullptr;
         if (introducer == 0x2C) {
             Frame frame;
-            if (!ReadFrame(in, hasGlobalPalette ? &globalPalette : nullptr, frame))
-                return nullptr;
+            if (!ReadFrame(in, hasGlobalPalette ? &globalPalette : nullptr, frame)) return nullptr;
             return Compose(frame, screenWidth, screenHeight, transparentIndex);
         }
-        if (introducer != 0x21)
-            return nullptr;  // the trailer, or garbage, before any frame
+        if (introducer != 0x21) return nullptr;  // the trailer, or garbage, before any frame
         const uint8_t label = in.U8();
         std::vector<uint8_t> body;
-        if (!ReadSubBlocks(in, label == 0xF9 ? &body : nullptr))
-            return nullptr;
-        if (label == 0xF9 && body.size() >= 4)
-            transparentIndex = (body[0] & 1) ? body[3] : -1;
+        if (!ReadSubBlocks(in, label == 0xF9 ? &body : nullptr)) return nullptr;
+        if (label == 0xF9 && body.size() >= 4) transparentIndex = (body[0] & 1) ? body[3] : -1;
     }
 }
 

@@ -29,11 +29,9 @@ constexpr Loader kLoaders[] = {
 };
 
 std::unique_ptr<ImageData> LoadWith(const Loader& loader, const std::string& path) {
-    if (!loader.decode)
-        return nullptr;
+    if (!loader.decode) return nullptr;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.empty())
-        return nullptr;
+    if (!ReadWholeFile(path, bytes) || bytes.empty()) return nullptr;
     return loader.decode(bytes.data(), bytes.size());
 }
 
@@ -47,20 +45,17 @@ std::unique_ptr<ImageData> LoadByName(const std::string& fileName) {
     if (dot != std::string::npos && dot >= FileNameStart(fileName)) {
         const char* extension = fileName.c_str() + dot;
         for (const Loader& loader : kLoaders)
-            if (strcasecmp(extension, loader.extension) == 0)
-                return LoadWith(loader, fileName);
+            if (strcasecmp(extension, loader.extension) == 0) return LoadWith(loader, fileName);
         return nullptr;
     }
     for (const Loader& loader : kLoaders)
-        if (auto image = LoadWith(loader, fileName + loader.extension))
-            return image;
+        if (auto image = LoadWith(loader, fileName + loader.extension)) return image;
     return nullptr;
 }
 
 std::unique_ptr<ImageData> LoadAlphaImage(const std::string& fileName) {
     const size_t nameStart = FileNameStart(fileName);
-    if (auto alpha = LoadByName(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart)))
-        return alpha;
+    if (auto alpha = LoadByName(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart))) return alpha;
     return LoadByName(fileName + "_");
 }
 
@@ -71,14 +66,11 @@ uint32_t AlphaFrom(uint32_t alphaPixel) { return (alphaPixel & 0xFF) << 24; }
 
 std::unique_ptr<ImageData> GetImage(const std::string& fileName, bool lookForAlpha) {
     auto image = LoadByName(fileName);
-    if (!lookForAlpha)
-        return image;
+    if (!lookForAlpha) return image;
     auto alpha = LoadAlphaImage(fileName);
-    if (!alpha)
-        return image;
+    if (!alpha) return image;
     if (!image) {
-        for (uint32_t& pixel : alpha->bits)
-            pixel = AlphaFrom(pixel) | 0x00FFFFFF;
+        for (uint32_t& pixel : alpha->bits) pixel = AlphaFrom(pixel) | 0x00FFFFFF;
         return alpha;
     }
     if (alpha->width == image->width && alpha->height == image->height) {
@@ -90,8 +82,7 @@ std::unique_ptr<ImageData> GetImage(const std::string& fileName, bool lookForAlp
 
 std::unique_ptr<MemoryImage> LoadImageFile(const std::string& path) {
     auto data = GetImage(path, true);
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
     auto image = std::make_unique<FileBackedImage>();
     image->SetBits(data->bits.data(), data->width, data->height, true);
     image->filePath = path;

@@ -29,8 +29,7 @@ struct ErrorManager {
 // picture, so the end-of-data warning is an error here. Other warnings
 // (stray bytes between markers and the like) leave the picture intact.
 void WarningsExceptTruncation(j_common_ptr cinfo, int level) {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
-        JumpOnError(cinfo);
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JumpOnError(cinfo);
 }
 
 void Silent(j_common_ptr) {}
@@ -41,15 +40,13 @@ constexpr int kMaxScans = 256;
 
 void LimitScans(j_common_ptr cinfo) {
     auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (dinfo->is_decompressor && dinfo->input_scan_number > kMaxScans)
-        JumpOnError(cinfo);
+    if (dinfo->is_decompressor && dinfo->input_scan_number > kMaxScans) JumpOnError(cinfo);
 }
 
 // No objects with destructors in here: libjpeg longjmps out of it.
-bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& errors, jpeg_progress_mgr& progress,
-                const uint8_t* data, size_t size, ImageData& image, std::vector<uint8_t>& row) {
-    if (setjmp(errors.jump))
-        return false;
+bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& errors, jpeg_progress_mgr& progress, const uint8_t* data,
+                size_t size, ImageData& image, std::vector<uint8_t>& row) {
+    if (setjmp(errors.jump)) return false;
 
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = JumpOnError;
@@ -61,8 +58,7 @@ bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& errors, jpeg_progre
 
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    if (!IsImageSizeAllowed(cinfo.image_width, cinfo.image_height))
-        return false;
+    if (!IsImageSizeAllowed(cinfo.image_width, cinfo.image_height)) return false;
     bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     if (!grey && cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_RGB)
         return false;  // CMYK and YCCK are print formats, not game art
@@ -92,8 +88,7 @@ bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& errors, jpeg_progre
 }  // namespace
 
 std::unique_ptr<ImageData> DecodeJpeg(const uint8_t* data, size_t size) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
-        return nullptr;
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return nullptr;
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
     jpeg_progress_mgr progress{};

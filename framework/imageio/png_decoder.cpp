@@ -21,8 +21,7 @@ struct MemorySource {
 
 void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
     auto* src = static_cast<MemorySource*>(png_get_io_ptr(png));
-    if (src->size - src->pos < count)
-        png_error(png, "truncated");
+    if (src->size - src->pos < count) png_error(png, "truncated");
     std::memcpy(out, src->data + src->pos, count);
     src->pos += count;
 }
@@ -47,8 +46,7 @@ struct PngReader {
 bool DecodeInto(PngReader& reader, MemorySource& source, ImageData& image, std::vector<png_bytep>& rows) {
     png_structp png = reader.png;
     png_infop info = reader.info;
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+    if (setjmp(png_jmpbuf(png))) return false;
 
     png_set_read_fn(png, &source, ReadFromMemory);
     png_set_user_limits(png, uint32_t(kMaxImageSide), uint32_t(kMaxImageSide));
@@ -58,8 +56,7 @@ bool DecodeInto(PngReader& reader, MemorySource& source, ImageData& image, std::
     png_uint_32 width = 0, height = 0;
     int bitDepth = 0, colorType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
-    if (!IsImageSizeAllowed(width, height))
-        return false;
+    if (!IsImageSizeAllowed(width, height)) return false;
 
     // Palette, low-bit grey and tRNS become full channels; 16-bit samples are
     // scaled (rounded), not truncated; grey is widened; missing alpha is 255.
@@ -69,15 +66,13 @@ bool DecodeInto(PngReader& reader, MemorySource& source, ImageData& image, std::
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4)
-        return false;
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) return false;
 
     image.width = int(width);
     image.height = int(height);
     image.bits.assign(size_t(width) * height, 0);
     rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(&image.bits[size_t(y) * width]);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(&image.bits[size_t(y) * width]);
     // The chunks after the pixels are of no use here, so a file cut off after
     // its image data still loads.
     png_read_image(png, rows.data());
@@ -87,21 +82,17 @@ bool DecodeInto(PngReader& reader, MemorySource& source, ImageData& image, std::
 }  // namespace
 
 std::unique_ptr<ImageData> DecodePng(const uint8_t* data, size_t size) {
-    if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
-        return nullptr;
+    if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
     PngReader reader;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
-    if (!reader.png)
-        return nullptr;
+    if (!reader.png) return nullptr;
     reader.info = png_create_info_struct(reader.png);
-    if (!reader.info)
-        return nullptr;
+    if (!reader.info) return nullptr;
 
     MemorySource source{data, size, 0};
     auto image = std::make_unique<ImageData>();
     std::vector<png_bytep> rows;
-    if (!DecodeInto(reader, source, *image, rows))
-        return nullptr;
+    if (!DecodeInto(reader, source, *image, rows)) return nullptr;
 
     // libpng filled the words as R, G, B, A bytes.
     for (uint32_t& pixel : image->bits) {

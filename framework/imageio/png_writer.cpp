@@ -34,8 +34,7 @@ struct PngWriter {
 bool EncodeInto(PngWriter& writer, const uint32_t* bits, int width, int height, std::vector<uint8_t>& row,
                 std::vector<uint8_t>& out) {
     png_structp png = writer.png;
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &out, AppendToVector, NoFlush);
     // Fixed settings: the same pixels must give the same file every time.
     png_set_compression_level(png, 6);
@@ -62,15 +61,12 @@ bool EncodeInto(PngWriter& writer, const uint32_t* bits, int width, int height, 
 
 bool EncodePng(const uint32_t* bits, int width, int height, std::vector<uint8_t>& out) {
     out.clear();
-    if (!bits || !IsImageSizeAllowed(width, height))
-        return false;
+    if (!bits || !IsImageSizeAllowed(width, height)) return false;
     PngWriter writer;
     writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
-    if (!writer.png)
-        return false;
+    if (!writer.png) return false;
     writer.info = png_create_info_struct(writer.png);
-    if (!writer.info)
-        return false;
+    if (!writer.info) return false;
     std::vector<uint8_t> row;
     if (!EncodeInto(writer, bits, width, height, row, out)) {
         out.clear();

@@ -57,16 +57,14 @@ uint32_t Expand5(uint32_t v) { return (v * 255 + 15) / 31; }
 // One colour of 15, 16, 24 or 32 bits, stored blue first.
 uint32_t ReadColor(const uint8_t* p, int bits, bool useAlphaBit) {
     switch (bits) {
-    case 15:
-    case 16: {
-        uint32_t v = p[0] | (p[1] << 8);
-        uint32_t alpha = (bits == 16 && useAlphaBit && !(v & 0x8000)) ? 0 : 0xFF;
-        return PackArgb(Expand5((v >> 10) & 31), Expand5((v >> 5) & 31), Expand5(v & 31), alpha);
-    }
-    case 24:
-        return PackArgb(p[2], p[1], p[0], 0xFF);
-    default:
-        return PackArgb(p[2], p[1], p[0], p[3]);
+        case 15:
+        case 16: {
+            uint32_t v = p[0] | (p[1] << 8);
+            uint32_t alpha = (bits == 16 && useAlphaBit && !(v & 0x8000)) ? 0 : 0xFF;
+            return PackArgb(Expand5((v >> 10) & 31), Expand5((v >> 5) & 31), Expand5(v & 31), alpha);
+        }
+        case 24: return PackArgb(p[2], p[1], p[0], 0xFF);
+        default: return PackArgb(p[2], p[1], p[0], p[3]);
     }
 }
 
@@ -79,33 +77,27 @@ public:
         kind = h.Kind();
         bits = h.pixelBits;
         useAlphaBit = h.AlphaBits() > 0;
-        if (h.mapType > 1)
-            return false;
+        if (h.mapType > 1) return false;
         const size_t mapBytes = size_t(h.mapLength) * ((h.mapEntryBits + 7) / 8);
         switch (kind) {
-        case kColorMapped: {
-            if (h.mapType != 1 || (bits != 8 && bits != 16) || !IsColorDepth(h.mapEntryBits))
-                return false;
-            const uint8_t* entries = in.Take(mapBytes);
-            if (!entries)
-                return false;
-            const int entryBytes = (h.mapEntryBits + 7) / 8;
-            mapFirst = h.mapFirst;
-            map.resize(h.mapLength);
-            for (int i = 0; i < h.mapLength; ++i)
-                map[i] = ReadColor(entries + size_t(i) * entryBytes, h.mapEntryBits, useAlphaBit);
-            break;
-        }
-        case kTrueColor:
-            if (!IsColorDepth(bits) || (h.mapType == 1 && !in.Skip(mapBytes)))
-                return false;
-            break;
-        case kGrey:
-            if ((bits != 8 && bits != 16) || (h.mapType == 1 && !in.Skip(mapBytes)))
-                return false;
-            break;
-        default:
-            return false;
+            case kColorMapped: {
+                if (h.mapType != 1 || (bits != 8 && bits != 16) || !IsColorDepth(h.mapEntryBits)) return false;
+                const uint8_t* entries = in.Take(mapBytes);
+                if (!entries) return false;
+                const int entryBytes = (h.mapEntryBits + 7) / 8;
+                mapFirst = h.mapFirst;
+                map.resize(h.mapLength);
+                for (int i = 0; i < h.mapLength; ++i)
+                    map[i] = ReadColor(entries + size_t(i) * entryBytes, h.mapEntryBits, useAlphaBit);
+                break;
+            }
+            case kTrueColor:
+                if (!IsColorDepth(bits) || (h.mapType == 1 && !in.Skip(mapBytes))) return false;
+                break;
+            case kGrey:
+                if ((bits != 8 && bits != 16) || (h.mapType == 1 && !in.Skip(mapBytes))) return false;
+                break;
+            default: return false;
         }
         bytes = (bits + 7) / 8;
         return true;
@@ -116,19 +108,14 @@ public:
     // False for an index outside the colour map.
     bool Convert(const uint8_t* p, uint32_t& out) const {
         switch (kind) {
-        case kColorMapped: {
-            int index = (bytes == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst;
-            if (index < 0 || size_t(index) >= map.size())
-                return false;
-            out = map[index];
-            return true;
-        }
-        case kGrey:
-            out = PackArgb(p[0], p[0], p[0], bytes == 2 ? p[1] : 0xFF);
-            return true;
-        default:
-            out = ReadColor(p, bits, useAlphaBit);
-            return true;
+            case kColorMapped: {
+                int index = (bytes == 1 ? p[0] : p[0] | (p[1] << 8)) - mapFirst;
+                if (index < 0 || size_t(index) >= map.size()) return false;
+                out = map[index];
+                return true;
+            }
+            case kGrey: out = PackArgb(p[0], p[0], p[0], bytes == 2 ? p[1] : 0xFF); return true;
+            default: out = ReadColor(p, bits, useAlphaBit); return true;
         }
     }
 
@@ -156,16 +143,13 @@ bool ReadPixels(ByteReader& in, const PixelFormat& format, bool runLength, std::
         if (run) {
             const uint8_t* p = in.Take(bytes);
             uint32_t color = 0;
-            if (!p || !format.Convert(p, color))
-                return false;
+            if (!p || !format.Convert(p, color)) return false;
             std::fill_n(out.begin() + done, count, color);
         } else {
             const uint8_t* p = in.Take(count * bytes);
-            if (!p)
-                return false;
+            if (!p) return false;
             for (size_t i = 0; i < count; ++i, p += bytes)
-                if (!format.Convert(p, out[done + i]))
-                    return false;
+                if (!format.Convert(p, out[done + i])) return false;
         }
         done += count;
     }
@@ -177,26 +161,21 @@ bool ReadPixels(ByteReader& in, const PixelFormat& format, bool runLength, std::
 std::unique_ptr<ImageData> DecodeTga(const uint8_t* data, size_t size) {
     ByteReader in(data, size);
     TgaHeader header = ReadHeader(in);
-    if (in.Failed() || !IsImageSizeAllowed(header.width, header.height) || !in.Skip(header.idLength))
-        return nullptr;
+    if (in.Failed() || !IsImageSizeAllowed(header.width, header.height) || !in.Skip(header.idLength)) return nullptr;
     PixelFormat format;
-    if (!format.Init(header, in))
-        return nullptr;
+    if (!format.Init(header, in)) return nullptr;
 
     // Refuse early when the rest of the file cannot hold the picture, so a
     // forged size costs no allocation: a packet covers at most 128 pixels.
     const size_t pixels = size_t(header.width) * header.height;
-    const size_t minBytes = header.RunLength() ? (pixels + 127) / 128 * (1 + format.Bytes())
-                                               : pixels * format.Bytes();
-    if (in.Remaining() < minBytes)
-        return nullptr;
+    const size_t minBytes = header.RunLength() ? (pixels + 127) / 128 * (1 + format.Bytes()) : pixels * format.Bytes();
+    if (in.Remaining() < minBytes) return nullptr;
 
     auto image = std::make_unique<ImageData>();
     image->width = header.width;
     image->height = header.height;
     image->bits.resize(pixels);
-    if (!ReadPixels(in, format, header.RunLength(), image->bits))
-        return nullptr;
+    if (!ReadPixels(in, format, header.RunLength(), image->bits)) return nullptr;
 
     // Rows are stored from the bottom unless the descriptor says otherwise.
     const auto w = ptrdiff_t(header.width);
@@ -205,8 +184,7 @@ std::unique_ptr<ImageData> DecodeTga(const uint8_t* data, size_t size) {
         for (int top = 0, bottom = header.height - 1; top < bottom; ++top, --bottom)
             std::swap_ranges(rowStart(top), rowStart(top) + w, rowStart(bottom));
     if (header.RightToLeft())
-        for (int row = 0; row < header.height; ++row)
-            std::reverse(rowStart(row), rowStart(row) + w);
+        for (int row = 0; row < header.height; ++row) std::reverse(rowStart(row), rowStart(row) + w);
     return image;
 }
 

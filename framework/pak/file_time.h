@@ -13,8 +13,7 @@ inline constexpr int64_t kFileTimeUnixEpochSeconds = 11'644'473'600;  // 1601 ->
 // Times before 1601 become 0.
 inline uint64_t FileTimeFromUnix(const timespec& t) {
     const int64_t seconds = int64_t{t.tv_sec} + kFileTimeUnixEpochSeconds;
-    if (seconds < 0)
-        return 0;
+    if (seconds < 0) return 0;
     return uint64_t(seconds) * kFileTimeTicksPerSecond + uint64_t(t.tv_nsec) / 100;
 }
 

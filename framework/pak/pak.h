@@ -32,7 +32,7 @@ struct FindData {
     std::string fileName;     // without its folder
     uint32_t attributes = 0;  // 0 for a file, kFileAttributeDirectory
     uint64_t fileSize = 0;
-    uint64_t writeTime = 0;   // 100 ns units since 1601 (Windows file time)
+    uint64_t writeTime = 0;  // 100 ns units since 1601 (Windows file time)
 };
 
 class PakFindHandle;

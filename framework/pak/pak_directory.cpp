@@ -15,22 +15,18 @@ public:
     bool AtEnd() const { return position >= size; }
 
     bool ReadBytes(size_t count, std::string& out) {
-        if (count > size - position)
-            return false;
+        if (count > size - position) return false;
         out.resize(count);
-        for (size_t i = 0; i < count; ++i)
-            out[i] = char(bytes[position + i] ^ kPakXorKey);
+        for (size_t i = 0; i < count; ++i) out[i] = char(bytes[position + i] ^ kPakXorKey);
         position += count;
         return true;
     }
 
     template <typename T>
     bool ReadLittleEndian(T& value) {
-        if (sizeof(T) > size - position)
-            return false;
+        if (sizeof(T) > size - position) return false;
         value = 0;
-        for (size_t i = 0; i < sizeof(T); ++i)
-            value |= T(uint8_t(bytes[position + i] ^ kPakXorKey)) << (8 * i);
+        for (size_t i = 0; i < sizeof(T); ++i) value |= T(uint8_t(bytes[position + i] ^ kPakXorKey)) << (8 * i);
         position += sizeof(T);
         return true;
     }
@@ -49,18 +45,16 @@ bool Fail(std::vector<PakDirectoryEntry>& entries, std::string& error, std::stri
 
 }  // namespace
 
-bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirectoryEntry>& entries,
-                      std::string& error, size_t maxEntries) {
+bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirectoryEntry>& entries, std::string& error,
+                      size_t maxEntries) {
     entries.clear();
     ScrambledReader reader(bytes, size);
     uint32_t magic = 0;
     uint32_t version = 0;
     if (!reader.ReadLittleEndian(magic) || !reader.ReadLittleEndian(version))
         return Fail(entries, error, "header cut short");
-    if (magic != kPakMagic)
-        return Fail(entries, error, "not a pak archive (wrong magic)");
-    if (version != kPakVersion)
-        return Fail(entries, error, "unsupported version " + std::to_string(version));
+    if (magic != kPakMagic) return Fail(entries, error, "not a pak archive (wrong magic)");
+    if (version != kPakVersion) return Fail(entries, error, "unsupported version " + std::to_string(version));
 
     // A directory may also end with the file itself; the data section is
     // then empty.
@@ -68,8 +62,7 @@ bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirector
     while (!reader.AtEnd()) {
         uint8_t flags = 0;
         reader.ReadLittleEndian(flags);
-        if (flags & kPakEndOfDirectory)
-            break;
+        if (flags & kPakEndOfDirectory) break;
         if (entries.size() >= maxEntries)
             return Fail(entries, error, "more than " + std::to_string(maxEntries) + " entries");
         uint8_t nameLength = 0;
@@ -83,10 +76,8 @@ bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirector
     }
 
     const uint64_t dataStart = reader.Position();
-    if (dataSize > size - dataStart)
-        return Fail(entries, error, "file contents run past the end of the archive");
-    for (PakDirectoryEntry& entry : entries)
-        entry.offset += dataStart;
+    if (dataSize > size - dataStart) return Fail(entries, error, "file contents run past the end of the archive");
+    for (PakDirectoryEntry& entry : entries) entry.offset += dataStart;
     return true;
 }
 

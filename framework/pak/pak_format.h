@@ -26,18 +26,18 @@ inline constexpr size_t kPakMaxNameLength = 255;
 inline constexpr size_t kPakMaxEntries = size_t{1} << 20;
 
 struct PakDirectoryEntry {
-    std::string name;      // as stored
-    uint64_t offset = 0;   // from the start of the file
+    std::string name;     // as stored
+    uint64_t offset = 0;  // from the start of the file
     uint32_t size = 0;
-    uint64_t fileTime = 0; // Windows file time
+    uint64_t fileTime = 0;  // Windows file time
 };
 
 // Reads the directory of an archive held in memory. Every entry returned
 // lies wholly inside the `size` bytes. False, with `error` set and `entries`
 // empty, for a wrong magic or version, a record cut short, data running past
 // the end or more than maxEntries records.
-bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirectoryEntry>& entries,
-                      std::string& error, size_t maxEntries = kPakMaxEntries);
+bool ReadPakDirectory(const uint8_t* bytes, size_t size, std::vector<PakDirectoryEntry>& entries, std::string& error,
+                      size_t maxEntries = kPakMaxEntries);
 
 struct PakSourceFile {
     std::string name;  // stored as given: relative, backslashes

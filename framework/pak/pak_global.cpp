@@ -34,8 +34,7 @@ bool PakFindClose(PakFindHandle* handle) { return GetPakInterface()->FindClose(h
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
     PFILE* file = PakFileOpenForRead(path);
-    if (!file)
-        return false;
+    if (!file) return false;
     // Read in chunks rather than trusting a size: disk files may be pipes or
     // may grow while being read. One byte past maxBytes tells "too large".
     constexpr size_t kChunk = 64 * 1024;
@@ -56,8 +55,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
         }
     }
     PakFileClose(file);
-    if (!ok)
-        out.clear();
+    if (!ok) out.clear();
     return ok;
 }
 

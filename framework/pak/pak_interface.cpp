@@ -29,16 +29,14 @@ struct FileMapping {
     FileMapping(const FileMapping&) = delete;
     FileMapping& operator=(const FileMapping&) = delete;
     ~FileMapping() {
-        if (bytes)
-            munmap(const_cast<uint8_t*>(bytes), size);
+        if (bytes) munmap(const_cast<uint8_t*>(bytes), size);
     }
 
     // False for a missing, empty or unreadable file, or one that is no
     // regular file.
     bool Map(const std::string& diskPath) {
         const int fd = open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
+        if (fd < 0) return false;
         struct stat info {};
         if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
             void* mapping = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
@@ -59,9 +57,9 @@ struct PakInterface::MappedArchive : FileMapping {};
 
 class PakFindHandle {
 public:
-    std::string pattern;      // normalised, for archive entries
-    std::string diskFolder;   // "." when the pattern names none
-    std::string namePattern;  // normalised name part, for disk files
+    std::string pattern;                   // normalised, for archive entries
+    std::string diskFolder;                // "." when the pattern names none
+    std::string namePattern;               // normalised name part, for disk files
     std::optional<std::string> lastMatch;  // key of the last archive entry reported
     bool archiveDone = false;
     bool diskListed = false;
@@ -89,15 +87,12 @@ std::string AfterLastSeparator(const std::string& name) {
 std::vector<FindData> ListDiskMatches(const std::string& folder, const std::string& namePattern) {
     std::vector<FindData> matches;
     DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return matches;
+    if (!dir) return matches;
     while (const dirent* item = readdir(dir)) {
         const std::string name = item->d_name;
-        if (name == "." || name == ".." || !MatchesPakPattern(namePattern, NormalisePakName(name, {})))
-            continue;
+        if (name == "." || name == ".." || !MatchesPakPattern(namePattern, NormalisePakName(name, {}))) continue;
         struct stat info {};
-        if (fstatat(dirfd(dir), item->d_name, &info, 0) != 0)
-            continue;
+        if (fstatat(dirfd(dir), item->d_name, &info, 0) != 0) continue;
         FindData data;
         data.fileName = name;
         data.attributes = S_ISDIR(info.st_mode) ? kFileAttributeDirectory : 0;
@@ -130,13 +125,11 @@ PakInterface::~PakInterface() = default;
 
 bool PakInterface::AddPakFile(const std::string& path) {
     auto archive = std::make_unique<MappedArchive>();
-    if (!archive->Map(DiskPath(path)))
-        return false;
+    if (!archive->Map(DiskPath(path))) return false;
 
     std::vector<PakDirectoryEntry> directory;
     std::string error;
-    if (!ReadPakDirectory(archive->bytes, archive->size, directory, error))
-        return false;
+    if (!ReadPakDirectory(archive->bytes, archive->size, directory, error)) return false;
     for (PakDirectoryEntry& item : directory) {
         Entry entry{archive->bytes + item.offset, item.size, item.fileTime, std::move(item.name)};
         entries.try_emplace(NormalisePakName(entry.storedName, {}), std::move(entry));
@@ -146,28 +139,23 @@ bool PakInterface::AddPakFile(const std::string& path) {
 }
 
 const PakInterface::Entry* PakInterface::Find(const std::string& name) const {
-    if (entries.empty())
-        return nullptr;
+    if (entries.empty()) return nullptr;
     const auto found = entries.find(NormalisePakName(name));
     return found == entries.end() ? nullptr : &found->second;
 }
 
 bool PakInterface::Exists(const std::string& name) const {
-    if (Find(name))
-        return true;
+    if (Find(name)) return true;
     struct stat info {};
     return stat(DiskPath(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 PakFile* PakInterface::FOpen(const std::string& name, const char* mode) {
-    if (!mode)
-        return nullptr;
+    if (!mode) return nullptr;
     if (IsReadMode(mode))
-        if (const Entry* entry = Find(name))
-            return new PakFile(entry->data, entry->size);
+        if (const Entry* entry = Find(name)) return new PakFile(entry->data, entry->size);
     FILE* disk = std::fopen(DiskPath(name).c_str(), mode);
-    if (!disk)
-        return nullptr;
+    if (!disk) return nullptr;
     // A folder opens for reading here but not where the data came from;
     // reading it would only fail later and less clearly.
     struct stat info {};
@@ -179,8 +167,7 @@ PakFile* PakInterface::FOpen(const std::string& name, const char* mode) {
 }
 
 int PakInterface::FClose(PakFile* file) {
-    if (!file)
-        return EOF;
+    if (!file) return EOF;
     const int result = file->Close();
     delete file;
     return result;
@@ -203,8 +190,7 @@ bool PakInterface::NextArchiveMatch(PakFindHandle* handle, FindData* data) const
     const std::string prefix = pattern.substr(0, pattern.find('*'));
     auto it = handle->lastMatch ? entries.upper_bound(*handle->lastMatch) : entries.lower_bound(prefix);
     for (; it != entries.end() && it->first.starts_with(prefix); ++it) {
-        if (!MatchesPakPattern(pattern, it->first))
-            continue;
+        if (!MatchesPakPattern(pattern, it->first)) continue;
         const size_t folderLength = PakPatternFolderLength(pattern);
         const bool inSubfolder = it->first.find('\\', folderLength) != std::string::npos;
         data->fileName = AfterLastSeparator(it->second.storedName);
@@ -218,33 +204,29 @@ bool PakInterface::NextArchiveMatch(PakFindHandle* handle, FindData* data) const
 }
 
 PakFindHandle* PakInterface::FindFirstFile(const std::string& pattern, FindData* data) {
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
     auto handle = std::make_unique<PakFindHandle>();
     handle->pattern = NormalisePakName(pattern);
     const std::string diskPattern = DiskPath(pattern);
     const size_t separator = diskPattern.rfind('/');
     handle->diskFolder = separator == std::string::npos ? "." : diskPattern.substr(0, separator + 1);
-    handle->namePattern = NormalisePakName(separator == std::string::npos ? diskPattern : diskPattern.substr(separator + 1), {});
-    if (!FindNextFile(handle.get(), data))
-        return nullptr;
+    handle->namePattern =
+        NormalisePakName(separator == std::string::npos ? diskPattern : diskPattern.substr(separator + 1), {});
+    if (!FindNextFile(handle.get(), data)) return nullptr;
     return handle.release();
 }
 
 bool PakInterface::FindNextFile(PakFindHandle* handle, FindData* data) {
-    if (!handle || !data)
-        return false;
+    if (!handle || !data) return false;
     if (!handle->archiveDone) {
-        if (NextArchiveMatch(handle, data))
-            return true;
+        if (NextArchiveMatch(handle, data)) return true;
         handle->archiveDone = true;
     }
     if (!handle->diskListed) {
         handle->diskMatches = ListDiskMatches(handle->diskFolder, handle->namePattern);
         handle->diskListed = true;
     }
-    if (handle->nextDiskMatch >= handle->diskMatches.size())
-        return false;
+    if (handle->nextDiskMatch >= handle->diskMatches.size()) return false;
     *data = handle->diskMatches[handle->nextDiskMatch++];
     return true;
 }

@@ -12,8 +12,7 @@ namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool IsAbsolute(std::string_view name) {
-    if (!name.empty() && IsSeparator(name[0]))
-        return true;
+    if (!name.empty() && IsSeparator(name[0])) return true;
     return name.size() >= 2 && name[1] == ':' &&
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
@@ -26,8 +25,7 @@ std::string CollapseAndUpperCase(std::string_view name) {
     size_t start = 0;
     while (start < name.size()) {
         size_t end = start;
-        while (end < name.size() && !IsSeparator(name[end]))
-            ++end;
+        while (end < name.size() && !IsSeparator(name[end])) ++end;
         const std::string_view component = name.substr(start, end - start);
         if (component == ".." && !components.empty() && components.back() != "..")
             components.pop_back();
@@ -38,15 +36,12 @@ std::string CollapseAndUpperCase(std::string_view name) {
 
     std::string result = leadingSeparator ? "\\" : "";
     for (size_t i = 0; i < components.size(); ++i) {
-        if (i > 0)
-            result += '\\';
+        if (i > 0) result += '\\';
         result += components[i];
     }
-    if (trailingSeparator && !components.empty())
-        result += '\\';
+    if (trailingSeparator && !components.empty()) result += '\\';
     for (char& c : result)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return result;
 }
 
@@ -56,8 +51,7 @@ std::string NormalisePakName(std::string_view name, std::string_view currentDir)
     std::string normal = CollapseAndUpperCase(name);
     if (IsAbsolute(name) && !currentDir.empty()) {
         std::string prefix = CollapseAndUpperCase(currentDir);
-        if (prefix.empty() || prefix.back() != '\\')
-            prefix += '\\';
+        if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
         if (normal.size() > prefix.size() && normal.compare(0, prefix.size(), prefix) == 0)
             normal.erase(0, prefix.size());
     }
@@ -65,25 +59,20 @@ std::string NormalisePakName(std::string_view name, std::string_view currentDir)
 }
 
 std::string NormalisePakName(std::string_view name) {
-    if (!IsAbsolute(name))
-        return NormalisePakName(name, {});
+    if (!IsAbsolute(name)) return NormalisePakName(name, {});
     std::string currentDir(4096, '\0');
-    if (!getcwd(currentDir.data(), currentDir.size()))
-        return NormalisePakName(name, {});
+    if (!getcwd(currentDir.data(), currentDir.size())) return NormalisePakName(name, {});
     currentDir.resize(currentDir.find('\0'));
     return NormalisePakName(name, currentDir);
 }
 
 bool MatchesPakPattern(std::string_view pattern, std::string_view name) {
     const size_t star = pattern.find('*');
-    if (star == std::string_view::npos)
-        return false;
+    if (star == std::string_view::npos) return false;
     const std::string_view prefix = pattern.substr(0, star);
     const std::string_view suffix = pattern.substr(star + 1);
-    if (!name.starts_with(prefix))
-        return false;
-    if (suffix.empty() || suffix == ".*")
-        return true;
+    if (!name.starts_with(prefix)) return false;
+    if (suffix.empty() || suffix == ".*") return true;
     return name.size() >= prefix.size() + suffix.size() && name.ends_with(suffix);
 }
 

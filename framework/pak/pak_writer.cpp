@@ -13,14 +13,12 @@ public:
 
     void WriteBytes(const void* data, size_t count) {
         const uint8_t* bytes = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < count; ++i)
-            out.push_back(bytes[i] ^ kPakXorKey);
+        for (size_t i = 0; i < count; ++i) out.push_back(bytes[i] ^ kPakXorKey);
     }
 
     template <typename T>
     void WriteLittleEndian(T value) {
-        for (size_t i = 0; i < sizeof(T); ++i)
-            out.push_back(uint8_t(value >> (8 * i)) ^ kPakXorKey);
+        for (size_t i = 0; i < sizeof(T); ++i) out.push_back(uint8_t(value >> (8 * i)) ^ kPakXorKey);
     }
 
 private:
@@ -60,8 +58,7 @@ bool BuildPakArchive(const std::vector<PakSourceFile>& files, std::vector<uint8_
         writer.WriteLittleEndian(file.fileTime);
     }
     writer.WriteLittleEndian(kPakEndOfDirectory);
-    for (const PakSourceFile& file : files)
-        writer.WriteBytes(file.contents.data(), file.contents.size());
+    for (const PakSourceFile& file : files) writer.WriteBytes(file.contents.data(), file.contents.size());
     return true;
 }
 

@@ -41,8 +41,8 @@ void FrameScaler::Axis::Build(int frameLength, int boxLength) {
 
 void FrameScaler::Axis::Reach(int from, int to, int* boxFrom, int* boxTo) const {
     // Both tables only grow along the box.
-    *boxFrom = int(std::partition_point(second.begin(), second.end(), [from](int p) { return p < from; }) -
-                   second.begin());
+    *boxFrom =
+        int(std::partition_point(second.begin(), second.end(), [from](int p) { return p < from; }) - second.begin());
     *boxTo = int(std::partition_point(first.begin(), first.end(), [to](int p) { return p < to; }) - first.begin());
 }
 
@@ -60,8 +60,7 @@ Rect FrameScaler::Reach(const Rect& area) const {
     int left = 0, right = 0, top = 0, bottom = 0;
     columns.Reach(area.x, area.x + area.width, &left, &right);
     rows.Reach(area.y, area.y + area.height, &top, &bottom);
-    if (right <= left || bottom <= top)
-        return Rect();
+    if (right <= left || bottom <= top) return Rect();
     return Rect(left, top, right - left, bottom - top);
 }
 
@@ -73,8 +72,7 @@ void FrameScaler::MixAcross(const uint32_t* row, int left, int right, std::vecto
 
 void FrameScaler::Scale(const uint32_t* frame, int framePitch, const Rect& part, uint32_t* box, int boxPitch) {
     const Rect clipped = part.Intersection(Rect(0, 0, columns.BoxSize(), rows.BoxSize()));
-    if (clipped.IsEmpty())
-        return;
+    if (clipped.IsEmpty()) return;
     const int left = clipped.x;
     const int right = clipped.x + clipped.width;
     const size_t width = size_t(right - left);
@@ -110,8 +108,7 @@ void FrameScaler::Scale(const uint32_t* frame, int framePitch, const Rect& part,
             MixAcross(frame + size_t(b) * size_t(framePitch), left, right, lowerMixed);
             lowerRow = b;
         }
-        for (size_t x = 0; x < width; ++x)
-            out[x] = Mix(upperMixed[x], lowerMixed[x], down);
+        for (size_t x = 0; x < width; ++x) out[x] = Mix(upperMixed[x], lowerMixed[x], down);
     }
 }
 

@@ -14,9 +14,7 @@ HeadlessBackend::HeadlessBackend(std::unique_ptr<Clock> clock)
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::InjectMessage(const AppMessage& message) {
-    injected.push_back(message);
-}
+void HeadlessBackend::InjectMessage(const AppMessage& message) { injected.push_back(message); }
 
 void HeadlessBackend::SetMouseInWindow(bool inside, int x, int y) {
     mouseInside = inside;
@@ -39,13 +37,9 @@ void HeadlessBackend::DestroyWindow() {
     windowShown = false;
 }
 
-void HeadlessBackend::ShowWindow(bool /*activate*/) {
-    windowShown = true;
-}
+void HeadlessBackend::ShowWindow(bool /*activate*/) { windowShown = true; }
 
-void HeadlessBackend::HideWindow() {
-    windowShown = false;
-}
+void HeadlessBackend::HideWindow() { windowShown = false; }
 
 void HeadlessBackend::RestoreAndRaise() {
     windowShown = true;
@@ -53,8 +47,7 @@ void HeadlessBackend::RestoreAndRaise() {
 }
 
 Rect HeadlessBackend::GetViewport() {
-    if (scaledViewport.width > 0 && scaledViewport.height > 0)
-        return scaledViewport;
+    if (scaledViewport.width > 0 && scaledViewport.height > 0) return scaledViewport;
     return screen ? Rect(0, 0, screen->width, screen->height) : Rect();
 }
 
@@ -62,17 +55,14 @@ void HeadlessBackend::PumpEvents(WindowEventSink& sink) {
     // Events injected by a handler run during this pump wait for the next one.
     std::deque<AppMessage> pending;
     pending.swap(injected);
-    for (const AppMessage& message : pending)
-        sink.OnWindowMessage(message);
+    for (const AppMessage& message : pending) sink.OnWindowMessage(message);
 }
 
 void HeadlessBackend::Present(MemoryImage& frame, const std::vector<Rect>* changed) {
-    if (!presented)
-        presented = std::make_unique<MemoryImage>();
+    if (!presented) presented = std::make_unique<MemoryImage>();
     presented->SetBits(frame.GetBits(), frame.width, frame.height, false);
     lastWhole = changed == nullptr;
-    if (changed)
-        lastChanges = *changed;
+    if (changed) lastChanges = *changed;
     ++presentCount;
 }
 
@@ -94,8 +84,6 @@ bool HeadlessBackend::OpenUrl(const std::string& url) {
     return false;  // no desktop to hand it to
 }
 
-std::unique_ptr<AudioOutput> HeadlessBackend::CreateAudioOutput() {
-    return std::make_unique<NullAudioOutput>();
-}
+std::unique_ptr<AudioOutput> HeadlessBackend::CreateAudioOutput() { return std::make_unique<NullAudioOutput>(); }
 
 }  // namespace Qorlu

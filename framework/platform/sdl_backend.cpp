@@ -20,27 +20,32 @@ namespace {
 // System cursor per kind; -1 hides the cursor. There is no closed-hand
 // cursor on every desktop, so dragging shows the four-way arrow.
 constexpr int CursorShapes[13] = {
-    SDL_SYSTEM_CURSOR_ARROW,   SDL_SYSTEM_CURSOR_HAND,     SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_IBEAM,
-    SDL_SYSTEM_CURSOR_NO,      SDL_SYSTEM_CURSOR_SIZEALL,  SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZENS,
-    SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZEWE,  SDL_SYSTEM_CURSOR_WAIT,    -1,
+    SDL_SYSTEM_CURSOR_ARROW,
+    SDL_SYSTEM_CURSOR_HAND,
+    SDL_SYSTEM_CURSOR_SIZEALL,
+    SDL_SYSTEM_CURSOR_IBEAM,
+    SDL_SYSTEM_CURSOR_NO,
+    SDL_SYSTEM_CURSOR_SIZEALL,
+    SDL_SYSTEM_CURSOR_SIZENESW,
+    SDL_SYSTEM_CURSOR_SIZENS,
+    SDL_SYSTEM_CURSOR_SIZENWSE,
+    SDL_SYSTEM_CURSOR_SIZEWE,
+    SDL_SYSTEM_CURSOR_WAIT,
+    -1,
     -1,
 };
 
 MouseButton ToButton(Uint8 button) {
-    if (button == SDL_BUTTON_RIGHT)
-        return MouseButton::Right;
-    if (button == SDL_BUTTON_MIDDLE)
-        return MouseButton::Middle;
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
     return MouseButton::Left;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
     size_t n = std::strlen(prefix);
-    if (text.size() < n)
-        return false;
+    if (text.size() < n) return false;
     for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
 }
 
@@ -74,8 +79,7 @@ void PostTypedText(const char* utf8, WindowEventSink& sink) {
             }
             cp = (cp << 6) | (*s & 0x3F);
         }
-        if (!ok)
-            continue;
+        if (!ok) continue;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             sink.OnWindowMessage(AppMessage::Char(int(0xD800 + (cp >> 10))));
@@ -91,29 +95,22 @@ void PostTypedText(const char* utf8, WindowEventSink& sink) {
 // upload, filter and push the whole window on every present.
 bool DrawnByProcessor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name)
-        return false;
-    if ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0)
-        return true;
-    if (!StartsWith(info.name, "opengl") || !SDL_GL_GetCurrentContext())
-        return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0) return true;
+    if (!StartsWith(info.name, "opengl") || !SDL_GL_GetCurrentContext()) return false;
     using GetStringFunction = const GLubyte*(APIENTRY*)(GLenum);
     auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    if (!name)
-        return false;
+    if (!name) return false;
     std::string lower(reinterpret_cast<const char*>(name));
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
     for (const char* word : {"llvmpipe", "softpipe", "software"})
-        if (lower.find(word) != std::string::npos)
-            return true;
+        if (lower.find(word) != std::string::npos) return true;
     return false;
 }
 
 bool IsRgb32(const SDL_PixelFormat& format) {
-    return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
-           format.Bmask == 0xFFu;
+    return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u && format.Bmask == 0xFFu;
 }
 
 }  // namespace
@@ -123,20 +120,16 @@ SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() {
     DestroyWindow();
     for (SDL_Cursor*& cursor : cursors) {
-        if (cursor)
-            SDL_FreeCursor(cursor);
+        if (cursor) SDL_FreeCursor(cursor);
         cursor = nullptr;
     }
-    if (videoStarted)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlBackend::EnsureVideo(std::string* errorText) {
-    if (videoStarted)
-        return true;
+    if (videoStarted) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (errorText)
-            *errorText = SDL_GetError();
+        if (errorText) *errorText = SDL_GetError();
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -148,8 +141,7 @@ bool SdlBackend::EnsureVideo(std::string* errorText) {
 }
 
 WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* errorText) {
-    if (!EnsureVideo(errorText))
-        return WindowResult::Failed;
+    if (!EnsureVideo(errorText)) return WindowResult::Failed;
     gameWidth = params.width;
     gameHeight = params.height;
 
@@ -158,8 +150,8 @@ WindowResult SdlBackend::CreateWindow(const WindowParams& params, std::string* e
         // and is scaled and letterboxed into whatever size the window takes.
         // Maximising it is the application's business (it goes full screen).
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-        window = SDL_CreateWindow(params.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  params.width, params.height, flags);
+        window = SDL_CreateWindow(params.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, params.width,
+                                  params.height, flags);
         if (!window) {
             *errorText = SDL_GetError();
             return WindowResult::Failed;
@@ -209,10 +201,8 @@ bool SdlBackend::CreateRenderer(std::string* errorText) {
     // Presents wait for the display's refresh where the renderer can:
     // a frame the display never shows is work for nothing.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         *errorText = SDL_GetError();
         return false;
@@ -231,20 +221,15 @@ bool SdlBackend::CreateRenderer(std::string* errorText) {
 
 bool SdlBackend::CreateTexture(std::string* errorText) {
     textureFilled = false;
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gameWidth,
-                                gameHeight);
-    if (!texture && errorText)
-        *errorText = SDL_GetError();
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gameWidth, gameHeight);
+    if (!texture && errorText) *errorText = SDL_GetError();
     return texture != nullptr;
 }
 
 void SdlBackend::DestroyWindow() {
-    if (texture)
-        SDL_DestroyTexture(texture);
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    if (window)
-        SDL_DestroyWindow(window);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
@@ -253,22 +238,18 @@ void SdlBackend::DestroyWindow() {
 }
 
 void SdlBackend::ShowWindow(bool activate) {
-    if (!window)
-        return;
+    if (!window) return;
     pendingSinceMs = SDL_GetTicks();
     SDL_ShowWindow(window);
-    if (activate)
-        SDL_RaiseWindow(window);
+    if (activate) SDL_RaiseWindow(window);
 }
 
 void SdlBackend::HideWindow() {
-    if (window)
-        SDL_HideWindow(window);
+    if (window) SDL_HideWindow(window);
 }
 
 void SdlBackend::RestoreAndRaise() {
-    if (!window)
-        return;
+    if (!window) return;
     SDL_ShowWindow(window);
     SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
@@ -276,25 +257,21 @@ void SdlBackend::RestoreAndRaise() {
 
 Rect SdlBackend::GetDesktopWorkArea() {
     SDL_Rect r;
-    if (!EnsureVideo(nullptr))
-        return Rect(0, 0, 0, 0);
+    if (!EnsureVideo(nullptr)) return Rect(0, 0, 0, 0);
     int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0)
-        return Rect(0, 0, 0, 0);
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return Rect(0, 0, 0, 0);
     return Rect(r.x, r.y, r.w, r.h);
 }
 
 Point SdlBackend::GetWindowPosition() {
     int x = 0;
     int y = 0;
-    if (window)
-        SDL_GetWindowPosition(window, &x, &y);
+    if (window) SDL_GetWindowPosition(window, &x, &y);
     return Point(x, y);
 }
 
 Rect SdlBackend::Letterbox(int areaW, int areaH) const {
-    if (gameWidth <= 0 || gameHeight <= 0 || areaW <= 0 || areaH <= 0)
-        return Rect(0, 0, gameWidth, gameHeight);
+    if (gameWidth <= 0 || gameHeight <= 0 || areaW <= 0 || areaH <= 0) return Rect(0, 0, gameWidth, gameHeight);
     // The larger scale that still shows the whole image, keeping its shape.
     int w = areaW;
     int h = int(int64_t(areaW) * gameHeight / gameWidth);
@@ -308,17 +285,14 @@ Rect SdlBackend::Letterbox(int areaW, int areaH) const {
 Rect SdlBackend::GetViewport() {
     int w = gameWidth;
     int h = gameHeight;
-    if (window)
-        SDL_GetWindowSize(window, &w, &h);
+    if (window) SDL_GetWindowSize(window, &w, &h);
     return Letterbox(w, h);
 }
 
 void SdlBackend::PumpEvents(WindowEventSink& sink) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        TranslateEvent(event, sink);
-    if (positionPending)
-        SettlePosition(sink);
+    while (SDL_PollEvent(&event)) TranslateEvent(event, sink);
+    if (positionPending) SettlePosition(sink);
 }
 
 void SdlBackend::SettlePosition(WindowEventSink& sink) {
@@ -345,84 +319,72 @@ void SdlBackend::SettlePosition(WindowEventSink& sink) {
 
 void SdlBackend::TranslateEvent(const SDL_Event& event, WindowEventSink& sink) {
     switch (event.type) {
-    case SDL_QUIT:
-        sink.OnWindowMessage(AppMessage::Close());
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: sink.OnWindowMessage(AppMessage::Close()); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: sink.OnWindowMessage(AppMessage::Activate(true)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: sink.OnWindowMessage(AppMessage::Activate(false)); break;
-        case SDL_WINDOWEVENT_MINIMIZED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Minimize)); break;
-        case SDL_WINDOWEVENT_MAXIMIZED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Maximize)); break;
-        case SDL_WINDOWEVENT_RESTORED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Restore)); break;
-        case SDL_WINDOWEVENT_MOVED:
-            sink.OnWindowMessage(AppMessage::Move(event.window.data1, event.window.data2));
+        case SDL_QUIT: sink.OnWindowMessage(AppMessage::Close()); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: sink.OnWindowMessage(AppMessage::Close()); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: sink.OnWindowMessage(AppMessage::Activate(true)); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: sink.OnWindowMessage(AppMessage::Activate(false)); break;
+                case SDL_WINDOWEVENT_MINIMIZED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Minimize)); break;
+                case SDL_WINDOWEVENT_MAXIMIZED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Maximize)); break;
+                case SDL_WINDOWEVENT_RESTORED: sink.OnWindowMessage(AppMessage::Size(SizeRequest::Restore)); break;
+                case SDL_WINDOWEVENT_MOVED:
+                    sink.OnWindowMessage(AppMessage::Move(event.window.data1, event.window.data2));
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    filledSurface = nullptr;
+                    sink.OnViewportChanged();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: sink.OnRepaintRequest(); break;
+                default: break;
+            }
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            filledSurface = nullptr;
-            sink.OnViewportChanged();
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int code = SdlKeyToKeyCode(event.key.keysym);
+            bool down = event.type == SDL_KEYDOWN;
+            if (code) sink.OnWindowMessage(down ? AppMessage::KeyDown(code) : AppMessage::KeyUp(code));
+            if (down)
+                if (int ch = SdlKeyToControlChar(event.key.keysym)) sink.OnWindowMessage(AppMessage::Char(ch));
             break;
-        case SDL_WINDOWEVENT_EXPOSED: sink.OnRepaintRequest(); break;
-        default: break;
         }
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        int code = SdlKeyToKeyCode(event.key.keysym);
-        bool down = event.type == SDL_KEYDOWN;
-        if (code)
-            sink.OnWindowMessage(down ? AppMessage::KeyDown(code) : AppMessage::KeyUp(code));
-        if (down)
-            if (int ch = SdlKeyToControlChar(event.key.keysym))
-                sink.OnWindowMessage(AppMessage::Char(ch));
-        break;
-    }
-    case SDL_TEXTINPUT:
-        PostTypedText(event.text.text, sink);
-        break;
-    case SDL_MOUSEMOTION:
-        lastMouseX = event.motion.x;
-        lastMouseY = event.motion.y;
-        sink.OnWindowMessage(AppMessage::MouseMove(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        lastMouseX = event.button.x;
-        lastMouseY = event.button.y;
-        sink.OnWindowMessage(
-            AppMessage::MouseDown(event.button.x, event.button.y, ToButton(event.button.button), event.button.clicks == 2));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        lastMouseX = event.button.x;
-        lastMouseY = event.button.y;
-        sink.OnWindowMessage(AppMessage::MouseUp(event.button.x, event.button.y, ToButton(event.button.button)));
-        break;
-    case SDL_MOUSEWHEEL: {
-        int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (notches != 0)
-            sink.OnWindowMessage(AppMessage::Wheel(lastMouseX, lastMouseY, notches * 120));
-        break;
-    }
-    case SDL_RENDER_DEVICE_RESET:
-        // Textures are gone with the device; the next present needs a new one.
-        texture = nullptr;
-        if (renderer)
-            CreateTexture(nullptr);
-        sink.OnWindowMessage(AppMessage::DisplayChange());
-        sink.OnRepaintRequest();
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_DISPLAYEVENT:
-        sink.OnWindowMessage(AppMessage::DisplayChange());
-        break;
-    default:
-        break;
+        case SDL_TEXTINPUT: PostTypedText(event.text.text, sink); break;
+        case SDL_MOUSEMOTION:
+            lastMouseX = event.motion.x;
+            lastMouseY = event.motion.y;
+            sink.OnWindowMessage(AppMessage::MouseMove(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            lastMouseX = event.button.x;
+            lastMouseY = event.button.y;
+            sink.OnWindowMessage(AppMessage::MouseDown(event.button.x, event.button.y, ToButton(event.button.button),
+                                                       event.button.clicks == 2));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            lastMouseX = event.button.x;
+            lastMouseY = event.button.y;
+            sink.OnWindowMessage(AppMessage::MouseUp(event.button.x, event.button.y, ToButton(event.button.button)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (notches != 0) sink.OnWindowMessage(AppMessage::Wheel(lastMouseX, lastMouseY, notches * 120));
+            break;
+        }
+        case SDL_RENDER_DEVICE_RESET:
+            // Textures are gone with the device; the next present needs a new one.
+            texture = nullptr;
+            if (renderer) CreateTexture(nullptr);
+            sink.OnWindowMessage(AppMessage::DisplayChange());
+            sink.OnRepaintRequest();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_DISPLAYEVENT: sink.OnWindowMessage(AppMessage::DisplayChange()); break;
+        default: break;
     }
 }
 
 void SdlBackend::Present(MemoryImage& frame, const std::vector<Rect>* changed) {
-    if (!window || !frame.GetBits() || frame.width != gameWidth || frame.height != gameHeight)
-        return;
+    if (!window || !frame.GetBits() || frame.width != gameWidth || frame.height != gameHeight) return;
     if (drawsToSurface)
         PresentToSurface(frame, changed);
     else
@@ -430,8 +392,7 @@ void SdlBackend::Present(MemoryImage& frame, const std::vector<Rect>* changed) {
 }
 
 void SdlBackend::PresentThroughRenderer(MemoryImage& frame, const std::vector<Rect>* changed) {
-    if (!renderer || !texture)
-        return;
+    if (!renderer || !texture) return;
     const uint32_t* bits = frame.GetBits();
     const int pitch = frame.width * 4;
     if (changed && textureFilled) {
@@ -456,8 +417,7 @@ void SdlBackend::PresentThroughRenderer(MemoryImage& frame, const std::vector<Re
 
 void SdlBackend::PresentToSurface(MemoryImage& frame, const std::vector<Rect>* changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0)
-        return;
+    if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0) return;
     const Rect box = Letterbox(surface->w, surface->h);
     if (!scaler.Matches(gameWidth, gameHeight, box.width, box.height)) {
         scaler.SetSizes(gameWidth, gameHeight, box.width, box.height);
@@ -465,8 +425,7 @@ void SdlBackend::PresentToSurface(MemoryImage& frame, const std::vector<Rect>* c
     }
     // A new or resized surface holds nothing of the frames before.
     const bool whole = !changed || surface != filledSurface || surface->w != filledWidth || surface->h != filledHeight;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     // Scaled straight into the window's pixels where they are 32-bit RGB,
     // as X servers keep them; otherwise through a copy, converted after.
     const bool direct = IsRgb32(*surface->format);
@@ -487,8 +446,7 @@ void SdlBackend::PresentToSurface(MemoryImage& frame, const std::vector<Rect>* c
     } else {
         for (const Rect& area : *changed) {
             const Rect part = scaler.Reach(area);
-            if (part.IsEmpty())
-                continue;
+            if (part.IsEmpty()) continue;
             scaler.Scale(frame.GetBits(), gameWidth, part, boxPixels, targetPitch);
             surfaceRects.push_back(SDL_Rect{box.x + part.x, box.y + part.y, part.width, part.height});
         }
@@ -501,10 +459,8 @@ void SdlBackend::PresentToSurface(MemoryImage& frame, const std::vector<Rect>* c
                               static_cast<uint8_t*>(surface->pixels) + size_t(r.y) * size_t(surface->pitch) +
                                   size_t(r.x) * surface->format->BytesPerPixel,
                               surface->pitch);
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    if (!surfaceRects.empty())
-        SDL_UpdateWindowSurfaceRects(window, surfaceRects.data(), int(surfaceRects.size()));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!surfaceRects.empty()) SDL_UpdateWindowSurfaceRects(window, surfaceRects.data(), int(surfaceRects.size()));
     filledSurface = surface;
     filledWidth = surface->w;
     filledHeight = surface->h;
@@ -519,31 +475,25 @@ int SdlBackend::GetRefreshIntervalMs() {
 }
 
 void SdlBackend::SetSystemCursor(int kind) {
-    if (kind < 0 || kind >= 13)
-        kind = 0;
-    if (kind == currentCursor || !videoStarted)
-        return;
+    if (kind < 0 || kind >= 13) kind = 0;
+    if (kind == currentCursor || !videoStarted) return;
     currentCursor = kind;
     int shape = CursorShapes[kind];
     if (shape < 0) {
         SDL_ShowCursor(SDL_DISABLE);
         return;
     }
-    if (!cursors[kind])
-        cursors[kind] = SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(shape));
-    if (cursors[kind])
-        SDL_SetCursor(cursors[kind]);
+    if (!cursors[kind]) cursors[kind] = SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(shape));
+    if (cursors[kind]) SDL_SetCursor(cursors[kind]);
     SDL_ShowCursor(SDL_ENABLE);
 }
 
 void SdlBackend::CaptureMouse(bool capture) {
-    if (window)
-        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+    if (window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
 }
 
 bool SdlBackend::GetMouseInWindow(int* x, int* y) {
-    if (!window || SDL_GetMouseFocus() != window)
-        return false;
+    if (!window || SDL_GetMouseFocus() != window) return false;
     SDL_GetMouseState(x, y);
     int w = 0;
     int h = 0;
@@ -552,13 +502,11 @@ bool SdlBackend::GetMouseInWindow(int* x, int* y) {
 }
 
 void SdlBackend::SetClipboardText(const std::string& utf8) {
-    if (videoStarted)
-        SDL_SetClipboardText(utf8.c_str());
+    if (videoStarted) SDL_SetClipboardText(utf8.c_str());
 }
 
 std::string SdlBackend::GetClipboardText() {
-    if (!videoStarted || !SDL_HasClipboardText())
-        return {};
+    if (!videoStarted || !SDL_HasClipboardText()) return {};
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
@@ -589,26 +537,21 @@ int SdlBackend::ShowMessageBox(const std::string& text, const std::string& capti
     // Errors also go to standard error, where a launcher or terminal keeps
     // them after the box is gone; without a desktop every message does.
     const bool error = kind == SDL_MESSAGEBOX_ERROR;
-    if (error)
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    if (error) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     SDL_MessageBoxData data{kind, window, caption.c_str(), text.c_str(), count, buttons, nullptr};
     int chosen = buttons[0].buttonid;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-        if (!error)
-            std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        if (!error) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return buttons[0].buttonid;
     }
     return chosen;
 }
 
 bool SdlBackend::OpenUrl(const std::string& url) {
-    if (!StartsWith(url, "http://") && !StartsWith(url, "https://") && !StartsWith(url, "mailto:"))
-        return false;
+    if (!StartsWith(url, "http://") && !StartsWith(url, "https://") && !StartsWith(url, "mailto:")) return false;
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
-std::unique_ptr<AudioOutput> SdlBackend::CreateAudioOutput() {
-    return std::make_unique<SdlAudioOutput>();
-}
+std::unique_ptr<AudioOutput> SdlBackend::CreateAudioOutput() { return std::make_unique<SdlAudioOutput>(); }
 
 }  // namespace Qorlu

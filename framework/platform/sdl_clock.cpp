@@ -14,8 +14,7 @@ uint64_t SdlClock::NowMs() {
 }
 
 void SdlClock::SleepMs(int ms) {
-    if (ms > 0)
-        SDL_Delay(Uint32(ms));
+    if (ms > 0) SDL_Delay(Uint32(ms));
 }
 
 }  // namespace Qorlu

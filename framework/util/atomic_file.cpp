@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/util/atomic_file.h"
 
-#include <atomic>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
 
 namespace Qorlu {
 namespace {
@@ -139,8 +139,10 @@ bool WriteFileGroupAtomically(const std::string& commitMarker, const std::vector
     if (ok) {
         FileDescriptor marker(::open(commitMarker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
         ok = marker.Get() >= 0 && ::fsync(marker.Get()) == 0 && marker.Close();
-        if (ok) SyncFolder(FolderOf(commitMarker));
-        else ::unlink(commitMarker.c_str());
+        if (ok)
+            SyncFolder(FolderOf(commitMarker));
+        else
+            ::unlink(commitMarker.c_str());
     }
     if (!ok) {
         for (const std::string& path : paths) ::unlink(NextPath(path).c_str());

@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kMaxOutput = 2147483647u;
 
 std::mutex gRandLock;
-std::mt19937 gGenerator;  // guarded by gRandLock
+std::mt19937 gGenerator;                      // guarded by gRandLock
 uint32_t gSeed = std::mt19937::default_seed;  // guarded by gRandLock
 
 }  // namespace

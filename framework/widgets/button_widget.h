@@ -47,8 +47,8 @@ public:
 
     int id;
     std::wstring label;
-    Font* font = nullptr;  // owned copy
-    int justify = 0;       // 0 centred, 1 right-aligned, other values left
+    Font* font = nullptr;          // owned copy
+    int justify = 0;               // 0 centred, 1 right-aligned, other values left
     Image* buttonImage = nullptr;  // the four images are not owned
     Image* overImage = nullptr;
     Image* downImage = nullptr;

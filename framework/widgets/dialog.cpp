@@ -20,8 +20,8 @@ constexpr int kDefaultColors[][3] = {
 constexpr int kHeaderFontSize = 14;
 constexpr int kLinesFontSize = 12;
 constexpr int kDefaultButtonHeight = 24;
-constexpr int kGap = 8;            // between footer, text and buttons
-constexpr int kDragMargin = 8;     // how far a dragged dialog may leave the screen
+constexpr int kGap = 8;         // between footer, text and buttons
+constexpr int kDragMargin = 8;  // how far a dragged dialog may leave the screen
 constexpr int kCursorArrow = 0;
 constexpr int kCursorDragging = 2;
 
@@ -185,7 +185,8 @@ int Dialog::GetPreferredHeight(int w) {
 }
 
 void Dialog::Draw(Graphics* g) {
-    const Rect frame(backgroundInsets.left, backgroundInsets.top, width - backgroundInsets.left - backgroundInsets.right,
+    const Rect frame(backgroundInsets.left, backgroundInsets.top,
+                     width - backgroundInsets.left - backgroundInsets.right,
                      height - backgroundInsets.top - backgroundInsets.bottom);
     if (componentImage) {
         g->DrawImageBox(componentImage, frame);
@@ -273,8 +274,7 @@ bool Dialog::IsModal() { return isModal; }
 int Dialog::WaitForResult(bool autoClose) {
     WidgetHost* host = manager ? manager->GetHost() : nullptr;
     if (!host) return result;
-    while (result == kNoResult && manager && host->UpdateAppStep(nullptr)) {
-    }
+    while (result == kNoResult && manager && host->UpdateAppStep(nullptr)) {}
     const int answer = result;
     if (autoClose) host->CloseDialog(id);
     return answer;

@@ -69,7 +69,7 @@ public:
 
     // Null means the application's listener (asked of the host when needed).
     DialogListener* dialogListener = nullptr;
-    Image* componentImage;         // not owned
+    Image* componentImage;              // not owned
     DialogButton* yesButton = nullptr;  // owned
     DialogButton* noButton = nullptr;   // owned
     std::wstring header;
@@ -81,7 +81,7 @@ public:
     int textAlign = 0;
     int lineSpacingOffset = 0;
     int buttonHeight;
-    Insets backgroundInsets;              // between the bounds and the drawn frame
+    Insets backgroundInsets;               // between the bounds and the drawn frame
     Insets contentInsets{24, 24, 24, 24};  // between the frame and the content
     int spaceAfterHeader = 10;
     bool dragging = false;

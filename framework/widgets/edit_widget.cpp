@@ -91,9 +91,7 @@ void EditWidget::SetText(const std::wstring& newText, bool leftPosToZero) {
     Invalidate();
 }
 
-bool EditWidget::IsPartOfWord(wchar_t ch) {
-    return IsWordLetter(ch);
-}
+bool EditWidget::IsPartOfWord(wchar_t ch) { return IsWordLetter(ch); }
 
 bool EditWidget::FitsLimits(const std::wstring& candidate) {
     if (maxChars >= 0 && static_cast<int>(candidate.size()) > maxChars) return false;
@@ -140,7 +138,8 @@ void EditWidget::CopySelection() {
     // A password never leaves the field.
     if (passwordChar != 0 || SelectionStart() == SelectionEnd()) return;
     WidgetHost* host = manager ? manager->GetHost() : nullptr;
-    if (host) host->CopyToClipboard(WideToClipboardText(text.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
+    if (host)
+        host->CopyToClipboard(WideToClipboardText(text.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
 }
 
 bool EditWidget::Paste() {
@@ -182,96 +181,90 @@ void EditWidget::ProcessKey(int keyCode, wchar_t ch) {
     const bool selectionNonEmpty = SelectionStart() != SelectionEnd();
 
     switch (ch) {
-    case CHAR_COPY:
-        CopySelection();
-        clearSelection = false;
-        break;
-    case CHAR_CUT:
-        if (selectionNonEmpty && passwordChar == 0) {
+        case CHAR_COPY:
             CopySelection();
-            DeleteSelection();
-            modified = true;
-        }
-        break;
-    case CHAR_PASTE:
-        modified = Paste();
-        break;
-    case CHAR_UNDO:
-        std::swap(text, undoText);
-        std::swap(cursorPos, undoCursor);
-        std::swap(hilitePos, undoHilitePos);
-        lastModifyIdx = -1;
-        clearSelection = false;
-        break;
-    default:
-        switch (keyCode) {
-        case KEY_BACK:
-            if (selectionNonEmpty) {
+            clearSelection = false;
+            break;
+        case CHAR_CUT:
+            if (selectionNonEmpty && passwordChar == 0) {
+                CopySelection();
                 DeleteSelection();
                 modified = true;
-            } else if (cursorPos > 0) {
-                // A run of backspaces is one undo step.
-                modified = cursorPos != lastModifyIdx + 1;
-                lastModifyIdx = cursorPos - 2;
-                text.erase(cursorPos - 1, 1);
-                --cursorPos;
-                hilitePos = -1;  // an anchor Shift just set would select past the deleted character
             }
             break;
-        case KEY_RETURN:
-            if (listener) listener->OnEditText(id, text);
-            break;
-        case KEY_END:
-            cursorPos = static_cast<int>(text.size());
-            break;
-        case KEY_HOME:
-            cursorPos = 0;
-            break;
-        case KEY_LEFT:
-            if (ctrl)
-                MoveWordLeft();
-            else if (shift || !HasSelection())
-                --cursorPos;
-            else
-                cursorPos = SelectionStart();
-            break;
-        case KEY_RIGHT:
-            if (ctrl) MoveWordRight();
-            if (shift || !HasSelection())
-                ++cursorPos;
-            else
-                cursorPos = SelectionEnd();
-            break;
-        case KEY_DELETE:
-            if (selectionNonEmpty) {
-                DeleteSelection();
-                modified = true;
-            } else if (cursorPos < static_cast<int>(text.size())) {
-                modified = cursorPos != lastModifyIdx;
-                lastModifyIdx = cursorPos;
-                text.erase(cursorPos, 1);
-                hilitePos = -1;
-            }
+        case CHAR_PASTE: modified = Paste(); break;
+        case CHAR_UNDO:
+            std::swap(text, undoText);
+            std::swap(cursorPos, undoCursor);
+            std::swap(hilitePos, undoHilitePos);
+            lastModifyIdx = -1;
+            clearSelection = false;
             break;
         default:
-            if (IsPartOfWord(ch) && (!listener || listener->AllowChar(id, ch))) {
-                const int typedAt = cursorPos;
-                if (InsertAtCursor(std::wstring(1, ch))) {
-                    // A run of typed characters is one undo step.
-                    modified = selectionNonEmpty || typedAt != lastModifyIdx + 1;
-                    if (!selectionNonEmpty) lastModifyIdx = typedAt;
-                } else if (listener) {
-                    listener->OnCharRefused(id, ch);
-                }
-                hilitePos = -1;
-                FocusCursor(false);
-            } else {
-                if (listener && ch >= L' ' && ch != 127) listener->OnCharRefused(id, ch);
-                clearSelection = false;
+            switch (keyCode) {
+                case KEY_BACK:
+                    if (selectionNonEmpty) {
+                        DeleteSelection();
+                        modified = true;
+                    } else if (cursorPos > 0) {
+                        // A run of backspaces is one undo step.
+                        modified = cursorPos != lastModifyIdx + 1;
+                        lastModifyIdx = cursorPos - 2;
+                        text.erase(cursorPos - 1, 1);
+                        --cursorPos;
+                        hilitePos = -1;  // an anchor Shift just set would select past the deleted character
+                    }
+                    break;
+                case KEY_RETURN:
+                    if (listener) listener->OnEditText(id, text);
+                    break;
+                case KEY_END: cursorPos = static_cast<int>(text.size()); break;
+                case KEY_HOME: cursorPos = 0; break;
+                case KEY_LEFT:
+                    if (ctrl)
+                        MoveWordLeft();
+                    else if (shift || !HasSelection())
+                        --cursorPos;
+                    else
+                        cursorPos = SelectionStart();
+                    break;
+                case KEY_RIGHT:
+                    if (ctrl) MoveWordRight();
+                    if (shift || !HasSelection())
+                        ++cursorPos;
+                    else
+                        cursorPos = SelectionEnd();
+                    break;
+                case KEY_DELETE:
+                    if (selectionNonEmpty) {
+                        DeleteSelection();
+                        modified = true;
+                    } else if (cursorPos < static_cast<int>(text.size())) {
+                        modified = cursorPos != lastModifyIdx;
+                        lastModifyIdx = cursorPos;
+                        text.erase(cursorPos, 1);
+                        hilitePos = -1;
+                    }
+                    break;
+                default:
+                    if (IsPartOfWord(ch) && (!listener || listener->AllowChar(id, ch))) {
+                        const int typedAt = cursorPos;
+                        if (InsertAtCursor(std::wstring(1, ch))) {
+                            // A run of typed characters is one undo step.
+                            modified = selectionNonEmpty || typedAt != lastModifyIdx + 1;
+                            if (!selectionNonEmpty) lastModifyIdx = typedAt;
+                        } else if (listener) {
+                            listener->OnCharRefused(id, ch);
+                        }
+                        hilitePos = -1;
+                        FocusCursor(false);
+                    } else {
+                        if (listener && ch >= L' ' && ch != 127) listener->OnCharRefused(id, ch);
+                        clearSelection = false;
+                    }
+                    break;
             }
             break;
-        }
-        break;
     }
 
     CutToLimits();

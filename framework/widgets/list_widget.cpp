@@ -149,15 +149,15 @@ void ListWidget::Sort(bool ascending) {
     std::iota(order.begin(), order.end(), 0);
     // Stable, so equal keys keep their order, as swapping only neighbours
     // that are out of order would.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
     ForEachColumn([&](ListWidget* column) {
         Rearrange(column->lines, order);
         Rearrange(column->lineColors, order);
         // The selection stays on its line, wherever the line went.
         if (column->selectIdx >= 0 && column->selectIdx < count)
-            column->selectIdx = static_cast<int>(std::find(order.begin(), order.end(), column->selectIdx) - order.begin());
+            column->selectIdx =
+                static_cast<int>(std::find(order.begin(), order.end(), column->selectIdx) - order.begin());
         column->Invalidate();
     });
 }

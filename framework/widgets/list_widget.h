@@ -70,7 +70,7 @@ public:
     virtual void SetSelect(int index);
 
     int id;
-    Font* font;                           // not owned
+    Font* font;                            // not owned
     ScrollbarWidget* scrollbar = nullptr;  // not owned
     int justify = JUSTIFY_LEFT;
     std::vector<std::wstring> lines;

@@ -176,22 +176,22 @@ int ScrollbarWidget::ThumbCompare(int mx, int my) {
 void ScrollbarWidget::OnMouseDown(int mx, int my, int, int) {
     if (!disabled) {
         switch (ThumbCompare(mx, my)) {
-        case -1:
-            SetValue(value - pageSize);
-            updateMode = MODE_PAGING_BACK;
-            updateAcc = 0;
-            break;
-        case 0:
-            pressedOnThumb = true;
-            thumbDownPos = GetThumbPosition();
-            mouseDownX = mx;
-            mouseDownY = my;
-            break;
-        default:
-            SetValue(value + pageSize);
-            updateMode = MODE_PAGING_FORWARD;
-            updateAcc = 0;
-            break;
+            case -1:
+                SetValue(value - pageSize);
+                updateMode = MODE_PAGING_BACK;
+                updateAcc = 0;
+                break;
+            case 0:
+                pressedOnThumb = true;
+                thumbDownPos = GetThumbPosition();
+                mouseDownX = mx;
+                mouseDownY = my;
+                break;
+            default:
+                SetValue(value + pageSize);
+                updateMode = MODE_PAGING_FORWARD;
+                updateAcc = 0;
+                break;
         }
     }
     lastMouseX = mx;
@@ -224,9 +224,7 @@ void ScrollbarWidget::Update() {
     }
 }
 
-void ScrollbarWidget::StepByArrow(int buttonId) {
-    SetValue(value + (buttonId == ID_DOWN_BUTTON ? 1 : -1));
-}
+void ScrollbarWidget::StepByArrow(int buttonId) { SetValue(value + (buttonId == ID_DOWN_BUTTON ? 1 : -1)); }
 
 void ScrollbarWidget::OnButtonPress(int buttonId) {
     StepByArrow(buttonId);

@@ -20,11 +20,17 @@ WidgetContainer::~WidgetContainer() {
 
 Rect WidgetContainer::GetBounds() { return Rect(x, y, width, height); }
 
-bool WidgetContainer::Overlaps(WidgetContainer* other) { return !GetBounds().Intersection(other->GetBounds()).IsEmpty(); }
+bool WidgetContainer::Overlaps(WidgetContainer* other) {
+    return !GetBounds().Intersection(other->GetBounds()).IsEmpty();
+}
 
-bool WidgetContainer::IsRoot() const { return manager != nullptr && static_cast<const WidgetContainer*>(manager) == this; }
+bool WidgetContainer::IsRoot() const {
+    return manager != nullptr && static_cast<const WidgetContainer*>(manager) == this;
+}
 
-WidgetContainer::ChildList::iterator WidgetContainer::Find(Widget* w) { return std::find(children.begin(), children.end(), w); }
+WidgetContainer::ChildList::iterator WidgetContainer::Find(Widget* w) {
+    return std::find(children.begin(), children.end(), w);
+}
 
 bool WidgetContainer::HasChild(Widget* w) { return Find(w) != children.end(); }
 

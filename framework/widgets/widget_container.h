@@ -81,10 +81,10 @@ public:
 
     using ChildList = std::list<Widget*>;
 
-    ChildList children;              // bottom first, sorted ascending by zOrder
-    WidgetManager* manager = nullptr;  // null while not attached
+    ChildList children;                 // bottom first, sorted ascending by zOrder
+    WidgetManager* manager = nullptr;   // null while not attached
     WidgetContainer* parent = nullptr;  // the manager for top-level widgets
-    int lastUpdateCount = 0;         // manager's update count at the last Update
+    int lastUpdateCount = 0;            // manager's update count at the last Update
     int updateCount = 0;
     bool dirty = false;
     int x = 0;
@@ -93,8 +93,8 @@ public:
     int height = 0;
     bool hasAlpha = false;  // see-through parts: what lies below is redrawn with it
     bool clipEnabled = true;
-    FlagsMod flagsMod;      // applied to this widget and its subtree
-    int priority = 0;       // deferred overlays below it are drawn before it
+    FlagsMod flagsMod;  // applied to this widget and its subtree
+    int priority = 0;   // deferred overlays below it are drawn before it
     int zOrder = 0;
 
 protected:

@@ -6,9 +6,7 @@
 
 namespace Qorlu {
 
-CBaseBoard::CBaseBoard(const std::string& path) : path(path), particles(100.0f) {
-    GetScreenFade().StartFadeIn();
-}
+CBaseBoard::CBaseBoard(const std::string& path) : path(path), particles(100.0f) { GetScreenFade().StartFadeIn(); }
 
 CBaseBoard::~CBaseBoard() = default;
 
@@ -17,18 +15,13 @@ void CBaseBoard::Update() {
     // Boards animate all the time, and the software cursor above them is
     // redrawn every update: the board beneath must be redrawn with it.
     Invalidate();
-    if (gApp && !gApp->IsActive())
-        return;
+    if (gApp && !gApp->IsActive()) return;
     GetScreenFade().Update();
 }
 
-void CBaseBoard::Draw(Graphics* /*g*/) {
-    DeferOverlay(kOverlayPriority);
-}
+void CBaseBoard::Draw(Graphics* /*g*/) { DeferOverlay(kOverlayPriority); }
 
-void CBaseBoard::DrawOverlay(Graphics* g) {
-    GetScreenFade().Draw(g);
-}
+void CBaseBoard::DrawOverlay(Graphics* g) { GetScreenFade().Draw(g); }
 
 void CBaseBoard::WriteState(JsonWriter& json) const {
     json.Field("path", path);
@@ -40,11 +33,9 @@ void CBaseBoard::WriteState(JsonWriter& json) const {
 }
 
 bool CBaseBoard::FollowCommand(int chosenLevel) {
-    if (command.empty() || !GetScreenFade().IsIdle() || !gApp)
-        return false;
+    if (command.empty() || !GetScreenFade().IsIdle() || !gApp) return false;
     std::optional<BoardTransition> next = TransitionFor(GetKind(), command, chosenLevel);
-    if (!next)
-        return false;
+    if (!next) return false;
     gApp->LoadBoard(next->path, next->checkStartStory);
     return true;
 }

@@ -11,11 +11,11 @@
 
 #include <string>
 
+#include "framework/widgets/listeners.h"
+#include "framework/widgets/widget.h"
 #include "game/app/board_kind.h"
 #include "game/app/game_ids.h"
 #include "game/app/screen_fade.h"
-#include "framework/widgets/listeners.h"
-#include "framework/widgets/widget.h"
 #include "game/particles/particle_manager.h"
 
 namespace Qorlu {

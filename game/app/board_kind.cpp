@@ -16,8 +16,7 @@ BoardKind BoardKindOf(std::string_view path) {
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
     };
     for (const Screen& screen : kScreens)
-        if (path.find(screen.name) != std::string_view::npos)
-            return screen.kind;
+        if (path.find(screen.name) != std::string_view::npos) return screen.kind;
     return BoardKind::Level;
 }
 
@@ -61,15 +60,13 @@ std::optional<BoardTransition> TransitionFor(BoardKind from, std::string_view co
             if (command == Command::ToMap) return BoardTransition{kMapPath, false};
             break;
         case BoardKind::LoadScreen:
-        case BoardKind::HallOfFame:
-            break;
+        case BoardKind::HallOfFame: break;
     }
     return std::nullopt;
 }
 
 std::string ApplyStartStoryRule(const std::string& path, const std::string& currentLevelFile) {
-    if (path == kMapPath && currentLevelFile == kFirstLevelPath)
-        return kStartStoryPath;
+    if (path == kMapPath && currentLevelFile == kFirstLevelPath) return kStartStoryPath;
     return path;
 }
 

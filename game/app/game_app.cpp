@@ -4,10 +4,6 @@
 #include <clocale>
 #include <cstdio>
 
-#include "game/gamedata/game_settings.h"
-#include "game/gamedata/game_texts.h"
-#include "game/app/dialog_actions.h"
-#include "game/app/json_writer.h"
 #include "framework/fonts/font_data.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
@@ -15,9 +11,13 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/dialog.h"
 #include "framework/widgets/widget_manager.h"
-#include "game/profiles/profile_manager.h"
+#include "game/app/dialog_actions.h"
+#include "game/app/json_writer.h"
+#include "game/gamedata/game_settings.h"
+#include "game/gamedata/game_texts.h"
 #include "game/particles/particle_draw_tally.h"
 #include "game/particles/particle_images.h"
+#include "game/profiles/profile_manager.h"
 
 namespace Qorlu {
 
@@ -25,10 +25,10 @@ CGameApp* gApp = nullptr;
 
 const char* GameFontPath(GameFont font) {
     static constexpr const char* kPaths[kFontCount] = {
-        "fonts/simplefont.txt",  "fonts/simpleFont_green.txt", "fonts/simplefont_small.txt",
-        "fonts/simplefont_big.txt", "fonts/simplefont_med.txt", "fonts/dialogsFont.txt",
-        "fonts/tipsFont.txt",    "fonts/scoresFont.txt",       "fonts/snowFont.txt",
-        "fonts/fogFont.txt",     "fonts/headlinefont.txt",
+        "fonts/simplefont.txt",     "fonts/simpleFont_green.txt", "fonts/simplefont_small.txt",
+        "fonts/simplefont_big.txt", "fonts/simplefont_med.txt",   "fonts/dialogsFont.txt",
+        "fonts/tipsFont.txt",       "fonts/scoresFont.txt",       "fonts/snowFont.txt",
+        "fonts/fogFont.txt",        "fonts/headlinefont.txt",
     };
     return font >= 0 && font < kFontCount ? kPaths[font] : "";
 }
@@ -37,8 +37,7 @@ CGameApp::CGameApp(BoardFactory boardFactory)
     : boardFactory(std::move(boardFactory)),
       imageCache([this](const std::string& path) {
           std::unique_ptr<MemoryImage> image = LoadImageFile(path, true);
-          if (!image)
-              NoteMissing(path);
+          if (!image) NoteMissing(path);
           return image;
       }),
       texts(std::make_unique<GameTexts>()),
@@ -62,28 +61,23 @@ CGameApp::~CGameApp() {
     // The loading thread works on this object's caches: it must be gone
     // before they are, and it need not finish its preloading for that.
     stopLoading = true;
-    if (pacer)
-        pacer->Abandon();
-    if (loadingThread.joinable())
-        loadingThread.join();
+    if (pacer) pacer->Abandon();
+    if (loadingThread.joinable()) loadingThread.join();
     SetParticleImageSource({});
 
     // Dialogs and boards still waiting for deletion may reach the
     // application while they go, so they go while all of it is here.
-    while (!dialogMap.empty())
-        CloseDialog(dialogMap.begin()->first, true, true);
+    while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
     if (currentBoard) {
         widgetManager->RemoveChild(currentBoard);
         delete currentBoard;
         currentBoard = nullptr;
     }
-    if (mouseWidget)
-        widgetManager->RemoveChild(mouseWidget.get());
+    if (mouseWidget) widgetManager->RemoveChild(mouseWidget.get());
     nestDepth = 0;
     ProcessDeferredDeletes();
     mouseWidget.reset();
-    for (Image*& image : cursorImages)
-        image = nullptr;
+    for (Image*& image : cursorImages) image = nullptr;
 
     StopLoop(penSound);
     StopLoop(saluteSound);
@@ -95,13 +89,11 @@ CGameApp::~CGameApp() {
     frames = EffectFrames();
     imageCache.Clear();
     DestroyScreenFade();
-    for (auto& font : fonts)
-        font.reset();
+    for (auto& font : fonts) font.reset();
     texts.reset();
     music.reset();
     profiles.reset();
-    if (gApp == this)
-        gApp = nullptr;
+    if (gApp == this) gApp = nullptr;
 }
 
 // The window is made between these steps; its title is game text 1, so the
@@ -109,19 +101,16 @@ CGameApp::~CGameApp() {
 void CGameApp::OnBeforeWindow() {
     UseLanguage(ResolveLanguage());
     std::wstring name = GetText(1);
-    if (!name.empty())
-        title = name;
+    if (!name.empty()) title = name;
 }
 
 void CGameApp::Init() {
     AppBase::Init();
-    if (shutdown)
-        return;
+    if (shutdown) return;
     music = std::make_unique<MusicChannels>(GetMusicInterface());
     SetParticleImageSource([this](const std::string& path) -> Image* { return GetCachedImage(path); });
 
-    if (!LoadGameSettings())
-        NoteMissing(kGameSettingsPath);
+    if (!LoadGameSettings()) NoteMissing(kGameSettingsPath);
     LoadFonts();
     profiles = std::make_unique<ProfileManager>(GetAppDataFolder());
     profiles->Load();
@@ -133,8 +122,7 @@ void CGameApp::Init() {
 
     MemoryImage* statistic = GetCachedImage("images/mainmenu/statistic_menuparts/statistic_menu");
     offscreen = std::make_unique<MemoryImage>();
-    if (statistic)
-        offscreen->Create(statistic->GetWidth(), statistic->GetHeight());
+    if (statistic) offscreen->Create(statistic->GetWidth(), statistic->GetHeight());
 
     LoadBoard(kLoadScreenPath, false);
 }
@@ -144,7 +132,8 @@ void CGameApp::Init() {
 void CGameApp::LoadFonts() {
     for (int i = 0; i < kFontCount; ++i) {
         const char* path = GameFontPath(GameFont(i));
-        auto data = std::make_shared<FontData>([this](const std::string& picture) { return imageCache.Share(picture); });
+        auto data =
+            std::make_shared<FontData>([this](const std::string& picture) { return imageCache.Share(picture); });
         data->Load(path);
         fonts[i] = std::make_unique<ImageFont>(std::move(data));
         // The game goes on without the font: texts in it stay invisible.
@@ -169,16 +158,12 @@ void CGameApp::LoadCursors() {
         {kCursorHitClose, "images/hud/cursors/hit_close_cursor"},
         {kCursorHitOpen, "images/hud/cursors/hit_open_cursor"},
     };
-    for (const auto& cursor : kCursors)
-        SetCursorImage(cursor.number, GetCachedImage(cursor.path));
-    if (!frames.hammerSpellCursor.empty())
-        SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor.front());
+    for (const auto& cursor : kCursors) SetCursorImage(cursor.number, GetCachedImage(cursor.path));
+    if (!frames.hammerSpellCursor.empty()) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor.front());
     SetCursorKind(kCursorPointer);
 }
 
-void CGameApp::SetCursorKind(int kind) {
-    AppBase::SetCursorKind(customCursorsEnabled ? kind : kCursorPointer);
-}
+void CGameApp::SetCursorKind(int kind) { AppBase::SetCursorKind(customCursorsEnabled ? kind : kCursorPointer); }
 
 // The game's cursor pictures are drawn by the mouse widget inside the widget
 // tree, above the screen fade; the framework's own picture cursor would draw
@@ -187,21 +172,14 @@ void CGameApp::SetCursorKind(int kind) {
 void CGameApp::ApplyCursor() {
     const bool pictureShown = !closing && customCursorsEnabled && cursorNum >= 0 && cursorNum < kCursorCount &&
                               cursorImages[cursorNum] != nullptr;
-    if (platform)
-        platform->SetSystemCursor(pictureShown ? 11 : 0);
+    if (platform) platform->SetSystemCursor(pictureShown ? 11 : 0);
 }
 
-std::wstring CGameApp::GetText(int id) const {
-    return texts ? texts->Get(id) : std::wstring();
-}
+std::wstring CGameApp::GetText(int id) const { return texts ? texts->Get(id) : std::wstring(); }
 
-MemoryImage* CGameApp::GetCachedImage(const std::string& path) {
-    return imageCache.Get(languagePack.Picture(path));
-}
+MemoryImage* CGameApp::GetCachedImage(const std::string& path) { return imageCache.Get(languagePack.Picture(path)); }
 
-MemoryImage* CGameApp::GetGrayImage(const std::string& path) {
-    return imageCache.GetGray(languagePack.Picture(path));
-}
+MemoryImage* CGameApp::GetGrayImage(const std::string& path) { return imageCache.GetGray(languagePack.Picture(path)); }
 
 void CGameApp::NoteMissing(const std::string& what) {
     std::lock_guard<std::mutex> lock(missingMutex);
@@ -214,52 +192,44 @@ std::vector<std::string> CGameApp::MissingResources() const {
 }
 
 void CGameApp::UpdateFrame() {
-    if (pacer && !loaded)
-        PaceLoading();
+    if (pacer && !loaded) PaceLoading();
     AppBase::UpdateFrame();
     TrimImageCache();
-    if (!IsActive())
-        return;
+    if (!IsActive()) return;
     UpdateHammerCursor();
     UpdateSlowMotionSound();
     // A closed dialog leaves the keyboard to nobody; the keys (Escape first
     // of all) belong to the screen again.
-    if (currentBoard && widgetManager && !widgetManager->focusWidget)
-        widgetManager->SetFocusWidget(currentBoard);
+    if (currentBoard && widgetManager && !widgetManager->focusWidget) widgetManager->SetFocusWidget(currentBoard);
 }
 
 // Once a second of game time (never the wall clock: a run must repeat).
 void CGameApp::TrimImageCache() {
     constexpr int kUpdatesPerTrim = 100;
-    if (updateCount % kUpdatesPerTrim == 0)
-        imageCache.Trim(uint64_t(updateCount) * uint64_t(frameTime));
+    if (updateCount % kUpdatesPerTrim == 0) imageCache.Trim(uint64_t(updateCount) * uint64_t(frameTime));
 }
 
 void CGameApp::UpdateHammerCursor() {
     const int shown = hammerCursor.Update(cursorNum == kCursorHammerSpell, int(frames.hammerSpellCursor.size()));
-    if (shown >= 0)
-        SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
+    if (shown >= 0) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
 }
 
 bool CGameApp::ConfirmClose() { return !currentBoard || currentBoard->ConfirmQuit(); }
 
 void CGameApp::OnShutdown() {
     stopLoading = true;
-    if (pacer)
-        pacer->Abandon();
+    if (pacer) pacer->Abandon();
 }
 
 void CGameApp::WriteState(JsonWriter& json) {
     json.Field("time_ms", int64_t(updateCount) * frameTime);
     json.Field("updates", updateCount);
     json.Key("board").BeginObject();
-    if (currentBoard)
-        currentBoard->WriteState(json);
+    if (currentBoard) currentBoard->WriteState(json);
     json.EndObject();
 
     json.Key("dialogs").BeginArray();
-    for (const auto& [id, dialog] : dialogMap)
-        json.Int(id);
+    for (const auto& [id, dialog] : dialogMap) json.Int(id);
     json.EndArray();
 
     // Result and replay dialogs report their own figures (shown score,
@@ -293,8 +263,7 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Field("gray_images", int64_t(imageCache.GrayCount()));
     json.Key("boss_levels").BeginObject();
     if (loaded)
-        for (const auto& [level, boss] : bossLevels.bossNumber)
-            json.Field(std::to_string(level), boss);
+        for (const auto& [level, boss] : bossLevels.bossNumber) json.Field(std::to_string(level), boss);
     json.EndObject();
     json.EndObject();
 

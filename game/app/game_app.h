@@ -20,21 +20,21 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/app_base.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/widget.h"
 #include "game/app/base_board.h"
 #include "game/app/board_kind.h"
-#include "game/gamedata/banners.h"
-#include "game/gamedata/book.h"
-#include "game/gamedata/language_pack.h"
 #include "game/app/game_demo_host.h"
 #include "game/app/game_ids.h"
 #include "game/app/image_cache.h"
 #include "game/app/loading_pacer.h"
 #include "game/app/music_channels.h"
 #include "game/app/slow_motion_fade.h"
-#include "framework/app/app_base.h"
-#include "framework/fonts/image_font.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/widgets/widget.h"
+#include "game/gamedata/banners.h"
+#include "game/gamedata/book.h"
+#include "game/gamedata/language_pack.h"
 #include "game/particles/frame_list.h"
 
 namespace Qorlu {

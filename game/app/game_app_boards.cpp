@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "game/app/game_app.h"
 #include "framework/app/crash_report.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
 #include "game/profiles/profile_manager.h"
 
 namespace Qorlu {
@@ -55,16 +55,12 @@ void CMouseWidget::Update() {
     Invalidate();
 }
 
-void CMouseWidget::Draw(Graphics* /*g*/) {
-    DeferOverlay(kOverlayPriority);
-}
+void CMouseWidget::Draw(Graphics* /*g*/) { DeferOverlay(kOverlayPriority); }
 
 void CMouseWidget::DrawOverlay(Graphics* g) {
-    if (!gApp || !gApp->customCursorsEnabled || !manager)
-        return;
+    if (!gApp || !gApp->customCursorsEnabled || !manager) return;
     const int n = gApp->cursorNum;
-    if (n < 0 || n >= AppBase::kCursorCount || !gApp->cursorImages[n])
-        return;
+    if (n < 0 || n >= AppBase::kCursorCount || !gApp->cursorImages[n]) return;
     Image* image = gApp->cursorImages[n];
     const Point origin = AppBase::CursorPictureOrigin(*image, manager->lastMouseX, manager->lastMouseY);
     g->DrawImage(image, origin.x, origin.y);

@@ -6,19 +6,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/pak/pak.h"
+#include "game/app/game_app.h"
+#include "game/app/game_demo_host.h"
 #include "game/gamedata/banners.h"
 #include "game/gamedata/game_texts.h"
 #include "game/gamedata/language.h"
-#include "game/app/game_app.h"
-#include "game/app/game_demo_host.h"
-#include "framework/pak/pak.h"
 
 namespace Qorlu {
 
 bool CGameApp::SetLanguageOverride(const std::string& code) {
     const std::string match = MatchLanguage(code);
-    if (match.empty())
-        return false;
+    if (match.empty()) return false;
     languageOverride = match;
     return true;
 }
@@ -28,15 +27,12 @@ std::string CGameApp::ResolveLanguage() {
         std::vector<uint8_t> recorded;
         if (ReadWholeFile(GetAppDataFolder() + kDemoLanguageName, recorded, 64)) {
             const std::string match = MatchLanguage(std::string(recorded.begin(), recorded.end()));
-            if (!match.empty())
-                return match;
+            if (!match.empty()) return match;
         }
     }
     std::string saved;
-    if (!languageOverride.empty())
-        return languageOverride;
-    if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty())
-        return MatchLanguage(saved);
+    if (!languageOverride.empty()) return languageOverride;
+    if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty()) return MatchLanguage(saved);
     return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
@@ -45,11 +41,9 @@ void CGameApp::HandleCommandLineParam(const std::string& name, const std::string
         AppBase::HandleCommandLineParam(name, value);
         return;
     }
-    if (SetLanguageOverride(value))
-        return;
+    if (SetLanguageOverride(value)) return;
     std::string known;
-    for (const LanguageInfo& info : GameLanguages())
-        known += std::string(" ") + info.code;
+    for (const LanguageInfo& info : GameLanguages()) known += std::string(" ") + info.code;
     std::fprintf(stderr, "The game has no language \"%s\"; it speaks%s. Going on in the usual language.\n",
                  value.c_str(), known.c_str());
 }
@@ -58,8 +52,7 @@ void CGameApp::HandleCommandLineParam(const std::string& name, const std::string
 // lacks stays English, and a damaged table leaves the game in English.
 void CGameApp::UseLanguage(const std::string& code) {
     languagePack.Use(code);
-    if (!texts->Load())
-        NoteMissing(kGameTextsPath);
+    if (!texts->Load()) NoteMissing(kGameTextsPath);
     if (code != kEnglish && !texts->LoadOver(LanguagePath(code, kGameTextsPath)))
         std::fprintf(stderr, "The texts of language %s did not load; the game speaks English\n", code.c_str());
 }
@@ -68,8 +61,7 @@ void CGameApp::UseLanguage(const std::string& code) {
 // changes only after it has finished.
 void CGameApp::ChooseLanguage(const std::string& code) {
     const std::string match = MatchLanguage(code);
-    if (!loaded || match.empty() || match == Language())
-        return;
+    if (!loaded || match.empty() || match == Language()) return;
     RegistryWriteString(kLanguageSetting, match);
     UseLanguage(match);
     book = LoadBook(*texts);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "framework/util/number_parse.h"
 #include "game/app/game_app.h"
 #include "game/app/preload_list.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
-#include "framework/util/number_parse.h"
 
 namespace Qorlu {
 
@@ -31,12 +31,10 @@ void CGameApp::SetLoadingLockstep(int imagesPerUpdate) {
 // thread its next portion and wait for it, so that the cache holds the same
 // pictures at the same update on every run.
 void CGameApp::PaceLoading() {
-    if (!loadingThreadStarted)
-        return;
+    if (!loadingThreadStarted) return;
     pacer->GrantAndWait(pacedImagesPerUpdate);
     if (pacer->Finished())
-        while (!loadingThreadCompleted)
-            std::this_thread::yield();
+        while (!loadingThreadCompleted) std::this_thread::yield();
 }
 
 // Every picture is loaded once, under the name the game asks for: a pack
@@ -47,20 +45,17 @@ void CGameApp::LoadResources() {
     const std::vector<std::string> pictures = ListPicturesToPreload("images", "main.pak");
     loadingTaskCount = int(pictures.size());
     for (const std::string& picture : pictures) {
-        if (!PreloadOne(picture))
-            break;
+        if (!PreloadOne(picture)) break;
         ++loadingTasksDone;
     }
-    if (pacer)
-        pacer->Finish();
+    if (pacer) pacer->Finish();
 }
 
 void CGameApp::ScanBossLevels() {
     BossLevelTable table;
     for (int level = 1; level <= kCampaignLevelCount; ++level) {
         std::unique_ptr<XmlNode> root = LoadXmlFile(LevelPath(level), XmlPresence::Required);
-        if (!root || IntAttr(*root, "boss_level") == 0)
-            continue;
+        if (!root || IntAttr(*root, "boss_level") == 0) continue;
         table.bossNumber[level] = IntAttr(*root, "boss_number");
         table.levels.insert(level);
     }
@@ -68,14 +63,10 @@ void CGameApp::ScanBossLevels() {
 }
 
 bool CGameApp::PreloadOne(const std::string& path) {
-    if (stopLoading)
-        return false;
-    if (pacer)
-        pacer->Acquire();
-    if (!stopLoading)
-        imageCache.Preload(languagePack.Picture(path));
-    if (pacer)
-        pacer->Release();
+    if (stopLoading) return false;
+    if (pacer) pacer->Acquire();
+    if (!stopLoading) imageCache.Preload(languagePack.Picture(path));
+    if (pacer) pacer->Release();
     return !stopLoading;
 }
 

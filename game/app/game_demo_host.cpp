@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "framework/util/atomic_file.h"
 #include "game/app/board_kind.h"
 #include "game/app/game_app.h"
-#include "framework/util/atomic_file.h"
 #include "game/profiles/profile_files.h"
 
 namespace Qorlu {
@@ -32,12 +32,10 @@ public:
     void AddFile(const std::string& path) {
         Add(path);
         std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (!file)
-            return;
+        if (!file) return;
         char chunk[1 << 16];
         size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-            Add(chunk, n);
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) Add(chunk, n);
         std::fclose(file);
     }
     uint64_t Value() const { return hash; }
@@ -50,18 +48,15 @@ private:
 
 std::string DataPackDigest(const std::vector<std::string>& files, const std::vector<std::string>& folders) {
     Digest digest;
-    for (const std::string& file : files)
-        digest.AddFile(file);
+    for (const std::string& file : files) digest.AddFile(file);
     for (const std::string& folder : folders) {
         std::vector<std::string> names;
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file(ec))
-                names.push_back(it->path().generic_string());
+            if (it->is_regular_file(ec)) names.push_back(it->path().generic_string());
         std::sort(names.begin(), names.end());
-        for (const std::string& name : names)
-            digest.AddFile(name);
+        for (const std::string& name : names) digest.AddFile(name);
     }
     char text[24];
     std::snprintf(text, sizeof text, "%016" PRIx64, digest.Value());
@@ -73,9 +68,7 @@ std::string GameDemoHost::DemoDataPackId() {
     return DataPackDigest({"main.pak"}, {"data", "fonts"});
 }
 
-std::string GameDemoHost::DemoStartBoard() {
-    return kLoadScreenPath;
-}
+std::string GameDemoHost::DemoStartBoard() { return kLoadScreenPath; }
 
 std::vector<std::string> GameDemoHost::DemoPlayerFiles() {
     std::vector<std::string> files = {kProfilesXmlName, kProfileNamesName, kBestResultsName};

@@ -7,12 +7,24 @@ namespace Qorlu {
 
 std::string NumberedSoundPath(int id) {
     static constexpr const char* kFixed[] = {
-        "sounds/collect_right",      "sounds/collect_wrong",   "sounds/switch",
-        "sounds/cnock",              "sounds/defeat",          "sounds/win",
-        "sounds/hit_metal_01",       "sounds/ball_bang",       "sounds/bomb",
-        "sounds/coin_collect",       "sounds/spells/basket_up", "sounds/spells/basket_down",
-        "sounds/spells/basket_change", "sounds/boiling_water", "sounds/time_reverse",
-        "sounds/ice_breaking",       "sounds/ice",             "sounds/unlock",
+        "sounds/collect_right",
+        "sounds/collect_wrong",
+        "sounds/switch",
+        "sounds/cnock",
+        "sounds/defeat",
+        "sounds/win",
+        "sounds/hit_metal_01",
+        "sounds/ball_bang",
+        "sounds/bomb",
+        "sounds/coin_collect",
+        "sounds/spells/basket_up",
+        "sounds/spells/basket_down",
+        "sounds/spells/basket_change",
+        "sounds/boiling_water",
+        "sounds/time_reverse",
+        "sounds/ice_breaking",
+        "sounds/ice",
+        "sounds/unlock",
         "sounds/ice_bomb",
     };
     static constexpr const char* kTail[] = {
@@ -25,17 +37,14 @@ std::string NumberedSoundPath(int id) {
         "sounds/interface/025_scores_inc",
         "sounds/interface/026_salute",
     };
-    if (id >= 0 && id < kSoundIceHitFirst)
-        return kFixed[id];
-    if (id >= kSoundIceHitFirst && id <= kSoundIceHitLast)
-        return "sounds/ice_damage_01";
+    if (id >= 0 && id < kSoundIceHitFirst) return kFixed[id];
+    if (id >= kSoundIceHitFirst && id <= kSoundIceHitLast) return "sounds/ice_damage_01";
     if (id >= kSoundIceDamageFirst && id <= kSoundIceDamageSpare) {
         char path[32];
         std::snprintf(path, sizeof path, "sounds/ice_damage_%.2i", id % 3);
         return path;
     }
-    if (id >= kSoundFogBomb && id < kNumberedSoundCount)
-        return kTail[id - kSoundFogBomb];
+    if (id >= kSoundFogBomb && id < kNumberedSoundCount) return kTail[id - kSoundFogBomb];
     return {};
 }
 
@@ -43,8 +52,6 @@ int NextIceHitSound(int current) {
     return current >= kSoundIceHitLast || current < kSoundIceHitFirst ? kSoundIceHitFirst : current + 1;
 }
 
-int IceDamageSound(int r) {
-    return kSoundIceDamageFirst + r;
-}
+int IceDamageSound(int r) { return kSoundIceDamageFirst + r; }
 
 }  // namespace Qorlu

@@ -11,9 +11,7 @@ namespace Qorlu {
 
 namespace {
 
-size_t BytesOf(const MemoryImage& image) {
-    return image.bits.capacity() * sizeof(uint32_t);
-}
+size_t BytesOf(const MemoryImage& image) { return image.bits.capacity() * sizeof(uint32_t); }
 
 // The loader reads either separator alike.
 std::string CacheKey(std::string path) {
@@ -41,8 +39,7 @@ std::shared_ptr<MemoryImage> ImageCache::Share(const std::string& path) {
 
 ImageCache::Entry* ImageCache::GetWithPixels(const std::string& path) {
     Entry* entry = Lookup(images, path, false);
-    if (!entry)
-        return nullptr;
+    if (!entry) return nullptr;
     // Pixels let go are decoded now, as the picture is asked for (a board
     // asks as it is built), rather than in the middle of a frame; they count
     // as fresh, so that no trim lets them go before the first draw.
@@ -58,16 +55,13 @@ ImageCache::Entry* ImageCache::GetWithPixels(const std::string& path) {
 void ImageCache::Preload(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex);
     const std::string key = CacheKey(path);
-    if (images.count(key) || !loader)
-        return;
+    if (images.count(key) || !loader) return;
     std::unique_ptr<MemoryImage> image = loader(path);
-    if (!image)
-        return;
+    if (!image) return;
     image->purgeBits = false;
     // Not yet in the cache, so the main thread cannot be drawing it.
     auto* fromFile = dynamic_cast<FileBackedImage*>(image.get());
-    if (fromFile && heldBytes + BytesOf(*image) > pixelBudget)
-        fromFile->DropPixels();
+    if (fromFile && heldBytes + BytesOf(*image) > pixelBudget) fromFile->DropPixels();
     heldBytes += BytesOf(*image);
     images.emplace(key, Entry{std::move(image), 0});
 }
@@ -84,15 +78,12 @@ MemoryImage* ImageCache::GetGray(const std::string& path) {
 ImageCache::Entry* ImageCache::Lookup(Entries& cache, const std::string& path, bool gray) {
     const std::string key = CacheKey(path);
     auto found = cache.find(key);
-    if (found != cache.end())
-        return &found->second;
+    if (found != cache.end()) return &found->second;
     std::unique_ptr<MemoryImage> image = loader ? loader(path) : nullptr;
-    if (!image)
-        return nullptr;
+    if (!image) return nullptr;
     // Cached pictures are drawn and read again and again.
     image->purgeBits = false;
-    if (gray)
-        MakeGray(*image);
+    if (gray) MakeGray(*image);
     heldBytes += BytesOf(*image);
     return &cache.emplace(key, Entry{std::move(image), lastTrimMs}).first->second;
 }
@@ -110,8 +101,7 @@ void ImageCache::Trim(uint64_t nowMs) {
                 entry.lastDrawnMs = nowMs;
             }
             const uint64_t idleMs = nowMs - std::min(nowMs, entry.lastDrawnMs);
-            if (idleMs >= kKeepDerivedMs)
-                image.DeleteSoftwareBuffers();
+            if (idleMs >= kKeepDerivedMs) image.DeleteSoftwareBuffers();
             held += BytesOf(image);
             auto* fromFile = dynamic_cast<FileBackedImage*>(&image);
             if (fromFile && fromFile->CanDropPixels() && !image.bits.empty() && idleMs >= kKeepDrawnMs)
@@ -123,11 +113,9 @@ void ImageCache::Trim(uint64_t nowMs) {
         return a.first != b.first ? a.first < b.first : BytesOf(*a.second) > BytesOf(*b.second);
     });
     for (const auto& [lastDrawn, image] : droppable) {
-        if (held <= pixelBudget)
-            break;
+        if (held <= pixelBudget) break;
         const size_t bytes = BytesOf(*image);
-        if (image->DropPixels())
-            held -= bytes;
+        if (image->DropPixels()) held -= bytes;
     }
     heldBytes = held;
 }
@@ -156,8 +144,7 @@ void ImageCache::Clear() {
 
 void MakeGray(MemoryImage& image) {
     uint32_t* bits = image.GetBits();
-    if (!bits)
-        return;
+    if (!bits) return;
     const size_t count = size_t(image.GetWidth()) * size_t(image.GetHeight());
     for (size_t i = 0; i < count; ++i) {
         const uint32_t p = bits[i];

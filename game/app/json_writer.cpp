@@ -19,11 +19,9 @@ void JsonWriter::BeforeValue() {
         keyPending = false;
         return;
     }
-    if (stack.empty())
-        return;
+    if (stack.empty()) return;
     Level& level = stack.back();
-    if (!level.empty)
-        out += ',';
+    if (!level.empty) out += ',';
     level.empty = false;
     Indent();
 }
@@ -44,19 +42,15 @@ JsonWriter& JsonWriter::BeginObject() {
 }
 
 JsonWriter& JsonWriter::Close(char bracket) {
-    if (stack.empty())
-        return *this;
+    if (stack.empty()) return *this;
     const bool wasEmpty = stack.back().empty;
     stack.pop_back();
-    if (!wasEmpty)
-        Indent();
+    if (!wasEmpty) Indent();
     out += bracket;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
-    return Close('}');
-}
+JsonWriter& JsonWriter::EndObject() { return Close('}'); }
 
 JsonWriter& JsonWriter::BeginArray() {
     BeforeValue();
@@ -65,9 +59,7 @@ JsonWriter& JsonWriter::BeginArray() {
     return *this;
 }
 
-JsonWriter& JsonWriter::EndArray() {
-    return Close(']');
-}
+JsonWriter& JsonWriter::EndArray() { return Close(']'); }
 
 JsonWriter& JsonWriter::String(std::string_view utf8) {
     BeforeValue();
@@ -97,9 +89,7 @@ void JsonWriter::WriteQuoted(std::string_view utf8) {
     out += '"';
 }
 
-JsonWriter& JsonWriter::String(std::wstring_view text) {
-    return String(WideToUtf8(text));
-}
+JsonWriter& JsonWriter::String(std::wstring_view text) { return String(WideToUtf8(text)); }
 
 JsonWriter& JsonWriter::Int(int64_t value) {
     BeforeValue();
@@ -108,8 +98,7 @@ JsonWriter& JsonWriter::Int(int64_t value) {
 }
 
 JsonWriter& JsonWriter::Number(double value) {
-    if (!std::isfinite(value))
-        return Null();
+    if (!std::isfinite(value)) return Null();
     BeforeValue();
     char text[40];
     std::snprintf(text, sizeof text, "%.9g", value);

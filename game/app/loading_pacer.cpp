@@ -23,8 +23,7 @@ void LoadingPacer::Finish() {
 
 void LoadingPacer::GrantAndWait(int units) {
     std::unique_lock<std::mutex> lock(mutex);
-    if (finished || abandoned)
-        return;
+    if (finished || abandoned) return;
     granted += units;
     changed.notify_all();
     changed.wait(lock, [this] { return finished || abandoned || done >= granted; });

@@ -16,13 +16,9 @@ std::string MusicChannels::Key(const std::string& path) {
     return key;
 }
 
-void MusicChannels::Play(const std::string& path) {
-    PlayOn(table, current, path);
-}
+void MusicChannels::Play(const std::string& path) { PlayOn(table, current, path); }
 
-void MusicChannels::Play2(const std::string& path) {
-    PlayOn(table2, current2, path);
-}
+void MusicChannels::Play2(const std::string& path) { PlayOn(table2, current2, path); }
 
 void MusicChannels::PlayOn(std::map<std::string, int>& channelTable, int& channelCurrent, const std::string& path) {
     const std::string key = Key(path);
@@ -36,36 +32,28 @@ void MusicChannels::PlayOn(std::map<std::string, int>& channelTable, int& channe
     } else {
         id = found->second;
     }
-    if (id == channelCurrent)
-        return;
+    if (id == channelCurrent) return;
     if (music) {
-        if (channelCurrent != -1)
-            music->FadeOut(channelCurrent, true, kFadeOutSpeed);
+        if (channelCurrent != -1) music->FadeOut(channelCurrent, true, kFadeOutSpeed);
         music->FadeIn(id, 0, kFadeInSpeed, false);
     }
     channelCurrent = id;
 }
 
 void MusicChannels::Stop2() {
-    if (music && current2 != -1)
-        music->FadeOut(current2, true, kFadeOutSpeed);
+    if (music && current2 != -1) music->FadeOut(current2, true, kFadeOutSpeed);
     current2 = -1;
 }
 
 std::string MusicChannels::PathOf(const std::map<std::string, int>& channelTable, int id) {
     for (const auto& [path, trackId] : channelTable)
-        if (trackId == id)
-            return path;
+        if (trackId == id) return path;
     return {};
 }
 
-std::string MusicChannels::CurrentPath() const {
-    return PathOf(table, current);
-}
+std::string MusicChannels::CurrentPath() const { return PathOf(table, current); }
 
-std::string MusicChannels::CurrentPath2() const {
-    return PathOf(table2, current2);
-}
+std::string MusicChannels::CurrentPath2() const { return PathOf(table2, current2); }
 
 int MusicChannels::IdOf(const std::string& path) const {
     auto found = table.find(Key(path));

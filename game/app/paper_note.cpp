@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/app/paper_note.h"
 
-#include "game/app/dialog_paper.h"
-#include "game/app/ink_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/dialog_paper.h"
+#include "game/app/ink_scope.h"
 
 namespace Qorlu {
 

@@ -13,31 +13,25 @@ namespace Qorlu {
 
 namespace {
 
-bool IsHidden(const std::string& name) {
-    return !name.empty() && name[0] == '.';
-}
+bool IsHidden(const std::string& name) { return !name.empty() && name[0] == '.'; }
 
 bool IsPictureName(const std::string& name, bool upperCaseToo) {
     for (const char* ext : {".png", ".jpg", ".PNG", ".JPG"}) {
-        if (!upperCaseToo && (ext[1] == 'P' || ext[1] == 'J'))
-            continue;
-        if (name.find(ext) != std::string::npos)
-            return true;
+        if (!upperCaseToo && (ext[1] == 'P' || ext[1] == 'J')) continue;
+        if (name.find(ext) != std::string::npos) return true;
     }
     return false;
 }
 
 std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
 class PictureList {
 public:
     void Add(const std::string& name) {
-        if (seen.insert(Lowered(name)).second)
-            names.push_back(name);
+        if (seen.insert(Lowered(name)).second) names.push_back(name);
     }
     std::vector<std::string> Take() { return std::move(names); }
 
@@ -57,8 +51,7 @@ void AddFolder(const std::string& folder, PictureList& list) {
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (IsHidden(name))
-            continue;
+        if (IsHidden(name)) continue;
         if (entry.is_directory(ec))
             AddFolder(folder + "/" + name, list);
         else if (IsPictureName(name, false))
@@ -71,11 +64,9 @@ void AddArchive(const std::string& pakPath, PictureList& list) {
     // memory while the game starts.
     std::vector<PakDirectoryEntry> entries;
     std::string error;
-    if (!ReadPakFileDirectory(pakPath, entries, error))
-        return;
+    if (!ReadPakFileDirectory(pakPath, entries, error)) return;
     for (const PakDirectoryEntry& entry : entries)
-        if (IsPictureName(entry.name, true))
-            list.Add(PictureResourceName(entry.name));
+        if (IsPictureName(entry.name, true)) list.Add(PictureResourceName(entry.name));
 }
 
 }  // namespace
@@ -85,8 +76,7 @@ std::string PictureResourceName(const std::string& fileName) {
     std::replace(name.begin(), name.end(), '\\', '/');
     const size_t slash = name.rfind('/');
     const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        name.erase(dot);
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
     return name;
 }
 

@@ -21,31 +21,25 @@ void ScreenFade::StartFadeIn() {
     alpha = 255.0f;
 }
 
-void ScreenFade::StartFadeOut() {
-    state = FadingOut;
-}
+void ScreenFade::StartFadeOut() { state = FadingOut; }
 
 void ScreenFade::Update() {
     if (state == FadingIn) {
         alpha = std::clamp(alpha - kFadeInStep, 0.0f, 255.0f);
-        if (alpha <= 0.0f)
-            state = Idle;
+        if (alpha <= 0.0f) state = Idle;
     } else if (state == FadingOut) {
         alpha = std::clamp(alpha + kFadeOutStep, 0.0f, 255.0f);
-        if (alpha >= 255.0f)
-            state = Idle;
+        if (alpha >= 255.0f) state = Idle;
     }
 }
 
 void ScreenFade::Draw(Graphics* g) {
-    if (alpha != 0.0f)
-        DrawWithAlpha(g, alpha);
+    if (alpha != 0.0f) DrawWithAlpha(g, alpha);
 }
 
 void ScreenFade::DrawWithAlpha(Graphics* g, float a) {
     const int value = int(std::clamp(a, 0.0f, 255.0f));
-    if (value == 0)
-        return;
+    if (value == 0) return;
     // A translucent fill: the whole screen each frame of a fade or of a
     // dialog's darkening, where resampling a black picture over it would
     // cost several times the rest of the frame.
@@ -58,13 +52,10 @@ void ScreenFade::DrawWithAlpha(Graphics* g, float a) {
 
 ScreenFade& GetScreenFade() {
     auto& fade = FadeInstance();
-    if (!fade)
-        fade = std::make_unique<ScreenFade>();
+    if (!fade) fade = std::make_unique<ScreenFade>();
     return *fade;
 }
 
-void DestroyScreenFade() {
-    FadeInstance().reset();
-}
+void DestroyScreenFade() { FadeInstance().reset(); }
 
 }  // namespace Qorlu

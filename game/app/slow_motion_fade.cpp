@@ -17,11 +17,9 @@ int HammerCursorAnimation::Update(bool selected, int frameCount) {
         return -1;
     }
     phase += kStep;
-    if (phase >= float(frameCount))
-        phase = 0.0f;
+    if (phase >= float(frameCount)) phase = 0.0f;
     const int now = int(phase);
-    if (now == frame)
-        return -1;
+    if (now == frame) return -1;
     frame = now;
     return frame;
 }

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "framework/graphics/font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
 #include "game/app/dialog_paper.h"
 #include "game/app/ink_scope.h"
 #include "game/app/paper_note.h"
 #include "game/app/place_beside.h"
-#include "framework/graphics/font.h"
-#include "framework/graphics/graphics.h"
-#include "framework/graphics/image.h"
 
 namespace Qorlu {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "game/app/place_beside.h"
 #include "framework/graphics/geometry.h"
+#include "game/app/place_beside.h"
 
 namespace Qorlu {
 

@@ -3,15 +3,13 @@
 
 #include <algorithm>
 
-#include "game/app/ink_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/ink_scope.h"
 
 namespace Qorlu {
 
-float TypewriterDuration(const std::wstring& text) {
-    return float(text.size()) / kTypewriterCharactersPerSecond;
-}
+float TypewriterDuration(const std::wstring& text) { return float(text.size()) / kTypewriterCharactersPerSecond; }
 
 int TypewriterLimit(int characterCount, float writtenTime, float duration) {
     float percent = 100.0f;

@@ -9,8 +9,7 @@ namespace {
 
 // Gives the words of a finished line their x; `widths` are the words'
 // widths without their spaces.
-void PlaceWords(TypewriterLine& line, const std::vector<float>& widths, float spaceWidth, float width,
-                bool stretch) {
+void PlaceWords(TypewriterLine& line, const std::vector<float>& widths, float spaceWidth, float width, bool stretch) {
     const size_t n = line.words.size();
     float gap = 0;
     if (stretch && n > 1) {

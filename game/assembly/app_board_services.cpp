@@ -4,14 +4,14 @@
 
 #include "game/assembly/app_board_services.h"
 
-#include "game/app/board_kind.h"
-#include "game/app/game_app.h"
-#include "game/app/game_ids.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/util/codepage.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/board_kind.h"
+#include "game/app/game_app.h"
+#include "game/app/game_ids.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/book_dialog.h"
 #include "game/screens/boss_lose_dialog.h"
@@ -66,12 +66,8 @@ public:
             gApp->StopPenSound();
     }
 
-    Image* GetImage(const std::string& path) override {
-        return gApp ? gApp->GetCachedImage(path) : nullptr;
-    }
-    Image* GetGrayImage(const std::string& path) override {
-        return gApp ? gApp->GetGrayImage(path) : nullptr;
-    }
+    Image* GetImage(const std::string& path) override { return gApp ? gApp->GetCachedImage(path) : nullptr; }
+    Image* GetGrayImage(const std::string& path) override { return gApp ? gApp->GetGrayImage(path) : nullptr; }
     const EffectFrames& Frames() override { return gApp ? gApp->Frames() : BoardServices::Frames(); }
     Font* GetFont(BoardFont font) override {
         if (!gApp) return nullptr;

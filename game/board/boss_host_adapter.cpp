@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/boss_host_adapter.h"
 
+#include "framework/pak/pak.h"
+#include "game/board/game_board.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/effect_particles.h"
-#include "game/board/game_board.h"
 #include "game/field/tube.h"
-#include "framework/pak/pak.h"
 #include "game/hazards/hazards.h"
 
 namespace Qorlu {
@@ -47,9 +47,7 @@ BossBall BossHostAdapter::BallAt(int index) {
 }
 void BossHostAdapter::RemoveBall(int index) { board.DeleteBall(size_t(index)); }
 
-void BossHostAdapter::AddFloatingText(float x, float y, const std::wstring& text) {
-    board.AddFloatingText(x, y, text);
-}
+void BossHostAdapter::AddFloatingText(float x, float y, const std::wstring& text) { board.AddFloatingText(x, y, text); }
 void BossHostAdapter::AddEffectWave(const EffectWave& wave) { board.AddEffectWave(wave); }
 bool BossHostAdapter::EffectsPlaying() { return board.HasEffectWaves() || !board.FloatingTexts().empty(); }
 std::unique_ptr<ParticleSystem> BossHostAdapter::NewParticleSystem(const std::string& name, float x, float y) {

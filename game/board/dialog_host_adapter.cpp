@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/dialog_host_adapter.h"
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
-#include "game/board/game_board.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_ids.h"
+#include "game/board/game_board.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/game_board.h"
 
+#include "framework/graphics/image.h"
+#include "framework/widgets/button_widget.h"
+#include "framework/widgets/widget_manager.h"
 #include "game/app/board_kind.h"
-#include "game/gamedata/game_settings.h"
-#include "game/field/ball_kind.h"
-#include "game/field/board_services.h"
-#include "game/field/effect_particles.h"
 #include "game/board/boss_host_adapter.h"
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/hazard_host_adapter.h"
 #include "game/board/overlay_pictures.h"
+#include "game/bosses/boss_factory.h"
+#include "game/dialogs/level_dialogs.h"
+#include "game/field/ball_kind.h"
+#include "game/field/board_services.h"
+#include "game/field/effect_particles.h"
+#include "game/gamedata/game_settings.h"
 #include "game/levels/spawn_rates.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/death_line.h"
 #include "game/physics/phys_world.h"
-#include "game/bosses/boss_factory.h"
-#include "framework/graphics/image.h"
-#include "framework/widgets/button_widget.h"
-#include "framework/widgets/widget_manager.h"
-#include "game/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 
@@ -134,7 +134,8 @@ void CGameBoard::LoadPictures() {
     for (const std::vector<FramePart>* frame : {&staticFrame, &slidingFrame})
         for (const FramePart& part : *frame) services.GetImage(part.image);
     for (const std::string& path : AllBallPicturePaths()) services.GetImage(path);
-    for (const char* path : {OverlayPicture::kCollectAll, OverlayPicture::kSpecialSpellText, OverlayPicture::kHintFrame})
+    for (const char* path :
+         {OverlayPicture::kCollectAll, OverlayPicture::kSpecialSpellText, OverlayPicture::kHintFrame})
         services.GetImage(path);
 }
 
@@ -228,9 +229,7 @@ int CGameBoard::Collected(const std::string& kind) const {
     return it == collectedCount.end() ? 0 : it->second;
 }
 
-void CGameBoard::PlayEffect(const std::string& name, float x, float y) {
-    CreateParticleSystem(particles, name, x, y);
-}
+void CGameBoard::PlayEffect(const std::string& name, float x, float y) { CreateParticleSystem(particles, name, x, y); }
 
 void CGameBoard::AddFloatingText(float x, float y, const std::wstring& text, float startTime) {
     floatingTexts.emplace_back(x, y, text, startTime);

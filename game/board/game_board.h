@@ -18,8 +18,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/widgets/listeners.h"
 #include "game/app/base_board.h"
 #include "game/app/dialog_actions.h"
+#include "game/board/board_phases.h"
+#include "game/bosses/base_boss.h"
 #include "game/field/ball.h"
 #include "game/field/banner.h"
 #include "game/field/basket.h"
@@ -29,21 +32,18 @@
 #include "game/field/brick_grid.h"
 #include "game/field/field_frame.h"
 #include "game/field/floating_text.h"
-#include "game/board/board_phases.h"
-#include "game/levels/level_model.h"
-#include "game/physics/physics_listener.h"
 #include "game/field/stall_watcher.h"
 #include "game/field/tube.h"
 #include "game/field/tutorial_stage.h"
-#include "game/bosses/base_boss.h"
-#include "framework/widgets/listeners.h"
+#include "game/hazards/hazards.h"
+#include "game/levels/level_model.h"
+#include "game/particles/effect_wave.h"
+#include "game/physics/physics_listener.h"
 #include "game/profiles/awards.h"
 #include "game/spells/basket_drag.h"
 #include "game/spells/bonus_slot.h"
 #include "game/spells/hammer_strike.h"
-#include "game/hazards/hazards.h"
 #include "game/spells/hint_panel.h"
-#include "game/particles/effect_wave.h"
 #include "game/spells/special_spell.h"
 #include "game/spells/spell_fliers.h"
 #include "game/spells/spell_panel.h"
@@ -358,12 +358,18 @@ private:
     void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
 
     // --- Hooks: the boss ------------------------------------------------------------
-    void UpdateBoss() { if (boss) boss->Update(true); }
-    void UpdateBossInDialog() { if (boss) boss->UpdateInDialog(); }
+    void UpdateBoss() {
+        if (boss) boss->Update(true);
+    }
+    void UpdateBossInDialog() {
+        if (boss) boss->UpdateInDialog();
+    }
     // The boss level's end dialogs, win and loss; true when the tick stops.
     bool BossChecks() { return boss && boss->CheckEnd(); }
     // Balls at the boss line instead of the basket row.
-    void BossBottomRules() { if (boss) boss->ResolveBalls(); }
+    void BossBottomRules() {
+        if (boss) boss->ResolveBalls();
+    }
     bool BossWantsDim() const { return boss && boss->DrawnByBoard(); }
     // The last boss holds the spawner once it is beaten.
     bool BossIsBusy() const { return boss && boss->HoldsSpawner(); }

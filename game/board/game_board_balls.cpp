@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing, dropping, updating and exploding the balls.
 
+#include "framework/util/random.h"
+#include "game/board/game_board.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
-#include "game/board/game_board.h"
-#include "framework/util/random.h"
 
 namespace Qorlu {
 

@@ -8,15 +8,15 @@
 #include <cstdio>
 #include <numbers>
 
-#include "game/field/backdrop_draw.h"
-#include "game/field/basket_tally.h"
-#include "game/field/board_services.h"
-#include "game/board/game_board.h"
-#include "game/physics/phys_world.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
+#include "game/field/backdrop_draw.h"
+#include "game/field/basket_tally.h"
+#include "game/field/board_services.h"
+#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 
@@ -230,7 +230,8 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
 
     if (!IsSurvival()) {
         const std::string number = level.LevelNumberText();
-        DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx, sy);
+        DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx,
+                 sy);
         DrawText(g, simple, services.GetText(kLevelWordText), onBottom(kLevelWord.At(size)), Align::Centre, sx, sy);
     }
     if (IsBossLevel()) return;
@@ -259,8 +260,8 @@ void CGameBoard::DrawBoss(Graphics* g) {
     g->TranslateF(0, PanelsSlide(boardState) ? panels.bonus : 0.0f);
     boss->DrawWithPanel(*g);
     const BoardSize size = Size();
-    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size),
-             Align::Centre, 0, 0);
+    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size), Align::Centre,
+             0, 0);
     DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, bossBallsLeft)),
              kBombsLeft.At(size), Align::Centre, 0, 0);
     g->PopState();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys, clicks and button releases on a level.
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
-#include "game/board/game_board.h"
 #include "framework/app/key_codes.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_ids.h"
+#include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

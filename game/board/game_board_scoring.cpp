@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "game/board/game_board.h"
+#include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
-#include "game/board/game_board.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/phys_body.h"
-#include "game/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 

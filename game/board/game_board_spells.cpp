@@ -2,17 +2,17 @@
 // The bonus slots and the spell panel of a level: slots struck by coins,
 // spells flying to the panel, casting, and the spells that act at once.
 
-#include "game/gamedata/game_settings.h"
+#include "framework/util/check.h"
+#include "framework/widgets/button_widget.h"
 #include "game/app/game_ids.h"
+#include "game/board/game_board.h"
+#include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
-#include "game/board/game_board.h"
+#include "game/gamedata/game_settings.h"
 #include "game/physics/phys_body.h"
-#include "framework/util/check.h"
-#include "framework/widgets/button_widget.h"
 #include "game/spells/spell_kinds.h"
-#include "game/dialogs/level_dialogs.h"
 
 namespace Qorlu {
 

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
-#include "game/field/board_tick.h"
-#include "game/board/game_board.h"
-#include "game/board/overlay_pictures.h"
-#include "game/levels/level_timings.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_ids.h"
+#include "game/board/game_board.h"
+#include "game/board/overlay_pictures.h"
+#include "game/field/board_services.h"
+#include "game/field/board_tick.h"
+#include "game/levels/level_timings.h"
 #include "game/spells/spell_kinds.h"
 
 namespace Qorlu {

@@ -2,9 +2,9 @@
 // The board's part of the simulator's state dump: everything a scenario
 // test asks about a running level sits in one "level" object.
 
+#include "framework/widgets/button_widget.h"
 #include "game/app/json_writer.h"
 #include "game/board/game_board.h"
-#include "framework/widgets/button_widget.h"
 #include "game/dialogs/level_dialogs.h"
 
 namespace Qorlu {

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "game/app/board_kind.h"
-#include "game/app/game_ids.h"
-#include "game/field/ball_kind.h"
-#include "game/field/board_services.h"
-#include "game/field/board_tick.h"
-#include "game/board/game_board.h"
-#include "game/physics/phys_world.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/board_kind.h"
+#include "game/app/game_ids.h"
+#include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
+#include "game/field/ball_kind.h"
+#include "game/field/board_services.h"
+#include "game/field/board_tick.h"
+#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 
@@ -196,9 +196,7 @@ bool CGameBoard::AnyResultDialogOpen() const {
     return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogWinBoss);
 }
 
-bool CGameBoard::LossUnderway() const {
-    return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50);
-}
+bool CGameBoard::LossUnderway() const { return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50); }
 
 void CGameBoard::PlayTick() {
     Celebrate();
@@ -311,8 +309,9 @@ void CGameBoard::PlayTick() {
 }
 
 void CGameBoard::Celebrate() {
-    const bool celebrating = !AnyResultDialogOpen() &&
-                             (winBanner->IsStarted() || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
+    const bool celebrating =
+        !AnyResultDialogOpen() &&
+        (winBanner->IsStarted() || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
     if (!celebrating) {
         if (saluteRunning) services.StopSaluteSound();
         saluteRunning = false;
@@ -331,8 +330,7 @@ void CGameBoard::Celebrate() {
 }
 
 void CGameBoard::UpdateGameSpeed() {
-    const bool aiming =
-        boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
+    const bool aiming = boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
     if (slowMotionTimer < kSlowMotionSeconds) {
         services.KeepSlowMotionSound();
         slowMotionTimer += kBoardTick;
@@ -546,7 +544,8 @@ void CGameBoard::MenuToMainMenu() {
 void CGameBoard::CarryOutMenuCommand() {
     if (services.IsDialogOpen(kDialogOptions)) return;
     const std::string chosen = command;
-    const bool leavesBoard = chosen == Command::ToMainMenu || chosen == Command::RestartGame || chosen == Command::ToMap;
+    const bool leavesBoard =
+        chosen == Command::ToMainMenu || chosen == Command::RestartGame || chosen == Command::ToMap;
     // The board changes once the fade-out the command started is over.
     if (leavesBoard && !GetScreenFade().IsIdle()) return;
     command.clear();

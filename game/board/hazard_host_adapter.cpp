@@ -2,8 +2,8 @@
 #include "game/board/hazard_host_adapter.h"
 
 #include "game/app/game_ids.h"
-#include "game/field/board_services.h"
 #include "game/board/game_board.h"
+#include "game/field/board_services.h"
 #include "game/spells/spell_fliers.h"
 
 namespace Qorlu {

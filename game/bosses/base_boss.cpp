@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/app/game_ids.h"
-#include "game/app/json_writer.h"
-#include "game/bosses/boss_panel.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/transform.h"
 #include "framework/util/random.h"
+#include "game/app/game_ids.h"
+#include "game/app/json_writer.h"
+#include "game/bosses/boss_panel.h"
 #include "game/particles/effect_wave.h"
 
 using namespace Qorlu;
@@ -264,8 +264,8 @@ void CBaseBoss::ResolveBalls() {
         } else if (health || ball.kind == "bomb") {
             host.PlaySoundByName("sounds/bomb_miss");
         }
-        host.AddEffectWave(EffectWave(ball.x, ball.y, health ? "explosion_health" : "explosion_small",
-                                      host.EffectFrames()));
+        host.AddEffectWave(
+            EffectWave(ball.x, ball.y, health ? "explosion_health" : "explosion_small", host.EffectFrames()));
         host.RemoveBall(i);
     }
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/bosses/boss_factory.h"
 
-#include "game/levels/level_settings.h"
-#include "game/levels/level_timings.h"
 #include "game/bosses/fish_boss.h"
 #include "game/bosses/flying_boss.h"
 #include "game/bosses/hive_boss.h"
@@ -10,6 +8,8 @@
 #include "game/bosses/snowman_boss.h"
 #include "game/bosses/stump_boss.h"
 #include "game/bosses/walking_boss.h"
+#include "game/levels/level_settings.h"
+#include "game/levels/level_timings.h"
 
 using namespace Qorlu;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/physics/board_size.h"
 #include "game/particles/frame_list.h"
+#include "game/physics/board_size.h"
 
 namespace Qorlu {
 class EffectWave;

@@ -22,10 +22,14 @@ CSlonomuhBoss::CSlonomuhBoss(int number, float speedMult, BossHost& host) : CBas
 
 const FrameList* CSlonomuhBoss::ListFor(int state) const {
     switch (state) {
-        case kFlyL: case kAwayL: return &flyLeft;
-        case kFlyR: case kAwayR: return &flyRight;
-        case kDyingL: case kHitL: return &hitLeft;
-        case kDyingR: case kHitR: return &hitRight;
+        case kFlyL:
+        case kAwayL: return &flyLeft;
+        case kFlyR:
+        case kAwayR: return &flyRight;
+        case kDyingL:
+        case kHitL: return &hitLeft;
+        case kDyingR:
+        case kHitR: return &hitRight;
         case kTurnL: return &turnLeft;
         case kTurnR: return &turnRight;
         case kEndL: return &endLeft;
@@ -80,9 +84,16 @@ void CSlonomuhBoss::Fly(bool ended) {
                 host.PlaySoundByName("sounds/boss_voices/boss_07_fly");
             }
             break;
-        case kTurnL: if (ended) SetAnim(kFlyR); break;
-        case kTurnR: case kHitL: if (ended) SetAnim(kFlyL); break;
-        case kHitR: if (ended) SetAnim(kFlyR); break;
+        case kTurnL:
+            if (ended) SetAnim(kFlyR);
+            break;
+        case kTurnR:
+        case kHitL:
+            if (ended) SetAnim(kFlyL);
+            break;
+        case kHitR:
+            if (ended) SetAnim(kFlyR);
+            break;
         case kDyingL:
         case kDyingR:
             if (ended) {
@@ -90,8 +101,12 @@ void CSlonomuhBoss::Fly(bool ended) {
                 Win();
             }
             break;
-        case kEndL: if (ended) SetAnim(kAwayL); break;
-        case kEndR: if (ended) SetAnim(kAwayR); break;
+        case kEndL:
+            if (ended) SetAnim(kAwayL);
+            break;
+        case kEndR:
+            if (ended) SetAnim(kAwayR);
+            break;
         case kAwayL: x -= kAwayStep * speedMult * moveSpeedMult; break;
         case kAwayR: x += kAwayStep * speedMult * moveSpeedMult; break;
         default: break;

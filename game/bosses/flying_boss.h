@@ -8,8 +8,18 @@
 class CSlonomuhBoss : public CBaseBoss {
 public:
     enum State {
-        kFlyL = 0, kFlyR = 1, kDyingL = 2, kDyingR = 3, kTurnL = 4, kTurnR = 5,
-        kHitL = 6, kHitR = 7, kEndL = 8, kEndR = 9, kAwayL = 10, kAwayR = 11,
+        kFlyL = 0,
+        kFlyR = 1,
+        kDyingL = 2,
+        kDyingR = 3,
+        kTurnL = 4,
+        kTurnR = 5,
+        kHitL = 6,
+        kHitR = 7,
+        kEndL = 8,
+        kEndR = 9,
+        kAwayL = 10,
+        kAwayR = 11,
     };
     static constexpr float kAwayStep = 0.5f;
     static constexpr float kPanelStep = 2.3f, kPanelMax = 110.0f;

@@ -62,13 +62,17 @@ void CUleyBoss::Drive() {
     switch (anim) {
         case kWalkLeft:
         case kHitLeft:
-            if (StepLeft(step)) SetAnim(kTurnLeft);
-            else if (anim == kHitLeft && ended) SetAnim(kWalkLeft);
+            if (StepLeft(step))
+                SetAnim(kTurnLeft);
+            else if (anim == kHitLeft && ended)
+                SetAnim(kWalkLeft);
             break;
         case kWalkRight:
         case kHitRight:
-            if (StepRight(step)) SetAnim(kTurnRight);
-            else if (anim == kHitRight && ended) SetAnim(kWalkRight);
+            if (StepRight(step))
+                SetAnim(kTurnRight);
+            else if (anim == kHitRight && ended)
+                SetAnim(kWalkRight);
             break;
         case kTurnLeft:
             if (ended) SetAnim(kWalkRight);

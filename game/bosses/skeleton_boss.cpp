@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/bosses/skeleton_boss.h"
 
-#include "game/gamedata/game_settings.h"
 #include "framework/util/random.h"
+#include "game/gamedata/game_settings.h"
 
 using namespace Qorlu;
 
@@ -46,8 +46,14 @@ bool CSkeletBoss::FacesLeft() const { return anim % 2 == 0; }
 
 bool CSkeletBoss::IsShielded() const {
     switch (anim) {
-        case kShieldWalkL: case kShieldWalkR: case kShieldTurnL: case kShieldTurnR:
-        case kShieldUpL: case kShieldUpR: case kShieldDownL: case kShieldDownR: return true;
+        case kShieldWalkL:
+        case kShieldWalkR:
+        case kShieldTurnL:
+        case kShieldTurnR:
+        case kShieldUpL:
+        case kShieldUpR:
+        case kShieldDownL:
+        case kShieldDownR: return true;
         default: return false;
     }
 }
@@ -79,10 +85,18 @@ void CSkeletBoss::Walk(bool ended) {
                 SetAnim(left ? kShieldDownL : kShieldDownR);
             break;
         }
-        case kTurnL: if (ended) SetAnim(kWalkR); break;
-        case kTurnR: if (ended) SetAnim(kWalkL); break;
-        case kShieldTurnL: if (ended) SetAnim(kShieldWalkR); break;
-        case kShieldTurnR: if (ended) SetAnim(kShieldWalkL); break;
+        case kTurnL:
+            if (ended) SetAnim(kWalkR);
+            break;
+        case kTurnR:
+            if (ended) SetAnim(kWalkL);
+            break;
+        case kShieldTurnL:
+            if (ended) SetAnim(kShieldWalkR);
+            break;
+        case kShieldTurnR:
+            if (ended) SetAnim(kShieldWalkL);
+            break;
         case kHitL:
         case kHitR:
             if (ended) {
@@ -92,10 +106,18 @@ void CSkeletBoss::Walk(bool ended) {
                 SetAnim(anim == kHitL ? kShieldUpL : kShieldUpR);
             }
             break;
-        case kShieldUpL: if (ended) SetAnim(kShieldWalkL); break;
-        case kShieldUpR: if (ended) SetAnim(kShieldWalkR); break;
-        case kShieldDownL: if (ended) SetAnim(kWalkL); break;
-        case kShieldDownR: if (ended) SetAnim(kWalkR); break;
+        case kShieldUpL:
+            if (ended) SetAnim(kShieldWalkL);
+            break;
+        case kShieldUpR:
+            if (ended) SetAnim(kShieldWalkR);
+            break;
+        case kShieldDownL:
+            if (ended) SetAnim(kWalkL);
+            break;
+        case kShieldDownR:
+            if (ended) SetAnim(kWalkR);
+            break;
         default: break;
     }
 }

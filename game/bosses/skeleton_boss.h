@@ -8,10 +8,22 @@
 class CSkeletBoss : public CBaseBoss {
 public:
     enum State {
-        kWalkL = 0, kWalkR = 1, kShieldWalkL = 2, kShieldWalkR = 3,
-        kTurnL = 6, kTurnR = 7, kShieldTurnL = 8, kShieldTurnR = 9,
-        kHitL = 10, kHitR = 11, kShieldUpL = 12, kShieldUpR = 13,
-        kShieldDownL = 14, kShieldDownR = 15, kEndL = 16, kEndR = 17,
+        kWalkL = 0,
+        kWalkR = 1,
+        kShieldWalkL = 2,
+        kShieldWalkR = 3,
+        kTurnL = 6,
+        kTurnR = 7,
+        kShieldTurnL = 8,
+        kShieldTurnR = 9,
+        kHitL = 10,
+        kHitR = 11,
+        kShieldUpL = 12,
+        kShieldUpR = 13,
+        kShieldDownL = 14,
+        kShieldDownR = 15,
+        kEndL = 16,
+        kEndR = 17,
     };
     static constexpr float kStartShieldSeconds = 10.0f;
 

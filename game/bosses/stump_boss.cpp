@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/bosses/stump_boss.h"
 
-#include "game/bosses/field_strip.h"
 #include "framework/util/random.h"
+#include "game/bosses/field_strip.h"
 
 using namespace Qorlu;
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/app/game_ids.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "game/app/game_ids.h"
 #include "game/particles/particle_system.h"
 
 using namespace Qorlu;
@@ -22,9 +22,9 @@ constexpr int kLastCrack = 3;
 constexpr float kPastTheEnd = 16.0f;
 
 const char* const kBaseLists[] = {
-    "walk_left/boss_0%i_walkleft_%.4i", "walk_right/boss_0%i_walkright_%.4i", "turn_left/boss_0%i_turnleft_%.4i",
-    "turn_right/boss_0%i_turnright_%.4i", "hit_left/boss_0%i_hitleft_%.4i",  "hit_right/boss_0%i_hitright_%.4i",
-    "end_left/boss_0%i_endleft_%.4i",    "end_right/boss_0%i_endright_%.4i",
+    "walk_left/boss_0%i_walkleft_%.4i",   "walk_right/boss_0%i_walkright_%.4i", "turn_left/boss_0%i_turnleft_%.4i",
+    "turn_right/boss_0%i_turnright_%.4i", "hit_left/boss_0%i_hitleft_%.4i",     "hit_right/boss_0%i_hitright_%.4i",
+    "end_left/boss_0%i_endleft_%.4i",     "end_right/boss_0%i_endright_%.4i",
 };
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/graphics/font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
+#include "framework/util/random.h"
 #include "game/app/dialog_paper.h"
 #include "game/app/ink_scope.h"
 #include "game/app/json_writer.h"
 #include "game/app/typewriter_fade.h"
 #include "game/field/board_services.h"
-#include "framework/graphics/font.h"
-#include "framework/graphics/graphics.h"
-#include "framework/graphics/image.h"
-#include "framework/util/random.h"
 #include "game/particles/particle_system.h"
 
 namespace Qorlu {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/app/typewriter_layout.h"
 #include "game/dialogs/base_dialog.h"
 #include "game/dialogs/dialog_arrow.h"
 #include "game/dialogs/dialog_file.h"
-#include "game/app/typewriter_layout.h"
 #include "game/particles/frame_list.h"
 #include "game/particles/particle_manager.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
+#include "framework/util/number_parse.h"
 #include "game/xml/xml_attr_read.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
-#include "framework/util/number_parse.h"
 
 namespace Qorlu {
 

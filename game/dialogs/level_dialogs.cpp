@@ -3,15 +3,15 @@
 
 #include <set>
 
-#include "game/app/json_writer.h"
-#include "game/field/board_services.h"
-#include "game/field/board_state.h"
-#include "game/levels/level_settings.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/json_writer.h"
 #include "game/dialogs/dialog.h"
 #include "game/dialogs/dialog_host.h"
 #include "game/dialogs/small_dialog.h"
+#include "game/field/board_services.h"
+#include "game/field/board_state.h"
+#include "game/levels/level_settings.h"
 
 namespace Qorlu {
 
@@ -44,9 +44,7 @@ void CLevelDialogs::Open(std::unique_ptr<CBaseDialog> next) {
     host->ShowPointer();
 }
 
-void CLevelDialogs::ShowDialog(const std::string& file) {
-    Open(std::make_unique<CDialog>(file, host->Services()));
-}
+void CLevelDialogs::ShowDialog(const std::string& file) { Open(std::make_unique<CDialog>(file, host->Services())); }
 
 void CLevelDialogs::ShowSmallDialog(int textId) {
     auto tip = std::make_unique<CSmallDialog>(textId, *host);

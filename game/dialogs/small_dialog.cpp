@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/json_writer.h"
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
-#include "game/dialogs/dialog_host.h"
+#include "game/app/json_writer.h"
 #include "game/app/paper_note.h"
+#include "game/dialogs/dialog_host.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "game/app/json_writer.h"
-#include "game/app/paper_frame.h"
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "game/app/json_writer.h"
+#include "game/app/paper_frame.h"
+#include "game/app/paper_note.h"
 #include "game/dialogs/dialog_host.h"
 #include "game/dialogs/hint_spot.h"
-#include "game/app/paper_note.h"
 #include "game/dialogs/tutorial_script.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 
@@ -57,8 +57,8 @@ void CTutorialHints::UpdateTutorialHints(TutorialStage stage) {
 
     const bool hasBall = host.BallCount() > 0;
     const float firstY = hasBall ? host.FirstBallY() : 0;
-    const bool slotsShown = stage == TutorialStage::kNeedCollectBonus && hasBall && firstY > kSlotsTop &&
-                            firstY < kSlotsBottom;
+    const bool slotsShown =
+        stage == TutorialStage::kNeedCollectBonus && hasBall && firstY > kSlotsTop && firstY < kSlotsBottom;
     if (slotsShown && slots == 0) host.Services().PlaySoundByName(kShowSound);
     slots = std::clamp(slots + (slotsShown ? kSlow : -kFast), 0.0f, kOpaque);
     if (slotsShown) {
@@ -118,11 +118,11 @@ int CTutorialHints::HintInView(bool dialogOpen) const {
 
 void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
     switch (HintInView(dialogOpen)) {
-    case kGoalText: DrawPanel(g, kGoalText, goal); break;
-    case kSlotsText: DrawPanel(g, kSlotsText, slots); break;
-    case kSpellText: DrawPanel(g, kSpellText, spell); break;
-    case kCoinsText: DrawPanel(g, kCoinsText, coins); break;
-    default: break;
+        case kGoalText: DrawPanel(g, kGoalText, goal); break;
+        case kSlotsText: DrawPanel(g, kSlotsText, slots); break;
+        case kSpellText: DrawPanel(g, kSpellText, spell); break;
+        case kCoinsText: DrawPanel(g, kCoinsText, coins); break;
+        default: break;
     }
 }
 

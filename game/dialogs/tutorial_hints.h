@@ -4,14 +4,13 @@
 // once the first brick has turned (1401), the bonus slots (text 71), using
 // a spell (72) and coins (76); on level 3 the bees
 // (84); and the tutorial's miss hint (77) when a ball went into a wrong
-// basket. All stand in one place, on the bar under the baskets. Each has an opacity value that rises while its moment lasts and
-// falls after; the spell and coin hints start below 0, so that they show
-// only after a pause.
+// basket. All stand in one place, on the bar under the baskets. Each has an opacity value that rises while its moment
+// lasts and falls after; the spell and coin hints start below 0, so that they show only after a pause.
 
 #include <string>
 
-#include "game/field/tutorial_stage.h"
 #include "framework/graphics/geometry.h"
+#include "game/field/tutorial_stage.h"
 
 namespace Qorlu {
 

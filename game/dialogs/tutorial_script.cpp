@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "game/app/json_writer.h"
-#include "game/field/board_services.h"
-#include "game/field/board_state.h"
 #include "game/dialogs/dialog.h"
 #include "game/dialogs/dialog_host.h"
 #include "game/dialogs/level_dialogs.h"
+#include "game/field/board_services.h"
+#include "game/field/board_state.h"
 
 namespace Qorlu {
 

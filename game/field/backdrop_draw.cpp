@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/field/backdrop_draw.h"
 
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

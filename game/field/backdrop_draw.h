@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/field/field_frame.h"
 #include "framework/graphics/memory_image.h"
+#include "game/field/field_frame.h"
 
 namespace Qorlu {
 

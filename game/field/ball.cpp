@@ -5,15 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/gamedata/game_settings.h"
-#include "game/field/ball_kind.h"
-#include "game/field/board_services.h"
-#include "game/field/effect_particles.h"
-#include "game/levels/level_timings.h"
-#include "game/physics/board_geometry.h"
-#include "game/physics/death_line.h"
-#include "game/physics/phys_body.h"
-#include "game/physics/phys_world.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -21,6 +12,15 @@
 #include "framework/graphics/transform.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
+#include "game/field/ball_kind.h"
+#include "game/field/board_services.h"
+#include "game/field/effect_particles.h"
+#include "game/gamedata/game_settings.h"
+#include "game/levels/level_timings.h"
+#include "game/physics/board_geometry.h"
+#include "game/physics/death_line.h"
+#include "game/physics/phys_body.h"
+#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 
@@ -268,8 +268,8 @@ void Ball::DrawCentredText(Graphics* g, Font* font, const std::wstring& text, fl
     if (!font) return;
     // The baseline sits 7 px below the centre, so the glyphs cover the ball;
     // the glyphs are small, so they keep quarter-pixel placements.
-    font->DrawString(g, ToPixelStep(px - font->StringWidth(text) / 2.0f, 4), ToPixelStep(py + 7, 4), text,
-                     Color::White, g->GetClipRect());
+    font->DrawString(g, ToPixelStep(px - font->StringWidth(text) / 2.0f, 4), ToPixelStep(py + 7, 4), text, Color::White,
+                     g->GetClipRect());
 }
 
 void Ball::DrawInField(Graphics* g, const BallDrawContext& dc, float offset) {

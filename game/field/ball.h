@@ -44,7 +44,7 @@ class Ball {
 public:
     static constexpr float kRadius = 12.0f;
     static constexpr float kMass = 7.0f;
-    static constexpr float kMoment = 504.0f;  // a disc of the radius and mass about its centre
+    static constexpr float kMoment = 504.0f;    // a disc of the radius and mass about its centre
     static constexpr float kFlightStep = 3.5f;  // px per update on the way to a basket
     static constexpr int kSlowFrameCount = 20;
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/pixel_steps.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 
@@ -187,9 +187,8 @@ void Banner::Draw(Graphics* g) const {
 bool Banner::IsFinished() const {
     if (fade <= 0) return true;
     if (nextLetter < pending.size()) return false;
-    return std::all_of(placed.begin(), placed.end(), [](const BannerSprite& s) {
-        return s.leaving && (s.y <= kGoneAbove || s.y >= kGoneBelow);
-    });
+    return std::all_of(placed.begin(), placed.end(),
+                       [](const BannerSprite& s) { return s.leaving && (s.y <= kGoneAbove || s.y >= kGoneBelow); });
 }
 
 void Banner::Clear() {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "game/gamedata/banners.h"
 #include "game/field/banner_wobble.h"
+#include "game/gamedata/banners.h"
 #include "game/particles/particle_manager.h"
 
 namespace Qorlu {
@@ -32,7 +32,7 @@ enum class BannerKind { Start, Win };
 // One placed letter.
 struct BannerSprite {
     Image* image = nullptr;
-    float width = 0;  // the strip's advance for this letter
+    float width = 0;     // the strip's advance for this letter
     float x = 0, y = 0;  // top-left
     float targetX = 0, targetY = 0;
     float velocityX = 0, velocityY = 0;

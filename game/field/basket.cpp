@@ -2,11 +2,11 @@
 #include "game/field/basket.h"
 #include "game/field/board_tick.h"
 
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "framework/util/math_util.h"
 #include "game/field/ball_kind.h"
 #include "game/physics/board_geometry.h"
-#include "framework/util/math_util.h"
 
 namespace Qorlu {
 
@@ -46,13 +46,9 @@ std::string BasketRow::ColourAtX(float x) const {
     return {};
 }
 
-float BasketRow::RowLine() const {
-    return float(kFieldOriginY) + (size == BoardSize::Small ? 460.0f : 500.0f);
-}
+float BasketRow::RowLine() const { return float(kFieldOriginY) + (size == BoardSize::Small ? 460.0f : 500.0f); }
 
-float BasketRow::BasketTop() const {
-    return float(kFieldOriginY) + (size == BoardSize::Small ? 440.0f : 480.0f);
-}
+float BasketRow::BasketTop() const { return float(kFieldOriginY) + (size == BoardSize::Small ? 440.0f : 480.0f); }
 
 FieldPoint BasketRow::CollectEffectAt(float x) const {
     const float first = PlaceX(0);

@@ -46,20 +46,35 @@ public:
     // The pen that scratches while a dialog's text is being written.
     virtual void SetTypingSound(bool on) { (void)on; }
 
-    virtual Image* GetImage(const std::string& path) { (void)path; return nullptr; }
-    virtual Image* GetGrayImage(const std::string& path) { (void)path; return nullptr; }
+    virtual Image* GetImage(const std::string& path) {
+        (void)path;
+        return nullptr;
+    }
+    virtual Image* GetGrayImage(const std::string& path) {
+        (void)path;
+        return nullptr;
+    }
     // pattern % first .. pattern % last; missing pictures are left out.
     virtual FrameList GetFrames(const std::string& pattern, int first, int last);
     // The application's shared effect, bomb and health frame lists.
     virtual const EffectFrames& Frames();
-    virtual Font* GetFont(BoardFont font) { (void)font; return nullptr; }
-    virtual std::wstring GetText(int id) { (void)id; return {}; }
+    virtual Font* GetFont(BoardFont font) {
+        (void)font;
+        return nullptr;
+    }
+    virtual std::wstring GetText(int id) {
+        (void)id;
+        return {};
+    }
     // The letter strips of the start and win banners.
     virtual const Banners& GetBanners();
     // The spell book's pages; none without an application.
     virtual const Book* GetBook() { return nullptr; }
 
-    virtual bool IsDialogOpen(int id) { (void)id; return false; }
+    virtual bool IsDialogOpen(int id) {
+        (void)id;
+        return false;
+    }
     virtual void SetCursor(int cursor) { (void)cursor; }
     virtual int MouseX() { return -1; }
     virtual int MouseY() { return -1; }
@@ -72,25 +87,41 @@ public:
     // The current player's difficulty (0 easy, 1 normal, 2 hard) and name.
     virtual int Difficulty() { return 1; }
     virtual std::wstring PlayerName() { return {}; }
-    virtual bool IsLevelDone(int level) { (void)level; return false; }
+    virtual bool IsLevelDone(int level) {
+        (void)level;
+        return false;
+    }
     // The result dialogs. Each records the result in the player's profile
     // and hands control back through the actions when it closes; false
     // when none could open (the board then carries on by itself).
     virtual bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) {
-        (void)level; (void)score; (void)counters; (void)actions;
+        (void)level;
+        (void)score;
+        (void)counters;
+        (void)actions;
         return false;
     }
-    virtual bool OpenLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
-    virtual bool OpenBossLoseDialog(ResultDialogActions* actions) { (void)actions; return false; }
+    virtual bool OpenLoseDialog(ResultDialogActions* actions) {
+        (void)actions;
+        return false;
+    }
+    virtual bool OpenBossLoseDialog(ResultDialogActions* actions) {
+        (void)actions;
+        return false;
+    }
     // bossNumber: which boss was beaten (its defeat picture).
     virtual bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) {
-        (void)level; (void)bossNumber; (void)actions;
+        (void)level;
+        (void)bossNumber;
+        (void)actions;
         return false;
     }
     // boardSize: "small", "medium" or "big".
-    virtual bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds,
-                                   ResultDialogActions* actions) {
-        (void)boardSize; (void)score; (void)seconds; (void)actions;
+    virtual bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds, ResultDialogActions* actions) {
+        (void)boardSize;
+        (void)score;
+        (void)seconds;
+        (void)actions;
         return false;
     }
     // After the last level: the player enters the hall of fame.
@@ -100,9 +131,15 @@ public:
     virtual void LoadBoard(const std::string& path) { (void)path; }
     // Loads the world map after a won level; firstWin: the level had not
     // been completed before.
-    virtual void ShowLevelWon(int level, bool firstWin) { (void)level; (void)firstWin; }
+    virtual void ShowLevelWon(int level, bool firstWin) {
+        (void)level;
+        (void)firstWin;
+    }
     // Loads the main menu and shows a finished survival game in its table.
-    virtual void ShowSurvivalResult(int score, int seconds) { (void)score; (void)seconds; }
+    virtual void ShowSurvivalResult(int score, int seconds) {
+        (void)score;
+        (void)seconds;
+    }
 
     // The in-level options dialog (id 3); false when none could open.
     virtual bool OpenOptionsDialog(OptionsDialogActions* actions, bool survival) {

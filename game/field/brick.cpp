@@ -5,16 +5,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
-#include "game/levels/level_timings.h"
-#include "game/physics/phys_body.h"
-#include "game/physics/phys_world.h"
 #include "framework/graphics/image.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
+#include "game/levels/level_timings.h"
 #include "game/particles/effect_wave.h"
 #include "game/particles/particle_manager.h"
+#include "game/physics/phys_body.h"
+#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 

@@ -93,18 +93,18 @@ struct BrickDrawContext {
 
 class Brick {
 public:
-    static constexpr float kIceSolid = 10.0f;     // ice holds this long
-    static constexpr float kIceCrackStep = 1.0f;  // then cracks a level a second
-    static constexpr float kIceEnd = 14.0f;       // and breaks here
-    static constexpr float kIceShatter = 0.85f;   // it is gone this long after breaking
-    static constexpr float kIceClickable = 0.35f; // clicks still hit ice this long after breaking
+    static constexpr float kIceSolid = 10.0f;      // ice holds this long
+    static constexpr float kIceCrackStep = 1.0f;   // then cracks a level a second
+    static constexpr float kIceEnd = 14.0f;        // and breaks here
+    static constexpr float kIceShatter = 0.85f;    // it is gone this long after breaking
+    static constexpr float kIceClickable = 0.35f;  // clicks still hit ice this long after breaking
     static constexpr float kFreezeRadius = 75.0f;
     static constexpr float kFreezeSpeed = 50.0f;  // px of distance per second of freeze delay
     static constexpr float kSmashRadius = 200.0f;
     static constexpr float kSmashSpeed = 300.0f;
     static constexpr float kLockSettle = 1.1f;
     static constexpr float kLockBlinkLength = 3.5f;
-    static constexpr float kKeyReach = 20.0f;     // the key spell opens a lock this close to the click
+    static constexpr float kKeyReach = 20.0f;  // the key spell opens a lock this close to the click
     static constexpr int kIceBreakPoints = 5;
 
     // Builds the bar's static body at (x, y) in the world. The world must

@@ -7,20 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/field/brick.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/util/math_util.h"
+#include "game/field/brick.h"
 
 namespace Qorlu {
 
 namespace {
 
-constexpr float kHoverGlow = 0.5f;   // share of full brightness added at full hover
-constexpr float kLockHitFade = 0.3f; // the hit picture fades out over this time
-constexpr float kOpeningFade = 0.6f; // an opened lock fades out over this time
+constexpr float kHoverGlow = 0.5f;    // share of full brightness added at full hover
+constexpr float kLockHitFade = 0.3f;  // the hit picture fades out over this time
+constexpr float kOpeningFade = 0.6f;  // an opened lock fades out over this time
 constexpr float kOpeningRise = 30.0f;
-constexpr float kBlinkOn = 0.3f;     // lit part of each blink period
+constexpr float kBlinkOn = 0.3f;  // lit part of each blink period
 
 int Alpha(float share) { return int(Clamp(share, 0.0f, 1.0f) * 255.0f); }
 

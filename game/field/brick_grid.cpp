@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/gamedata/game_settings.h"
 #include "game/field/brick_layout.h"
+#include "game/gamedata/game_settings.h"
 #include "game/physics/phys_body.h"
 
 namespace Qorlu {

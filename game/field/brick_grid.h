@@ -39,9 +39,8 @@ struct GameSettings;
 
 class BrickGrid {
 public:
-    BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host, ParticleManager& particles,
-              BoardSize size, std::string_view levelNumberText, const GameSettings& settings,
-              const LevelTimings& timings);
+    BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host, ParticleManager& particles, BoardSize size,
+              std::string_view levelNumberText, const GameSettings& settings, const LevelTimings& timings);
     ~BrickGrid();
     BrickGrid(const BrickGrid&) = delete;
     BrickGrid& operator=(const BrickGrid&) = delete;

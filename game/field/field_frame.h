@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/physics/board_size.h"
 #include "framework/graphics/geometry.h"
+#include "game/physics/board_size.h"
 
 namespace Qorlu {
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
 #include "game/app/json_writer.h"
 #include "game/field/ball.h"
 #include "game/field/ball_kind.h"
@@ -12,8 +14,6 @@
 #include "game/field/board_tick.h"
 #include "game/field/brick_grid.h"
 #include "game/physics/phys_body.h"
-#include "framework/graphics/graphics.h"
-#include "framework/graphics/image.h"
 
 namespace Qorlu {
 
@@ -159,8 +159,7 @@ void StallWatcher::Draw(Graphics* g, const BrickGrid& grid, const BrickDrawConte
             Image* image = services.GetImage(kBrickImage);
             if (!image) continue;
             const float px = brick.X() + dc.shakeX, py = brick.Y() + dc.shakeY + dc.offsetY;
-            g->DrawImageRotatedF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f,
-                                 -brick.Angle());
+            g->DrawImageRotatedF(image, px - image->GetWidth() / 2.0f, py - image->GetHeight() / 2.0f, -brick.Angle());
         } else {
             // Bombs and health balls are drawn from frames: no still picture glows.
             const std::string picture = BallImagePath(rest.kind);

@@ -14,8 +14,8 @@
 // middle of the field.
 //
 // A ball rests while it keeps within kStillReach of where it stopped, or
-// creeps away from there slower than kCreepSpeed. Rest counts in field time (the game speed scales it), so slow motion does not
-// hurry the rule and a stopped field does not run it at all.
+// creeps away from there slower than kCreepSpeed. Rest counts in field time (the game speed scales it), so slow motion
+// does not hurry the rule and a stopped field does not run it at all.
 //
 //   board play tick (field moving)   Update(balls, grid, rowLine, middleX, gameSpeed)
 //   drawing, after the bricks        Draw(g, grid, context)

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/physics/board_geometry.h"
 #include "framework/graphics/graphics.h"
+#include "game/physics/board_geometry.h"
 
 namespace Qorlu {
 

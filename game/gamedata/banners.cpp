@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/util/number_parse.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
-#include "framework/util/number_parse.h"
 
 namespace Qorlu {
 namespace {

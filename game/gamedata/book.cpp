@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "framework/util/number_parse.h"
 #include "game/gamedata/game_texts.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
-#include "framework/util/number_parse.h"
 
 namespace Qorlu {
 namespace {

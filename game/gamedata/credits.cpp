@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamedata/credits.h"
 
+#include "framework/pak/pak.h"
 #include "game/gamedata/game_texts.h"
 #include "game/gamedata/utf16_text.h"
-#include "framework/pak/pak.h"
 
 namespace Qorlu {
 

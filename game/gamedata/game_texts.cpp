@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamedata/game_texts.h"
 
-#include "game/gamedata/utf16_text.h"
 #include "framework/pak/pak.h"
 #include "framework/util/number_parse.h"
+#include "game/gamedata/utf16_text.h"
 
 namespace Qorlu {
 
@@ -24,9 +24,7 @@ bool GameTexts::LoadOver(const std::string& path) {
     return true;
 }
 
-void GameTexts::Parse(std::wstring_view units) {
-    texts = Read(units);
-}
+void GameTexts::Parse(std::wstring_view units) { texts = Read(units); }
 
 std::map<int, std::wstring> GameTexts::Read(std::wstring_view units) {
     std::map<int, std::wstring> texts;

@@ -8,9 +8,14 @@ namespace Qorlu {
 
 const std::vector<LanguageInfo>& GameLanguages() {
     static const std::vector<LanguageInfo> languages = {
-        {"en", L"English"},  {"de", L"Deutsch"}, {"fr", L"Fran\u00E7ais"},
-        {"es", L"Espa\u00F1ol"}, {"it", L"Italiano"}, {"pl", L"Polski"},
-        {"pt_BR", L"Portugu\u00EAs (Brasil)"}, {"ru", L"\u0420\u0443\u0441\u0441\u043A\u0438\u0439"},
+        {"en", L"English"},
+        {"de", L"Deutsch"},
+        {"fr", L"Fran\u00E7ais"},
+        {"es", L"Espa\u00F1ol"},
+        {"it", L"Italiano"},
+        {"pl", L"Polski"},
+        {"pt_BR", L"Portugu\u00EAs (Brasil)"},
+        {"ru", L"\u0420\u0443\u0441\u0441\u043A\u0438\u0439"},
     };
     return languages;
 }

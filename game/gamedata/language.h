@@ -19,8 +19,8 @@ inline constexpr const char* kEnglish = "en";
 inline constexpr const char* kLanguageSetting = "Language";
 
 struct LanguageInfo {
-    const char* code;          // "de", "pt_BR": as the catalogues are named
-    const wchar_t* ownName;    // the language named in itself, for the options
+    const char* code;        // "de", "pt_BR": as the catalogues are named
+    const wchar_t* ownName;  // the language named in itself, for the options
 };
 
 // English first, then every translated language.

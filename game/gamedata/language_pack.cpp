@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/gamedata/language.h"
 #include "framework/pak/pak.h"
+#include "game/gamedata/language.h"
 
 namespace Qorlu {
 

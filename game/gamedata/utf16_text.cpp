@@ -48,10 +48,8 @@ void AppendProcessedLine(std::wstring_view raw, std::vector<std::wstring>& lines
 std::wstring DecodeTextFile(const std::vector<uint8_t>& bytes) {
     const uint8_t* data = bytes.data();
     size_t size = bytes.size();
-    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE)
-        return FoldLineEnds(DecodeUtf16(data + 2, size - 2, true));
-    if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF)
-        return FoldLineEnds(DecodeUtf16(data + 2, size - 2, false));
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) return FoldLineEnds(DecodeUtf16(data + 2, size - 2, true));
+    if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF) return FoldLineEnds(DecodeUtf16(data + 2, size - 2, false));
     if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
         std::wstring codePoints = Utf8ToWide(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));
         std::u16string units = ToUtf16Units(codePoints);
@@ -60,9 +58,7 @@ std::wstring DecodeTextFile(const std::vector<uint8_t>& bytes) {
     return FoldLineEnds(DecodeUtf16(data, size, true));
 }
 
-std::wstring DecodeUtf16Le(const std::vector<uint8_t>& bytes) {
-    return DecodeUtf16(bytes.data(), bytes.size(), true);
-}
+std::wstring DecodeUtf16Le(const std::vector<uint8_t>& bytes) { return DecodeUtf16(bytes.data(), bytes.size(), true); }
 
 std::u16string ToUtf16Units(std::wstring_view text) {
     std::u16string units;

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "game/gamedata/game_settings.h"
-#include "game/field/ball.h"
-#include "game/field/ball_kind.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/transform.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/random.h"
+#include "game/field/ball.h"
+#include "game/field/ball_kind.h"
+#include "game/gamedata/game_settings.h"
 
 namespace Qorlu {
 

@@ -6,8 +6,8 @@
 #include "game/app/game_ids.h"
 #include "game/app/json_writer.h"
 #include "game/field/ball.h"
-#include "game/levels/level_timings.h"
 #include "game/hazards/slot_shuffle.h"
+#include "game/levels/level_timings.h"
 
 namespace Qorlu {
 
@@ -51,7 +51,8 @@ const FlyingBee* CHazards::BeeAt(float x, float y) const {
 
 bool CHazards::ClickBee(int x, int y) {
     if (host->WinBannerShowing()) return false;
-    auto hit = std::find_if(bees.begin(), bees.end(), [&](const auto& bee) { return bee->IsUnder(float(x), float(y)); });
+    auto hit =
+        std::find_if(bees.begin(), bees.end(), [&](const auto& bee) { return bee->IsUnder(float(x), float(y)); });
     if (hit == bees.end()) return false;
     FlyingBee& bee = **hit;
     bee.Hit(*host);
@@ -111,7 +112,8 @@ void CHazards::ShuffleSlotSpells(float x, float y) {
     host->PlaySound(kSoundFogBomb);
     std::vector<int> headedFor;
     for (const SlotFlierSeen& flier : host->SlotFliers()) headedFor.push_back(flier.slot);
-    for (const SlotDeal& deal : DealSlotSpells(host->SlotSpells(), headedFor, GlobalLevelTimings().fogChangeSpellsCount))
+    for (const SlotDeal& deal :
+         DealSlotSpells(host->SlotSpells(), headedFor, GlobalLevelTimings().fogChangeSpellsCount))
         host->StartSlotFlier(x, y, deal.slot, deal.spell);
 }
 

@@ -17,7 +17,6 @@ struct SlotDeal {
 
 // slotSpells: the spell of every slot; headedFor: the slots that fliers
 // already head for (never chosen again); count: how many fliers to send.
-std::vector<SlotDeal> DealSlotSpells(const std::vector<std::string>& slotSpells, std::vector<int> headedFor,
-                                     int count);
+std::vector<SlotDeal> DealSlotSpells(const std::vector<std::string>& slotSpells, std::vector<int> headedFor, int count);
 
 }  // namespace Qorlu

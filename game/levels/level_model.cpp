@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "game/xml/xml_file.h"
 #include "game/levels/level_path.h"
+#include "game/xml/xml_file.h"
 
 namespace Qorlu {
 

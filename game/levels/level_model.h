@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "game/xml/xml_node.h"
 #include "game/levels/level_reader.h"
 #include "game/levels/level_timings.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/xml/xml_attr_read.h"
-#include "game/levels/level_path.h"
 #include "framework/util/number_parse.h"
+#include "game/levels/level_path.h"
+#include "game/xml/xml_attr_read.h"
 
 namespace Qorlu {
 namespace {
@@ -158,7 +158,8 @@ MusicCues ApplyLevelSettings(const XmlNode& root, LevelState& state, LevelTiming
     ReadBoss(root, settings.boss, timings);
 
     Read(root, "bonus_count", settings.bonusCount);
-    if (Read(root, "magnete_ball_every_n_balls", settings.magnetBallEveryNBalls) && settings.magnetBallEveryNBalls > 0) {
+    if (Read(root, "magnete_ball_every_n_balls", settings.magnetBallEveryNBalls) &&
+        settings.magnetBallEveryNBalls > 0) {
         state.counters.magnetCountdown = settings.magnetBallEveryNBalls;
     }
     Read(root, "snow_balls_count", settings.snowBallsCount);

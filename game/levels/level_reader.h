@@ -4,10 +4,10 @@
 // normally goes through LevelModel, which loads the files; these take trees
 // that are already in memory.
 
-#include "game/xml/xml_node.h"
 #include "game/levels/level_settings.h"
 #include "game/levels/level_timings.h"
 #include "game/levels/spawn_rates.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 

@@ -28,13 +28,17 @@ std::vector<std::string> ReadLines(std::string_view text) {
     };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\n') finish();
-        else if (c == '\r') continue;
-        else if (c == '\t') line += "    ";
+        if (c == '\n')
+            finish();
+        else if (c == '\r')
+            continue;
+        else if (c == '\t')
+            line += "    ";
         else if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
             line += '\n';
             ++i;
-        } else line += c;
+        } else
+            line += c;
     }
     finish();
     return lines;
@@ -82,8 +86,7 @@ float Bounded(float value, float lo, float hi, float fallback) {
 MeshPoint ReadPoint(LineCursor& in, float reach) {
     const Words words = in.Next();
     if (words.size() != 2) return MeshPoint();
-    return MeshPoint{Bounded(ParseFloat(words[0]), -reach, reach, 0),
-                     Bounded(ParseFloat(words[1]), -reach, reach, 0)};
+    return MeshPoint{Bounded(ParseFloat(words[0]), -reach, reach, 0), Bounded(ParseFloat(words[1]), -reach, reach, 0)};
 }
 
 // Texture points lie in the image's unit square.

@@ -21,7 +21,7 @@ struct MeshPoint {
 struct MeshKeyFrame {
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
-    float rotation = 0;  // degrees, 0..360
+    float rotation = 0;             // degrees, 0..360
     float alpha = 1;                // 0..1
     std::vector<MeshPoint> points;  // three per triangle, fractions of 1024 x 768 within kMeshReach
 };

@@ -21,9 +21,12 @@ EffectWave::EffectWave(float x, float y, const std::string& kind, const EffectFr
 EffectWave::EffectWave(float x, float y, const FrameList& list, int startFrame, const EffectFrames& frames,
                        ParticleStarter starter)
     : x(x), y(y), frame(static_cast<float>(std::max(startFrame, 0))), list(&list), starter(std::move(starter)) {
-    if (&list == &frames.secondSmallExplosion) kind = "explosion_small";
-    else if (&list == &frames.iceBallExplosion) kind = "ice";
-    else if (&list == &frames.iceRadialWave) kind = "ice_wave";
+    if (&list == &frames.secondSmallExplosion)
+        kind = "explosion_small";
+    else if (&list == &frames.iceBallExplosion)
+        kind = "ice";
+    else if (&list == &frames.iceRadialWave)
+        kind = "ice_wave";
     SetUpKind(frames, false);
 }
 

@@ -27,10 +27,8 @@ void LoadEffectFrames(EffectFrames& f) {
     f.yellowExplosion = LoadFrameList(e + "exp_yellow/exp_yellow_%.4d", 0, 30);
     f.healthExplosion = LoadFrameList(e + "explosion_health/exp_health_%.4d", 0, 15);
     f.freezeExplosion = LoadFrameList(e + "freeze_explosion/freeze_exp_%.4d", 0, 15);
-    f.frozenBrickLeft =
-        LoadFrameList(e + "freeze_brick_left_explosion/freeze_brick_left_explosion_%.4d", 0, 20);
-    f.frozenBrickRight =
-        LoadFrameList(e + "freeze_brick_right_explosion/freeze_brick_right_explosion_%.4d", 0, 20);
+    f.frozenBrickLeft = LoadFrameList(e + "freeze_brick_left_explosion/freeze_brick_left_explosion_%.4d", 0, 20);
+    f.frozenBrickRight = LoadFrameList(e + "freeze_brick_right_explosion/freeze_brick_right_explosion_%.4d", 0, 20);
     f.iceBallExplosion = LoadFrameList(e + "ball_ice_explosion/ball_ice_explosion_%.4d", 0, 15);
     f.fogBallExplosion = LoadFrameList(e + "ball_fog_explosion/ball_fog_explosion_%.4d", 0, 15);
     f.iceRadialWave = LoadFrameList(e + "ball_ice_radial_wave/ball_ice_radial_wave_%.4d", 1, 30);

@@ -12,12 +12,8 @@ void NoteParticlesDrawn(int liveParticles) {
     ++tally.systems;
 }
 
-ParticleDrawTally CurrentParticleDrawTally() {
-    return tally;
-}
+ParticleDrawTally CurrentParticleDrawTally() { return tally; }
 
-void ResetParticleDrawTally() {
-    tally = {};
-}
+void ResetParticleDrawTally() { tally = {}; }
 
 }  // namespace Qorlu

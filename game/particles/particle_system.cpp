@@ -167,8 +167,7 @@ void ParticleSystem::UpdateParticles(float t) {
 void ParticleSystem::Emit(int count) {
     constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
     // The emitter's heading is the same for every particle of one step.
-    const float heading =
-        info.relative ? std::atan2(previousY - currentY, previousX - currentX) + kHalfPi : 0.0f;
+    const float heading = info.relative ? std::atan2(previousY - currentY, previousX - currentX) + kHalfPi : 0.0f;
     for (int n = 0; n < count && liveCount < kMaxParticles; ++n) {
         Particle p;
         p.age = 0;

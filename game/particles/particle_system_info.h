@@ -9,16 +9,16 @@
 namespace Qorlu {
 
 struct ParticleSystemInfo {
-    uint32_t sprite = 0;      // stored in the file, replaced by the system's image
-    int32_t emission = 0;     // particles per second
-    float lifetime = 0;       // seconds of emission; -1 emits until stopped
+    uint32_t sprite = 0;   // stored in the file, replaced by the system's image
+    int32_t emission = 0;  // particles per second
+    float lifetime = 0;    // seconds of emission; -1 emits until stopped
     float particleLifeMin = 0;
     float particleLifeMax = 0;
-    float direction = 0;      // radians, 0 points up
-    float spread = 0;         // width of the emission cone, radians
-    uint32_t relative = 0;    // non-zero: direction follows the emitter's movement
+    float direction = 0;    // radians, 0 points up
+    float spread = 0;       // width of the emission cone, radians
+    uint32_t relative = 0;  // non-zero: direction follows the emitter's movement
     float speedMin = 0;
-    float speedMax = 0;       // pixels per simulation step
+    float speedMax = 0;  // pixels per simulation step
     float gravityMin = 0;
     float gravityMax = 0;
     float radialAccelMin = 0;
@@ -27,14 +27,14 @@ struct ParticleSystemInfo {
     float tangentialAccelMax = 0;
     float sizeStart = 0;
     float sizeEnd = 0;
-    float sizeVar = 0;        // 0..1: how far the start size may lie towards the end size
+    float sizeVar = 0;  // 0..1: how far the start size may lie towards the end size
     float spinStart = 0;
     float spinEnd = 0;
     float spinVar = 0;
     float colourStart[4] = {0, 0, 0, 0};  // red, green, blue, alpha in 0..1
     float colourEnd[4] = {0, 0, 0, 0};
-    float colourVar = 0;      // 0..1 for red, green and blue
-    float alphaVar = 0;       // 0..1 for alpha
+    float colourVar = 0;  // 0..1 for red, green and blue
+    float alphaVar = 0;   // 0..1 for alpha
 };
 
 // Size of the record in a file.

@@ -55,14 +55,31 @@ private:
 };
 
 bool ReadInfo(ByteCursor& in, ParticleSystemInfo& info) {
-    float* floats[] = {&info.lifetime,       &info.particleLifeMin,    &info.particleLifeMax,    &info.direction,
-                       &info.spread};
-    float* motion[] = {&info.speedMin,       &info.speedMax,           &info.gravityMin,         &info.gravityMax,
-                       &info.radialAccelMin, &info.radialAccelMax,     &info.tangentialAccelMin, &info.tangentialAccelMax,
-                       &info.sizeStart,      &info.sizeEnd,            &info.sizeVar,            &info.spinStart,
-                       &info.spinEnd,        &info.spinVar,            &info.colourStart[0],     &info.colourStart[1],
-                       &info.colourStart[2], &info.colourStart[3],     &info.colourEnd[0],       &info.colourEnd[1],
-                       &info.colourEnd[2],   &info.colourEnd[3],       &info.colourVar,          &info.alphaVar};
+    float* floats[] = {&info.lifetime, &info.particleLifeMin, &info.particleLifeMax, &info.direction, &info.spread};
+    float* motion[] = {&info.speedMin,
+                       &info.speedMax,
+                       &info.gravityMin,
+                       &info.gravityMax,
+                       &info.radialAccelMin,
+                       &info.radialAccelMax,
+                       &info.tangentialAccelMin,
+                       &info.tangentialAccelMax,
+                       &info.sizeStart,
+                       &info.sizeEnd,
+                       &info.sizeVar,
+                       &info.spinStart,
+                       &info.spinEnd,
+                       &info.spinVar,
+                       &info.colourStart[0],
+                       &info.colourStart[1],
+                       &info.colourStart[2],
+                       &info.colourStart[3],
+                       &info.colourEnd[0],
+                       &info.colourEnd[1],
+                       &info.colourEnd[2],
+                       &info.colourEnd[3],
+                       &info.colourVar,
+                       &info.alphaVar};
     if (!in.U32(info.sprite) || !in.I32(info.emission)) return false;
     for (float* f : floats)
         if (!in.F32(*f)) return false;

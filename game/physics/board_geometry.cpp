@@ -13,12 +13,9 @@ using Polyline = std::array<PhysVec, 6>;
 // The left wall; the right one mirrors it about the field's centre.
 Polyline LeftWall(BoardSize size) {
     switch (size) {
-        case BoardSize::Medium:
-            return {{{120, 39}, {120, 79}, {101, 98}, {101, 461}, {120, 479}, {120, 560}}};
-        case BoardSize::Small:
-            return {{{120, 79}, {120, 119}, {101, 138}, {101, 421}, {120, 439}, {120, 520}}};
-        case BoardSize::Big:
-            break;
+        case BoardSize::Medium: return {{{120, 39}, {120, 79}, {101, 98}, {101, 461}, {120, 479}, {120, 560}}};
+        case BoardSize::Small: return {{{120, 79}, {120, 119}, {101, 138}, {101, 421}, {120, 439}, {120, 520}}};
+        case BoardSize::Big: break;
     }
     return {{{80, 39}, {80, 79}, {61, 98}, {61, 461}, {80, 479}, {80, 560}}};
 }

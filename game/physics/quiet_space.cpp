@@ -24,12 +24,9 @@ void WithStdoutSilenced(Work work) {
     const bool redirected = saved >= 0 && null >= 0 && dup2(null, STDOUT_FILENO) >= 0;
     work();
     std::fflush(stdout);
-    if (redirected)
-        dup2(saved, STDOUT_FILENO);
-    if (null >= 0)
-        close(null);
-    if (saved >= 0)
-        close(saved);
+    if (redirected) dup2(saved, STDOUT_FILENO);
+    if (null >= 0) close(null);
+    if (saved >= 0) close(saved);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ MedalGrade LevelMedalGrade(int lives) { return GradeOf(lives, {3, 2, 1}); }
 
 MedalGrade AwardGrade(AwardFamily family, const PlayCounters& c) {
     switch (family) {
-    case AwardFamily::IceLord: return GradeOf(c.iceBroken, {15, 10, 5});
-    case AwardFamily::BeesHunter: return GradeOf(c.beesDestroyed, {10, 7, 4});
-    case AwardFamily::RichMan: return GradeOf(c.coinsCollected, {5, 3, 1});
-    case AwardFamily::Unlocker: return UnlockerGrade(c.locksClosed, c.locksTotal);
-    case AwardFamily::SpellMaster: return GradeOf(c.spellsUsed, {7, 5, 3});
+        case AwardFamily::IceLord: return GradeOf(c.iceBroken, {15, 10, 5});
+        case AwardFamily::BeesHunter: return GradeOf(c.beesDestroyed, {10, 7, 4});
+        case AwardFamily::RichMan: return GradeOf(c.coinsCollected, {5, 3, 1});
+        case AwardFamily::Unlocker: return UnlockerGrade(c.locksClosed, c.locksTotal);
+        case AwardFamily::SpellMaster: return GradeOf(c.spellsUsed, {7, 5, 3});
     }
     return MedalGrade::None;
 }

@@ -16,13 +16,13 @@ class ProfileManager;
 // The counts a level board keeps during one play; all start at 0 with the
 // level, except lives.
 struct PlayCounters {
-    int lives = 3;           // at the moment of the win: the medal grade
+    int lives = 3;  // at the moment of the win: the medal grade
     int iceBroken = 0;
     int beesDestroyed = 0;
     int coinsCollected = 0;
-    int locksClosed = 0;     // locks still closed at the win ...
-    int locksTotal = 0;      // ... of all the level's locks
-    int spellsUsed = 0;      // spells cast from the spell panel in play
+    int locksClosed = 0;  // locks still closed at the win ...
+    int locksTotal = 0;   // ... of all the level's locks
+    int spellsUsed = 0;   // spells cast from the spell panel in play
 };
 
 // Grade 3 or more is gold, 2 silver, 1 bronze, less nothing.

@@ -9,21 +9,21 @@ namespace {
 
 const char* FamilyName(AwardFamily family) {
     switch (family) {
-    case AwardFamily::IceLord: return "ice_lord";
-    case AwardFamily::BeesHunter: return "bees_hunter";
-    case AwardFamily::RichMan: return "rich_man";
-    case AwardFamily::Unlocker: return "unlocker";
-    case AwardFamily::SpellMaster: return "spell_master";
+        case AwardFamily::IceLord: return "ice_lord";
+        case AwardFamily::BeesHunter: return "bees_hunter";
+        case AwardFamily::RichMan: return "rich_man";
+        case AwardFamily::Unlocker: return "unlocker";
+        case AwardFamily::SpellMaster: return "spell_master";
     }
     return "";
 }
 
 const char* GradeName(MedalGrade grade) {
     switch (grade) {
-    case MedalGrade::Gold: return "gold";
-    case MedalGrade::Silver: return "silver";
-    case MedalGrade::Bronze: return "bronze";
-    case MedalGrade::None: break;
+        case MedalGrade::Gold: return "gold";
+        case MedalGrade::Silver: return "silver";
+        case MedalGrade::Bronze: return "bronze";
+        case MedalGrade::None: break;
     }
     return "";
 }
@@ -34,12 +34,12 @@ struct MarkText {
 };
 // Every mark that has an icon, with the text that describes it.
 constexpr MarkText kDescribedMarks[] = {
-    {"award_life_keeper_gold", 1030},    {"award_level_gold", 1031},          {"award_level_bronze", 1032},
-    {"award_level_silver", 1033},        {"award_spell_master_gold", 1034},   {"award_spell_master_silver", 1035},
-    {"award_spell_master_bronze", 1036}, {"award_bees_hunter_gold", 1037},    {"award_bees_hunter_silver", 1038},
-    {"award_bees_hunter_bronze", 1039},  {"award_unlocker_gold", 1040},       {"award_rich_man_gold", 1041},
-    {"award_rich_man_silver", 1042},     {"award_rich_man_bronze", 1043},     {"award_ice_lord_gold", 1044},
-    {"award_ice_lord_silver", 1045},     {"award_ice_lord_bronze", 1046},     {"award_unlocker_silver", 1047},
+    {"award_life_keeper_gold", 1030},    {"award_level_gold", 1031},        {"award_level_bronze", 1032},
+    {"award_level_silver", 1033},        {"award_spell_master_gold", 1034}, {"award_spell_master_silver", 1035},
+    {"award_spell_master_bronze", 1036}, {"award_bees_hunter_gold", 1037},  {"award_bees_hunter_silver", 1038},
+    {"award_bees_hunter_bronze", 1039},  {"award_unlocker_gold", 1040},     {"award_rich_man_gold", 1041},
+    {"award_rich_man_silver", 1042},     {"award_rich_man_bronze", 1043},   {"award_ice_lord_gold", 1044},
+    {"award_ice_lord_silver", 1045},     {"award_ice_lord_bronze", 1046},   {"award_unlocker_silver", 1047},
     {"award_unlocker_bronze", 1048},
 };
 

@@ -16,10 +16,10 @@ inline constexpr size_t kBestResultsSize = 10;
 
 // Names are UTF-16 units, one per wchar_t, as typed into the edit field.
 struct Profile {
-    int difficulty = 1;             // 0 easy, 1 normal, 2 hard
-    std::wstring name = L"dummy";   // replaced from "profiles.names"
+    int difficulty = 1;            // 0 easy, 1 normal, 2 hard
+    std::wstring name = L"dummy";  // replaced from "profiles.names"
     int timeToBoss = 0;
-    int level = 1;                  // first level not yet passed on the main route
+    int level = 1;  // first level not yet passed on the main route
     // By level key (the level number in decimal): the marks of the last win,
     // medals and flags alike. A key present means the level was won.
     std::map<std::string, std::set<std::string>> medals;
@@ -32,7 +32,7 @@ struct Profile {
 struct HallOfFameEntry {
     int scores = 0;  // sum of the profile's level scores
     std::wstring name = L"empty";
-    int gold = 0;    // levels with each grade of level medal
+    int gold = 0;  // levels with each grade of level medal
     int silver = 0;
     int bronze = 0;
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/gamedata/utf16_text.h"
-#include "game/xml/xml_node.h"
 #include "framework/util/codepage.h"
 #include "framework/util/number_parse.h"
+#include "game/gamedata/utf16_text.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 namespace {
@@ -38,7 +38,8 @@ void BuildMedals(const Profile& profile, XmlNode& user) {
 void ReadMedals(const XmlNode& medals, Profile& profile) {
     for (int i = 0; i < medals.ChildCount(); ++i) {
         const XmlNode& level = *medals.ChildAt(i);
-        std::string key = level.name.size() > kMedalTagPrefix.size() ? level.name.substr(kMedalTagPrefix.size()) : level.name;
+        std::string key =
+            level.name.size() > kMedalTagPrefix.size() ? level.name.substr(kMedalTagPrefix.size()) : level.name;
         std::set<std::string>& marks = profile.medals[key];
         for (int a = 0; a < level.AttrCount(); ++a) {
             const XmlAttr& attr = *level.AttrAt(a);

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/xml/xml_file.h"
-#include "game/xml/xml_node.h"
 #include "framework/util/atomic_file.h"
 #include "game/profiles/profile_files.h"
+#include "game/xml/xml_file.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 namespace {
@@ -39,7 +39,8 @@ int SaturatingAdd(int a, int b) {
 
 }  // namespace
 
-ProfileManager::ProfileManager(std::string profileFolder) : folder(std::move(profileFolder)), bestResults(ReadBestResults({})) {
+ProfileManager::ProfileManager(std::string profileFolder)
+    : folder(std::move(profileFolder)), bestResults(ReadBestResults({})) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
 }
 
@@ -74,7 +75,8 @@ void ProfileManager::Load() {
 
     std::vector<uint8_t> bytes;
     if (!ReadDiskFile(PathOf(kProfilesXmlName), kMaxXmlFileBytes, bytes)) return;
-    std::unique_ptr<XmlNode> root = ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::unique_ptr<XmlNode> root =
+        ParseXml(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (root == nullptr) return;
     profiles = ReadProfiles(*root);
 
@@ -105,8 +107,8 @@ bool ProfileManager::NameExists(const std::wstring& name) const {
 }
 
 const Profile* ProfileManager::ActiveProfile() const {
-    auto found = std::find_if(profiles.begin(), profiles.end(),
-                              [&](const Profile& p) { return p.name == activeUserName; });
+    auto found =
+        std::find_if(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.name == activeUserName; });
     return found == profiles.end() ? nullptr : &*found;
 }
 
@@ -128,9 +130,7 @@ bool ProfileManager::IsLevelDone(int level) const {
     return profile && profile->medals.count(LevelKey(level)) > 0;
 }
 
-bool ProfileManager::HasMedal(int level, const std::string& medal) const {
-    return Medals(level).count(medal) > 0;
-}
+bool ProfileManager::HasMedal(int level, const std::string& medal) const { return Medals(level).count(medal) > 0; }
 
 std::set<std::string> ProfileManager::Medals(int level) const {
     const Profile* profile = ActiveProfile();

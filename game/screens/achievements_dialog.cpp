@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/achievements_dialog.h"
 
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/button_widget.h"
+#include "framework/widgets/widget_manager.h"
 #include "game/app/game_app.h"
 #include "game/app/json_writer.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/fonts/image_font.h"
-#include "framework/widgets/button_widget.h"
 #include "game/profiles/profile_manager.h"
-#include "framework/widgets/widget_manager.h"
 #include "game/screens/award_tip.h"
 #include "game/screens/result_parts.h"
 #include "game/screens/text_draw.h"

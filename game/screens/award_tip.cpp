@@ -29,7 +29,8 @@ TooltipWords AwardWords(const std::string& mark) {
         int kindText = kind == "life_keeper" ? kLifeKeeperText : -1;
         for (int k = 0; k < 6; ++k)
             if (kind == kKinds[k]) kindText = kAwardKindTexts + k;
-        if (kindText >= 0) words.title = gApp->GetText(kindText) + L" \u2013 " + gApp->GetText(kAwardGradeTexts + grade);
+        if (kindText >= 0)
+            words.title = gApp->GetText(kindText) + L" \u2013 " + gApp->GetText(kAwardGradeTexts + grade);
     }
     return words;
 }

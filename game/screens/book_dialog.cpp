@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/book_dialog.h"
 
-#include "game/gamedata/book.h"
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/button_widget.h"
 #include "game/app/game_app.h"
 #include "game/app/ink_scope.h"
 #include "game/app/json_writer.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/fonts/image_font.h"
-#include "framework/graphics/graphics.h"
-#include "framework/widgets/button_widget.h"
+#include "game/gamedata/book.h"
 #include "game/screens/text_draw.h"
 
 namespace Qorlu {
@@ -116,25 +116,25 @@ void CBookDialog::OnPaperUpdate() {
 void CBookDialog::OnPaperButton(int id) {
     if (closing) return;
     switch (id) {
-    case kSpellsBookmark:
-    case kElementsBookmark:
-        PlaySoundByName(kBookmarkSound);
-        pager.SelectTab(id == kSpellsBookmark ? BookPager::Spells : BookPager::Elements);
-        return;
-    case kNextPage:
-        if (!forwardArrow.Pressable()) return;
-        PlaySoundByName(kTurnSound);
-        pager.Forward();
-        return;
-    case kPreviousPage:
-        if (!backArrow.Pressable()) return;
-        PlaySoundByName(kTurnSound);
-        pager.Back();
-        return;
-    case kCloseBookmark:
-        PlaySoundByName(kHideSound);
-        closing = true;
-        return;
+        case kSpellsBookmark:
+        case kElementsBookmark:
+            PlaySoundByName(kBookmarkSound);
+            pager.SelectTab(id == kSpellsBookmark ? BookPager::Spells : BookPager::Elements);
+            return;
+        case kNextPage:
+            if (!forwardArrow.Pressable()) return;
+            PlaySoundByName(kTurnSound);
+            pager.Forward();
+            return;
+        case kPreviousPage:
+            if (!backArrow.Pressable()) return;
+            PlaySoundByName(kTurnSound);
+            pager.Back();
+            return;
+        case kCloseBookmark:
+            PlaySoundByName(kHideSound);
+            closing = true;
+            return;
     }
 }
 

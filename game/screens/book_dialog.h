@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/app/dialog_actions.h"
 #include "framework/graphics/font.h"
+#include "game/app/dialog_actions.h"
 #include "game/screens/book_pager.h"
 #include "game/screens/paper_dialog.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/boss_lose_dialog.h"
 
-#include "game/app/game_app.h"
 #include "framework/graphics/memory_image.h"
+#include "game/app/game_app.h"
 
 namespace Qorlu {
 

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "game/app/game_app.h"
-#include "framework/graphics/memory_image.h"
-#include "game/app/json_writer.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/awards.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/result_parts.h"

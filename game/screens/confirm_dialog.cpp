@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "game/app/game_app.h"
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
 #include "game/screens/text_draw.h"
 
 namespace Qorlu {
@@ -22,7 +22,8 @@ constexpr const char* kStoneClick = "sounds/interface/011_stone_button_click";
 }  // namespace
 
 CConfirmDialog::CConfirmDialog(Image* background, std::vector<int> questionLines, std::function<void()> yes)
-    : CPaperDialog(background, kDialogConfirm, PaperFade::Instant()), lines(std::move(questionLines)),
+    : CPaperDialog(background, kDialogConfirm, PaperFade::Instant()),
+      lines(std::move(questionLines)),
       onYes(std::move(yes)) {
     buttonOverSound = kStoneOver;
     buttonClickSound = kStoneClick;
@@ -43,8 +44,7 @@ void CConfirmDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     const int top = kFirstLineY + (3 - int(lines.size())) * kLineStep / 2;
     for (size_t i = 0; i < lines.size(); ++i)
-        DrawTextCentred(*g, font, gApp->GetText(lines[i]), width / 2.0f, float(top + int(i) * kLineStep),
-                        kInkOnPaper);
+        DrawTextCentred(*g, font, gApp->GetText(lines[i]), width / 2.0f, float(top + int(i) * kLineStep), kInkOnPaper);
 }
 
 void CConfirmDialog::OnPaperButton(int id) {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/app/dialog_actions.h"
 #include "framework/widgets/listeners.h"
+#include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
 #include "game/screens/player_name.h"
 

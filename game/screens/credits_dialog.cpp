@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/credits_dialog.h"
 
-#include "game/gamedata/credits.h"
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
-#include "framework/graphics/memory_image.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/gamedata/credits.h"
 #include "game/screens/text_draw.h"
 
 namespace Qorlu {
@@ -22,9 +22,7 @@ constexpr int kButtonMargin = 20;
 }  // namespace
 
 CCreditsDialog::CCreditsDialog(Image* background, std::vector<std::wstring> creditLines)
-    : CPaperDialog(background, kDialogCredits),
-      lines(std::move(creditLines)),
-      scroll(int(lines.size()), height) {
+    : CPaperDialog(background, kDialogCredits), lines(std::move(creditLines)), scroll(int(lines.size()), height) {
     ButtonWidget* ok = AddImageButton(kOkButton, "images/mainmenu/credits_menuparts/button_ok");
     ok->SetBounds(width / 2 - ok->width / 2, height - ok->height - kButtonMargin, ok->width, ok->height);
     textWindow = Rect((width - kTextWindowWidth) / 2, kTextWindowTop, kTextWindowWidth,

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/delete_player_dialog.h"
 
+#include "framework/fonts/image_font.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/button_widget.h"
 #include "game/app/game_app.h"
 #include "game/app/json_writer.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/fonts/image_font.h"
-#include "framework/widgets/button_widget.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/text_draw.h"
 #include "game/screens/user_manager_dialog.h"
@@ -44,8 +44,7 @@ void CDeleteUserDialog::OnPaperButton(int id) {
     if (id == kYesButton) {
         gApp->Profiles().DeleteProfile(name);
         Close();
-        if (auto* manager = dynamic_cast<CUserManagerDialog*>(gApp->FindDialog(kDialogUserManager)))
-            manager->Refresh();
+        if (auto* manager = dynamic_cast<CUserManagerDialog*>(gApp->FindDialog(kDialogUserManager))) manager->Refresh();
     } else if (id == kNoButton) {
         Close();
     }

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/hall_of_fame_rows.h"
 #include "game/screens/hall_of_fame_tutorial.h"
@@ -85,8 +85,7 @@ void CHallOfFameBoard::Update() {
     darkening = std::clamp(darkening + (tutorial ? kDarkeningStep : -kDarkeningStep), 0.0f, kDarkeningMax);
 
     if (highlightedRow < 0 && HasNewEntry())
-        highlightedRow = HallOfFameRows::FindRow(gApp->Profiles().HallOfFame(),
-                                                 gApp->Profiles().LastHallOfFameEntry());
+        highlightedRow = HallOfFameRows::FindRow(gApp->Profiles().HallOfFame(), gApp->Profiles().LastHallOfFameEntry());
     if (leaving) {
         Leave();
         return;  // the board may be gone

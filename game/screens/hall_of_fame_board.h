@@ -21,7 +21,7 @@ class CHallOfFameBoard : public Qorlu::CBaseBoard {
 public:
     static constexpr int kBackButton = 1;
     static constexpr float kHidden = -600.0f;
-    static constexpr float kEnterSpeed = 3.0f;       // pixels per update
+    static constexpr float kEnterSpeed = 3.0f;  // pixels per update
     static constexpr float kLeaveAcceleration = 0.04f;
     static constexpr float kLeaveMaxSpeed = 3.0f;
     static constexpr float kDarkeningMax = 110.0f;

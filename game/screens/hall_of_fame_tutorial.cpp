@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/app/game_app.h"
-#include "game/xml/xml_file.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
-#include "game/screens/text_draw.h"
+#include "game/app/game_app.h"
 #include "game/app/typewriter_fade.h"
+#include "game/screens/text_draw.h"
+#include "game/xml/xml_file.h"
 
 namespace Qorlu {
 

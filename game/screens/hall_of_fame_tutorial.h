@@ -25,7 +25,7 @@ public:
     static constexpr int kDefaultTop = 216;
     static constexpr size_t kMaxPages = 64;
     static constexpr float kStep = 0.01f;
-    static constexpr float kOpenStep = 2.5f;    // alpha per update
+    static constexpr float kOpenStep = 2.5f;  // alpha per update
     static constexpr float kCloseStep = 4.5f;
     static constexpr float kNextStep = 4.5f;
     // A page whose writing has ended waits this long (a click cuts it short).

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/image_button.h"
 
-#include "game/app/game_app.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
 
 namespace Qorlu {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/meshes/mesh_animation.h"
 
 namespace Qorlu {
@@ -27,9 +27,7 @@ constexpr float kSecondsPerUpdate = 0.01f;
 // The longest title entrance a skip runs through (60 s of steps).
 constexpr int kMaxTitleSteps = 6000;
 
-Image* Picture(const std::string& path) {
-    return gApp ? gApp->GetCachedImage(path) : nullptr;
-}
+Image* Picture(const std::string& path) { return gApp ? gApp->GetCachedImage(path) : nullptr; }
 
 }  // namespace
 
@@ -37,8 +35,7 @@ Image* Picture(const std::string& path) {
 // that the screen asks the cache for nothing while loading runs.
 CLoadScreen::CLoadScreen(const std::string& path) : CBaseBoard(path) {
     for (const char* logo : {"images/logo/logo_1", "images/logo/logo_2", "images/logo/logo_3"})
-        if (Image* image = Picture(logo))
-            logoQueue.push_back(image);
+        if (Image* image = Picture(logo)) logoQueue.push_back(image);
     NextLogo();
 
     title = std::make_unique<MeshAnimation>("images/mainmenu/loading_screen/game_name.anm");
@@ -88,9 +85,7 @@ float CLoadScreen::Progress() const {
     return gApp ? float(gApp->GetLoadingProgress()) : 0.0f;
 }
 
-bool CLoadScreen::IsContinueShown() const {
-    return continueButton->visible;
-}
+bool CLoadScreen::IsContinueShown() const { return continueButton->visible; }
 
 Rect CLoadScreen::ContinueButtonRect() const {
     return Rect(continueButton->x, continueButton->y, continueButton->width, continueButton->height);
@@ -98,13 +93,11 @@ Rect CLoadScreen::ContinueButtonRect() const {
 
 void CLoadScreen::Update() {
     CBaseBoard::Update();
-    if (gApp && !gApp->IsActive())
-        return;
+    if (gApp && !gApp->IsActive()) return;
     title->Advance();
     if (continuePressed) {
         curtainAlpha = std::min(curtainAlpha + kCurtainLeaveStep, 255.0f);
-        if (curtainAlpha >= 255.0f && gApp)
-            gApp->LoadBoard(kLoadScreenExitPath, false);  // deletes this board later
+        if (curtainAlpha >= 255.0f && gApp) gApp->LoadBoard(kLoadScreenExitPath, false);  // deletes this board later
         return;
     }
     if (!logosDone) {
@@ -113,14 +106,11 @@ void CLoadScreen::Update() {
     }
     curtainAlpha = std::max(curtainAlpha - kCurtainLogoStep, 0.0f);
     if (introSkipped) {
-        if (loadingComplete && !continueButton->visible)
-            ShowContinueButton();
+        if (loadingComplete && !continueButton->visible) ShowContinueButton();
         return;
     }
-    if (loadingComplete)
-        UpdateFlash();
-    if (flashDone)
-        UpdateButtonFrames();
+    if (loadingComplete) UpdateFlash();
+    if (flashDone) UpdateButtonFrames();
 }
 
 void CLoadScreen::UpdateLogos() {
@@ -138,12 +128,10 @@ void CLoadScreen::UpdateLogos() {
 }
 
 void CLoadScreen::UpdateFlash() {
-    if (curtainAlpha > 0.0f || flashDone)
-        return;
+    if (curtainAlpha > 0.0f || flashDone) return;
     if (!flashRising && !flashFalling) {
         flashRising = true;
-        if (flashAlpha == 0.0f && gApp)
-            gApp->PlaySoundByName("sounds/interface/048_loading_bar_complete");
+        if (flashAlpha == 0.0f && gApp) gApp->PlaySoundByName("sounds/interface/048_loading_bar_complete");
     }
     if (flashRising) {
         flashAlpha = std::min(flashAlpha + kFlashStep, 255.0f);
@@ -161,62 +149,49 @@ void CLoadScreen::UpdateFlash() {
 }
 
 void CLoadScreen::UpdateButtonFrames() {
-    if (continueButton->visible)
-        return;
+    if (continueButton->visible) return;
     if (buttonFrame < 0.0f) {
         buttonFrame = 0.0f;
         textAlpha = 0.0f;
     }
     buttonFrame += kButtonFrameStep;
-    if (buttonFrame >= float(kButtonFrameCount))
-        ShowContinueButton();
+    if (buttonFrame >= float(kButtonFrameCount)) ShowContinueButton();
 }
 
 void CLoadScreen::ShowContinueButton() {
     buttonFrame = float(kButtonFrameCount - 1);
     textAlpha = 0.0f;
     continueButton->SetVisible(true);
-    if (gApp)
-        gApp->PlayMusic("music/menu_theme.ogg");
+    if (gApp) gApp->PlayMusic("music/menu_theme.ogg");
 }
 
-void CLoadScreen::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clicks*/) {
-    SkipIntro();
-}
+void CLoadScreen::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*clicks*/) { SkipIntro(); }
 
-void CLoadScreen::OnKeyDown(int /*key*/) {
-    SkipIntro();
-}
+void CLoadScreen::OnKeyDown(int /*key*/) { SkipIntro(); }
 
 // A returning player has seen the logos and the title come in: both go,
 // the curtain opens on the title as it stands after its entrance.
 void CLoadScreen::SkipIntro() {
-    if (introSkipped || continuePressed || continueButton->visible)
-        return;
+    if (introSkipped || continuePressed || continueButton->visible) return;
     introSkipped = true;
     logoQueue.clear();
     NextLogo();
     curtainAlpha = 0.0f;
-    for (int step = 0; step < kMaxTitleSteps && title->Alpha() < 1.0f && title->IsFirstPass(); ++step)
-        title->Advance();
+    for (int step = 0; step < kMaxTitleSteps && title->Alpha() < 1.0f && title->IsFirstPass(); ++step) title->Advance();
 }
 
 void CLoadScreen::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
-    if (background)
-        g->DrawImage(background, 0, 0);
+    if (background) g->DrawImage(background, 0, 0);
     if (titleImage) {
         title->SetColour(Color(255, 255, 255, int(std::clamp(title->Alpha(), 0.0f, 1.0f) * 255.0f)));
         title->Draw(*g, titleImage);
     }
-    if (bar)
-        g->DrawImage(bar, 0, 0);
-    if (!barProgress)
-        return;
+    if (bar) g->DrawImage(bar, 0, 0);
+    if (!barProgress) return;
     const int x = 400 - barProgress->GetWidth() / 2;
     const Rect filled(0, 0, int(float(barProgress->GetWidth()) * Progress()), barProgress->GetHeight());
-    if (filled.width > 0)
-        g->DrawImage(barProgress, x, kProgressY, filled);
+    if (filled.width > 0) g->DrawImage(barProgress, x, kProgressY, filled);
     if (flashAlpha > 0.0f && filled.width > 0) {
         g->PushState();
         g->SetDrawMode(DRAWMODE_ADDITIVE);
@@ -232,8 +207,7 @@ void CLoadScreen::DrawOverlay(Graphics* g) {
     const int frame = int(buttonFrame);
     if (buttonFrame >= 0.0f && !continueButton->visible && frame < kButtonFrameCount && buttonFrames[frame])
         g->DrawImage(buttonFrames[frame], kButtonX, kButtonY);
-    if (barTop)
-        g->DrawImage(barTop, 0, 0);
+    if (barTop) g->DrawImage(barTop, 0, 0);
     if (barText && textAlpha > 0.0f) {
         g->PushState();
         g->SetColorizeImages(true);
@@ -247,16 +221,13 @@ void CLoadScreen::DrawOverlay(Graphics* g) {
 }
 
 void CLoadScreen::OnButtonEnter(int id) {
-    if (id == kContinueButtonId && gApp)
-        gApp->PlaySoundByName("sounds/interface/010_stone_button_over");
+    if (id == kContinueButtonId && gApp) gApp->PlaySoundByName("sounds/interface/010_stone_button_over");
 }
 
 void CLoadScreen::OnButtonRelease(int id) {
-    if (id != kContinueButtonId || continuePressed)
-        return;
+    if (id != kContinueButtonId || continuePressed) return;
     continuePressed = true;
-    if (gApp)
-        gApp->PlaySoundByName("sounds/interface/011_stone_button_click");
+    if (gApp) gApp->PlaySoundByName("sounds/interface/011_stone_button_click");
 }
 
 void CLoadScreen::WriteState(JsonWriter& json) const {
@@ -272,7 +243,13 @@ void CLoadScreen::WriteState(JsonWriter& json) const {
     json.Field("continue_shown", IsContinueShown());
     json.Field("continue_pressed", continuePressed);
     const Rect button = ContinueButtonRect();
-    json.Key("continue_button").BeginArray().Int(button.x).Int(button.y).Int(button.width).Int(button.height).EndArray();
+    json.Key("continue_button")
+        .BeginArray()
+        .Int(button.x)
+        .Int(button.y)
+        .Int(button.width)
+        .Int(button.height)
+        .EndArray();
     json.EndObject();
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/lose_dialog.h"
 
-#include "game/app/game_app.h"
-#include "framework/graphics/memory_image.h"
-#include "game/app/json_writer.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/screens/result_parts.h"
 
 namespace Qorlu {

@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "game/app/game_app.h"
-#include "framework/graphics/memory_image.h"
-#include "game/app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/util/math_util.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/achievements_dialog.h"
 #include "game/screens/book_dialog.h"
@@ -38,8 +38,8 @@ constexpr float kMarkerNumberDrop = 4.0f;
 constexpr int kLastLevel = kCampaignLevelCount;
 
 // Dialogs the map darkens itself under.
-constexpr int kDarkeningDialogs[] = {kDialogWin,          kDialogLose,   kDialogLoseBoss,
-                                     kDialogOptions,      kDialogWinBoss, kDialogBook,
+constexpr int kDarkeningDialogs[] = {kDialogWin,          kDialogLose,         kDialogLoseBoss,
+                                     kDialogOptions,      kDialogWinBoss,      kDialogBook,
                                      kDialogAchievements, kDialogReplayLevels, kDialogReplayBoss};
 
 std::string MapPart(const std::string& name) { return kMapParts + name; }
@@ -56,10 +56,10 @@ std::vector<Image*> LoadFrames(const std::string& pattern, int count) {
 
 int StarIndex(MedalGrade grade) {
     switch (grade) {
-    case MedalGrade::Gold: return 0;
-    case MedalGrade::Silver: return 1;
-    case MedalGrade::Bronze: return 2;
-    case MedalGrade::None: break;
+        case MedalGrade::Gold: return 0;
+        case MedalGrade::Silver: return 1;
+        case MedalGrade::Bronze: return 2;
+        case MedalGrade::None: break;
     }
     return -1;
 }
@@ -337,16 +337,18 @@ void CMapBoard::ActOnPress() {
 }
 
 void CMapBoard::UpdateButtons() {
-    buttonOffset = IsLeaving() ? MinF(kButtonsHidden, buttonOffset + kButtonSlideStep)
-                               : command.empty() ? MaxF(0.0f, buttonOffset - kButtonSlideStep) : buttonOffset;
+    buttonOffset = IsLeaving()       ? MinF(kButtonsHidden, buttonOffset + kButtonSlideStep)
+                   : command.empty() ? MaxF(0.0f, buttonOffset - kButtonSlideStep)
+                                     : buttonOffset;
     const int dy = int(buttonOffset);
     optionsButton->SetBounds(kOptionsX, kButtonsY + dy, optionsButton->width, optionsButton->height);
     awardsButton->SetBounds(kAwardsX, kButtonsY + dy, awardsButton->width, awardsButton->height);
     mainMenuButton->SetBounds(kMainMenuX, kButtonsY + dy, mainMenuButton->width, mainMenuButton->height);
     // In the gap between the main-menu and awards buttons, however wide they are.
     const int gapCentre = (mainMenuButton->x + mainMenuButton->width + awardsButton->x) / 2;
-    bookButton->SetBounds(gapCentre - bookButton->width / 2, kButtonsY + dy + (mainMenuButton->height - bookButton->height) / 2,
-                          bookButton->width, bookButton->height);
+    bookButton->SetBounds(gapCentre - bookButton->width / 2,
+                          kButtonsY + dy + (mainMenuButton->height - bookButton->height) / 2, bookButton->width,
+                          bookButton->height);
 }
 
 // --- Drawing -----------------------------------------------------------------

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/app/base_board.h"
-#include "game/gamedata/game_settings.h"
 #include "game/app/dialog_actions.h"
+#include "game/gamedata/game_settings.h"
 #include "game/screens/map_marker_tip.h"
 #include "game/screens/map_markers.h"
 #include "game/screens/map_route.h"
@@ -33,8 +33,8 @@ public:
     static constexpr int kArrowFrames = 20;
     static constexpr int kSeaFrames = 60;
     static constexpr int kStarFrames = 50;
-    static constexpr float kFrameStep = 0.25f;      // 25 frames per second
-    static constexpr float kStarStep = 0.375f;      // 37.5 frames per second
+    static constexpr float kFrameStep = 0.25f;  // 25 frames per second
+    static constexpr float kStarStep = 0.375f;  // 37.5 frames per second
     static constexpr float kStarFinished = 100.0f;
     static constexpr float kArrowSpeed = 1.5f;
     static constexpr float kDarkeningStep = 2.3f;

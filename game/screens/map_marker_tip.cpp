@@ -12,10 +12,10 @@ constexpr const char* kKeyPrefix = "level:";
 
 int MedalText(MedalGrade medal) {
     switch (medal) {
-    case MedalGrade::Gold: return MapMarkerTip::kGoldText;
-    case MedalGrade::Silver: return MapMarkerTip::kSilverText;
-    case MedalGrade::Bronze: return MapMarkerTip::kBronzeText;
-    case MedalGrade::None: break;
+        case MedalGrade::Gold: return MapMarkerTip::kGoldText;
+        case MedalGrade::Silver: return MapMarkerTip::kSilverText;
+        case MedalGrade::Bronze: return MapMarkerTip::kBronzeText;
+        case MedalGrade::None: break;
     }
     return MapMarkerTip::kNoMedalText;
 }

@@ -14,16 +14,16 @@ std::string MarkerImage(const MarkerLook& look) {
         base = "point_red";
     } else {
         switch (look.medal) {
-        case MedalGrade::Gold: base = "point_gold"; break;
-        case MedalGrade::Silver: base = "point_silver"; break;
-        case MedalGrade::Bronze: base = "point_bronze"; break;
-        case MedalGrade::None: base = "point_empty"; break;
+            case MedalGrade::Gold: base = "point_gold"; break;
+            case MedalGrade::Silver: base = "point_silver"; break;
+            case MedalGrade::Bronze: base = "point_bronze"; break;
+            case MedalGrade::None: base = "point_empty"; break;
         }
     }
     switch (look.state) {
-    case MarkerState::Normal: return base;
-    case MarkerState::Hovered: return base + "_over";
-    case MarkerState::Pressed: return base + "_down";
+        case MarkerState::Normal: return base;
+        case MarkerState::Hovered: return base + "_over";
+        case MarkerState::Pressed: return base + "_down";
     }
     return base;
 }

@@ -4,22 +4,22 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/meshes/mesh_animation.h"
 #include "game/profiles/profile_manager.h"
+#include "game/screens/book_dialog.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/screens/credits_dialog.h"
 #include "game/screens/image_button.h"
-#include "game/meshes/mesh_animation.h"
 #include "game/screens/options_dialog.h"
 #include "game/screens/profile_dialogs.h"
 #include "game/screens/survival_choice.h"
-#include "game/screens/book_dialog.h"
 #include "game/screens/text_draw.h"
 
 namespace Qorlu {
@@ -57,7 +57,7 @@ constexpr const char* kResultSparkle = "sounds/interface/049_hall_of_fame_score"
 
 // Dialogs the menu darkens itself under.
 constexpr int kDarkeningDialogs[] = {kDialogOptions, kDialogUserManager, kDialogCreateUser, kDialogDeleteUser,
-                                     kDialogCredits, kDialogBook, kDialogConfirm};
+                                     kDialogCredits, kDialogBook,        kDialogConfirm};
 
 // "Quit the game?"
 constexpr int kQuitQuestionText = 1302;
@@ -170,9 +170,7 @@ ButtonWidget* CMenuBoard::AddButton(int id, const std::string& path, int faces) 
     return button;
 }
 
-ButtonWidget* CMenuBoard::Button(int id) const {
-    return id >= 0 && id <= kBookButton ? buttons[id] : nullptr;
-}
+ButtonWidget* CMenuBoard::Button(int id) const { return id >= 0 && id <= kBookButton ? buttons[id] : nullptr; }
 
 void CMenuBoard::RefreshUnlocks() {
     for (int size = SurvivalChoice::kSmall; size <= SurvivalChoice::kBig; ++size)
@@ -219,8 +217,7 @@ void CMenuBoard::AskToQuit() {
 void CMenuBoard::OnButtonPress(int id) {
     // A main button still rolling in moves away under the mouse before the
     // release would reach it: its press is the click.
-    const bool rollingHome =
-        command.empty() || HasCommand(Command::CloseOptions) || HasCommand(Command::CloseCredits);
+    const bool rollingHome = command.empty() || HasCommand(Command::CloseOptions) || HasCommand(Command::CloseCredits);
     if (id >= kMainButtonCount || mainButtons.AllHome() || !rollingHome) return;
     OnButtonRelease(id);
     actedOnPress = id;
@@ -241,59 +238,48 @@ void CMenuBoard::OnButtonRelease(int id) {
     if (!survivalLevelPath.empty()) return;
     ProfileManager& profiles = gApp->Profiles();
     switch (id) {
-    case kAdventureButton:
-        SetCommand(Command::ToMap);
-        GetScreenFade().StartFadeOut();
-        break;
-    case kSurvivalButton:
-        RefreshUnlocks();
-        SetCommand(Command::ToSurvive);
-        break;
-    case kHallOfFameButton:
-        SetCommand(Command::ShowHallOfFame);
-        GetScreenFade().StartFadeOut();
-        break;
-    case kOptionsButton:
-        SetCommand(Command::StartOptions);
-        break;
-    case kCreditsButton:
-        SetCommand(Command::StartCredits);
-        break;
-    case kQuitButton:
-        gApp->PlaySound(kSoundWoodButtonClick);
-        AskToQuit();
-        return;
-    case kWelcomePlayerButton:
-        gApp->PlaySound(kSoundPaperButtonClick);
-        ShowUserManager();
-        return;
-    case kBookButton:
-        if (!gApp->IsDialogOpen(kDialogBook)) CBookDialog::Open(nullptr);
-        break;
-    case kDifficultyRightButton:
-        profiles.NextDifficulty();
-        break;
-    case kDifficultyLeftButton:
-        profiles.PrevDifficulty();
-        break;
-    case kSurvivalBackButton:
-        ClearCommand();
-        break;
-    case kSurvivalStartButton:
-        if (!unlocked[chosenSurvivalSize - 1]) return;
-        ClearCommand();
-        survivalLevelPath = SurvivalChoice::LevelPath(chosenSurvivalSize);
-        break;
-    case kSurvivalPrevButton:
-        chosenSurvivalSize = SurvivalChoice::Previous(chosenSurvivalSize);
-        highlightedRow = -1;
-        break;
-    case kSurvivalNextButton:
-        chosenSurvivalSize = SurvivalChoice::Next(chosenSurvivalSize);
-        highlightedRow = -1;
-        break;
-    default:
-        return;
+        case kAdventureButton:
+            SetCommand(Command::ToMap);
+            GetScreenFade().StartFadeOut();
+            break;
+        case kSurvivalButton:
+            RefreshUnlocks();
+            SetCommand(Command::ToSurvive);
+            break;
+        case kHallOfFameButton:
+            SetCommand(Command::ShowHallOfFame);
+            GetScreenFade().StartFadeOut();
+            break;
+        case kOptionsButton: SetCommand(Command::StartOptions); break;
+        case kCreditsButton: SetCommand(Command::StartCredits); break;
+        case kQuitButton:
+            gApp->PlaySound(kSoundWoodButtonClick);
+            AskToQuit();
+            return;
+        case kWelcomePlayerButton:
+            gApp->PlaySound(kSoundPaperButtonClick);
+            ShowUserManager();
+            return;
+        case kBookButton:
+            if (!gApp->IsDialogOpen(kDialogBook)) CBookDialog::Open(nullptr);
+            break;
+        case kDifficultyRightButton: profiles.NextDifficulty(); break;
+        case kDifficultyLeftButton: profiles.PrevDifficulty(); break;
+        case kSurvivalBackButton: ClearCommand(); break;
+        case kSurvivalStartButton:
+            if (!unlocked[chosenSurvivalSize - 1]) return;
+            ClearCommand();
+            survivalLevelPath = SurvivalChoice::LevelPath(chosenSurvivalSize);
+            break;
+        case kSurvivalPrevButton:
+            chosenSurvivalSize = SurvivalChoice::Previous(chosenSurvivalSize);
+            highlightedRow = -1;
+            break;
+        case kSurvivalNextButton:
+            chosenSurvivalSize = SurvivalChoice::Next(chosenSurvivalSize);
+            highlightedRow = -1;
+            break;
+        default: return;
     }
     gApp->PlaySound(kSoundWoodButtonClick);
 }
@@ -386,10 +372,10 @@ void CMenuBoard::SlideSurvivalOut() {
     survivalParts.StepOut();
     if (resultsOffset < kResultsPanelHidden) {
         if (resultsSpeed == 0.0f) gApp->PlaySoundByName(kPanelHide);
-        resultsSpeed = resultsSpeed + kResultsAcceleration < kResultsSpeed ? resultsSpeed + kResultsAcceleration
-                                                                           : kResultsSpeed;
-        resultsOffset = resultsOffset + resultsSpeed < kResultsPanelHidden ? resultsOffset + resultsSpeed
-                                                                           : kResultsPanelHidden;
+        resultsSpeed =
+            resultsSpeed + kResultsAcceleration < kResultsSpeed ? resultsSpeed + kResultsAcceleration : kResultsSpeed;
+        resultsOffset =
+            resultsOffset + resultsSpeed < kResultsPanelHidden ? resultsOffset + resultsSpeed : kResultsPanelHidden;
     } else {
         resultsSpeed = 0.0f;
     }
@@ -397,8 +383,7 @@ void CMenuBoard::SlideSurvivalOut() {
 
 void CMenuBoard::StartResultSparkle() {
     resultPending = false;
-    const std::vector<BestResult>& table =
-        gApp->Profiles().BestResults(SurvivalChoice::TableKind(chosenSurvivalSize));
+    const std::vector<BestResult>& table = gApp->Profiles().BestResults(SurvivalChoice::TableKind(chosenSurvivalSize));
     int row = -1;
     for (size_t i = 0; i < table.size() && i < size_t(kResultRows); ++i) {
         const BestResult& r = table[i];
@@ -503,8 +488,7 @@ void CMenuBoard::DrawResults(Graphics& g) {
     if (highlightedRow >= 0 && resultLine)
         g.DrawImage(resultLine, int(kHighlightX), int(top + kHighlightTop + kRowSpacing * float(highlightedRow)));
     Font* font = gApp->GetFont(kFontSimpleMed);
-    const std::vector<BestResult>& table =
-        gApp->Profiles().BestResults(SurvivalChoice::TableKind(chosenSurvivalSize));
+    const std::vector<BestResult>& table = gApp->Profiles().BestResults(SurvivalChoice::TableKind(chosenSurvivalSize));
     for (int i = 0; i < kResultRows; ++i) {
         const float y = top + kRowTop + kRowSpacing * float(i);
         if (i >= int(table.size()) || table[size_t(i)].scores < 1) {
@@ -558,9 +542,10 @@ void CMenuBoard::WriteState(JsonWriter& json) const {
     json.Field("welcome", WelcomeText(name) + name);
     // Where the buttons stand now, for input scripts.
     static const char* const kButtonNames[] = {
-        "adventure", "survival", "hall_of_fame", "options", "credits", "quit", "welcome_player",
-        "difficulty_right", "difficulty_left", "survival_back", "survival_start", "survival_previous", "survival_next",
-        "book"};
+        "adventure",       "survival",      "hall_of_fame",   "options",
+        "credits",         "quit",          "welcome_player", "difficulty_right",
+        "difficulty_left", "survival_back", "survival_start", "survival_previous",
+        "survival_next",   "book"};
     json.Key("buttons").BeginObject();
     for (int id = 0; id <= kBookButton; ++id) {
         const ButtonWidget* b = buttons[id];

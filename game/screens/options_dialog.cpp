@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/options_dialog.h"
 
-#include "game/app/board_kind.h"
-#include "game/gamedata/language.h"
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
-#include "framework/graphics/memory_image.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/checkbox.h"
 #include "framework/widgets/slider.h"
+#include "game/app/board_kind.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/gamedata/language.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/screens/image_button.h"
 #include "game/screens/text_draw.h"
@@ -126,8 +126,9 @@ void COptionsDialog::SetSurvivalForm() {
 }
 
 void COptionsDialog::DrawContent(Graphics* g) {
-    if (inLevel) DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY,
-                                 kInkOnPaper);
+    if (inLevel)
+        DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY,
+                        kInkOnPaper);
     if (!languageBack) return;
     Font* font = gApp->GetFont(kFontSimpleSmall);
     const float baseline = kLanguageRowY + languageBack->height / 2.0f + font->GetAscent() / 2.0f;
@@ -178,24 +179,22 @@ void COptionsDialog::OnPaperButton(int id) {
         return;
     }
     CConfirmDialog::Ask({kLeaveLevelText, kLeaveLevelText + 1}, [id] {
-        if (auto* options = dynamic_cast<COptionsDialog*>(gApp->FindDialog(kDialogOptions)))
-            options->TakeWayOut(id);
+        if (auto* options = dynamic_cast<COptionsDialog*>(gApp->FindDialog(kDialogOptions))) options->TakeWayOut(id);
     });
 }
 
 void COptionsDialog::TakeWayOut(int id) {
     switch (id) {
-    case kToMainMenuButton:
-        if (actions) actions->MenuToMainMenu();
-        break;
-    case kRestartButton:
-        if (actions) actions->MenuRestart();
-        break;
-    case kToMapButton:
-        if (actions) actions->MenuToMap();
-        break;
-    default:
-        return;
+        case kToMainMenuButton:
+            if (actions) actions->MenuToMainMenu();
+            break;
+        case kRestartButton:
+            if (actions) actions->MenuRestart();
+            break;
+        case kToMapButton:
+            if (actions) actions->MenuToMap();
+            break;
+        default: return;
     }
     Close();
 }

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "game/app/dialog_actions.h"
 #include "framework/graphics/font.h"
 #include "framework/widgets/listeners.h"
+#include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
 #include "game/screens/sample_throttle.h"
 

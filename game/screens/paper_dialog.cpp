@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/paper_dialog.h"
 
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/screens/image_button.h"
 #include "game/screens/result_parts.h"
 
@@ -22,9 +22,7 @@ CPaperDialog::CPaperDialog(Image* backgroundImage, int dialogId, double waitSeco
     : CPaperDialog(backgroundImage, dialogId, PaperFade(waitSeconds)) {}
 
 CPaperDialog::CPaperDialog(Image* backgroundImage, int dialogId, const PaperFade& timing)
-    : Dialog(nullptr, nullptr, dialogId, true, L"", L"", L"", BUTTONS_NONE),
-      background(backgroundImage),
-      fade(timing) {
+    : Dialog(nullptr, nullptr, dialogId, true, L"", L"", L"", BUTTONS_NONE), background(backgroundImage), fade(timing) {
     width = background ? background->GetWidth() : 0;
     height = background ? background->GetHeight() : 0;
 }
@@ -89,18 +87,13 @@ void CPaperDialog::Update() {
     Dialog::Update();
     if (!gApp->IsActive()) return;
     switch (fade.Advance()) {
-    case PaperFade::Event::WaitOver:
-        Recompose();
-        OnWaitOver();
-        break;
-    case PaperFade::Event::FadeInDone:
-        ShowControls(true);
-        break;
-    case PaperFade::Event::FadeOutDone:
-        Finish();
-        return;
-    case PaperFade::Event::None:
-        break;
+        case PaperFade::Event::WaitOver:
+            Recompose();
+            OnWaitOver();
+            break;
+        case PaperFade::Event::FadeInDone: ShowControls(true); break;
+        case PaperFade::Event::FadeOutDone: Finish(); return;
+        case PaperFade::Event::None: break;
     }
     if (fade.GetStage() == PaperFade::Stage::Showing || fade.GetStage() == PaperFade::Stage::Closing) Invalidate();
     OnPaperUpdate();
@@ -108,22 +101,21 @@ void CPaperDialog::Update() {
 
 void CPaperDialog::Draw(Graphics* g) {
     switch (fade.GetStage()) {
-    case PaperFade::Stage::Waiting:
-    case PaperFade::Stage::Closed:
-        return;
-    case PaperFade::Stage::Shown:
-        if (background) g->DrawImage(background, 0, 0);
-        DrawContent(g);
-        return;
-    case PaperFade::Stage::Showing:
-    case PaperFade::Stage::Closing:
-        if (!composed) return;
-        g->PushState();
-        g->SetColorizeImages(true);
-        g->SetColor(Color(255, 255, 255, fade.Alpha()));
-        g->DrawImage(composed, 0, 0);
-        g->PopState();
-        return;
+        case PaperFade::Stage::Waiting:
+        case PaperFade::Stage::Closed: return;
+        case PaperFade::Stage::Shown:
+            if (background) g->DrawImage(background, 0, 0);
+            DrawContent(g);
+            return;
+        case PaperFade::Stage::Showing:
+        case PaperFade::Stage::Closing:
+            if (!composed) return;
+            g->PushState();
+            g->SetColorizeImages(true);
+            g->SetColor(Color(255, 255, 255, fade.Alpha()));
+            g->DrawImage(composed, 0, 0);
+            g->PopState();
+            return;
     }
 }
 
@@ -161,7 +153,13 @@ void CPaperDialog::WritePaperState(JsonWriter& json) const {
 void CPaperDialog::WriteControl(JsonWriter& json, std::string_view key, const Widget* control) const {
     json.Key(key).BeginObject();
     if (control) {
-        json.Key("rect").BeginArray().Int(x + control->x).Int(y + control->y).Int(control->width).Int(control->height).EndArray();
+        json.Key("rect")
+            .BeginArray()
+            .Int(x + control->x)
+            .Int(y + control->y)
+            .Int(control->width)
+            .Int(control->height)
+            .EndArray();
         json.Field("visible", control->visible);
         json.Field("disabled", control->disabled);
     }

@@ -40,8 +40,8 @@ public:
     CPaperDialog(Image* background, int id, const PaperFade& timing);
     ~CPaperDialog() override;
 
-    using Dialog::OnMouseDown;
     using ButtonListener::OnButtonPress;
+    using Dialog::OnMouseDown;
 
     // Centres the dialog on the 800 x 600 screen (dy lower), registers it
     // with the application under its id and gives it the keyboard focus.
@@ -97,6 +97,7 @@ protected:
 
     std::string buttonOverSound = kButtonOverSound;
     std::string buttonClickSound = kButtonClickSound;
+
 private:
     void ShowControls(bool show);
     void Finish();

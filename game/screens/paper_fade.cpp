@@ -6,9 +6,7 @@
 namespace Qorlu {
 
 namespace {
-int ToTicks(double seconds) {
-    return seconds <= 0 ? 0 : int(std::lround(seconds / PaperFade::kUpdateSeconds));
-}
+int ToTicks(double seconds) { return seconds <= 0 ? 0 : int(std::lround(seconds / PaperFade::kUpdateSeconds)); }
 }  // namespace
 
 PaperFade::PaperFade(double waitSeconds, double fadeSeconds)
@@ -24,25 +22,23 @@ PaperFade PaperFade::Instant() {
 PaperFade::Event PaperFade::Advance() {
     ++ticks;
     switch (stage) {
-    case Stage::Waiting:
-        if (ticks < waitTicks) return Event::None;
-        stage = Stage::Showing;
-        ticks = 0;
-        return Event::WaitOver;
-    case Stage::Showing:
-        if (ticks < fadeTicks) return Event::None;
-        stage = Stage::Shown;
-        ticks = 0;
-        return Event::FadeInDone;
-    case Stage::Shown:
-        return Event::None;
-    case Stage::Closing:
-        if (ticks < fadeTicks) return Event::None;
-        stage = Stage::Closed;
-        ticks = 0;
-        return Event::FadeOutDone;
-    case Stage::Closed:
-        break;
+        case Stage::Waiting:
+            if (ticks < waitTicks) return Event::None;
+            stage = Stage::Showing;
+            ticks = 0;
+            return Event::WaitOver;
+        case Stage::Showing:
+            if (ticks < fadeTicks) return Event::None;
+            stage = Stage::Shown;
+            ticks = 0;
+            return Event::FadeInDone;
+        case Stage::Shown: return Event::None;
+        case Stage::Closing:
+            if (ticks < fadeTicks) return Event::None;
+            stage = Stage::Closed;
+            ticks = 0;
+            return Event::FadeOutDone;
+        case Stage::Closed: break;
     }
     --ticks;
     return Event::None;
@@ -57,15 +53,11 @@ bool PaperFade::StartClosing() {
 
 int PaperFade::Alpha() const {
     switch (stage) {
-    case Stage::Waiting:
-    case Stage::Closed:
-        return 0;
-    case Stage::Showing:
-        return 255 * ticks / fadeTicks;
-    case Stage::Shown:
-        return 255;
-    case Stage::Closing:
-        return 255 - 255 * ticks / fadeTicks;
+        case Stage::Waiting:
+        case Stage::Closed: return 0;
+        case Stage::Showing: return 255 * ticks / fadeTicks;
+        case Stage::Shown: return 255;
+        case Stage::Closing: return 255 - 255 * ticks / fadeTicks;
     }
     return 0;
 }

@@ -6,9 +6,7 @@
 
 namespace Qorlu {
 
-bool IsPlayerNameChar(wchar_t ch) {
-    return IsWordLetter(ch);
-}
+bool IsPlayerNameChar(wchar_t ch) { return IsWordLetter(ch); }
 
 PlayerNameCheck CheckPlayerName(const ProfileManager& profiles, const std::wstring& name) {
     if (name.empty()) return PlayerNameCheck::Empty;

@@ -3,10 +3,10 @@
 
 #include "game/screens/profile_dialogs.h"
 
-#include "game/app/game_app.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/edit_widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
 #include "game/screens/create_player_dialog.h"
 #include "game/screens/delete_player_dialog.h"
 #include "game/screens/user_manager_dialog.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/replay_dialog.h"
 
-#include "game/app/game_app.h"
-#include "framework/graphics/memory_image.h"
-#include "game/app/json_writer.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/medal_marks.h"
 #include "game/profiles/profile_manager.h"
-#include "framework/widgets/widget_manager.h"
 #include "game/screens/award_tip.h"
 #include "game/screens/boss_win_dialog.h"
 #include "game/screens/result_parts.h"
@@ -66,7 +66,8 @@ void CReplayLevelsDialog::DrawContent(Graphics* g) {
     DrawResultText(*g, std::to_wstring(score), centre, kScoreY);
     DrawResultText(*g, gApp->GetText(kAwardsText), centre, kAwardsY);
     DrawAwardIcons(*g, marks, marks.size());
-    if (medalTip.IsShown() && tipSlot >= 0) medalTip.Draw(*g, ApplicationTooltipLook(), AwardWords(marks[size_t(tipSlot)]));
+    if (medalTip.IsShown() && tipSlot >= 0)
+        medalTip.Draw(*g, ApplicationTooltipLook(), AwardWords(marks[size_t(tipSlot)]));
 }
 
 // Resting the mouse on a medal tells what it was given for.
@@ -85,8 +86,8 @@ void CReplayLevelsDialog::OnPaperUpdate() {
     const float before = medalTip.Alpha();
     medalTip.KeepWithin(Rect(0, 0, width, height));
     const std::string key = under >= 0 ? marks[size_t(under)] : std::string();
-    medalTip.Update(key, under >= 0 ? Rect(kAwardSlots[under].x, kAwardSlots[under].y, kAwardIconCell, kAwardIconCell)
-                                    : Rect());
+    medalTip.Update(
+        key, under >= 0 ? Rect(kAwardSlots[under].x, kAwardSlots[under].y, kAwardIconCell, kAwardIconCell) : Rect());
     if (under >= 0 && medalTip.Key() == key) tipSlot = under;
     if (before != medalTip.Alpha()) Invalidate();
 }

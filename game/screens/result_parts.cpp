@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "game/app/game_app.h"
-#include "framework/graphics/memory_image.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
 #include "game/profiles/medal_marks.h"
 #include "game/screens/text_draw.h"
 
@@ -56,11 +56,11 @@ void PlaceCentredAt(const Widget& dialog, ButtonWidget* button, int centreX) {
 
 const char* PaperStageName(PaperFade::Stage stage) {
     switch (stage) {
-    case PaperFade::Stage::Waiting: return "waiting";
-    case PaperFade::Stage::Showing: return "showing";
-    case PaperFade::Stage::Shown: return "shown";
-    case PaperFade::Stage::Closing: return "closing";
-    case PaperFade::Stage::Closed: break;
+        case PaperFade::Stage::Waiting: return "waiting";
+        case PaperFade::Stage::Showing: return "showing";
+        case PaperFade::Stage::Shown: return "shown";
+        case PaperFade::Stage::Closing: return "closing";
+        case PaperFade::Stage::Closed: break;
     }
     return "closed";
 }

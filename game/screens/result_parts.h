@@ -37,8 +37,8 @@ void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* 
 // square cell of kAwardIconCell.
 inline constexpr int kAwardSlotCount = 6;
 inline constexpr int kAwardIconCell = 80;
-inline constexpr Point kAwardSlots[kAwardSlotCount] = {{40, 177},  {120, 177}, {200, 177},
-                                                      {40, 257}, {120, 257}, {200, 257}};
+inline constexpr Point kAwardSlots[kAwardSlotCount] = {{40, 177}, {120, 177}, {200, 177},
+                                                       {40, 257}, {120, 257}, {200, 257}};
 // The icons of the first `count` marks, one per slot; later marks and
 // marks without an icon leave nothing.
 void DrawAwardIcons(Graphics& g, const std::vector<std::string>& marks, size_t count);

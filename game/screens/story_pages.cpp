@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/xml/xml_file.h"
 #include "game/app/typewriter_fade.h"
+#include "game/xml/xml_file.h"
 
 namespace Qorlu {
 

@@ -19,8 +19,8 @@ std::vector<int> ReadStoryTextIds(const std::string& path);
 
 class StoryPages {
 public:
-    static constexpr float kStep = 0.01f;       // seconds per update
-    static constexpr float kHintStep = 5.0f;    // hint alpha per update
+    static constexpr float kStep = 0.01f;     // seconds per update
+    static constexpr float kHintStep = 5.0f;  // hint alpha per update
     static constexpr float kHintMax = 255.0f;
 
     enum class ClickResult {

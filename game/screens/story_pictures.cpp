@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/app/game_app.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "game/app/game_app.h"
 
 namespace Qorlu {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/story_screen.h"
 
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/app/key_codes.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/app/typewriter_fade.h"
 #include "game/screens/story_pictures.h"
 #include "game/screens/text_draw.h"
-#include "game/app/typewriter_fade.h"
 
 namespace Qorlu {
 
@@ -41,16 +41,13 @@ void CStoryScreen::OnMouseDown(int /*x*/, int /*y*/, int /*button*/, int /*click
 
 void CStoryScreen::Follow(StoryPages::ClickResult result) {
     switch (result) {
-    case StoryPages::ClickResult::Completed:
-        break;
-    case StoryPages::ClickResult::Turned:
-        gApp->PlaySoundByName(kPageSound);
-        break;
-    case StoryPages::ClickResult::Finished:
-        gApp->PlaySoundByName(kPageSound);
-        SetCommand(Command::ToGame);
-        GetScreenFade().StartFadeOut();
-        break;
+        case StoryPages::ClickResult::Completed: break;
+        case StoryPages::ClickResult::Turned: gApp->PlaySoundByName(kPageSound); break;
+        case StoryPages::ClickResult::Finished:
+            gApp->PlaySoundByName(kPageSound);
+            SetCommand(Command::ToGame);
+            GetScreenFade().StartFadeOut();
+            break;
     }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/app/base_board.h"
-#include "game/screens/story_pages.h"
 #include "game/app/typewriter_layout.h"
+#include "game/screens/story_pages.h"
 
 namespace Qorlu {
 

@@ -20,9 +20,9 @@ std::string LevelPath(int size) {
 
 std::string TableKind(int size) {
     switch (size) {
-    case kSmall: return "small";
-    case kMedium: return "medium";
-    case kBig: return "big";
+        case kSmall: return "small";
+        case kMedium: return "medium";
+        case kBig: return "big";
     }
     return {};
 }

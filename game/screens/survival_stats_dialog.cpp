@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/survival_stats_dialog.h"
 
-#include "game/app/game_app.h"
 #include "framework/graphics/memory_image.h"
+#include "game/app/game_app.h"
 #include "game/app/json_writer.h"
 #include "game/profiles/profile_manager.h"
 

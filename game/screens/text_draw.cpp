@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/text_draw.h"
 
-#include "game/app/ink_scope.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/ink_scope.h"
 
 namespace Qorlu {
 
@@ -54,8 +54,7 @@ void DrawTextAt(Graphics& g, Font* font, const std::wstring& text, float x, floa
     g.PopState();
 }
 
-void DrawTextCentred(Graphics& g, Font* font, const std::wstring& text, float centreX, float y,
-                     const Color& colour) {
+void DrawTextCentred(Graphics& g, Font* font, const std::wstring& text, float centreX, float y, const Color& colour) {
     DrawTextAt(g, font, text, centreX - float(TextWidth(font, text)) / 2.0f, y, colour);
 }
 

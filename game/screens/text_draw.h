@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/dialog_paper.h"
 #include "framework/graphics/geometry.h"
+#include "game/app/dialog_paper.h"
 
 namespace Qorlu {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/screens/user_manager_dialog.h"
 
-#include "game/app/game_app.h"
-#include "game/app/ink_scope.h"
-#include "game/app/json_writer.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/list_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/ink_scope.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/profile_dialogs.h"
 #include "game/screens/text_draw.h"
@@ -117,23 +117,19 @@ void CUserManagerDialog::DrawContent(Graphics* g) {
 
 void CUserManagerDialog::OnPaperButton(int id) {
     switch (id) {
-    case kOkButton:
-        if (list->selectIdx >= 0) gApp->Profiles().SetActiveUser(SelectedName());
-        Close();
-        return;
-    case kNewPlayerButton:
-        Close();
-        ShowCreateUser();
-        return;
-    case kDeletePlayerButton:
-        if (list->selectIdx >= 0) ShowDeleteUser(SelectedName());
-        return;
-    case kUpArrow:
-        scrollbar->SetValue(scrollbar->value - 1);
-        return;
-    case kDownArrow:
-        scrollbar->SetValue(scrollbar->value + 1);
-        return;
+        case kOkButton:
+            if (list->selectIdx >= 0) gApp->Profiles().SetActiveUser(SelectedName());
+            Close();
+            return;
+        case kNewPlayerButton:
+            Close();
+            ShowCreateUser();
+            return;
+        case kDeletePlayerButton:
+            if (list->selectIdx >= 0) ShowDeleteUser(SelectedName());
+            return;
+        case kUpArrow: scrollbar->SetValue(scrollbar->value - 1); return;
+        case kDownArrow: scrollbar->SetValue(scrollbar->value + 1); return;
     }
 }
 

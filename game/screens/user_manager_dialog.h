@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "game/app/dialog_actions.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/scrollbar_widget.h"
+#include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
 
 namespace Qorlu {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/app/dialog_paper.h"
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/dialog_paper.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/text_draw.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/spells/bonus_slot.h"
 
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/image.h"
 #include "game/field/board_services.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/phys_body.h"
 #include "game/physics/phys_world.h"
-#include "framework/graphics/graphics.h"
-#include "framework/graphics/image.h"
 #include "game/spells/spell_kinds.h"
 
 namespace Qorlu {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "game/field/board_services.h"
 #include "framework/util/check.h"
 #include "framework/util/codepage.h"
 #include "framework/widgets/button_widget.h"
+#include "game/field/board_services.h"
 #include "game/spells/spell_kinds.h"
 
 namespace Qorlu {
@@ -59,7 +59,8 @@ std::string SpellPanel::Spend(int i) {
 
 void SpellPanel::FadeIn() {
     for (auto& button : buttons)
-        if (button->visible && button->opacity < 255.0f) button->opacity = std::min(255.0f, button->opacity + kFadeInStep);
+        if (button->visible && button->opacity < 255.0f)
+            button->opacity = std::min(255.0f, button->opacity + kFadeInStep);
 }
 
 std::string SpellPanel::SpellAt(int i) const {

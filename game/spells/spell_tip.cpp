@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/spells/spell_tip.h"
 
-#include "game/gamedata/book.h"
-#include "game/field/board_services.h"
 #include "framework/widgets/button_widget.h"
+#include "game/field/board_services.h"
+#include "game/gamedata/book.h"
 #include "game/spells/bonus_slot.h"
 #include "game/spells/spell_kinds.h"
 #include "game/spells/spell_panel.h"

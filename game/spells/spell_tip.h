@@ -25,14 +25,13 @@ const BookEntry* FindSpellPage(const Book& book, const std::string& spell);
 
 class SpellTip {
 public:
-    static constexpr int kPocketText = 1450;       // what a coin does in a pocket
+    static constexpr int kPocketText = 1450;  // what a coin does in a pocket
     static constexpr int kEmptyPocketTitle = 1451;
     static constexpr int kEmptyPocketText = 1452;
 
     // One update: the spot under (mouseX, mouseY) among the panel's shown
     // buttons and the pockets.
-    void Update(const SpellPanel& panel, const std::vector<std::unique_ptr<BonusSlot>>& slots, int mouseX,
-                int mouseY);
+    void Update(const SpellPanel& panel, const std::vector<std::unique_ptr<BonusSlot>>& slots, int mouseX, int mouseY);
     void Draw(Graphics* g, BoardServices& services) const;
 
     // The spell told of (or fading out from); empty when none, and for an

@@ -31,8 +31,10 @@ bool InstructionEndsAtFirstBracket(std::string_view instruction) {
     char open = 0;
     for (char ch : instruction) {
         if (open != 0) {
-            if (ch == open) open = 0;
-            else if (IsXmlSpace(ch)) return false;
+            if (ch == open)
+                open = 0;
+            else if (IsXmlSpace(ch))
+                return false;
         } else if (IsQuote(ch)) {
             open = ch;
         }

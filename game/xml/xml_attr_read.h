@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/xml/xml_node.h"
 #include "framework/util/number_parse.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 

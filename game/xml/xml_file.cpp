@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/xml/nesting_check.h"
 #include "framework/pak/pak.h"
 #include "framework/util/atomic_file.h"
+#include "game/xml/nesting_check.h"
 
 namespace Qorlu {
 namespace {
@@ -97,8 +97,6 @@ std::string FormatXml(const XmlNode& root) {
     return std::string(printer.CStr(), printer.Size());
 }
 
-bool SaveXmlFile(const std::string& path, const XmlNode& root) {
-    return WriteFileAtomically(path, FormatXml(root));
-}
+bool SaveXmlFile(const std::string& path, const XmlNode& root) { return WriteFileAtomically(path, FormatXml(root)); }
 
 }  // namespace Qorlu

@@ -19,8 +19,7 @@ public:
     static JsonValue Parse(const std::string& text) {
         size_t at = 0;
         JsonValue value;
-        if (!ParseValue(text, at, value))
-            return JsonValue();
+        if (!ParseValue(text, at, value)) return JsonValue();
         return value;
     }
 
@@ -72,29 +71,29 @@ private:
             if (at >= s.size()) return false;
             const char e = s[at++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u': {
-                if (at + 4 > s.size()) return false;
-                const unsigned code = unsigned(std::strtoul(s.substr(at, 4).c_str(), nullptr, 16));
-                at += 4;
-                // Enough for the texts the game writes: UTF-8 of one code unit.
-                if (code < 0x80) {
-                    out += char(code);
-                } else if (code < 0x800) {
-                    out += char(0xC0 | (code >> 6));
-                    out += char(0x80 | (code & 0x3F));
-                } else {
-                    out += char(0xE0 | (code >> 12));
-                    out += char(0x80 | ((code >> 6) & 0x3F));
-                    out += char(0x80 | (code & 0x3F));
+                case 'n': out += '\n'; break;
+                case 't': out += '\t'; break;
+                case 'r': out += '\r'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'u': {
+                    if (at + 4 > s.size()) return false;
+                    const unsigned code = unsigned(std::strtoul(s.substr(at, 4).c_str(), nullptr, 16));
+                    at += 4;
+                    // Enough for the texts the game writes: UTF-8 of one code unit.
+                    if (code < 0x80) {
+                        out += char(code);
+                    } else if (code < 0x800) {
+                        out += char(0xC0 | (code >> 6));
+                        out += char(0x80 | (code & 0x3F));
+                    } else {
+                        out += char(0xE0 | (code >> 12));
+                        out += char(0x80 | ((code >> 6) & 0x3F));
+                        out += char(0x80 | (code & 0x3F));
+                    }
+                    break;
                 }
-                break;
-            }
-            default: out += e; break;
+                default: out += e; break;
             }
         }
         if (at >= s.size()) return false;
@@ -122,7 +121,10 @@ private:
                 if (!ParseValue(s, at, *child)) return false;
                 value.fields[key] = child;
                 SkipSpace(s, at);
-                if (at < s.size() && s[at] == ',') { ++at; continue; }
+                if (at < s.size() && s[at] == ',') {
+                    ++at;
+                    continue;
+                }
                 if (at < s.size() && s[at] == '}') return ++at, true;
                 return false;
             }
@@ -137,7 +139,10 @@ private:
                 if (!ParseValue(s, at, item)) return false;
                 value.items.push_back(std::move(item));
                 SkipSpace(s, at);
-                if (at < s.size() && s[at] == ',') { ++at; continue; }
+                if (at < s.size() && s[at] == ',') {
+                    ++at;
+                    continue;
+                }
                 if (at < s.size() && s[at] == ']') return ++at, true;
                 return false;
             }

@@ -28,10 +28,8 @@ inline std::string ReadTextFile(const fs::path& path) {
 
 // Replaces every "{dir}" with the scratch folder and "{name}" with the run's name.
 inline std::string FillScript(std::string text, const fs::path& dir, const std::string& name) {
-    for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
-        text.replace(at, 5, dir.string());
-    for (size_t at; (at = text.find("{name}")) != std::string::npos;)
-        text.replace(at, 6, name);
+    for (size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir.string());
+    for (size_t at; (at = text.find("{name}")) != std::string::npos;) text.replace(at, 6, name);
     return text;
 }
 
@@ -51,18 +49,15 @@ inline JsonValue LevelOf(JsonValue&& state) { return state["board"]["level"]; }
 class SimSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(QORLU_BUILD_DIR) / "main.pak"))
-            GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
+        if (!fs::exists(fs::path(QORLU_BUILD_DIR) / "main.pak")) GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("qorlu-sim-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-               std::to_string(::getpid()));
+        dir = fs::temp_directory_path() / ("qorlu-sim-" + std::string(test->test_suite_name()) + "-" + test->name() +
+                                           "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override {
-        if (!dir.empty() && !::testing::Test::HasFailure())
-            fs::remove_all(dir);
+        if (!dir.empty() && !::testing::Test::HasFailure()) fs::remove_all(dir);
     }
 
     // Runs the simulator with `script` (placeholders filled) in the home
@@ -73,10 +68,10 @@ protected:
         const fs::path scriptPath = dir / (name + ".txt");
         std::ofstream(scriptPath) << FillScript(script, dir, name);
         const fs::path homePath = dir / ((home.empty() ? name : home) + "-home");
-        const std::string command = std::string(QORLU_SIM_TOOL) + " --seed " + std::to_string(seed) +
-                                    " --data " + QORLU_BUILD_DIR + " --home " + homePath.string() +
-                                    " --script " + scriptPath.string() + " " + extra + " > " +
-                                    (dir / (name + ".out")).string() + " 2>&1";
+        const std::string command = std::string(QORLU_SIM_TOOL) + " --seed " + std::to_string(seed) + " --data " +
+                                    QORLU_BUILD_DIR + " --home " + homePath.string() + " --script " +
+                                    scriptPath.string() + " " + extra + " > " + (dir / (name + ".out")).string() +
+                                    " 2>&1";
         return std::system(command.c_str());
     }
 

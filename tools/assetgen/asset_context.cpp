@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/gamedata/language.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
+#include "game/gamedata/language.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/i18n/catalogues.h"
 #include "tools/assetgen/i18n/language_tables.h"

@@ -37,10 +37,21 @@ bool RunFamilies(const AssetContext& ctx, std::span<const AssetFamily> families)
 
 bool GenerateAll(const AssetContext& ctx) {
     static constexpr AssetFamily families[] = {
-        {"balls", PaintBalls},   {"bricks", PaintBricks}, {"baskets", PaintBaskets}, {"effects", PaintEffects},
-        {"bees", PaintBees},     {"bosses", PaintBosses}, {"hud", PaintHud},         {"field", PaintField},
-        {"menus", PaintMenus},   {"map", PaintMap},       {"story", PaintStory},     {"banners", PaintBanners},
-        {"particles", GenerateParticles}, {"meshes", GenerateMeshes}, {"audio", GenerateAudio},
+        {"balls", PaintBalls},
+        {"bricks", PaintBricks},
+        {"baskets", PaintBaskets},
+        {"effects", PaintEffects},
+        {"bees", PaintBees},
+        {"bosses", PaintBosses},
+        {"hud", PaintHud},
+        {"field", PaintField},
+        {"menus", PaintMenus},
+        {"map", PaintMap},
+        {"story", PaintStory},
+        {"banners", PaintBanners},
+        {"particles", GenerateParticles},
+        {"meshes", GenerateMeshes},
+        {"audio", GenerateAudio},
         {"fonts", GenerateFonts},
     };
     return RunFamilies(ctx, families);
@@ -48,27 +59,56 @@ bool GenerateAll(const AssetContext& ctx) {
 
 bool WriteContactSheet(const std::string& dataDir, const std::string& outPng) {
     const char* samples[] = {
-        "images/balls/ball_red", "images/balls/ball_green", "images/balls/ball_blue", "images/balls/ball_yellow",
-        "images/balls/ball_bonus", "images/balls/ball_key", "images/balls/ball_ice", "images/balls/ball_fog",
-        "images/balls/ball_bomb/ball_bomb_0001", "images/balls/ball_health/ball_health_0001", "images/brick",
-        "images/hud/locks/lock", "images/tube", "images/baskets/basket_red_collect/basket_red_collect_0001",
-        "images/baskets/basket_blue_over", "images/baskets/basket_complete/basket_complete_0010",
-        "images/hud/buttons/slowmo", "images/hud/buttons/collect_all", "images/hud/buttons/freeze",
-        "images/hud/buttons/key", "images/hud/buttons/ice_hammer", "images/hud/buttons/change_basket",
-        "images/hud/awards/award_rich_man_gold", "images/effects/exp_red/exp_red_0005",
-        "images/effects/ball_ice_radial_wave/ball_ice_radial_wave_0010", "images/effects/ball_fog/ball_fog_0010",
+        "images/balls/ball_red",
+        "images/balls/ball_green",
+        "images/balls/ball_blue",
+        "images/balls/ball_yellow",
+        "images/balls/ball_bonus",
+        "images/balls/ball_key",
+        "images/balls/ball_ice",
+        "images/balls/ball_fog",
+        "images/balls/ball_bomb/ball_bomb_0001",
+        "images/balls/ball_health/ball_health_0001",
+        "images/brick",
+        "images/hud/locks/lock",
+        "images/tube",
+        "images/baskets/basket_red_collect/basket_red_collect_0001",
+        "images/baskets/basket_blue_over",
+        "images/baskets/basket_complete/basket_complete_0010",
+        "images/hud/buttons/slowmo",
+        "images/hud/buttons/collect_all",
+        "images/hud/buttons/freeze",
+        "images/hud/buttons/key",
+        "images/hud/buttons/ice_hammer",
+        "images/hud/buttons/change_basket",
+        "images/hud/awards/award_rich_man_gold",
+        "images/effects/exp_red/exp_red_0005",
+        "images/effects/ball_ice_radial_wave/ball_ice_radial_wave_0010",
+        "images/effects/ball_fog/ball_fog_0010",
         "images/effects/flying_bee/fat_bee_eat_right/fat_bee_eat_right_0005",
-        "images/effects/freeze_brick_left/freeze_brick_left_0015", "images/boses/boss_01/hive_stand/hive_stand_0001",
-        "images/boses/boss_01/walk_right/boss_01_walkright_0004", "images/boses/boss_02/walk_right/boss_02_walkright_0004",
-        "images/boses/boss_03/walk_left/boss_03_walkleft_0004", "images/boses/boss_04/spell_right/boss_04_spellright_0090",
-        "images/boses/boss_05/shield_up_right/boss_05_shieldupright_0008", "images/boses/boss_06/walk_left/boss_06_walkleft_0004",
-        "images/boses/boss_07/fly_left/boss_07_flyleft_0008", "images/mainmenu/worldmap_menuparts/gold_star_animation/gold_star_0030",
-        "images/mainmenu/worldmap_menuparts/point_active", "images/mainmenu/arrows/arrow_9/arrow_9_0005",
-        "images/mainmenu/main_menuparts/button_adventure", "images/mainmenu/main_menuparts/button_adventure_over",
-        "images/mainmenu/options_menuparts/button_restart", "images/mainmenu/gui/part_10_menu",
-        "images/banners/start_01", "images/banners/win_01", "images/mainmenu/profile_menuparts/new_player",
-        "images/mainmenu/menuparts/background_01", "images/mainmenu/gui/game_field_big/part_01_big",
-        "images/mainmenu/story_menuparts/enchantress_01", "images/mainmenu/worldmap_menuparts/world_map_top",
+        "images/effects/freeze_brick_left/freeze_brick_left_0015",
+        "images/boses/boss_01/hive_stand/hive_stand_0001",
+        "images/boses/boss_01/walk_right/boss_01_walkright_0004",
+        "images/boses/boss_02/walk_right/boss_02_walkright_0004",
+        "images/boses/boss_03/walk_left/boss_03_walkleft_0004",
+        "images/boses/boss_04/spell_right/boss_04_spellright_0090",
+        "images/boses/boss_05/shield_up_right/boss_05_shieldupright_0008",
+        "images/boses/boss_06/walk_left/boss_06_walkleft_0004",
+        "images/boses/boss_07/fly_left/boss_07_flyleft_0008",
+        "images/mainmenu/worldmap_menuparts/gold_star_animation/gold_star_0030",
+        "images/mainmenu/worldmap_menuparts/point_active",
+        "images/mainmenu/arrows/arrow_9/arrow_9_0005",
+        "images/mainmenu/main_menuparts/button_adventure",
+        "images/mainmenu/main_menuparts/button_adventure_over",
+        "images/mainmenu/options_menuparts/button_restart",
+        "images/mainmenu/gui/part_10_menu",
+        "images/banners/start_01",
+        "images/banners/win_01",
+        "images/mainmenu/profile_menuparts/new_player",
+        "images/mainmenu/menuparts/background_01",
+        "images/mainmenu/gui/game_field_big/part_01_big",
+        "images/mainmenu/story_menuparts/enchantress_01",
+        "images/mainmenu/worldmap_menuparts/world_map_top",
     };
     const int sheetW = 1200, sheetH = 900;
     Canvas sheet(sheetW, sheetH);
@@ -97,7 +137,8 @@ bool WriteContactSheet(const std::string& dataDir, const std::string& outPng) {
     }
     // Every font descriptor the fonts family wrote, as a line of text.
     y += rowH + 16;
-    sheet.Text(L"Qorlu \u2014 glossy balls, wooden buttons, parchment dialogs", 8, y + 20, 16, Hex(0xFFFFFF), true, false);
+    sheet.Text(L"Qorlu \u2014 glossy balls, wooden buttons, parchment dialogs", 8, y + 20, 16, Hex(0xFFFFFF), true,
+               false);
     return WritePng(outPng, sheet.Image());
 }
 

@@ -23,7 +23,10 @@ namespace {
 constexpr uint64_t kSeed = 0x51F0C0DEull;
 
 int Usage() {
-    std::fputs("usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR] | --icons OUT_DIR NAME | --pot OUT.pot\n", stderr);
+    std::fputs(
+        "usage: qorlu-assetgen OUT_DIR | --check DIR | --sheet OUT.png [DATA_DIR] | --icons OUT_DIR NAME | --pot "
+        "OUT.pot\n",
+        stderr);
     return 2;
 }
 

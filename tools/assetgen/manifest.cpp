@@ -109,12 +109,13 @@ void AddHud(ManifestBuilder& m) {
         m.Image(std::string("images/hud/cursors/") + cursor);
     m.Frames("images/hud/cursors/hammer_spell_cursor/hammer_spell_cursor_%.4d", 1, 30);
     m.Frames("images/hud/cursors/hammer_spell_down_cursor/hammer_spell_down_cursor_%.4d", 1, 30);
-    for (const char* frame : {"bonus_frame", "dialog_frame", "dialog_frame_02", "help_frame", "help_frame_small",
-                              "medals_help_frame"})
+    for (const char* frame :
+         {"bonus_frame", "dialog_frame", "dialog_frame_02", "help_frame", "help_frame_small", "medals_help_frame"})
         m.Image(std::string("images/hud/dialogs/") + frame);
     m.Image("images/hud/bottles/hud_bottle_green");
     m.Image("images/hud/bottles/hud_bottle_health");
-    for (const char* award : {"bees_hunter", "ice_lord", "level", "rich_man", "spell_master", "unlocker", "life_keeper"})
+    for (const char* award :
+         {"bees_hunter", "ice_lord", "level", "rich_man", "spell_master", "unlocker", "life_keeper"})
         for (const char* grade : {"gold", "silver", "bronze"})
             m.Image(std::string("images/hud/awards/award_") + award + "_" + grade);
 }
@@ -130,8 +131,10 @@ void AddBosses(ManifestBuilder& m) {
             int frames;
         };
         std::vector<List> lists = {
-            {"walk", "walk", kBossWalkFrames}, {"turn", "turn", kBossTurnFrames},
-            {"hit", "hit", kBossHitFrames},    {"end", "end", kBossEndFrames},
+            {"walk", "walk", kBossWalkFrames},
+            {"turn", "turn", kBossTurnFrames},
+            {"hit", "hit", kBossHitFrames},
+            {"end", "end", kBossEndFrames},
         };
         if (boss == 1 || boss == 3) lists.push_back({"stand", "stand", kBossStandFrames});
         if (boss == 4) lists.push_back({"spell", "spell", kSorcererSpellFrames});
@@ -186,8 +189,8 @@ void AddMenus(ManifestBuilder& m) {
     m.Frames(ls + "loading_bar_button_anim/loading_bar_button_%.4i", 1, 30);
 
     const std::string main = mm + "main_menuparts/";
-    for (const char* button : {"button_adventure", "button_survival", "button_hallfame", "button_options",
-                               "button_credits", "button_quit"})
+    for (const char* button :
+         {"button_adventure", "button_survival", "button_hallfame", "button_options", "button_credits", "button_quit"})
         m.Button(main + button);
     for (int i = 1; i <= 4; ++i) m.Image(FormatFrame((main + "mainmenu_background_layer_%.2i").c_str(), i));
     for (int i = 1; i <= 3; ++i) m.Image(FormatFrame((main + "mainmenu_background_cloud_%.2i").c_str(), i));
@@ -195,9 +198,9 @@ void AddMenus(ManifestBuilder& m) {
         m.Image(main + "animated_elements/" + element);
 
     const std::string profile = mm + "profile_menuparts/";
-    for (const char* button : {"welcome_player_button", "dif_right_button", "dif_left_button", "arrow_up", "arrow_down",
-                               "button_ok", "button_cancel", "button_new_player", "button_delete_player", "button_yes",
-                               "button_no"})
+    for (const char* button :
+         {"welcome_player_button", "dif_right_button", "dif_left_button", "arrow_up", "arrow_down", "button_ok",
+          "button_cancel", "button_new_player", "button_delete_player", "button_yes", "button_no"})
         m.Button(profile + button);
     m.Image(profile + "button_ok_disabled");
     for (const char* image :
@@ -205,7 +208,8 @@ void AddMenus(ManifestBuilder& m) {
         m.Image(profile + image);
 
     const std::string survival = mm + "survival_menuparts/";
-    for (const char* button : {"button_back", "button_start", "button_prev", "button_next"}) m.Button(survival + button);
+    for (const char* button : {"button_back", "button_start", "button_prev", "button_next"})
+        m.Button(survival + button);
     m.Image(survival + "button_start_disabled");
     m.Image(survival + "best_results_menu");
     m.Image(survival + "surv_result_line");
@@ -218,8 +222,8 @@ void AddMenus(ManifestBuilder& m) {
     for (const char* image : {"options_menu", "options_game_menu", "options_map_menu", "checkbox_on", "checkbox_off",
                               "slider", "sound_tick", "music_tick"})
         m.Image(options + image);
-    for (const char* button : {"button_ok", "button_back", "button_inmenu", "button_restart", "button_inmap",
-                               "button_stop"})
+    for (const char* button :
+         {"button_ok", "button_back", "button_inmenu", "button_restart", "button_inmap", "button_stop"})
         m.Button(options + button);
 
     const std::string book = mm + "book_menuparts/";
@@ -270,8 +274,8 @@ void AddMapAndStory(ManifestBuilder& m) {
     for (int picture = 1; picture <= 5; ++picture)
         for (int layer = 1; layer <= 3; ++layer)
             m.Image(story + FormatFrame("stoty_pic_%.2i", picture) + FormatFrame("_layer_%.2i", layer));
-    for (const char* image : {"stoty_pic_03_curtain", "story_dialog", "enchantress_01", "level_defeat_01",
-                              "level_defeat_02"})
+    for (const char* image :
+         {"stoty_pic_03_curtain", "story_dialog", "enchantress_01", "level_defeat_01", "level_defeat_02"})
         m.Image(story + image);
     m.Frames(story + "waterfall/waterfall_%.4i", 0, 20);
     m.Frames(story + "enchantress_eyes/enchantress_eyes_%.2i", 1, 4);
@@ -282,21 +286,42 @@ void AddMapAndStory(ManifestBuilder& m) {
 void AddBanners(ManifestBuilder& m) {
     // The English words: a language's letters are its own extra pictures.
     const AssetContext english("", 0);
-    for (const auto& [strip, text] : {std::pair{"start", GameData::kStartBannerText},
-                                      std::pair{"win", GameData::kWinBannerText}}) {
+    for (const auto& [strip, text] :
+         {std::pair{"start", GameData::kStartBannerText}, std::pair{"win", GameData::kWinBannerText}}) {
         const int letters = BannerLetterCount(english.Text(text));
         m.Frames(std::string("images/banners/") + strip + "_%.2i", 1, letters);
     }
 }
 
 void AddParticles(ManifestBuilder& m) {
-    for (const char* name :
-         {"red_smoke", "fire", "ice_brick_explosion", "brick_switch", "show_panel", "win_images", "fly_bonus_particle",
-          "enable_bonus_slot", "use_bonus", "unlock_lock", "get_special_spell", "get_special_spell_02", "fly_bee",
-          "ice_ball_explosion", "fog_ball_explosion", "fly_fog", "boss_particles/bottle_green",
-          "boss_particles/boss_frozen", "boss_particles/boss_00", "boss_particles/bomb", "blue_ball_explosion",
-          "red_ball_explosion", "green_ball_explosion", "yellow_ball_explosion", "bonus_ball_explosion",
-          "ice_ball_pre_explosion", "color_ball_explosion", "hammer_spell_explosion"})
+    for (const char* name : {"red_smoke",
+                             "fire",
+                             "ice_brick_explosion",
+                             "brick_switch",
+                             "show_panel",
+                             "win_images",
+                             "fly_bonus_particle",
+                             "enable_bonus_slot",
+                             "use_bonus",
+                             "unlock_lock",
+                             "get_special_spell",
+                             "get_special_spell_02",
+                             "fly_bee",
+                             "ice_ball_explosion",
+                             "fog_ball_explosion",
+                             "fly_fog",
+                             "boss_particles/bottle_green",
+                             "boss_particles/boss_frozen",
+                             "boss_particles/boss_00",
+                             "boss_particles/bomb",
+                             "blue_ball_explosion",
+                             "red_ball_explosion",
+                             "green_ball_explosion",
+                             "yellow_ball_explosion",
+                             "bonus_ball_explosion",
+                             "ice_ball_pre_explosion",
+                             "color_ball_explosion",
+                             "hammer_spell_explosion"})
         m.Particle(name);
     for (const char* colour : GameData::kColours) m.Particle(std::string("collect_in_") + colour + "_basket");
     m.Particle("collect_in_wrong_basket");
@@ -304,54 +329,117 @@ void AddParticles(ManifestBuilder& m) {
 }
 
 void AddMeshesFontsData(ManifestBuilder& m) {
-    for (const char* mesh : {"images/mainmenu/loading_screen/game_name.anm",
-                             "images/mainmenu/main_menuparts/animated_elements/liana.anm",
-                             "images/mainmenu/main_menuparts/animated_elements/small_liana.anm",
-                             "images/mainmenu/main_menuparts/animated_elements/grass.anm",
-                             "images/mainmenu/main_menuparts/animated_elements/leaves.anm",
-                             "images/mainmenu/story_menuparts/stoty_pic_03_curtain.anm"})
+    for (const char* mesh :
+         {"images/mainmenu/loading_screen/game_name.anm", "images/mainmenu/main_menuparts/animated_elements/liana.anm",
+          "images/mainmenu/main_menuparts/animated_elements/small_liana.anm",
+          "images/mainmenu/main_menuparts/animated_elements/grass.anm",
+          "images/mainmenu/main_menuparts/animated_elements/leaves.anm",
+          "images/mainmenu/story_menuparts/stoty_pic_03_curtain.anm"})
         m.Add(ResourceKind::Mesh, mesh);
     for (const char* font : {"simplefont", "simpleFont_green", "simplefont_small", "simplefont_big", "simplefont_med",
                              "dialogsFont", "tipsFont", "scoresFont", "snowFont", "fogFont", "headlinefont"})
         m.Add(ResourceKind::Font, std::string("fonts/") + font + ".txt");
-    for (const char* file : {"gameSettings.xml", "book.xml", "start_images.xml", "win_images.xml", "gametexts.txt",
-                             "credits.txt", "mainmenu.xml", "map.xml", "start_story.xml", "end_story.xml",
-                             "loadscreen.xml", "hall_of_fame.xml", "levels/mainmenu.xml", "levels/survival_small.xml",
-                             "levels/survival_medium.xml", "levels/survival_big.xml"})
+    for (const char* file :
+         {"gameSettings.xml", "book.xml", "start_images.xml", "win_images.xml", "gametexts.txt", "credits.txt",
+          "mainmenu.xml", "map.xml", "start_story.xml", "end_story.xml", "loadscreen.xml", "hall_of_fame.xml",
+          "levels/mainmenu.xml", "levels/survival_small.xml", "levels/survival_medium.xml", "levels/survival_big.xml"})
         m.Add(ResourceKind::Data, std::string("data/") + file);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
         for (const char* variant : {".xml", "_easy.xml", "_hard.xml"})
             m.Add(ResourceKind::Data, FormatFrame("data/levels/level_%i", level) + variant);
-    for (const char* dialog : {"dialog_1", "dialog_3", "dialog_4", "dialog_5", "dialog_6", "dialog_7", "dialog_8",
-                               "dialog_9", "dialog_in_hall_of_fame", "dialog_in_level_35", "dialog_in_level_35_end",
-                               "dialog_in_level_6_add_spell"})
+    for (const char* dialog :
+         {"dialog_1", "dialog_3", "dialog_4", "dialog_5", "dialog_6", "dialog_7", "dialog_8", "dialog_9",
+          "dialog_in_hall_of_fame", "dialog_in_level_35", "dialog_in_level_35_end", "dialog_in_level_6_add_spell"})
         m.Add(ResourceKind::Data, std::string("data/dialogs/") + dialog + ".xml");
 }
 
 void AddSounds(ManifestBuilder& m) {
-    for (const char* sound :
-         {"collect_right", "collect_wrong", "switch", "cnock", "defeat", "win", "hit_metal_01", "ball_bang", "bomb",
-          "coin_collect", "spells/basket_up", "spells/basket_down", "spells/basket_change", "boiling_water",
-          "time_reverse", "ice_breaking", "ice", "unlock", "ice_bomb", "ice_damage_00", "ice_damage_01",
-          "ice_damage_02", "fog_bomb", "spells/hammer_spell_down", "spells/slow_motion", "bomb_fish", "bomb_health",
-          "bomb_miss", "healing", "fly_bees/01_fly_bees_looped", "fly_bees/02_fly_bees_click",
-          "fly_bees/03_fly_bees_catch_say", "boss_voices/boss_07_fly"})
+    for (const char* sound : {"collect_right",
+                              "collect_wrong",
+                              "switch",
+                              "cnock",
+                              "defeat",
+                              "win",
+                              "hit_metal_01",
+                              "ball_bang",
+                              "bomb",
+                              "coin_collect",
+                              "spells/basket_up",
+                              "spells/basket_down",
+                              "spells/basket_change",
+                              "boiling_water",
+                              "time_reverse",
+                              "ice_breaking",
+                              "ice",
+                              "unlock",
+                              "ice_bomb",
+                              "ice_damage_00",
+                              "ice_damage_01",
+                              "ice_damage_02",
+                              "fog_bomb",
+                              "spells/hammer_spell_down",
+                              "spells/slow_motion",
+                              "bomb_fish",
+                              "bomb_health",
+                              "bomb_miss",
+                              "healing",
+                              "fly_bees/01_fly_bees_looped",
+                              "fly_bees/02_fly_bees_click",
+                              "fly_bees/03_fly_bees_catch_say",
+                              "boss_voices/boss_07_fly"})
         m.Sound(std::string("sounds/") + sound);
     for (int boss = 0; boss <= GameData::kBossCount; ++boss) {
         m.Sound(FormatFrame("sounds/boss_voices/boss_%.2i_start", boss));
         m.Sound(FormatFrame("sounds/boss_voices/boss_%.2i_death", boss));
     }
-    for (const char* sound :
-         {"004_wood_button_roll_in", "005_wood_button_roll_out", "006_wood_button_over", "007_wood_button_click",
-          "008_paper_button_over", "009_paper_button_click", "010_stone_button_over", "011_stone_button_click",
-          "012_paper_show", "013_game_field_show", "014_game_field_hide", "015_bonus_panel_show",
-          "016_bonus_panel_hide", "017_side_panels_show", "018_side_panels_hide", "019_start_text", "020_win_text",
-          "021_spell_book_show", "022_spell_book_hide", "023_spell_book_list", "024_bookmark_click", "025_scores_inc",
-          "026_salute", "027_medal_show", "028_spell_fly", "029_spell_get", "030_spell_use", "031_spell_show",
-          "033_basket_full", "034_inc_life", "035_dec_life", "036_get_special_spell", "037_ball_death",
-          "038_coin_death", "039_pen", "040_wow_01", "041_wow_02", "042_uhuuu_01", "043_uhuuu_02", "044_ball_vanish",
-          "045_blue_button_click", "046_blue_button_over", "047_map_star", "048_loading_bar_complete",
-          "049_hall_of_fame_score", "050_glass", "defeat_melody.ogg", "win_melody.ogg"})
+    for (const char* sound : {"004_wood_button_roll_in",
+                              "005_wood_button_roll_out",
+                              "006_wood_button_over",
+                              "007_wood_button_click",
+                              "008_paper_button_over",
+                              "009_paper_button_click",
+                              "010_stone_button_over",
+                              "011_stone_button_click",
+                              "012_paper_show",
+                              "013_game_field_show",
+                              "014_game_field_hide",
+                              "015_bonus_panel_show",
+                              "016_bonus_panel_hide",
+                              "017_side_panels_show",
+                              "018_side_panels_hide",
+                              "019_start_text",
+                              "020_win_text",
+                              "021_spell_book_show",
+                              "022_spell_book_hide",
+                              "023_spell_book_list",
+                              "024_bookmark_click",
+                              "025_scores_inc",
+                              "026_salute",
+                              "027_medal_show",
+                              "028_spell_fly",
+                              "029_spell_get",
+                              "030_spell_use",
+                              "031_spell_show",
+                              "033_basket_full",
+                              "034_inc_life",
+                              "035_dec_life",
+                              "036_get_special_spell",
+                              "037_ball_death",
+                              "038_coin_death",
+                              "039_pen",
+                              "040_wow_01",
+                              "041_wow_02",
+                              "042_uhuuu_01",
+                              "043_uhuuu_02",
+                              "044_ball_vanish",
+                              "045_blue_button_click",
+                              "046_blue_button_over",
+                              "047_map_star",
+                              "048_loading_bar_complete",
+                              "049_hall_of_fame_score",
+                              "050_glass",
+                              "defeat_melody.ogg",
+                              "win_melody.ogg"})
         m.Sound(std::string("sounds/interface/") + sound);
     m.Add(ResourceKind::Music, "music/menu_theme.ogg");
 }
@@ -415,10 +503,8 @@ std::vector<std::string> CandidateFiles(const ManifestEntry& entry) {
     switch (entry.kind) {
         case ResourceKind::Image:
             return {entry.path + ".tga", entry.path + ".jpg", entry.path + ".png", entry.path + ".gif"};
-        case ResourceKind::Sound:
-            return {entry.path + ".wav", entry.path + ".ogg", entry.path + ".au"};
-        default:
-            return {entry.path};
+        case ResourceKind::Sound: return {entry.path + ".wav", entry.path + ".ogg", entry.path + ".au"};
+        default: return {entry.path};
     }
 }
 

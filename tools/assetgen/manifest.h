@@ -46,7 +46,7 @@ std::vector<ManifestEntry> MissingEntries(const std::string& dir);
 // Facts of the game's data shared by the manifest and the painters.
 namespace GameData {
 inline constexpr int kLevelCount = 35;
-inline constexpr int kBossCount = 7;  // one per island chapter of five levels
+inline constexpr int kBossCount = 7;      // one per island chapter of five levels
 inline constexpr int kBackdropCount = 8;  // background_00 .. background_07
 inline constexpr const char* kBallKinds[] = {"red", "green", "blue", "yellow", "bonus", "key", "ice", "fog"};
 inline constexpr const char* kColours[] = {"red", "green", "blue", "yellow"};
@@ -56,11 +56,11 @@ inline constexpr int kBossTurnFrames = 8;
 inline constexpr int kBossHitFrames = 10;
 inline constexpr int kBossEndFrames = 16;
 // The bosses' own lists.
-inline constexpr int kBossStandFrames = 16;   // hive keeper and fish, once beaten
-inline constexpr int kBossFlyFrames = 16;     // the flying boss
+inline constexpr int kBossStandFrames = 16;       // hive keeper and fish, once beaten
+inline constexpr int kBossFlyFrames = 16;         // the flying boss
 inline constexpr int kSorcererSpellFrames = 120;  // the key leaves after frame 106
 inline constexpr int kSnowmanSpellFrames = 50;    // the stomp lands after frame 24
-inline constexpr int kShieldMoveFrames = 10;  // the skeleton raising or lowering its shield
+inline constexpr int kShieldMoveFrames = 10;      // the skeleton raising or lowering its shield
 inline constexpr int kHiveStandFrames = 16;
 inline constexpr int kHiveHitFrames = 10;
 inline constexpr int kHiveEndFrames = 25;

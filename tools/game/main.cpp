@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "game/assembly/board_factory.h"
-#include "game/app/game_app.h"
-#include "game/app/game_demo_host.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/command_line.h"
 #include "framework/platform/sdl_backend.h"
+#include "game/app/game_app.h"
+#include "game/app/game_demo_host.h"
+#include "game/assembly/board_factory.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ constexpr const char* kUsage =
 std::string DataPackFolder(const std::vector<std::string>& args) {
     std::string folder = Qorlu::DataFolderBeside(Qorlu::ProgramFolder(), "data", QORLU_INSTALLED_DATA_DIR);
     for (const Qorlu::CommandLineParam& param : Qorlu::ParamsFromArguments(args))
-        if (param.name == "-changedir" && !param.value.empty())
-            folder = param.value;
+        if (param.name == "-changedir" && !param.value.empty()) folder = param.value;
     return folder;
 }
 
@@ -76,13 +75,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Qorlu::StartRequest request = Qorlu::ReadStartRequest(args, {"-lang"});
     switch (request.kind) {
-    case Qorlu::StartRequest::Kind::Help: std::fputs(kUsage, stdout); return 0;
-    case Qorlu::StartRequest::Kind::Version: return PrintVersion(args);
-    case Qorlu::StartRequest::Kind::UnknownOption:
-        std::fprintf(stderr, "qorlu: unknown option '%s'; 'qorlu --help' lists the options\n",
-                     request.option.c_str());
-        return 2;
-    case Qorlu::StartRequest::Kind::Run: break;
+        case Qorlu::StartRequest::Kind::Help: std::fputs(kUsage, stdout); return 0;
+        case Qorlu::StartRequest::Kind::Version: return PrintVersion(args);
+        case Qorlu::StartRequest::Kind::UnknownOption:
+            std::fprintf(stderr, "qorlu: unknown option '%s'; 'qorlu --help' lists the options\n",
+                         request.option.c_str());
+            return 2;
+        case Qorlu::StartRequest::Kind::Run: break;
     }
 
     auto app = std::make_unique<Qorlu::CGameApp>(Qorlu::GameBoardFactory());

@@ -93,8 +93,7 @@ int CreateArchive(const std::string& archivePath, const std::string& sourceDir) 
     std::vector<PakSourceFile> files(sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         files[i].name = sources[i].first;
-        if (!ReadSourceFile(sources[i].second, files[i]))
-            return kExitFailure;
+        if (!ReadSourceFile(sources[i].second, files[i])) return kExitFailure;
     }
 
     std::vector<uint8_t> archive;

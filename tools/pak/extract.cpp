@@ -25,8 +25,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     void Reset(int newFd) {
-        if (fd >= 0)
-            close(fd);
+        if (fd >= 0) close(fd);
         fd = newFd;
     }
     int Get() const { return fd; }
@@ -40,17 +39,14 @@ private:
 // absolute name, a drive or stream colon, "." or "..", an empty component.
 bool SplitSafeName(const std::string& name, std::vector<std::string>& components) {
     components.clear();
-    if (name.find(':') != std::string::npos || name.find('\0') != std::string::npos)
-        return false;
+    if (name.find(':') != std::string::npos || name.find('\0') != std::string::npos) return false;
     size_t start = 0;
     for (;;) {
         const size_t end = name.find_first_of("\\/", start);
         const std::string component = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (component.empty() || component == "." || component == "..")
-            return false;
+        if (component.empty() || component == "." || component == "..") return false;
         components.push_back(component);
-        if (end == std::string::npos)
-            return true;
+        if (end == std::string::npos) return true;
         start = end + 1;
     }
 }
@@ -82,27 +78,21 @@ bool ExtractEntry(int root, const std::vector<std::string>& components, const ui
         return false;
     }
     std::vector<uint8_t> contents(scrambled, scrambled + size);
-    for (uint8_t& byte : contents)
-        byte ^= kPakXorKey;
+    for (uint8_t& byte : contents) byte ^= kPakXorKey;
     size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = write(out.Get(), contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
         written += size_t(n);
     }
     const timespec times[2] = {UnixFromFileTime(fileTime), UnixFromFileTime(fileTime)};
     const bool ok = written == contents.size() && futimens(out.Get(), times) == 0 && fsync(out.Get()) == 0;
-    if (!ok)
-        error = "write failed: " + Errno();
+    if (!ok) error = "write failed: " + Errno();
     out.Reset(-1);
     // renameat replaces a symbolic link in the way instead of following it.
-    if (ok && renameat(folder.Get(), temporary.c_str(), folder.Get(), components.back().c_str()) == 0)
-        return true;
-    if (ok)
-        error = "cannot put the file in place: " + Errno();
+    if (ok && renameat(folder.Get(), temporary.c_str(), folder.Get(), components.back().c_str()) == 0) return true;
+    if (ok) error = "cannot put the file in place: " + Errno();
     unlinkat(folder.Get(), temporary.c_str(), 0);
     return false;
 }
@@ -111,15 +101,15 @@ bool ExtractEntry(int root, const std::vector<std::string>& components, const ui
 
 int ExtractArchive(const std::string& archivePath, const std::string& targetDir) {
     LoadedArchive archive;
-    if (!LoadArchive(archivePath, archive))
-        return kExitFailure;
+    if (!LoadArchive(archivePath, archive)) return kExitFailure;
 
     // Every name is checked before anything is written, so a hostile archive
     // leaves no partial output behind.
     std::vector<std::vector<std::string>> split(archive.entries.size());
     for (size_t i = 0; i < archive.entries.size(); ++i) {
         if (!SplitSafeName(archive.entries[i].name, split[i])) {
-            ReportError(archivePath, "entry \"" + archive.entries[i].name + "\" would be written outside the target folder");
+            ReportError(archivePath,
+                        "entry \"" + archive.entries[i].name + "\" would be written outside the target folder");
             return kExitFailure;
         }
     }
@@ -137,10 +127,10 @@ int ExtractArchive(const std::string& archivePath, const std::string& targetDir)
     std::set<std::string> extracted;
     for (size_t i = 0; i < archive.entries.size(); ++i) {
         const PakDirectoryEntry& entry = archive.entries[i];
-        if (!extracted.insert(NormalisePakName(entry.name, {})).second)
-            continue;
+        if (!extracted.insert(NormalisePakName(entry.name, {})).second) continue;
         std::string message;
-        if (!ExtractEntry(root.Get(), split[i], archive.bytes.data() + entry.offset, entry.size, entry.fileTime, message)) {
+        if (!ExtractEntry(root.Get(), split[i], archive.bytes.data() + entry.offset, entry.size, entry.fileTime,
+                          message)) {
             ReportError(archivePath, "entry \"" + entry.name + "\": " + message);
             return kExitFailure;
         }

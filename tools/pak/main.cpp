@@ -16,14 +16,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return Usage();
+    if (argc < 2) return Usage();
     const std::string command = argv[1];
-    if (command == "create" && argc == 4)
-        return Qorlu::CreateArchive(argv[2], argv[3]);
-    if (command == "list" && argc == 3)
-        return Qorlu::ListArchive(argv[2]);
-    if (command == "extract" && argc == 4)
-        return Qorlu::ExtractArchive(argv[2], argv[3]);
+    if (command == "create" && argc == 4) return Qorlu::CreateArchive(argv[2], argv[3]);
+    if (command == "list" && argc == 3) return Qorlu::ListArchive(argv[2]);
+    if (command == "extract" && argc == 4) return Qorlu::ExtractArchive(argv[2], argv[3]);
     return Usage();
 }

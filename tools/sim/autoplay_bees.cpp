@@ -18,19 +18,15 @@ constexpr float kGrabThreat = 70.0f;
 constexpr float kFieldLeft = 0.0f, kFieldRight = 800.0f;
 
 bool Wanted(const BallSeen& ball, bool bossLevel) {
-    if (ball.steered)
-        return false;
-    if (bossLevel)
-        return ball.kind == "bomb";
+    if (ball.steered) return false;
+    if (bossLevel) return ball.kind == "bomb";
     return ball.kind == "red" || ball.kind == "green" || ball.kind == "blue" || ball.kind == "yellow";
 }
 
 bool Threatens(const BeeSeen& bee, const FieldView& view) {
-    if (bee.carrying)
-        return true;
+    if (bee.carrying) return true;
     for (const BallSeen& ball : view.balls)
-        if (Wanted(ball, view.bossLevel) && std::hypot(ball.x - bee.x, ball.y - bee.y) < kGrabThreat)
-            return true;
+        if (Wanted(ball, view.bossLevel) && std::hypot(ball.x - bee.x, ball.y - bee.y) < kGrabThreat) return true;
     return false;
 }
 
@@ -38,8 +34,7 @@ bool Threatens(const BeeSeen& bee, const FieldView& view) {
 
 std::optional<AutoplayClick> Autoplayer::SwatBee(const FieldView& view) {
     for (const BeeSeen& bee : view.bees) {
-        if (bee.x <= kFieldLeft || bee.x >= kFieldRight || !Threatens(bee, view))
-            continue;
+        if (bee.x <= kFieldLeft || bee.x >= kFieldRight || !Threatens(bee, view)) continue;
         return AutoplayClick{int(std::lround(bee.x)), int(std::lround(bee.y))};
     }
     return std::nullopt;

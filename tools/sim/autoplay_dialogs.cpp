@@ -16,10 +16,8 @@ constexpr AutoplayClick kAnywhere{400, 300};
 }  // namespace
 
 std::optional<AutoplayClick> AnswerDialog(const DialogSeen& dialog) {
-    if (dialog.closing || !dialog.ready)
-        return std::nullopt;
-    if (dialog.tip && dialog.textId == kBrickTip)
-        return kTipBrick;
+    if (dialog.closing || !dialog.ready) return std::nullopt;
+    if (dialog.tip && dialog.textId == kBrickTip) return kTipBrick;
     return kAnywhere;
 }
 

@@ -36,15 +36,14 @@ bool IsColour(const std::string& kind) {
 
 // Balls that the bricks can guide somewhere useful.
 bool IsGuided(const BallSeen& ball) {
-    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key" ||
-                             ball.kind == "bomb" || ball.kind == "health");
+    return !ball.steered && (IsColour(ball.kind) || ball.kind == "bonus" || ball.kind == "key" || ball.kind == "bomb" ||
+                             ball.kind == "health");
 }
 
 // The colour of the basket whose inside holds x; empty beside the row.
 std::string BasketAt(const FieldView& view, float x) {
     for (size_t i = 0; i < view.basketOrder.size() && i < view.basketLeft.size(); ++i)
-        if (x > view.basketLeft[i] && x < view.basketLeft[i] + view.basketWidth)
-            return view.basketOrder[i];
+        if (x > view.basketLeft[i] && x < view.basketLeft[i] + view.basketWidth) return view.basketOrder[i];
     return {};
 }
 
@@ -53,8 +52,7 @@ PathGoal GoalFor(const FieldView& view, const std::string& kind) {
         const bool intoRow = path.end == BallPath::End::Row;
         const std::string basket = intoRow ? BasketAt(view, path.endX) : std::string();
         if (kind == "bonus") {
-            if (LessonWantsCoinsInPockets(view))
-                return path.end == BallPath::End::Wall ? kWelcome : kRefused;
+            if (LessonWantsCoinsInPockets(view)) return path.end == BallPath::End::Wall ? kWelcome : kRefused;
             if (!basket.empty()) return kWelcome;
             return path.end == BallPath::End::Lock ? kRefused : kCoinBesideRow;
         }
@@ -82,28 +80,21 @@ std::optional<AutoplayClick> Autoplayer::Decide(const FieldView& view) {
     WatchBoss(view);
     if (view.dialog) {
         const auto answer = view.timeMs - lastClickMs < skill.clickGapMs ? std::nullopt : AnswerDialog(*view.dialog);
-        if (answer)
-            lastClickMs = view.timeMs;
+        if (answer) lastClickMs = view.timeMs;
         return answer;
     }
-    if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < skill.clickGapMs)
-        return std::nullopt;
+    if (view.mode == FieldView::Mode::Waiting || view.timeMs - lastClickMs < skill.clickGapMs) return std::nullopt;
 
     std::optional<AutoplayClick> click = AimSpell(view);
-    if (!click && view.mode == FieldView::Mode::Play)
-        click = SwatBee(view);
-    if (!click && view.mode == FieldView::Mode::Play && skill.freesWedged)
-        click = FreeStuckBall(view);
+    if (!click && view.mode == FieldView::Mode::Play) click = SwatBee(view);
+    if (!click && view.mode == FieldView::Mode::Play && skill.freesWedged) click = FreeStuckBall(view);
     if (!click && view.mode == FieldView::Mode::Play && skill.aims) {
         const Plan plan = PlanBalls(view);
         const bool mayCast = !skill.followsLessons || LessonIsOver(view) || LessonAsksForSpell(view);
-        if (mayCast)
-            click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
-        if (!click && (!skill.followsLessons || LessonAsksForBricks(view)))
-            click = TurnBrick(view, plan);
+        if (mayCast) click = view.boss ? CastBossSpell(view, plan) : CastSpell(view, plan);
+        if (!click && (!skill.followsLessons || LessonAsksForBricks(view))) click = TurnBrick(view, plan);
     }
-    if (click)
-        lastClickMs = view.timeMs;
+    if (click) lastClickMs = view.timeMs;
     return click;
 }
 
@@ -145,20 +136,16 @@ bool Autoplayer::IsWedged(size_t ball, long nowMs) const {
 
 std::optional<AutoplayClick> Autoplayer::FreeStuckBall(const FieldView& view) {
     for (Watched& w : watched) {
-        if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs)
-            continue;
+        if (w.ball.steered || view.timeMs - w.stillSinceMs < kStuckMs) continue;
         // The bricks near the ball that a click can turn or crack, nearest
         // first; each try takes the next.
         std::vector<std::pair<float, const BrickSeen*>> near;
         for (const BrickSeen& b : view.bricks) {
             const float d = std::hypot(b.x - w.ball.x, b.y - w.ball.y);
-            if (!b.locked && !b.turning && d < kStuckBrickReach)
-                near.emplace_back(d, &b);
+            if (!b.locked && !b.turning && d < kStuckBrickReach) near.emplace_back(d, &b);
         }
-        if (near.empty())
-            continue;
-        std::sort(near.begin(), near.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (near.empty()) continue;
+        std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const BrickSeen* nearest = near[size_t(w.tries++) % near.size()].second;
         // Ice takes a click after each; a turn must be given time to
         // tip the ball out before it is undone.
@@ -179,17 +166,14 @@ Autoplayer::Plan Autoplayer::PlanBalls(const FieldView& view) const {
     // and every later ball plans around it.
     std::vector<size_t> order(view.balls.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return view.balls[a].y > view.balls[b].y; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return view.balls[a].y > view.balls[b].y; });
 
     int watching = 0;
     for (size_t i : order) {
         const BallSeen& ball = view.balls[i];
-        if (ball.steered)
-            continue;
+        if (ball.steered) continue;
         // A player who does not know what frees a wedged ball gives up on it.
-        if (!skill.freesWedged && IsWedged(i, view.timeMs))
-            continue;
+        if (!skill.freesWedged && IsWedged(i, view.timeMs)) continue;
         if (!IsGuided(ball) || watching++ >= skill.ballsWatched) {
             Claim(plan.rules, NaturalPath(lattice, view.bricks, ball, plan.rules.rowSeconds));
             continue;
@@ -214,16 +198,14 @@ std::optional<AutoplayClick> Autoplayer::CastSpell(const FieldView& view, const 
     std::vector<std::string> lost;
     for (size_t i = 0; i < view.balls.size(); ++i) {
         const BallSeen& ball = view.balls[i];
-        if (ball.steered || !IsColour(ball.kind))
-            continue;
+        if (ball.steered || !IsColour(ball.kind)) continue;
         ++freeColour;
-        if (!plan.paths[i])
-            lost.push_back(ball.kind);
+        if (!plan.paths[i]) lost.push_back(ball.kind);
     }
     const bool anyLocked =
         std::any_of(view.bricks.begin(), view.bricks.end(), [](const BrickSeen& b) { return b.locked; });
-    const bool anyIced = std::any_of(view.bricks.begin(), view.bricks.end(),
-                                     [](const BrickSeen& b) { return b.iced && !b.locked; });
+    const bool anyIced =
+        std::any_of(view.bricks.begin(), view.bricks.end(), [](const BrickSeen& b) { return b.iced && !b.locked; });
 
     for (const PanelSpellSeen& spell : view.panel) {
         bool worth = false;
@@ -240,8 +222,7 @@ std::optional<AutoplayClick> Autoplayer::CastSpell(const FieldView& view, const 
         } else if (spell.name == "hammer") {
             worth = anyIced;
         }
-        if (worth || LessonAsksForSpell(view))
-            return AutoplayClick{int(spell.x), int(spell.y)};
+        if (worth || LessonAsksForSpell(view)) return AutoplayClick{int(spell.x), int(spell.y)};
     }
     return std::nullopt;
 }
@@ -251,12 +232,10 @@ std::optional<AutoplayClick> Autoplayer::CastSpell(const FieldView& view, const 
 std::optional<AutoplayClick> Autoplayer::AimSpell(const FieldView& view) const {
     if (view.mode == FieldView::Mode::KeyAim) {
         for (const BrickSeen& b : view.bricks)
-            if (b.locked)
-                return AutoplayClick{int(b.x), int(b.y)};
+            if (b.locked) return AutoplayClick{int(b.x), int(b.y)};
         return std::nullopt;
     }
-    if (view.mode != FieldView::Mode::HammerAim)
-        return std::nullopt;
+    if (view.mode != FieldView::Mode::HammerAim) return std::nullopt;
     float x = 0, y = 0;
     int count = 0;
     for (const BrickSeen& b : view.bricks) {
@@ -266,8 +245,7 @@ std::optional<AutoplayClick> Autoplayer::AimSpell(const FieldView& view) const {
             ++count;
         }
     }
-    if (count == 0)
-        return AutoplayClick{400, 250};  // the hammer waits for a click somewhere
+    if (count == 0) return AutoplayClick{400, 250};  // the hammer waits for a click somewhere
     return AutoplayClick{int(x / float(count)), int(y / float(count))};
 }
 
@@ -278,21 +256,17 @@ std::optional<AutoplayClick> Autoplayer::TurnBrick(const FieldView& view, const 
     float soonest = 0;
     for (size_t b = 0; b < view.bricks.size(); ++b) {
         const auto& uses = plan.rules.uses[b];
-        if (uses.empty())
-            continue;
-        const BrickUse& first = *std::min_element(uses.begin(), uses.end(), [](const BrickUse& a, const BrickUse& c) {
-            return a.arrival < c.arrival;
-        });
+        if (uses.empty()) continue;
+        const BrickUse& first = *std::min_element(
+            uses.begin(), uses.end(), [](const BrickUse& a, const BrickUse& c) { return a.arrival < c.arrival; });
         const BrickSeen& brick = view.bricks[b];
-        if (first.side == brick.slope || brick.iced || brick.locked)
-            continue;
+        if (first.side == brick.slope || brick.iced || brick.locked) continue;
         if (urgent < 0 || first.arrival < soonest) {
             urgent = int(b);
             soonest = first.arrival;
         }
     }
-    if (urgent < 0)
-        return std::nullopt;
+    if (urgent < 0) return std::nullopt;
     const BrickSeen& brick = view.bricks[size_t(urgent)];
     return AutoplayClick{int(std::lround(brick.x)), int(std::lround(brick.y))};
 }

@@ -46,14 +46,11 @@ struct Search {
     // other balls: never on a brick together, and time to turn it between
     // two balls that leave it by different sides.
     bool Clear(int brick, int side, float arrival) const {
-        if (size_t(brick) >= rules.uses.size())
-            return true;
+        if (size_t(brick) >= rules.uses.size()) return true;
         for (const BrickUse& use : rules.uses[size_t(brick)]) {
             const float gap = std::fabs(use.arrival - arrival);
-            if (gap < rules.meetGap)
-                return false;
-            if (use.side != side && gap < rules.rowSeconds + rules.turnLead)
-                return false;
+            if (gap < rules.meetGap) return false;
+            if (use.side != side && gap < rules.rowSeconds + rules.turnLead) return false;
         }
         return true;
     }
@@ -62,14 +59,11 @@ struct Search {
     // ball arrives; a turn for that ball needs the lead.
     bool TurnInTime(int brick, int side, float arrival) const {
         const BrickSeen& b = bricks[size_t(brick)];
-        if (side == b.slope)
-            return true;
-        if (b.iced)
-            return false;
+        if (side == b.slope) return true;
+        if (b.iced) return false;
         if (size_t(brick) < rules.uses.size())
             for (const BrickUse& use : rules.uses[size_t(brick)])
-                if (use.arrival < arrival)
-                    return true;  // turned after that ball has gone by
+                if (use.arrival < arrival) return true;  // turned after that ball has gone by
         return arrival >= rules.turnLead;
     }
 
@@ -78,8 +72,7 @@ struct Search {
         current.endX = endX;
         current.lockBrick = lockBrick;
         const int worth = goal(current);
-        if (worth < 0)
-            return;
+        if (worth < 0) return;
         const int cost = current.turns * kTurnCost + worth;
         if (!best || cost < bestCost) {
             best = current;
@@ -94,13 +87,10 @@ struct Search {
             return;
         }
         for (int side : {b.slope, -b.slope}) {
-            if (sideFixed && side != b.slope)
-                continue;
-            if (!Clear(brick, side, arrival) || !TurnInTime(brick, side, arrival))
-                continue;
+            if (sideFixed && side != b.slope) continue;
+            if (!Clear(brick, side, arrival) || !TurnInTime(brick, side, arrival)) continue;
             const int turn = side != b.slope ? 1 : 0;
-            if (best && (current.turns + turn) * kTurnCost > bestCost)
-                continue;  // cannot beat what is found
+            if (best && (current.turns + turn) * kTurnCost > bestCost) continue;  // cannot beat what is found
             current.steps.push_back({brick, side, arrival});
             current.turns += turn;
             const int next = lattice.Next(brick, side);
@@ -126,9 +116,7 @@ BrickLattice::BrickLattice(const std::vector<BrickSeen>& bricks) : bricks(bricks
     }
 }
 
-std::pair<long, long> BrickLattice::Key(float x, float y) {
-    return {std::lround(x / 2), std::lround(y / 2)};
-}
+std::pair<long, long> BrickLattice::Key(float x, float y) { return {std::lround(x / 2), std::lround(y / 2)}; }
 
 int BrickLattice::At(float x, float y) const {
     const auto found = byPoint.find(Key(x, y));
@@ -139,10 +127,8 @@ int BrickLattice::Ahead(float x, float y) const {
     int ahead = -1;
     for (size_t i = 0; i < bricks.size(); ++i) {
         const BrickSeen& b = bricks[i];
-        if (std::fabs(b.x - x) > kLaneReach || b.y + kBelowCentre < y)
-            continue;
-        if (ahead < 0 || b.y < bricks[size_t(ahead)].y)
-            ahead = int(i);
+        if (std::fabs(b.x - x) > kLaneReach || b.y + kBelowCentre < y) continue;
+        if (ahead < 0 || b.y < bricks[size_t(ahead)].y) ahead = int(i);
     }
     return ahead;
 }
@@ -152,9 +138,7 @@ int BrickLattice::Next(int brick, int side) const {
     return At(b.x + float(side) * kLatticeStep, b.y + kLatticeStep);
 }
 
-bool BrickLattice::InLastRow(int brick) const {
-    return bricks[size_t(brick)].y >= lowestRow - 1.0f;
-}
+bool BrickLattice::InLastRow(int brick) const { return bricks[size_t(brick)].y >= lowestRow - 1.0f; }
 
 std::optional<BallPath> BestPath(const BrickLattice& lattice, const std::vector<BrickSeen>& bricks,
                                  const BallSeen& ball, const PathRules& rules, const PathGoal& goal) {

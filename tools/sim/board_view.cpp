@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
-#include "game/board/game_board.h"
 #include "framework/widgets/button_widget.h"
+#include "game/board/game_board.h"
 #include "game/dialogs/dialog.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/dialogs/small_dialog.h"
@@ -12,8 +12,7 @@ namespace Qorlu {
 namespace {
 
 FieldView::Mode ModeOf(const CGameBoard& board) {
-    if (board.IsPaused() || board.IsLeaving())
-        return FieldView::Mode::Waiting;
+    if (board.IsPaused() || board.IsLeaving()) return FieldView::Mode::Waiting;
     switch (board.State()) {
         case kStatePlay: return FieldView::Mode::Play;
         case kStateKeyAim: return FieldView::Mode::KeyAim;
@@ -35,8 +34,7 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
     for (size_t i = 0; i < row.order.size(); ++i) view.basketLeft.push_back(row.PlaceX(int(i)));
 
     for (const auto& ball : board.Balls()) {
-        if (ball->killed || ball->vanishing)
-            continue;
+        if (ball->killed || ball->vanishing) continue;
         view.balls.push_back({ball->kind, ball->x, ball->y, ball->HasCollectTarget() || ball->bodyRemoved});
     }
 
@@ -72,11 +70,10 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
 
     SpellPanel& panel = board.Panel();
     for (int i = 0; i < panel.Count(); ++i) {
-        if (!panel.IsReady(i))
-            continue;
+        if (!panel.IsReady(i)) continue;
         const Rect bounds = panel.Button(i).GetBounds();
-        view.panel.push_back({panel.SpellAt(i), float(bounds.x + bounds.width / 2),
-                              float(bounds.y + bounds.height / 2)});
+        view.panel.push_back(
+            {panel.SpellAt(i), float(bounds.x + bounds.width / 2), float(bounds.y + bounds.height / 2)});
     }
 
     if (const CBaseDialog* open = board.Dialogs().OpenDialog()) {
@@ -91,8 +88,7 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         }
         view.dialog = seen;
     }
-    if (board.IsTutorialLevel())
-        view.lesson = board.TutorialState();
+    if (board.IsTutorialLevel()) view.lesson = board.TutorialState();
     return view;
 }
 

@@ -3,20 +3,20 @@
 // clock, as fast as the machine allows, feeding it a script of timed input.
 // The same seed and script give the same screens and the same state.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "game/gamedata/language.h"
-#include "game/app/base_board.h"
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/util/random.h"
+#include "game/app/base_board.h"
+#include "game/gamedata/language.h"
 #include "sim_app.h"
 
 namespace {
@@ -111,10 +111,8 @@ void PrintOutcome(const Qorlu::SimApp& app, const std::string& level, int diffic
 // back the same.
 std::string DemoOptionProblem(const Qorlu::SimOptions& options, const std::vector<Qorlu::SimAction>& actions,
                               const std::string& recordPath, const std::string& playPath) {
-    if (!recordPath.empty() && !playPath.empty())
-        return "--record and --play exclude each other";
-    if (recordPath.empty() && playPath.empty())
-        return {};
+    if (!recordPath.empty() && !playPath.empty()) return "--record and --play exclude each other";
+    if (recordPath.empty() && playPath.empty()) return {};
     if (!options.levelPath.empty() || options.campaign)
         return "--level and --campaign do not go with --record or --play: a demo starts on the load screen";
     for (const Qorlu::SimAction& action : actions)
@@ -144,21 +142,36 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--seed") options.seed = unsigned(std::strtoul(value(), nullptr, 10));
-        else if (arg == "--data") dataDir = Absolute(value());
-        else if (arg == "--home") home = Absolute(value());
-        else if (arg == "--script") scriptPath = value();
-        else if (arg == "--frames") options.limitUpdates = std::strtol(value(), nullptr, 10);
-        else if (arg == "--seconds") options.limitUpdates = long(std::strtod(value(), nullptr) * 100.0);
-        else if (arg == "--screenshot") screenshotPath = Absolute(value());
-        else if (arg == "--state") statePath = Absolute(value());
-        else if (arg == "--missing") listMissing = true;
-        else if (arg == "--record") recordPath = Absolute(value());
-        else if (arg == "--play") playPath = Absolute(value());
-        else if (arg == "--autoplay") options.autoplay = true;
-        else if (arg == "--language") language = value();
-        else if (arg == "--startup-report") options.startupReport = true;
-        else if (arg == "--campaign") options.campaign = options.autoplay = true;
+        if (arg == "--seed")
+            options.seed = unsigned(std::strtoul(value(), nullptr, 10));
+        else if (arg == "--data")
+            dataDir = Absolute(value());
+        else if (arg == "--home")
+            home = Absolute(value());
+        else if (arg == "--script")
+            scriptPath = value();
+        else if (arg == "--frames")
+            options.limitUpdates = std::strtol(value(), nullptr, 10);
+        else if (arg == "--seconds")
+            options.limitUpdates = long(std::strtod(value(), nullptr) * 100.0);
+        else if (arg == "--screenshot")
+            screenshotPath = Absolute(value());
+        else if (arg == "--state")
+            statePath = Absolute(value());
+        else if (arg == "--missing")
+            listMissing = true;
+        else if (arg == "--record")
+            recordPath = Absolute(value());
+        else if (arg == "--play")
+            playPath = Absolute(value());
+        else if (arg == "--autoplay")
+            options.autoplay = true;
+        else if (arg == "--language")
+            language = value();
+        else if (arg == "--startup-report")
+            options.startupReport = true;
+        else if (arg == "--campaign")
+            options.campaign = options.autoplay = true;
         else if (arg == "--skill") {
             const std::string skill = value();
             if (skill == "expert")
@@ -175,8 +188,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "qorlu-sim: --skill is expert, casual, novice, newcomer or idle\n");
                 return 2;
             }
-        }
-        else if (arg == "--level") options.levelPath = value();
+        } else if (arg == "--level")
+            options.levelPath = value();
         else if (arg == "--difficulty") {
             options.difficulty = int(ParseCount(value(), arg));
             if (options.difficulty > 2) {
@@ -206,19 +219,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (Qorlu::SimAction& action : actions)
-            if (action.verb == "screenshot" || action.verb == "state")
-                action.text = Absolute(action.text);
+            if (action.verb == "screenshot" || action.verb == "state") action.text = Absolute(action.text);
     }
     if (const std::string problem = DemoOptionProblem(options, actions, recordPath, playPath); !problem.empty()) {
         std::fprintf(stderr, "qorlu-sim: %s\n", problem.c_str());
         return 2;
     }
     // A campaign ends on the hall of fame; the limit only stops a stuck one.
-    if (options.campaign && options.limitUpdates <= 0)
-        options.limitUpdates = kCampaignLimitUpdates;
+    if (options.campaign && options.limitUpdates <= 0) options.limitUpdates = kCampaignLimitUpdates;
     // The start-up ends on the button; a minute stops one that never gets there.
-    if (options.startupReport && options.limitUpdates <= 0)
-        options.limitUpdates = 60 * 100;
+    if (options.startupReport && options.limitUpdates <= 0) options.limitUpdates = 60 * 100;
     if (options.limitUpdates <= 0 && actions.empty() && playPath.empty()) {
         std::fprintf(stderr, "qorlu-sim: give --frames, --seconds or a script that quits\n");
         return 2;
@@ -243,8 +253,7 @@ int main(int argc, char** argv) {
 
     // The start-up report runs on real time, as the game does.
     std::unique_ptr<Qorlu::Clock> clock;
-    if (!options.startupReport)
-        clock = std::make_unique<Qorlu::FakeClock>();
+    if (!options.startupReport) clock = std::make_unique<Qorlu::FakeClock>();
     auto backendOwner = std::make_unique<Qorlu::HeadlessBackend>(std::move(clock));
     Qorlu::HeadlessBackend* backend = backendOwner.get();
     const unsigned seed = options.seed;
@@ -265,32 +274,24 @@ int main(int argc, char** argv) {
     app->demoRecord = !recordPath.empty();
     app->demoPlay = !playPath.empty();
     app->demoFile = app->demoPlay ? playPath : recordPath;
-    if (!startupReport)
-        app->SetLoadingLockstep(kImagesPerUpdate);
+    if (!startupReport) app->SetLoadingLockstep(kImagesPerUpdate);
     app->Init();
-    if (!app->LevelUsable())
-        return 2;
+    if (!app->LevelUsable()) return 2;
     Qorlu::SeedRand(app->IsPlayingDemo() ? app->DemoSeed() : seed);
     app->Start();
 
     int status = app->HadError() ? 1 : 0;
-    if (!playPath.empty() && app->PlaybackStopReason().find("stopped") != std::string::npos)
-        status = 1;
-    if (!screenshotPath.empty() && !app->WriteScreenshot(screenshotPath))
-        status = 1;
-    if (!statePath.empty() && !app->WriteStateFile(statePath))
-        status = 1;
-    if (autoplay)
-        PrintOutcome(*app, levelPath, difficulty);
+    if (!playPath.empty() && app->PlaybackStopReason().find("stopped") != std::string::npos) status = 1;
+    if (!screenshotPath.empty() && !app->WriteScreenshot(screenshotPath)) status = 1;
+    if (!statePath.empty() && !app->WriteStateFile(statePath)) status = 1;
+    if (autoplay) PrintOutcome(*app, levelPath, difficulty);
     if (startupReport) {
         const std::string report = app->StartupReport();
         std::printf("%s\n", report.empty() ? "start-up: the button was never offered" : report.c_str());
-        if (report.empty())
-            status = 1;
+        if (report.empty()) status = 1;
     }
     if (listMissing)
-        for (const std::string& name : app->MissingResources())
-            std::printf("missing %s\n", name.c_str());
+        for (const std::string& name : app->MissingResources()) std::printf("missing %s\n", name.c_str());
     app.reset();
     return status;
 }

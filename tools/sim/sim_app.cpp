@@ -3,10 +3,6 @@
 
 #include <cstdio>
 
-#include "game/assembly/board_factory.h"
-#include "game/app/board_kind.h"
-#include "game/app/json_writer.h"
-#include "game/board/game_board.h"
 #include "board_view.h"
 #include "framework/app/app_message.h"
 #include "framework/graphics/memory_image.h"
@@ -16,6 +12,10 @@
 #include "framework/util/atomic_file.h"
 #include "framework/util/codepage.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/board_kind.h"
+#include "game/app/json_writer.h"
+#include "game/assembly/board_factory.h"
+#include "game/board/game_board.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/load_screen_board.h"
 
@@ -31,8 +31,7 @@ constexpr long kAfterResultMs = 3000;
 }  // namespace
 
 SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options)
-    : CGameApp(GameBoardFactory()),
-      backend(backend), actions(std::move(actions)), options(std::move(options)) {
+    : CGameApp(GameBoardFactory()), backend(backend), actions(std::move(actions)), options(std::move(options)) {
     scriptRunning = this->options.levelPath.empty();
 }
 
@@ -42,8 +41,7 @@ void SimApp::OnLoadingDone() {
     if (options.campaign) {
         // A new player on the world map, as after the start story.
         UsePlayer();
-        if (options.difficulty >= 0)
-            SetDifficulty(options.difficulty);
+        if (options.difficulty >= 0) SetDifficulty(options.difficulty);
         LoadBoard(kMapPath, false);
         scriptStartUpdate = updateCount;
         scriptRunning = true;
@@ -63,26 +61,20 @@ void SimApp::OnLoadingDone() {
 }
 
 bool SimApp::IsLevelFile(const std::string& path) {
-    if (BoardKindOf(path) == BoardKind::Level && FileExists(path))
-        return true;
+    if (BoardKindOf(path) == BoardKind::Level && FileExists(path)) return true;
     std::fprintf(stderr, "qorlu-sim: %s is not a level file\n", path.c_str());
     return false;
 }
 
-bool SimApp::LevelUsable() const {
-    return options.levelPath.empty() || IsLevelFile(options.levelPath);
-}
+bool SimApp::LevelUsable() const { return options.levelPath.empty() || IsLevelFile(options.levelPath); }
 
 bool SimApp::StartLevel(const std::string& path) {
-    if (!IsLevelFile(path))
-        return false;
+    if (!IsLevelFile(path)) return false;
     // Result and option dialogs answer to the board they came from, which
     // is about to go.
-    while (!dialogMap.empty())
-        CloseDialog(dialogMap.begin()->first, true, true);
+    while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
     UsePlayer();
-    if (options.difficulty >= 0)
-        SetDifficulty(options.difficulty);
+    if (options.difficulty >= 0) SetDifficulty(options.difficulty);
     LoadBoard(path, false);
     return true;
 }
@@ -91,8 +83,7 @@ void SimApp::UsePlayer() {
     ProfileManager& profiles = Profiles();
     std::wstring name = options.playerName;
     if (name.empty()) {
-        if (profiles.ActiveProfile())
-            return;
+        if (profiles.ActiveProfile()) return;
         name = kDefaultPlayer;
     }
     if (profiles.NameExists(name))
@@ -104,30 +95,27 @@ void SimApp::UsePlayer() {
 void SimApp::SetDifficulty(int difficulty) {
     ProfileManager& profiles = Profiles();
     // The profile offers only a ring of three steps.
-    for (int step = 0; step < 3 && profiles.ActiveProfile() && profiles.ActiveProfile()->difficulty != difficulty; ++step)
+    for (int step = 0; step < 3 && profiles.ActiveProfile() && profiles.ActiveProfile()->difficulty != difficulty;
+         ++step)
         profiles.NextDifficulty();
 }
 
 void SimApp::UpdateFrame() {
     CGameApp::UpdateFrame();
-    if (options.startupReport)
-        WatchStartup();
-    while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs())
-        Perform(actions[next++]);
+    if (options.startupReport) WatchStartup();
+    while (scriptRunning && next < actions.size() && actions[next].timeMs <= GameTimeMs()) Perform(actions[next++]);
     if (options.campaign && scriptRunning)
         Campaign();
     else if (options.autoplay && scriptRunning)
         Autoplay();
-    if (options.limitUpdates > 0 && updateCount >= options.limitUpdates)
-        Shutdown();
+    if (options.limitUpdates > 0 && updateCount >= options.limitUpdates) Shutdown();
 }
 
 bool SimApp::DrawFrame() {
     const int every = options.drawEvery;
     if (every == 1 || (every > 1 && updateCount % every == 0)) {
         const bool presented = CGameApp::DrawFrame();
-        if (presented && options.startupReport && !firstPicture)
-            firstPicture = StartupNow();
+        if (presented && options.startupReport && !firstPicture) firstPicture = StartupNow();
         return presented;
     }
     // The skipped frame's widgets stay marked dirty, so the next drawing
@@ -140,8 +128,7 @@ bool SimApp::DrawFrame() {
 // the button.
 void SimApp::WatchStartup() {
     auto* screen = dynamic_cast<CLoadScreen*>(CurrentBoard());
-    if (!screen)
-        return;
+    if (!screen) return;
     if (!screen->IntroSkipped()) {
         backend->InjectMessage(AppMessage::KeyDown(' '));
         backend->InjectMessage(AppMessage::KeyUp(' '));
@@ -153,8 +140,7 @@ void SimApp::WatchStartup() {
 }
 
 std::string SimApp::StartupReport() const {
-    if (!firstPicture || !clickable)
-        return {};
+    if (!firstPicture || !clickable) return {};
     char loading[64];
     std::snprintf(loading, sizeof loading, "; the loading thread's cpu %.0f ms", LoadingCpuSeconds() * 1e3);
     return "first picture after " + Describe(*firstPicture) + "; \"Click to play\" clickable after " +
@@ -163,8 +149,7 @@ std::string SimApp::StartupReport() const {
 
 void SimApp::Autoplay() {
     auto* board = dynamic_cast<CGameBoard*>(CurrentBoard());
-    if (!board)
-        return;
+    if (!board) return;
     // A new board may be built where the last one was freed, so a board
     // that has a result behind it but is neither won nor lost is new too
     // (or the same level restarted).
@@ -177,12 +162,10 @@ void SimApp::Autoplay() {
         lastLives = board->Lives();
         livesLost = 0;
     }
-    if (board->Lives() < lastLives)
-        livesLost += lastLives - board->Lives();
+    if (board->Lives() < lastLives) livesLost += lastLives - board->Lives();
     lastLives = board->Lives();
     if (outcome) {
-        if (GameTimeMs() - outcomeMs < kAfterResultMs)
-            return;
+        if (GameTimeMs() - outcomeMs < kAfterResultMs) return;
         if (options.campaign)
             AnswerResult();
         else
@@ -193,12 +176,10 @@ void SimApp::Autoplay() {
         outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, board->Lives(),
                                   board->Score(), livesLost};
         outcomeMs = GameTimeMs();
-        if (options.campaign)
-            ReportLevel(*board);
+        if (options.campaign) ReportLevel(*board);
         return;
     }
-    if (const auto click = autoplayer->Decide(SeeBoard(*board, GameTimeMs())))
-        Click(click->x, click->y, false);
+    if (const auto click = autoplayer->Decide(SeeBoard(*board, GameTimeMs()))) Click(click->x, click->y, false);
 }
 
 void SimApp::Click(int x, int y, bool right) {
@@ -215,10 +196,8 @@ void SimApp::Perform(const SimAction& a) {
         backend->SetMouseInWindow(true, a.x, a.y);
         backend->InjectMessage(AppMessage::MouseMove(a.x, a.y));
     }
-    if (a.verb == "down")
-        backend->InjectMessage(AppMessage::MouseDown(a.x, a.y, button));
-    if (a.verb == "up")
-        backend->InjectMessage(AppMessage::MouseUp(a.x, a.y, button));
+    if (a.verb == "down") backend->InjectMessage(AppMessage::MouseDown(a.x, a.y, button));
+    if (a.verb == "up") backend->InjectMessage(AppMessage::MouseUp(a.x, a.y, button));
     if (a.verb == "wheel")  // 120 a notch, as the platform reports it
         backend->InjectMessage(AppMessage::Wheel(a.x, a.y, a.notches * 120));
     if (a.verb == "click") {
@@ -228,8 +207,7 @@ void SimApp::Perform(const SimAction& a) {
         backend->InjectMessage(AppMessage::KeyUp(a.key));
     } else if (a.verb == "type") {
         // Scripts are UTF-8, as the window's text input events are.
-        for (const wchar_t c : Utf8ToWide(a.text))
-            backend->InjectMessage(AppMessage::Char(c));
+        for (const wchar_t c : Utf8ToWide(a.text)) backend->InjectMessage(AppMessage::Char(c));
     } else if (a.verb == "screenshot") {
         failed |= !WriteScreenshot(a.text);
     } else if (a.verb == "state") {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_app.h"
 #include "autoplayer.h"
-#include "startup_clock.h"
+#include "game/app/game_app.h"
 #include "sim_script.h"
+#include "startup_clock.h"
 
 namespace Qorlu {
 

@@ -33,13 +33,11 @@ void SimApp::Campaign() {
         Autoplay();
         return;
     }
-    if (campaignOver || GameTimeMs() - lastCampaignClickMs < kReadingMs || !GetScreenFade().IsIdle())
-        return;
+    if (campaignOver || GameTimeMs() - lastCampaignClickMs < kReadingMs || !GetScreenFade().IsIdle()) return;
     lastCampaignClickMs = GameTimeMs();
     if (auto* map = dynamic_cast<CMapBoard*>(board)) {
         // The marker of the level to play, once the map has shown the last win.
-        if (map->Arrival() == CMapBoard::kArrivalNone)
-            map->StartLevel(map->CurrentLevel());
+        if (map->Arrival() == CMapBoard::kArrivalNone) map->StartLevel(map->CurrentLevel());
         return;
     }
     if (dynamic_cast<CHallOfFameBoard*>(board)) {
@@ -64,18 +62,16 @@ void SimApp::ReportLevel(const CGameBoard& board) {
     ++attempts;
     const Profile* player = Profiles().ActiveProfile();
     std::printf("campaign level %d difficulty %d: %s after %.1f s (try %d), lives %d, score %d\n", level,
-                player ? player->difficulty : options.difficulty, outcome->won ? "won" : "lost", outcome->seconds, attempts, outcome->lives,
-                outcome->score);
+                player ? player->difficulty : options.difficulty, outcome->won ? "won" : "lost", outcome->seconds,
+                attempts, outcome->lives, outcome->score);
     std::fflush(stdout);
 }
 
 void SimApp::AnswerResult() {
-    if (GameTimeMs() - lastCampaignClickMs < kReadingMs / 4)
-        return;
+    if (GameTimeMs() - lastCampaignClickMs < kReadingMs / 4) return;
     lastCampaignClickMs = GameTimeMs();
     for (int id : {kDialogWin, kDialogWinBoss})
-        if (auto* dialog = dynamic_cast<CPaperDialog*>(FindDialog(id)))
-            dialog->OnButtonRelease(kOnwardButton);
+        if (auto* dialog = dynamic_cast<CPaperDialog*>(FindDialog(id))) dialog->OnButtonRelease(kOnwardButton);
     for (int id : {kDialogLose, kDialogLoseBoss})
         if (auto* dialog = dynamic_cast<CPaperDialog*>(FindDialog(id)))
             dialog->OnButtonRelease(CLoseDialog::kRestartButton);

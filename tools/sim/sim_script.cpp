@@ -16,8 +16,7 @@ constexpr int kMaxCoordinate = 100000;
 
 bool ReadInt(std::istringstream& in, int& value, int limit) {
     long v = 0;
-    if (!(in >> v) || v < -limit || v > limit)
-        return false;
+    if (!(in >> v) || v < -limit || v > limit) return false;
     value = int(v);
     return true;
 }
@@ -25,8 +24,7 @@ bool ReadInt(std::istringstream& in, int& value, int limit) {
 }  // namespace
 
 bool IsPlainPlayerName(const std::string& name) {
-    if (name.empty() || name.size() > 32)
-        return false;
+    if (name.empty() || name.size() > 32) return false;
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
@@ -36,16 +34,15 @@ int SimKeyCode(const std::string& name) {
         const char* name;
         int code;
     } kNames[] = {
-        {"escape", 27}, {"enter", 13}, {"return", 13}, {"space", 32}, {"tab", 9},     {"backspace", 8},
-        {"left", 37},   {"up", 38},    {"right", 39},  {"down", 40},  {"delete", 46}, {"shift", 16},
-        {"control", 17},
+        {"escape", 27}, {"enter", 13}, {"return", 13}, {"space", 32},  {"tab", 9},    {"backspace", 8}, {"left", 37},
+        {"up", 38},     {"right", 39}, {"down", 40},   {"delete", 46}, {"shift", 16}, {"control", 17},
     };
     for (const auto& entry : kNames)
-        if (name == entry.name)
-            return entry.code;
+        if (name == entry.name) return entry.code;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return std::toupper(static_cast<unsigned char>(name[0]));
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+    if (!name.empty() &&
+        std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
         name.size() <= 3) {
         const int code = std::stoi(name);
         return code < 256 ? code : -1;
@@ -59,8 +56,7 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
+        if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream in(line);
         std::string at;
         SimAction action;
@@ -77,8 +73,7 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                 return fail("expected x and y");
             std::string button;
             if (in >> button) {
-                if (button != "right" && button != "left")
-                    return fail("unknown button " + button);
+                if (button != "right" && button != "left") return fail("unknown button " + button);
                 action.right = button == "right";
             }
         } else if (verb == "wheel") {
@@ -87,17 +82,16 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                 return fail("expected x, y and the wheel's notches");
         } else if (verb == "key") {
             std::string name;
-            if (!(in >> name) || (action.key = SimKeyCode(name)) < 0)
-                return fail("unknown key");
+            if (!(in >> name) || (action.key = SimKeyCode(name)) < 0) return fail("unknown key");
         } else if (verb == "difficulty") {
-            if (!ReadInt(in, action.x, 2) || action.x < 0)
-                return fail("difficulty is 0, 1 or 2");
+            if (!ReadInt(in, action.x, 2) || action.x < 0) return fail("difficulty is 0, 1 or 2");
         } else if (verb == "player") {
             if (!(in >> action.text) || !IsPlainPlayerName(action.text))
                 return fail("player needs a name of letters, digits and '_'");
         } else if (verb == "ball") {
             static const char* const kKinds[] = {"red", "green", "blue", "yellow", "bonus", "key"};
-            if (!(in >> action.text) || std::find(std::begin(kKinds), std::end(kKinds), action.text) == std::end(kKinds))
+            if (!(in >> action.text) ||
+                std::find(std::begin(kKinds), std::end(kKinds), action.text) == std::end(kKinds))
                 return fail("ball is red, green, blue, yellow, bonus or key");
             if (!ReadInt(in, action.x, kMaxCoordinate) || !ReadInt(in, action.y, kMaxCoordinate))
                 return fail("expected the ball's x and y");
@@ -105,8 +99,7 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))
                 action.text.pop_back();
-            if (action.text.empty())
-                return fail(verb + " needs an argument");
+            if (action.text.empty()) return fail(verb + " needs an argument");
         } else if (verb != "quit") {
             return fail("unknown action " + verb);
         }

@@ -37,7 +37,7 @@ struct SimAction {
     int y = 0;
     bool right = false;
     int key = 0;
-    int notches = 0;  // of the wheel
+    int notches = 0;   // of the wheel
     std::string text;  // file name, level path, player name or typed text
 };
 

@@ -13,9 +13,7 @@ namespace Qorlu {
 
 namespace {
 
-double Ms(const timeval& t) {
-    return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
-}
+double Ms(const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; }
 
 // The launch in ms since boot: field 22 of /proc/self/stat, in clock ticks.
 double LaunchMs() {
@@ -23,13 +21,11 @@ double LaunchMs() {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The command name may hold blanks; the fields after it never do.
     size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return 0;
+    if (close == std::string::npos) return 0;
     std::istringstream fields(text.substr(close + 2));
     std::string field;
     for (int i = 3; i <= 22 && fields >> field; ++i)
-        if (i == 22)
-            return double(std::stoull(field)) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        if (i == 22) return double(std::stoull(field)) * 1000.0 / double(sysconf(_SC_CLK_TCK));
     return 0;
 }
 

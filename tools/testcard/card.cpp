@@ -182,8 +182,10 @@ void StretchAndSubPixel(Graphics& g, Assets& a) {
 
 void Triangles(Graphics& g, Assets& a) {
     TriVertexTriangle quad[2] = {
-        {TriVertex(15, 15, 0, 0, 0xFFFFFFFF), TriVertex(170, 30, 1, 0, 0xFFFF8080), TriVertex(30, 120, 0, 1, 0xFF80FF80)},
-        {TriVertex(170, 30, 1, 0, 0xFFFF8080), TriVertex(185, 110, 1, 1, 0x808080FF), TriVertex(30, 120, 0, 1, 0xFF80FF80)},
+        {TriVertex(15, 15, 0, 0, 0xFFFFFFFF), TriVertex(170, 30, 1, 0, 0xFFFF8080),
+         TriVertex(30, 120, 0, 1, 0xFF80FF80)},
+        {TriVertex(170, 30, 1, 0, 0xFFFF8080), TriVertex(185, 110, 1, 1, 0x808080FF),
+         TriVertex(30, 120, 0, 1, 0xFF80FF80)},
     };
     g.SetLinearBlend(true);
     g.DrawTrianglesTex(a.texture.get(), quad, 2);
@@ -254,8 +256,9 @@ void SysFontPanel(Graphics& g) {
     effects.simulateBold = true;
 
     const Color ink(235, 235, 240);
-    regular.DrawString(&g, 10, 16, L"Regular " + std::wstring(regular.GetFamily().begin(), regular.GetFamily().end()) +
-                                       L" 11 pt: \u00C4\u00E9\u0416\u03A9 0123",
+    regular.DrawString(&g, 10, 16,
+                       L"Regular " + std::wstring(regular.GetFamily().begin(), regular.GetFamily().end()) +
+                           L" 11 pt: \u00C4\u00E9\u0416\u03A9 0123",
                        ink, g.clipRect);
     bold.DrawString(&g, 10, 34, L"Bold 11 pt", ink, g.clipRect);
     italic.DrawString(&g, 110, 34, L"Italic 11 pt", ink, g.clipRect);

@@ -31,7 +31,7 @@ std::vector<ScriptedInput> DemoScript() {
     for (int i = 0; i < 3; ++i) Key(script, 33 + i, KEYCODE_LEFT);
     script.push_back({37, AppMessage::KeyUp(KEYCODE_SHIFT)});
     script.push_back({40, AppMessage::MouseMove(480, 271)});  // hover a row
-    Click(script, 70, 270, 132);  // "Open dialog"
+    Click(script, 70, 270, 132);                              // "Open dialog"
     script.push_back({75, AppMessage::MouseMove(420, 300)});
     return script;
 }

@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
+#include "demo_script.h"
 #include "framework/app/app_base.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/png_writer.h"
 #include "framework/platform/sdl_backend.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/widget_manager.h"
-#include "demo_script.h"
 #include "sample_board.h"
 #include "sample_media.h"
 
@@ -71,8 +71,7 @@ public:
 
 class WidgetsSampleApp : public AppBase {
 public:
-    WidgetsSampleApp(const Options& opts, std::string soundFolder)
-        : options(opts), beepFolder(std::move(soundFolder)) {
+    WidgetsSampleApp(const Options& opts, std::string soundFolder) : options(opts), beepFolder(std::move(soundFolder)) {
         productName = "QorluWidgets";
         title = L"Qorlu widgets";
         width = 800;
@@ -107,7 +106,7 @@ public:
         if (id == SampleBoard::kDialogId + kDialogYesOffset || id == SampleBoard::kDialogId + kDialogNoOffset) {
             CloseDialog(SampleBoard::kDialogId);
             board->SetStatus(id == SampleBoard::kDialogId + kDialogYesOffset ? L"Dialog answered OK."
-                                                                              : L"Dialog cancelled.");
+                                                                             : L"Dialog cancelled.");
         }
     }
 
@@ -136,8 +135,8 @@ private:
 int main(int argc, char** argv) {
     Qorlu::Options options;
     if (!Qorlu::ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s [--screenshot OUT.png [--frames N]] [--run-seconds S] [--demo] [--no-sound]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--screenshot OUT.png [--frames N]] [--run-seconds S] [--demo] [--no-sound]\n",
+                     argv[0]);
         return 2;
     }
     Qorlu::TempFolder temp;

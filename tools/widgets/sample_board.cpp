@@ -43,9 +43,9 @@ constexpr struct {
     const wchar_t* name;
     int score;
 } kPlayers[] = {
-    {L"Anna", 1250}, {L"Boris", 980},   {L"Clara", 1710}, {L"Dmitri", 430}, {L"Elena", 2210}, {L"Fedor", 875},
-    {L"Galina", 1490}, {L"Igor", 660},  {L"Julia", 1930}, {L"Kirill", 1105}, {L"Lidia", 310}, {L"Maxim", 1580},
-    {L"Nina", 2045},  {L"Oleg", 720},  {L"Polina", 1365}, {L"Roman", 990},  {L"Sofia", 1820}, {L"Timur", 540},
+    {L"Anna", 1250},   {L"Boris", 980}, {L"Clara", 1710},  {L"Dmitri", 430},  {L"Elena", 2210}, {L"Fedor", 875},
+    {L"Galina", 1490}, {L"Igor", 660},  {L"Julia", 1930},  {L"Kirill", 1105}, {L"Lidia", 310},  {L"Maxim", 1580},
+    {L"Nina", 2045},   {L"Oleg", 720},  {L"Polina", 1365}, {L"Roman", 990},   {L"Sofia", 1820}, {L"Timur", 540},
 };
 
 ButtonWidget* MakeButton(int id, ButtonListener* listener, const wchar_t* label, const Rect& bounds) {
@@ -102,9 +102,9 @@ SampleBoard::SampleBoard(AppBase* application)
     listScrollbar = new ScrollbarWidget(ID_LIST_SCROLL, nameList);
     nameList->scrollbar = listScrollbar;
 
-    for (Widget* w : std::initializer_list<Widget*>{soundButton, dialogButton, sortNameButton, sortScoreButton,
-                                                    soundCheckbox, volumeSlider, hScrollbar, nameEdit, nameList,
-                                                    scoreList, listScrollbar})
+    for (Widget* w :
+         std::initializer_list<Widget*>{soundButton, dialogButton, sortNameButton, sortScoreButton, soundCheckbox,
+                                        volumeSlider, hScrollbar, nameEdit, nameList, scoreList, listScrollbar})
         AddChild(w);
     nameList->SetBounds(kListBox.x, kListBox.y, 200, kListBox.height);
     scoreList->SetBounds(kListBox.x + 200, kListBox.y, 84, kListBox.height);
@@ -117,9 +117,9 @@ SampleBoard::~SampleBoard() {
     // while it leaves the tree.
     nameList->childList = nullptr;
     scoreList->parentList = nullptr;
-    for (Widget* w : std::initializer_list<Widget*>{soundButton, dialogButton, sortNameButton, sortScoreButton,
-                                                    soundCheckbox, volumeSlider, hScrollbar, nameEdit, nameList,
-                                                    scoreList, listScrollbar})
+    for (Widget* w :
+         std::initializer_list<Widget*>{soundButton, dialogButton, sortNameButton, sortScoreButton, soundCheckbox,
+                                        volumeSlider, hScrollbar, nameEdit, nameList, scoreList, listScrollbar})
         delete w;
 }
 
@@ -136,36 +136,33 @@ void SampleBoard::SetStatus(const std::wstring& text) {
     Invalidate();
 }
 
-void SampleBoard::ApplyVolume() {
-    app->SetSoundVolume(soundCheckbox->IsChecked() ? volumeSlider->value : 0.0);
-}
+void SampleBoard::ApplyVolume() { app->SetSoundVolume(soundCheckbox->IsChecked() ? volumeSlider->value : 0.0); }
 
 void SampleBoard::OnButtonRelease(int id) {
     switch (id) {
-    case ID_SOUND:
-        app->PlaySound(kBeepSoundId);
-        SetStatus(L"Beep.");
-        break;
-    case ID_DIALOG:
-        app->ShowDialog(kDialogId, true, L"A modal dialog",
-                        L"The controls behind it take no input until it is answered. Drag it by its frame.",
-                        L"", Dialog::BUTTONS_OK_CANCEL);
-        SetStatus(L"Dialog open.");
-        break;
-    case ID_SORT_NAME:
-        nameList->sortFromChild = false;
-        nameList->Sort(nameAscending);
-        SetStatus(nameAscending ? L"Sorted by name, A to Z." : L"Sorted by name, Z to A.");
-        nameAscending = !nameAscending;
-        break;
-    case ID_SORT_SCORE:
-        nameList->sortFromChild = true;
-        nameList->Sort(scoreAscending);
-        SetStatus(scoreAscending ? L"Sorted by score, lowest first." : L"Sorted by score, highest first.");
-        scoreAscending = !scoreAscending;
-        break;
-    default:
-        break;
+        case ID_SOUND:
+            app->PlaySound(kBeepSoundId);
+            SetStatus(L"Beep.");
+            break;
+        case ID_DIALOG:
+            app->ShowDialog(kDialogId, true, L"A modal dialog",
+                            L"The controls behind it take no input until it is answered. Drag it by its frame.", L"",
+                            Dialog::BUTTONS_OK_CANCEL);
+            SetStatus(L"Dialog open.");
+            break;
+        case ID_SORT_NAME:
+            nameList->sortFromChild = false;
+            nameList->Sort(nameAscending);
+            SetStatus(nameAscending ? L"Sorted by name, A to Z." : L"Sorted by name, Z to A.");
+            nameAscending = !nameAscending;
+            break;
+        case ID_SORT_SCORE:
+            nameList->sortFromChild = true;
+            nameList->Sort(scoreAscending);
+            SetStatus(scoreAscending ? L"Sorted by score, lowest first." : L"Sorted by score, highest first.");
+            scoreAscending = !scoreAscending;
+            break;
+        default: break;
     }
 }
 

@@ -34,12 +34,10 @@ TEST(DeferredMessageQueue, RefusesFloodsAndAnythingAfterClose) {
     };
     for (const QueueCase& c : cases) {
         DeferredMessageQueue queue;
-        for (const AppMessage& m : c.pushed)
-            queue.Push(m);
+        for (const AppMessage& m : c.pushed) queue.Push(m);
         std::vector<K> got;
         AppMessage m;
-        while (queue.Pop(m))
-            got.push_back(m.kind);
+        while (queue.Pop(m)) got.push_back(m.kind);
         EXPECT_EQ(got, c.queued) << c.what;
     }
 }

@@ -22,8 +22,7 @@ TEST(AppPaths, SettingsKeyStaysInsideTheConfigFolder) {
         {"a\\\\b", ""},
         {"a/./b", ""},
     };
-    for (const auto& [key, path] : cases)
-        EXPECT_EQ(SettingsFilePath(key), path) << key;
+    for (const auto& [key, path] : cases) EXPECT_EQ(SettingsFilePath(key), path) << key;
 }
 
 TEST(AppPaths, DataFolderHasOneLevelPerNonEmptyName) {

@@ -28,8 +28,7 @@ TEST(CommandLine, SplitsIntoNamesAndValues) {
         {"-play\t-record", {{"-play", ""}, {"-record", ""}}},
         {"\"unterminated -play", {{"unterminated -play", ""}}},
     };
-    for (const SplitCase& c : cases)
-        EXPECT_EQ(SplitCommandLine(c.text), c.expected) << c.text;
+    for (const SplitCase& c : cases) EXPECT_EQ(SplitCommandLine(c.text), c.expected) << c.text;
 }
 
 TEST(CommandLine, SkipsTheProgramName) {
@@ -40,8 +39,7 @@ TEST(CommandLine, SkipsTheProgramName) {
         {"\"C:/a b/game.exe\"", ""},
         {"\"unterminated -play", ""},
     };
-    for (const auto& [line, rest] : cases)
-        EXPECT_EQ(SkipProgramName(line), rest) << line;
+    for (const auto& [line, rest] : cases) EXPECT_EQ(SkipProgramName(line), rest) << line;
 }
 
 TEST(CommandLine, EachArgumentIsOneParameter) {

@@ -49,9 +49,8 @@ TEST(CrashReport, AFatalSignalLeavesAReportAndAClosedDemo) {
         ::testing::KilledBySignal(SIGSEGV), "a report was written to");
 
     const std::string text = Read(report);
-    for (const char* part : {"SIGSEGV", "Version: 9.9", "Seed: 4242", "Screen: data/levels/level_23.xml",
-                             "Update: 311", "update 305: key down 49", "update 310: left button down at 12,34",
-                             "Backtrace:"})
+    for (const char* part : {"SIGSEGV", "Version: 9.9", "Seed: 4242", "Screen: data/levels/level_23.xml", "Update: 311",
+                             "update 305: key down 49", "update 310: left button down at 12,34", "Backtrace:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_LT(text.find("update 305"), text.find("update 310")) << "oldest input first";
 

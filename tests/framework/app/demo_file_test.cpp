@@ -53,8 +53,7 @@ DemoEvent EndAt(uint32_t update) {
 
 std::string SampleFile() {
     std::string bytes = EncodeDemoHeader(SampleHeader());
-    for (const DemoEvent& e : SampleEvents())
-        bytes += EncodeDemoEvent(e);
+    for (const DemoEvent& e : SampleEvents()) bytes += EncodeDemoEvent(e);
     return bytes + EncodeDemoEvent(EndAt(2500));
 }
 
@@ -78,8 +77,7 @@ void ExpectSameEvent(const DemoEvent& a, const DemoEvent& b) {
 std::vector<DemoEvent> ReadAll(DemoReader& reader) {
     std::vector<DemoEvent> events;
     DemoEvent e;
-    while (reader.Next(&e))
-        events.push_back(e);
+    while (reader.Next(&e)) events.push_back(e);
     return events;
 }
 
@@ -97,8 +95,7 @@ TEST(DemoFile, HeaderAndEveryKindOfEventReadBackAsWritten) {
     std::vector<DemoEvent> expected = SampleEvents();
     expected.push_back(EndAt(2500));
     ASSERT_EQ(events.size(), expected.size());
-    for (size_t i = 0; i < events.size(); ++i)
-        ExpectSameEvent(events[i], expected[i]);
+    for (size_t i = 0; i < events.size(); ++i) ExpectSameEvent(events[i], expected[i]);
     EXPECT_TRUE(reader.Ended());
     EXPECT_TRUE(reader.Error().empty());
 }
@@ -110,8 +107,7 @@ TEST(DemoFile, AFileCutAnywhereReadsUpToTheCutAndSaysSo) {
     const size_t headerSize = EncodeDemoHeader(SampleHeader()).size();
     std::vector<size_t> eventEnds;
     size_t end = headerSize;
-    for (const DemoEvent& e : SampleEvents())
-        eventEnds.push_back(end += EncodeDemoEvent(e).size());
+    for (const DemoEvent& e : SampleEvents()) eventEnds.push_back(end += EncodeDemoEvent(e).size());
 
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         DemoReader reader(whole.substr(0, cut));
@@ -123,8 +119,7 @@ TEST(DemoFile, AFileCutAnywhereReadsUpToTheCutAndSaysSo) {
         }
         ASSERT_EQ(status, DemoReader::Status::Ok) << "cut at " << cut;
         size_t whole_events = 0;
-        while (whole_events < eventEnds.size() && eventEnds[whole_events] <= cut)
-            ++whole_events;
+        while (whole_events < eventEnds.size() && eventEnds[whole_events] <= cut) ++whole_events;
         EXPECT_EQ(ReadAll(reader).size(), whole_events) << "cut at " << cut;
         EXPECT_FALSE(reader.Ended());
         EXPECT_NE(reader.Error().find("cut short"), std::string::npos) << reader.Error();
@@ -221,8 +216,7 @@ TEST_F(DemoWriterTest, FlushedEventsSurviveAndTheSignalPathClosesTheFile) {
     std::string error;
     ASSERT_TRUE(writer.Open(path.string(), SampleHeader(), &error)) << error;
     std::vector<DemoEvent> events = SampleEvents();
-    for (size_t i = 0; i < 3; ++i)
-        writer.Append(events[i]);
+    for (size_t i = 0; i < 3; ++i) writer.Append(events[i]);
     ASSERT_TRUE(writer.Flush());
     writer.Append(events[3]);
 
@@ -248,8 +242,7 @@ TEST_F(DemoWriterTest, FlushedEventsSurviveAndTheSignalPathClosesTheFile) {
 TEST_F(DemoWriterTest, CloseEndsTheFileCleanly) {
     DemoWriter writer;
     ASSERT_TRUE(writer.Open(path.string(), SampleHeader(), nullptr));
-    for (const DemoEvent& e : SampleEvents())
-        writer.Append(e);
+    for (const DemoEvent& e : SampleEvents()) writer.Append(e);
     ASSERT_TRUE(writer.Close(3000));
     EXPECT_FALSE(writer.IsOpen());
     DemoReader reader(Contents());

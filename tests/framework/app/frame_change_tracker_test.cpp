@@ -49,8 +49,7 @@ TEST(FrameChangeTracker, ChangedPixelsGiveTheirTilesJoinedAlongEachBand) {
         FrameChangeTracker tracker;
         MemoryImage frame = Frame(100, 70, 0xFF000000u);
         tracker.Note(frame);
-        for (const Point& p : c.pixels)
-            Poke(frame, p.x, p.y, 0xFFFFFFFFu);
+        for (const Point& p : c.pixels) Poke(frame, p.x, p.y, 0xFFFFFFFFu);
         EXPECT_EQ(tracker.Note(frame), c.changes) << c.what;
         // The changed frame is what the next one is compared with.
         EXPECT_TRUE(tracker.Note(frame).empty()) << c.what;

@@ -50,8 +50,7 @@ TEST(SettingsStore, ValuesKeepTheirType) {
 TEST(SettingsStore, NamesThatWouldBreakTheFileAreRefused) {
     const char* bad[] = {"", "a=b", "[a", "a]", "#a", ";a", "\\a", "a\\", "a\\\\b", "a\nb", " a"};
     SettingsStore store;
-    for (const char* name : bad)
-        EXPECT_FALSE(store.WriteInt(name, 1)) << '"' << name << '"';
+    for (const char* name : bad) EXPECT_FALSE(store.WriteInt(name, 1)) << '"' << name << '"';
     EXPECT_FALSE(store.WriteInt(std::string(SettingsStore::MaxNameLength + 1, 'n'), 1));
     EXPECT_EQ(store.Count(), 0u);
 }
@@ -132,8 +131,7 @@ TEST_F(SettingsFile, MissingOrOversizedFileLoadsNothing) {
     {
         std::ofstream big(PathOf("big.ini"), std::ios::binary);
         std::string line = "A=int:1\n";
-        for (size_t n = 0; n <= SettingsStore::MaxFileBytes; n += line.size())
-            big << line;
+        for (size_t n = 0; n <= SettingsStore::MaxFileBytes; n += line.size()) big << line;
     }
     SettingsStore store(PathOf("big.ini"));
     EXPECT_FALSE(store.Load());

@@ -12,8 +12,7 @@ class SharedImageCacheTest : public ::testing::Test {
 protected:
     SharedImageCache cache{[this](const std::string& name) -> std::unique_ptr<MemoryImage> {
         ++loads;
-        if (name.find("missing") != std::string::npos)
-            return nullptr;
+        if (name.find("missing") != std::string::npos) return nullptr;
         auto image = std::make_unique<MemoryImage>();
         image->Create(2, 2);
         image->filePath = name;

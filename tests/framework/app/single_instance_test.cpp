@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/app/single_instance.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,7 +102,7 @@ TEST_F(SingleInstanceTest, LockIsFreedWithItsHolder) {
     }
     SingleInstance next("Qorlu", folder);
     EXPECT_FALSE(std::filesystem::exists(next.LockPath()));  // no file left behind per run
-    EXPECT_FALSE(next.Notify(0, 0));  // nobody listens any more
+    EXPECT_FALSE(next.Notify(0, 0));                         // nobody listens any more
     EXPECT_EQ(next.Acquire(), SingleInstance::Result::Acquired);
 }
 
@@ -112,7 +112,7 @@ TEST_F(SingleInstanceTest, ALockWonOnAFileItsHolderRemovedDoesNotCount) {
     // A late start opened the file while the holder still had it...
     int stale = open(first->LockPath().c_str(), O_RDWR);
     ASSERT_GE(stale, 0);
-    first.reset();  // ...and the holder left, removing it
+    first.reset();                                  // ...and the holder left, removing it
     ASSERT_EQ(flock(stale, LOCK_EX | LOCK_NB), 0);  // the old file locks, but is no longer at the path
 
     SingleInstance next("Qorlu", folder);
@@ -155,8 +155,7 @@ TEST_F(SingleInstanceTest, FolderOthersCanWriteIsNotUsedByDefault) {
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value) : name(name), had(getenv(name) != nullptr) {
-        if (had)
-            old = getenv(name);
+        if (had) old = getenv(name);
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~ScopedEnvironment() { had ? setenv(name, old.c_str(), 1) : unsetenv(name); }

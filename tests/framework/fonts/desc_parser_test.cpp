@@ -75,7 +75,8 @@ TEST(DescParser, ReadsCommandsTokensQuotesAndEscapes) {
     };
     for (const ReadCase& c : cases) {
         RecordingParser parser;
-        EXPECT_TRUE(parser.LoadDescriptorText(c.text)) << c.what << ": " << std::string(parser.error.begin(), parser.error.end());
+        EXPECT_TRUE(parser.LoadDescriptorText(c.text))
+            << c.what << ": " << std::string(parser.error.begin(), parser.error.end());
         EXPECT_EQ(parser.commands, c.commands) << c.what;
     }
 }
@@ -143,13 +144,24 @@ TEST(DescParser, ConvertsIntegers) {
         bool ok;
         int value;
     } cases[] = {
-        {L"12", true, 12},         {L"-7", true, -7},        {L"0x1F", true, 31},
-        {L"0XfF", true, 255},      {L"0xFFFFFFFF", true, -1}, {L"-2147483648", true, INT32_MIN},
+        {L"12", true, 12},
+        {L"-7", true, -7},
+        {L"0x1F", true, 31},
+        {L"0XfF", true, 255},
+        {L"0xFFFFFFFF", true, -1},
+        {L"-2147483648", true, INT32_MIN},
         {L"2147483647", true, INT32_MAX},
-        {L"", false, 0},           {L"-", false, 0},          {L"+5", false, 0},
-        {L"1.5", false, 0},        {L"12a", false, 0},        {L"0x", false, 0},
-        {L"0xG", false, 0},        {L"2147483648", false, 0}, {L"0x100000000", false, 0},
-        {L"-0x5", false, 0},       {L"' 1'", false, 0},
+        {L"", false, 0},
+        {L"-", false, 0},
+        {L"+5", false, 0},
+        {L"1.5", false, 0},
+        {L"12a", false, 0},
+        {L"0x", false, 0},
+        {L"0xG", false, 0},
+        {L"2147483648", false, 0},
+        {L"0x100000000", false, 0},
+        {L"-0x5", false, 0},
+        {L"' 1'", false, 0},
     };
     for (const auto& c : cases) {
         int value = 0;
@@ -193,9 +205,9 @@ TEST(DescParser, UnquotesAndTellsImmediates) {
 
 TEST(DescParser, DefinesResolveNamesAndReplaceEarlierOnes) {
     RecordingParser parser;
-    ASSERT_TRUE(parser.LoadDescriptorText(
-        L"define a 5; Define B A; Define L (A b 'x' (a)); Define L2 (L 7);"
-        L"Define R 1; Define R 2; Define Copy L2;"));
+    ASSERT_TRUE(
+        parser.LoadDescriptorText(L"define a 5; Define B A; Define L (A b 'x' (a)); Define L2 (L 7);"
+                                  L"Define R 1; Define R 2; Define Copy L2;"));
     EXPECT_EQ(parser.DefineText(L"a"), L"5");
     EXPECT_EQ(parser.DefineText(L"B"), L"5");
     EXPECT_EQ(parser.DefineText(L"L"), L"(5 5 'x' (5))");
@@ -241,7 +253,7 @@ TEST(DescParser, ValuesConvertThroughDefines) {
     double real = 0;
     EXPECT_TRUE(parser.DataToDouble(&d, &real));
     EXPECT_DOUBLE_EQ(real, 2.5);
-    EXPECT_FALSE(parser.DataToInt(&d, &number));  // 2.5 is no integer
+    EXPECT_FALSE(parser.DataToInt(&d, &number));       // 2.5 is no integer
     EXPECT_FALSE(parser.DataToString(&list, &value));  // a list is no string
 }
 

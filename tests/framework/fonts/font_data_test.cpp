@@ -67,7 +67,7 @@ TEST(FontData, LayerCommandsSetTheirFields) {
     EXPECT_EQ(main.GetKerning('C', 'A'), 1);
     EXPECT_EQ(main.GetKerning('A', 'C'), 0);
     EXPECT_EQ(main.GetCharData('Z'), main.GetCharData('Z'));  // same page, default data
-    EXPECT_EQ(main.GetCharData(0x4E00), nullptr);           // page never written
+    EXPECT_EQ(main.GetCharData(0x4E00), nullptr);             // page never written
 }
 
 TEST(FontData, DefaultHeightIsTheTallestGlyphWithItsOffset) {
@@ -110,10 +110,11 @@ TEST(FontData, LayerCopiesAreIndependentAndKeepKerning) {
 TEST(FontData, PicturesAreSharedAndFoundBesideTheDescriptor) {
     test::PictureShelf shelf;
     shelf.solidColors["fonts/sub/other.tga"] = 0xFF00FF00;
-    auto data = LoadFont(L"CreateLayer A; CreateLayer B; CreateLayer C;"
-                         L"LayerSetImage A 'glyphs.png'; LayerSetImage B \"glyphs.png\";"
-                         L"LayerSetImage C 'sub\\\\other.tga';",
-                         shelf);
+    auto data = LoadFont(
+        L"CreateLayer A; CreateLayer B; CreateLayer C;"
+        L"LayerSetImage A 'glyphs.png'; LayerSetImage B \"glyphs.png\";"
+        L"LayerSetImage C 'sub\\\\other.tga';",
+        shelf);
     ASSERT_TRUE(data->initialized) << Narrow(data->errorReport);
     EXPECT_EQ(shelf.loads["fonts/glyphs.png"], 1);
     EXPECT_EQ(shelf.loads["fonts/sub/other.tga"], 1);

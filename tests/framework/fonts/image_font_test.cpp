@@ -71,16 +71,22 @@ TEST(ImageFont, TagsAreCaseInsensitive) {
 }
 
 TEST(ImageFont, WidthsAddSpacingAndKerningOfThePreviousCharacter) {
-    ImageFont font(LoadFont(kBaseDescriptor +
-                            L"LayerSetSpacing Main 1; LayerSetKerningPairs Main ('AB' 'BB') (-2 3);"
-                            L"SetCharMap ('a' 'b') ('A' 'B');"));
+    ImageFont font(LoadFont(kBaseDescriptor + L"LayerSetSpacing Main 1; LayerSetKerningPairs Main ('AB' 'BB') (-2 3);"
+                                              L"SetCharMap ('a' 'b') ('A' 'B');"));
     const struct {
         std::wstring text;
         int width;
     } cases[] = {
-        {L"", 0},        {L"A", 5},  {L"B", 6},         {L"AB", 5 + 6 + 1 - 2},
-        {L"BA", 6 + 5 + 1}, {L"BB", 6 + 6 + 1 + 3}, {L"ab", 5 + 6 + 1 - 2}, {L"AZ", 5 + 0 + 1},
-        {L"\u4E00", 0},  {L"A\U0001F600", 5 + 1},
+        {L"", 0},
+        {L"A", 5},
+        {L"B", 6},
+        {L"AB", 5 + 6 + 1 - 2},
+        {L"BA", 6 + 5 + 1},
+        {L"BB", 6 + 6 + 1 + 3},
+        {L"ab", 5 + 6 + 1 - 2},
+        {L"AZ", 5 + 0 + 1},
+        {L"\u4E00", 0},
+        {L"A\U0001F600", 5 + 1},
     };
     for (const auto& c : cases) EXPECT_EQ(font.StringWidth(c.text), c.width) << Narrow(c.text);
     EXPECT_EQ(font.CharWidth('A'), 5);
@@ -90,19 +96,17 @@ TEST(ImageFont, WidthsAddSpacingAndKerningOfThePreviousCharacter) {
 }
 
 TEST(ImageFont, WidthIsTheWidestLayer) {
-    ImageFont font(LoadFont(kBaseDescriptor +
-                            L"CreateLayerFrom Wide Main; LayerSetCharWidths Wide ('A' 'B') (9 1);"
-                            L"LayerSetSpacing Main 4;"));
+    ImageFont font(LoadFont(kBaseDescriptor + L"CreateLayerFrom Wide Main; LayerSetCharWidths Wide ('A' 'B') (9 1);"
+                                              L"LayerSetSpacing Main 4;"));
     EXPECT_EQ(font.CharWidth('A'), 9);
     EXPECT_EQ(font.CharWidth('B'), 6);
     EXPECT_EQ(font.CharWidthKern('B', 'A'), 10);  // Main: 6 + 4 beats Wide: 1 + 0
 }
 
 TEST(ImageFont, MetricsCombineTheActiveLayers) {
-    ImageFont font(LoadFont(kBaseDescriptor +
-                            L"LayerSetAscentPadding Main 2; LayerSetLineSpacingOffset Main -3;"
-                            L"CreateLayer Second; LayerSetAscent Second 10;"
-                            L"LayerSetAscentPadding Second 1; LayerSetLineSpacingOffset Second 5;"));
+    ImageFont font(LoadFont(kBaseDescriptor + L"LayerSetAscentPadding Main 2; LayerSetLineSpacingOffset Main -3;"
+                                              L"CreateLayer Second; LayerSetAscent Second 10;"
+                                              L"LayerSetAscentPadding Second 1; LayerSetLineSpacingOffset Second 5;"));
     EXPECT_EQ(font.GetAscent(), 10);
     EXPECT_EQ(font.GetHeight(), 8);  // Main's tallest glyph; Second has none
     EXPECT_EQ(font.GetDescent(), -2);
@@ -258,9 +262,8 @@ TEST(ImageFont, DrawsLayersInStackingOrderAcrossTheWholeString) {
 }
 
 TEST(ImageFont, DrawStringExReportsRectanglesAndWidth) {
-    ImageFont font(LoadFont(kBaseDescriptor +
-                            L"LayerSetSpacing Main 1; LayerSetOffset Main (1 2);"
-                            L"LayerSetCharOffsets Main ('B') ((0 -3));"));
+    ImageFont font(LoadFont(kBaseDescriptor + L"LayerSetSpacing Main 1; LayerSetOffset Main (1 2);"
+                                              L"LayerSetCharOffsets Main ('B') ((0 -3));"));
     MemoryImage canvas;
     canvas.Create(40, 20);
     Graphics g(&canvas);

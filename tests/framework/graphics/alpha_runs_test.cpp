@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "blend_reference.h"
 #include "framework/graphics/alpha_runs.h"
 #include "framework/graphics/blit_cache.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/source_view.h"
-#include "blend_reference.h"
 #include "image_fixtures.h"
 #include "instruction_sets.h"
 
@@ -24,8 +24,11 @@ using Testing::ReferenceDraw;
 std::vector<uint32_t> RowOf(const std::string& pattern) {
     std::vector<uint32_t> row;
     for (char c : pattern) {
-        uint32_t pixel = c == '.' ? 0x00FFFFFFu : c == '#' ? 0xFF102030u : c == 'k' ? 0xFF000000u
-                         : c == 'f' ? 0x01FFFFFFu : 0x80102030u;
+        uint32_t pixel = c == '.'   ? 0x00FFFFFFu
+                         : c == '#' ? 0xFF102030u
+                         : c == 'k' ? 0xFF000000u
+                         : c == 'f' ? 0x01FFFFFFu
+                                    : 0x80102030u;
         row.push_back(pixel);
     }
     return row;
@@ -211,15 +214,14 @@ void ExpectEveryDrawMatchesTheFormulas(int width, int height, const std::vector<
                                     bool inside = sx >= at.from.x && sx < at.from.x + at.from.width &&
                                                   sy >= at.from.y && sy < at.from.y + at.from.height;
                                     uint32_t d = before[size_t(y * dest->width + x)];
-                                    uint32_t expected =
-                                        inside ? Expected(src->GetPixel(sx, sy), d, color, drawMode,
-                                                          imageMode.hasTrans, imageMode.hasAlpha)
-                                               : d;
+                                    uint32_t expected = inside ? Expected(src->GetPixel(sx, sy), d, color, drawMode,
+                                                                          imageMode.hasTrans, imageMode.hasAlpha)
+                                                               : d;
                                     ASSERT_EQ(dest->GetPixel(x, y), expected)
                                         << std::hex << "mode " << drawMode << " colour " << color.ToPacked()
-                                        << " image mode " << imageMode.hasTrans << imageMode.hasAlpha
-                                        << " opaque dest " << opaqueDest << std::dec << " draw " << draw
-                                        << " at " << at.x << "," << at.y << " pixel " << x << "," << y;
+                                        << " image mode " << imageMode.hasTrans << imageMode.hasAlpha << " opaque dest "
+                                        << opaqueDest << std::dec << " draw " << draw << " at " << at.x << "," << at.y
+                                        << " pixel " << x << "," << y;
                                 }
                         }
                     }
@@ -231,14 +233,16 @@ void ExpectEveryDrawMatchesTheFormulas(int width, int height, const std::vector<
 TEST_P(AlphaRunBlits, EveryDrawMatchesTheFormulas) {
     constexpr int kHeight = 9;
     for (int width : {71, 66, 64})
-        ExpectEveryDrawMatchesTheFormulas(width, kHeight, {
-            {0, 0, Rect(0, 0, width, kHeight)},     // whole rows
-            {5, 2, Rect(3, 1, 50, 6)},              // runs cut in the middle
-            {-9, -2, Rect(0, 0, width, kHeight)},   // clipped by the destination's top left
-            {60, 3, Rect(0, 0, width, kHeight)},    // and by its right
-            {7, 1, Rect(10, 0, 5, kHeight)},        // rows shorter than a step
-            {2, 0, Rect(0, 2, width, 5)},           // whole rows, some rows cut off
-        });
+        ExpectEveryDrawMatchesTheFormulas(
+            width, kHeight,
+            {
+                {0, 0, Rect(0, 0, width, kHeight)},    // whole rows
+                {5, 2, Rect(3, 1, 50, 6)},             // runs cut in the middle
+                {-9, -2, Rect(0, 0, width, kHeight)},  // clipped by the destination's top left
+                {60, 3, Rect(0, 0, width, kHeight)},   // and by its right
+                {7, 1, Rect(10, 0, 5, kHeight)},       // rows shorter than a step
+                {2, 0, Rect(0, 2, width, 5)},          // whole rows, some rows cut off
+            });
 }
 
 // Every pixel of dest after drawing src at (0, 0) in color, against the
@@ -257,8 +261,7 @@ void ExpectColourisedDraw(MemoryImage& src, MemoryImage& dest, const Color& colo
             const int sx = dx - x;
             const uint32_t d = before[size_t(y * dest.width + dx)];
             const bool covered = sx >= 0 && sx < src.width && y < src.height;
-            ASSERT_EQ(dest.GetPixel(dx, y),
-                      covered ? ReferenceDraw(src.GetPixel(sx, y), d, color, drawMode, true) : d)
+            ASSERT_EQ(dest.GetPixel(dx, y), covered ? ReferenceDraw(src.GetPixel(sx, y), d, color, drawMode, true) : d)
                 << step << " mode " << drawMode << " pixel " << dx << "," << y;
         }
 }
@@ -324,7 +327,8 @@ TEST_P(AlphaRunBlits, ShortRunsOfOneColourMakeNoCopy) {
     for (int round = 0; round < 4; ++round)
         for (const Color& colour : colours)
             for (int draw = 0; draw + 1 < SourceView::kTintedDrawsBeforeCopy; ++draw)
-                ExpectColourisedDraw(*src, *dest, colour, "a short run", round % 2 ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
+                ExpectColourisedDraw(*src, *dest, colour, "a short run",
+                                     round % 2 ? DRAWMODE_ADDITIVE : DRAWMODE_NORMAL);
     ASSERT_TRUE(src->blitCache);
     EXPECT_EQ(src->blitCache->tintedCopiesMade, 0);
     EXPECT_FALSE(src->blitCache->tintedCopy);

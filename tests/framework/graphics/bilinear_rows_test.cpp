@@ -17,8 +17,7 @@ std::vector<uint32_t> MixedTexels(int w, int h, uint32_t seed) {
     std::mt19937 random(seed);
     const uint32_t alphas[] = {0, 0, 255, 255, 1, 128, 254, 37};
     std::vector<uint32_t> texels;
-    for (int i = 0; i < w * h; ++i)
-        texels.push_back(alphas[random() % 8] << 24 | (random() & 0xFFFFFF));
+    for (int i = 0; i < w * h; ++i) texels.push_back(alphas[random() % 8] << 24 | (random() & 0xFFFFFF));
     return texels;
 }
 
@@ -29,7 +28,8 @@ TEST(BilinearRows, MixMatchesThePerPixelArithmetic) {
     for (auto& texels : quad) texels = MixedTexels(kCount, 1, random());
     // Same alpha all round in a share of the quads, as inside a sprite.
     for (int i = 0; i < kCount; i += 3)
-        for (int k = 1; k < 4; ++k) quad[k][size_t(i)] = (quad[0][size_t(i)] & 0xFF000000u) | (quad[k][size_t(i)] & 0xFFFFFF);
+        for (int k = 1; k < 4; ++k)
+            quad[k][size_t(i)] = (quad[0][size_t(i)] & 0xFF000000u) | (quad[k][size_t(i)] & 0xFFFFFF);
     std::vector<uint32_t> fx, fy;
     const uint32_t weights[] = {0, 0, 1, 128, 255, 64};
     for (int i = 0; i < kCount; ++i) {
@@ -115,10 +115,11 @@ TEST(NearestRows, RowsMatchThePerPixelSampler) {
         for (TextureEdge edge : {TextureEdge::Transparent, TextureEdge::Clamp}) {
             std::vector<uint32_t> row(size_t(c.count), 0xDEADBEEFu);
             if (edge == TextureEdge::Clamp)
-                texture.NearestRow<TextureEdge::Clamp>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv), row.data(), c.count);
+                texture.NearestRow<TextureEdge::Clamp>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv), row.data(),
+                                                       c.count);
             else
-                texture.NearestRow<TextureEdge::Transparent>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv), row.data(),
-                                                             c.count);
+                texture.NearestRow<TextureEdge::Transparent>(fixed(c.u), fixed(c.v), fixed(c.du), fixed(c.dv),
+                                                             row.data(), c.count);
             int64_t u = fixed(c.u), v = fixed(c.v);
             for (int i = 0; i < c.count; ++i, u += fixed(c.du), v += fixed(c.dv))
                 ASSERT_EQ(row[size_t(i)], texture.At(int(u >> 16), int(v >> 16), edge)) << c.name << ", pixel " << i;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "blend_reference.h"
 #include "framework/graphics/blit_cache.h"
 #include "framework/graphics/graphics.h"
-#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
@@ -25,20 +25,20 @@ struct FillCase {
 
 TEST(FillRectBlending, KnownValues) {
     const FillCase cases[] = {
-        {0x00000000, Color(255, 0, 0, 128), 0x80FF0000},        // over transparent: the fill colour
-        {0x00FFFFFF, Color(10, 20, 30, 200), 0xC80A141E},       // nothing of a transparent pixel shows
-        {0xFF000000, Color(255, 0, 0, 128), 0xFF7F0000},        // over opaque: weight = alpha
-        {0x80FF0000, Color(0, 0, 255, 64), 0x9F990065},         // both partial
-        {0x12345678, Color(1, 2, 3, 255), 0xFF010203},          // opaque overwrites
-        {0xFF808080, Color(255, 255, 255, 0), 0xFF808080},      // invisible colour
+        {0x00000000, Color(255, 0, 0, 128), 0x80FF0000},    // over transparent: the fill colour
+        {0x00FFFFFF, Color(10, 20, 30, 200), 0xC80A141E},   // nothing of a transparent pixel shows
+        {0xFF000000, Color(255, 0, 0, 128), 0xFF7F0000},    // over opaque: weight = alpha
+        {0x80FF0000, Color(0, 0, 255, 64), 0x9F990065},     // both partial
+        {0x12345678, Color(1, 2, 3, 255), 0xFF010203},      // opaque overwrites
+        {0xFF808080, Color(255, 255, 255, 0), 0xFF808080},  // invisible colour
     };
     for (const auto& c : cases) {
         auto img = SolidImage(2, 2, c.dst);
         Graphics g(img.get());
         g.SetColor(c.color);
         g.FillRect(0, 0, 2, 2);
-        EXPECT_EQ(img->GetPixel(1, 1), c.expected) << std::hex << "dst " << c.dst << " colour alpha " << std::dec
-                                                    << c.color.alpha;
+        EXPECT_EQ(img->GetPixel(1, 1), c.expected)
+            << std::hex << "dst " << c.dst << " colour alpha " << std::dec << c.color.alpha;
     }
 }
 
@@ -55,7 +55,8 @@ TEST(FillRectBlending, MatchesTheRuleForEveryAlphaPair) {
         for (int sa = 1; sa < 256; ++sa) {
             Color c = base;
             c.alpha = sa;
-            ASSERT_EQ(img->GetPixel(sa, 0), ReferenceFill((uint32_t(da) << 24) | rgbDst, c)) << "da " << da << " sa " << sa;
+            ASSERT_EQ(img->GetPixel(sa, 0), ReferenceFill((uint32_t(da) << 24) | rgbDst, c))
+                << "da " << da << " sa " << sa;
         }
     }
 }

@@ -25,8 +25,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kPlaces[] = {9.0f, 9.5f, 1e6f, -1e6f, 1e9f, -1e9f, 2147483520.0f, 3e30f, -3e30f, kInf, -kInf, kNaN};
 // Scale factors, from none at all to beyond float range.
 const float kScales[] = {1.0f, 0.0f, 1e-7f, -1e-30f, 1e9f, -1e9f, 3e30f, 3e38f, kInf, kNaN};
-const double kAngles[] = {0.0, 0.3, -2.2, 1e300, std::numeric_limits<double>::infinity(),
-                          std::numeric_limits<double>::quiet_NaN()};
+const double kAngles[] = {
+    0.0, 0.3, -2.2, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
 // Rectangle edges as a transform may place them (the drawing layer keeps
 // them within a billion of the origin).
 const int kEdges[] = {5, -1000000000, 1000000000};
@@ -78,13 +78,12 @@ TEST(ExtremeTransforms, RotatedDrawsStayInTheClip) {
                 for (float y : {9.0f, 9.25f, x}) {
                     DrawnInsideClip(
                         [&](MemoryImage& dest, MemoryImage& src) {
-                            dest.BltRotated(&src, x, y, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL,
-                                            angle, centre, 2.0f);
-                            dest.BltRotated(&src, x, y, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL,
-                                            angle, 2.0f, centre);
+                            dest.BltRotated(&src, x, y, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL, angle,
+                                            centre, 2.0f);
+                            dest.BltRotated(&src, x, y, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL, angle,
+                                            2.0f, centre);
                         },
-                        "BltRotated at " + Name(x) + ", " + Name(y) + " by " + Name(angle) + " about " +
-                            Name(centre));
+                        "BltRotated at " + Name(x) + ", " + Name(y) + " by " + Name(angle) + " about " + Name(centre));
                 }
             }
         }
@@ -128,10 +127,9 @@ TEST(ExtremeTransforms, StretchesStayInTheClip) {
                         const Rect to(x, y, w, h);
                         DrawnInsideClip(
                             [&](MemoryImage& dest, MemoryImage& src) {
-                                dest.StretchBlt(&src, to, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL,
-                                                fast);
-                                dest.StretchBltMirror(&src, to, Rect(1, 0, 3, 4), kClip, Color::White,
-                                                      DRAWMODE_NORMAL, fast);
+                                dest.StretchBlt(&src, to, Rect(0, 0, 4, 4), kClip, Color::White, DRAWMODE_NORMAL, fast);
+                                dest.StretchBltMirror(&src, to, Rect(1, 0, 3, 4), kClip, Color::White, DRAWMODE_NORMAL,
+                                                      fast);
                             },
                             "stretch to " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
                                 "x" + std::to_string(h) + (fast ? ", fast" : ", smooth"));

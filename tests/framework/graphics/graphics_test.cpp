@@ -5,8 +5,8 @@
 #include <limits>
 #include <numbers>
 
-#include "framework/graphics/graphics.h"
 #include "blend_reference.h"
+#include "framework/graphics/graphics.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
@@ -153,8 +153,7 @@ TEST(Graphics, TranslucentDegenerateRectIsLaidOnce) {
 }
 
 TEST(Graphics, DrawImageWithSourceBeyondTheImageDrawsNothing) {
-    const Rect outside[] = {Rect(-1, 0, 2, 2), Rect(0, -1, 2, 2), Rect(3, 0, 2, 2), Rect(0, 0, 4, 5),
-                            Rect(4, 4, 1, 1)};
+    const Rect outside[] = {Rect(-1, 0, 2, 2), Rect(0, -1, 2, 2), Rect(3, 0, 2, 2), Rect(0, 0, 4, 5), Rect(4, 4, 1, 1)};
     auto src = SolidImage(4, 4, kRed);
     for (const Rect& r : outside) {
         auto dest = SolidImage(8, 8, kBlack);
@@ -164,8 +163,8 @@ TEST(Graphics, DrawImageWithSourceBeyondTheImageDrawsNothing) {
         g.DrawImageF(src.get(), 1.5f, 1.5f, r);
         g.DrawImageRotated(src.get(), 1, 1, 0.5, &r);
         g.DrawImage(src.get(), Rect(0, 0, 8, 8), r);
-        EXPECT_EQ(Coverage(*dest, kRed).find('#'), std::string::npos) << r.x << "," << r.y << " " << r.width << "x"
-                                                                      << r.height;
+        EXPECT_EQ(Coverage(*dest, kRed).find('#'), std::string::npos)
+            << r.x << "," << r.y << " " << r.width << "x" << r.height;
     }
 }
 
@@ -190,10 +189,10 @@ struct ScaleCase {
 
 TEST(Graphics, ScaledDrawImageDestination) {
     const ScaleCase cases[] = {
-        {2.0f, 0, 0, 3, 5, Rect(8, 10, 8, 8)},      // floor((3 + 1) * 2), floor(5 * 2)
-        {2.0f, 10, 10, 3, 5, Rect(-2, 0, 8, 8)},    // floor((4 - 10) * 2) + 10
-        {1.5f, 0, 0, 3, 5, Rect(6, 7, 6, 6)},       // floor(6), floor(7.5), ceil(4 * 1.5)
-        {0.3f, 0, 0, 3, 5, Rect(1, 1, 2, 2)},       // ceil(1.2)
+        {2.0f, 0, 0, 3, 5, Rect(8, 10, 8, 8)},    // floor((3 + 1) * 2), floor(5 * 2)
+        {2.0f, 10, 10, 3, 5, Rect(-2, 0, 8, 8)},  // floor((4 - 10) * 2) + 10
+        {1.5f, 0, 0, 3, 5, Rect(6, 7, 6, 6)},     // floor(6), floor(7.5), ceil(4 * 1.5)
+        {0.3f, 0, 0, 3, 5, Rect(1, 1, 2, 2)},     // ceil(1.2)
     };
     auto src = SolidImage(4, 4, kRed);
     for (const auto& c : cases) {
@@ -248,8 +247,8 @@ TEST(Graphics, StretchToTheSameSizeIsACopy) {
                 for (int x = 0; x < c.srcRect.width; ++x) {
                     if (!c.clip.Contains(1 + x, 2 + y)) continue;
                     uint32_t& d = expected[size_t(2 + y) * 9 + size_t(1 + x)];
-                    d = Testing::ReferenceDraw(src->GetPixel(c.srcRect.x + x, c.srcRect.y + y), d, c.color,
-                                               c.drawMode, true);
+                    d = Testing::ReferenceDraw(src->GetPixel(c.srcRect.x + x, c.srcRect.y + y), d, c.color, c.drawMode,
+                                               true);
                 }
             Graphics g(dest.get());
             g.SetFastStretch(fast);
@@ -284,10 +283,10 @@ TEST(Graphics, Mirrors) {
     g.DrawImageMirror(src.get(), -1, 1, Rect(0, 0, 3, 1));  // left column clipped away
     g.SetFastStretch(true);
     g.DrawImageMirror(src.get(), Rect(0, 2, 6, 1), Rect(0, 0, 3, 1), true);
-    EXPECT_EQ(Pixels(*dest), (std::vector<uint32_t>{3 | kBlack, 2 | kBlack, 1 | kBlack, 0, 0, 0,  //
-                                                    2 | kBlack, 1 | kBlack, 0, 0, 0, 0,            //
-                                                    3 | kBlack, 3 | kBlack, 2 | kBlack, 2 | kBlack, 1 | kBlack,
-                                                    1 | kBlack}));
+    EXPECT_EQ(Pixels(*dest),
+              (std::vector<uint32_t>{3 | kBlack, 2 | kBlack, 1 | kBlack, 0, 0, 0,  //
+                                     2 | kBlack, 1 | kBlack, 0, 0, 0, 0,           //
+                                     3 | kBlack, 3 | kBlack, 2 | kBlack, 2 | kBlack, 1 | kBlack, 1 | kBlack}));
 }
 
 TEST(Graphics, SubPixelDrawAtWholePixelsIsACopy) {
@@ -365,10 +364,9 @@ TEST(Graphics, TriangleVertexColourTintsTheTexture) {
     auto src = SolidImage(2, 2, 0xFFFFFFFF);
     auto dest = SolidImage(4, 4, kBlack);
     Graphics g(dest.get());
-    TriVertexTriangle tris[2] = {{TriVertex(0, 0, 0, 0, 0xFF00FF00), TriVertex(4, 0, 1, 0, 0xFF00FF00),
-                                  TriVertex(4, 4, 1, 1, 0xFF00FF00)},
-                                 {TriVertex(0, 0, 0, 0, 0xFF00FF00), TriVertex(4, 4, 1, 1, 0xFF00FF00),
-                                  TriVertex(0, 4, 0, 1, 0xFF00FF00)}};
+    TriVertexTriangle tris[2] = {
+        {TriVertex(0, 0, 0, 0, 0xFF00FF00), TriVertex(4, 0, 1, 0, 0xFF00FF00), TriVertex(4, 4, 1, 1, 0xFF00FF00)},
+        {TriVertex(0, 0, 0, 0, 0xFF00FF00), TriVertex(4, 4, 1, 1, 0xFF00FF00), TriVertex(0, 4, 0, 1, 0xFF00FF00)}};
     g.DrawTrianglesTex(src.get(), tris, 2);
     EXPECT_EQ(Coverage(*dest, 0xFF00FF00), "####\n####\n####\n####\n");
 }
@@ -461,13 +459,12 @@ TEST(Graphics, ImageBoxKeepsCornersAndRepeatsTheRest) {
         uint32_t cell;
     };
     const Probe probes[] = {
-        {1, 1, 1},   {3, 3, 1},   {4, 1, 2},   {17, 3, 2},  {18, 1, 3},  {20, 3, 3},   // top row
-        {1, 4, 4},   {3, 11, 4},  {4, 4, 5},   {17, 11, 5}, {18, 4, 6},  {20, 11, 6},  // middle
-        {1, 12, 7},  {3, 14, 7},  {4, 12, 8},  {17, 14, 8}, {18, 12, 9}, {20, 14, 9},  // bottom row
-        {0, 0, 0},   {21, 8, 0},  {8, 15, 0},                                           // outside
+        {1, 1, 1},  {3, 3, 1},  {4, 1, 2},  {17, 3, 2},  {18, 1, 3},  {20, 3, 3},   // top row
+        {1, 4, 4},  {3, 11, 4}, {4, 4, 5},  {17, 11, 5}, {18, 4, 6},  {20, 11, 6},  // middle
+        {1, 12, 7}, {3, 14, 7}, {4, 12, 8}, {17, 14, 8}, {18, 12, 9}, {20, 14, 9},  // bottom row
+        {0, 0, 0},  {21, 8, 0}, {8, 15, 0},                                         // outside
     };
-    for (const auto& p : probes)
-        EXPECT_EQ(dest->GetPixel(p.x, p.y) & 0xFF, p.cell) << p.x << "," << p.y;
+    for (const auto& p : probes) EXPECT_EQ(dest->GetPixel(p.x, p.y) & 0xFF, p.cell) << p.x << "," << p.y;
 }
 
 TEST(Graphics, ImageBoxWithEmptySourceDrawsNothing) {

@@ -49,7 +49,8 @@ inline std::unique_ptr<MemoryImage> PatternImage(int w, int h, uint32_t alpha = 
     auto img = std::make_unique<MemoryImage>();
     std::vector<uint32_t> pixels;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) pixels.push_back((alpha << 24) | uint32_t(x * 37 + 1) << 16 | uint32_t(y * 53 + 2) << 8 | 0x40);
+        for (int x = 0; x < w; ++x)
+            pixels.push_back((alpha << 24) | uint32_t(x * 37 + 1) << 16 | uint32_t(y * 53 + 2) << 8 | 0x40);
     img->SetBits(pixels.data(), w, h);
     return img;
 }

@@ -30,8 +30,8 @@ inline std::string InstructionSetName(const ::testing::TestParamInfo<RowKernels:
 
 }  // namespace Qorlu::Testing
 
-#define QORLU_FOR_EACH_INSTRUCTION_SET(suite)                                                                   \
-    INSTANTIATE_TEST_SUITE_P(, suite,                                                                            \
-                             ::testing::Values(::Qorlu::RowKernels::InstructionSet::Baseline,                    \
-                                               ::Qorlu::RowKernels::InstructionSet::Avx2),                       \
-                             ::Qorlu::Testing::InstructionSetName)
+#define QORLU_FOR_EACH_INSTRUCTION_SET(suite)                                                                        \
+    INSTANTIATE_TEST_SUITE_P(                                                                                        \
+        , suite,                                                                                                     \
+        ::testing::Values(::Qorlu::RowKernels::InstructionSet::Baseline, ::Qorlu::RowKernels::InstructionSet::Avx2), \
+        ::Qorlu::Testing::InstructionSetName)

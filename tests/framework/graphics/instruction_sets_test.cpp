@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "framework/graphics/graphics.h"
 #include "blend_reference.h"
+#include "framework/graphics/graphics.h"
 #include "image_fixtures.h"
 #include "instruction_sets.h"
 

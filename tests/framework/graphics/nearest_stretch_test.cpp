@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "blend_reference.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/nearest_stretch.h"
-#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
@@ -125,7 +125,8 @@ TEST(NearestStretch, RowsGatheredInBandsLandLikeEachPixel) {
     const Color tint(90, 200, 255, 128);
     const StretchCase cases[] = {
         {"shrunk: full bands", Rect(0, 0, 40, 300), Rect(2, 3, 60, 250), all, tint, DRAWMODE_NORMAL, false},
-        {"enlarged: repeated rows", Rect(0, 0, 40, 300), Rect(1, 0, 50, 410), all, Color::White, DRAWMODE_NORMAL, false},
+        {"enlarged: repeated rows", Rect(0, 0, 40, 300), Rect(1, 0, 50, 410), all, Color::White, DRAWMODE_NORMAL,
+         false},
         {"clipped", Rect(3, 10, 30, 280), Rect(-5, -7, 61, 300), Rect(4, 33, 40, 170), tint, DRAWMODE_ADDITIVE, false},
         {"too wide for a band", Rect(0, 0, 40, 300), Rect(0, 5, 140, 90), all, tint, DRAWMODE_NORMAL, false},
         {"mirrored", Rect(0, 0, 40, 300), Rect(6, 2, 45, 320), all, Color::White, DRAWMODE_ADDITIVE, true},
@@ -140,8 +141,8 @@ TEST(NearestStretch, RowsGatheredInBandsLandLikeEachPixel) {
 
 TEST(NearestStretch, APictureDoesNotDependOnTheClip) {
     auto src = SoftSprite(32, 32);
-    const StretchCase whole{"whole", Rect(0, 0, 32, 32), Rect(3, 4, 23, 19), Rect(0, 0, 40, 40), Color::White,
-                            DRAWMODE_NORMAL, false};
+    const StretchCase whole{
+        "whole", Rect(0, 0, 32, 32), Rect(3, 4, 23, 19), Rect(0, 0, 40, 40), Color::White, DRAWMODE_NORMAL, false};
     auto once = MixedBackdrop(40, 40);
     Stretch(*once, *src, whole);
     auto pieces = MixedBackdrop(40, 40);
@@ -155,8 +156,8 @@ TEST(NearestStretch, APictureDoesNotDependOnTheClip) {
 
 TEST(NearestStretch, ChangedSourcePixelsShowAtOnce) {
     auto src = SoftSprite(32, 32);
-    const StretchCase c{"", Rect(0, 0, 32, 32), Rect(0, 0, 16, 16), Rect(0, 0, 16, 16), Color::White,
-                        DRAWMODE_NORMAL, false};
+    const StretchCase c{"",   Rect(0, 0, 32, 32), Rect(0, 0, 16, 16), Rect(0, 0, 16, 16), Color::White, DRAWMODE_NORMAL,
+                        false};
     for (int draw = 0; draw < 2; ++draw) {
         auto dest = MixedBackdrop(16, 16);
         Stretch(*dest, *src, c);
@@ -173,8 +174,8 @@ TEST(NearestStretch, ChangedSourcePixelsShowAtOnce) {
 TEST(NearestStretch, KeptCopiesStayWithinTheirBounds) {
     auto src = SoftSprite(32, 32);
     for (int size = 1; size <= 64; ++size) {
-        const StretchCase c{"", Rect(0, 0, 32, 32), Rect(2, 1, size, size), Rect(0, 0, 70, 70), Color::White,
-                            DRAWMODE_ADDITIVE, false};
+        const StretchCase c{
+            "", Rect(0, 0, 32, 32), Rect(2, 1, size, size), Rect(0, 0, 70, 70), Color::White, DRAWMODE_ADDITIVE, false};
         auto dest = MixedBackdrop(70, 70);
         auto before = MixedBackdrop(70, 70);
         Stretch(*dest, *src, c);

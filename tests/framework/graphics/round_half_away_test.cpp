@@ -12,9 +12,26 @@ namespace {
 // The drawing relies on the very result of std::llround: pictures must not
 // change by a pixel when the library call goes.
 TEST(RoundHalfAway, MatchesLlroundOnHalvesAndTheirNeighbours) {
-    const double cases[] = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
-                            0.5000000000000001, 4503599627370495.5, -4503599627370495.5, 4503599627370497.0,
-                            9007199254740993.0, 65535.99999999999, 3.0e17, -3.0e17, 1e-300, 255.0 * 254.5 / 255.0};
+    const double cases[] = {0.0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            1.5,
+                            -1.5,
+                            2.5,
+                            -2.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            0.5000000000000001,
+                            4503599627370495.5,
+                            -4503599627370495.5,
+                            4503599627370497.0,
+                            9007199254740993.0,
+                            65535.99999999999,
+                            3.0e17,
+                            -3.0e17,
+                            1e-300,
+                            255.0 * 254.5 / 255.0};
     for (double value : cases) {
         EXPECT_EQ(RoundHalfAway(value), std::llround(value)) << value;
         EXPECT_EQ(RoundHalfAway(std::nextafter(value, 1e300)), std::llround(std::nextafter(value, 1e300))) << value;

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+#include "blend_reference.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/placed_copies.h"
 #include "framework/graphics/texture_sampler.h"
-#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {

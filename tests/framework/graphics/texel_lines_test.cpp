@@ -69,8 +69,8 @@ TEST_P(TexelLines, LandLikeSampledRowsBlended) {
                     blender.BlendLines({{{landed.data(), n, {texture.pixels, size_t(kStride), u, v, du, dv}}}});
                     for (int i = 0; i < n; ++i)
                         ASSERT_EQ(landed[size_t(i)], expected[size_t(i)])
-                            << "angle " << c.angle << " scale " << c.scale << " pixel " << i << " of " << n
-                            << std::hex << " colour " << colour.ToPacked();
+                            << "angle " << c.angle << " scale " << c.scale << " pixel " << i << " of " << n << std::hex
+                            << " colour " << colour.ToPacked();
                 }
 }
 
@@ -87,9 +87,20 @@ TEST(TexelLineRules, OnlyTheOverRuleGoesAlongLines) {
 
 // The rows' fixed-point starts round as std::llround does, ties and all.
 TEST(TexelLineRules, FixedPointRoundsLikeLlround) {
-    std::vector<double> values = {0,       0.5 / 65536,  -0.5 / 65536, 1.5 / 65536, -1.5 / 65536, 2.5 / 65536,
-                                  -2.5 / 65536, 0x1p40,  -0x1p40,      0x1p47 + 0.5 / 65536,    1e300, -1e300,
-                                  std::nextafter(0.5 / 65536, 0.0), std::nextafter(-0.5 / 65536, 0.0)};
+    std::vector<double> values = {0,
+                                  0.5 / 65536,
+                                  -0.5 / 65536,
+                                  1.5 / 65536,
+                                  -1.5 / 65536,
+                                  2.5 / 65536,
+                                  -2.5 / 65536,
+                                  0x1p40,
+                                  -0x1p40,
+                                  0x1p47 + 0.5 / 65536,
+                                  1e300,
+                                  -1e300,
+                                  std::nextafter(0.5 / 65536, 0.0),
+                                  std::nextafter(-0.5 / 65536, 0.0)};
     std::mt19937 random(3);
     for (int i = 0; i < 2000; ++i) {
         const double whole = double(int(random() % 200000) - 100000);

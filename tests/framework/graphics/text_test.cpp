@@ -50,8 +50,7 @@ TEST_F(TextTest, WriteStringEscapes) {
     };
     const Color red(255, 0, 0, 255);
     const std::vector<Case> cases = {
-        {"colour then old colour", L"^FF0000^red^oldclr^more", 70,
-         {{L"red", 5, 50, red}, {L"more", 35, 50, kStart}}},
+        {"colour then old colour", L"^FF0000^red^oldclr^more", 70, {{L"red", 5, 50, red}, {L"more", 35, 50, kStart}}},
         {"double caret", L"a^^b", 30, {{L"a^b", 5, 50, kStart}}},
         {"cut-off escape stops the text", L"ab^12345", 20, {{L"ab", 5, 50, kStart}}},
         {"caret at the very end", L"ab^", 20, {{L"ab", 5, 50, kStart}}},

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <random>
 
+#include "blend_reference.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/round_half_away.h"
 #include "framework/graphics/texture_sampler.h"
-#include "blend_reference.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {

@@ -27,11 +27,26 @@ struct MapCase {
 TEST(Transform, MatrixMapsPointsInOperationOrder) {
     const MapCase cases[] = {
         {"identity", [](Transform&) {}, 3, 4, 3, 4},
-        {"translate then quarter turn", [](Transform& t) { t.Translate(1, 0); t.RotateDeg(90); }, 0, 0, 0, -1},
-        {"scale then translate", [](Transform& t) { t.Scale(2, 3); t.Translate(1, 1); }, 1, 1, 3, 4},
+        {"translate then quarter turn",
+         [](Transform& t) {
+             t.Translate(1, 0);
+             t.RotateDeg(90);
+         },
+         0, 0, 0, -1},
+        {"scale then translate",
+         [](Transform& t) {
+             t.Scale(2, 3);
+             t.Translate(1, 1);
+         },
+         1, 1, 3, 4},
         {"mirror", [](Transform& t) { t.Scale(-1, 1); }, 2, 5, -2, 5},
-        {"rotate, scale, translate", [](Transform& t) { t.RotateRad(kPi); t.Scale(2, 2); t.Translate(5, 0); }, 1, 1,
-         3, -2},
+        {"rotate, scale, translate",
+         [](Transform& t) {
+             t.RotateRad(kPi);
+             t.Scale(2, 2);
+             t.Translate(5, 0);
+         },
+         1, 1, 3, -2},
     };
     for (const auto& c : cases) {
         Transform t;

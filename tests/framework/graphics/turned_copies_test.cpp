@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "framework/graphics/graphics.h"
-#include "framework/graphics/texture_sampler.h"
-#include "framework/graphics/placed_copies.h"
 #include "blend_reference.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/placed_copies.h"
+#include "framework/graphics/texture_sampler.h"
 #include "image_fixtures.h"
 
 namespace Qorlu {
@@ -95,8 +95,8 @@ TEST(TurnedCopies, EachPixelIsItsCentreTurnedBackAndSampled) {
                 // Centre relative to the turning point, turned back.
                 const double dx = x + 0.5 - 14 - 10, dy = y + 0.5 - 12 - 10;
                 const double u = 10 + cs * dx - sn * dy, v = 10 + sn * dx + cs * dy;
-                const uint32_t sample = texture.Bilinear<TextureEdge::Transparent>(std::llround(u * 65536.0),
-                                                                                  std::llround(v * 65536.0));
+                const uint32_t sample =
+                    texture.Bilinear<TextureEdge::Transparent>(std::llround(u * 65536.0), std::llround(v * 65536.0));
                 uint32_t& want = expected[size_t(y) * 48 + size_t(x)];
                 want = ReferenceDraw(sample, want, c.color, c.drawMode, true);
                 const uint32_t got = dest->GetPixel(x, y);

@@ -84,8 +84,8 @@ TEST_P(TurnedNearestDraws, LandLikeEachPixelSampledAndBlended) {
                         const size_t at = size_t(py) * kDest + size_t(px);
                         uint32_t expected = backdrop[at];
                         if (u >= 0 && v >= 0 && u < kWidth && v < kHeight)
-                            expected = Testing::ReferenceDraw(texels[size_t(v) * kWidth + size_t(u)], expected,
-                                                              colour, DRAWMODE_NORMAL, true);
+                            expected = Testing::ReferenceDraw(texels[size_t(v) * kWidth + size_t(u)], expected, colour,
+                                                              DRAWMODE_NORMAL, true);
                         ASSERT_EQ(drawn.bits[at], expected)
                             << "turn " << turn.a << " " << turn.b << " " << turn.c << " " << turn.d << " at " << x
                             << ", " << y << ", pixel " << px << ", " << py << std::hex << " colour "

@@ -54,11 +54,9 @@ struct GifSpec {
 };
 
 uint8_t PaletteFlags(const std::vector<uint32_t>& palette) {
-    if (palette.empty())
-        return 0;
+    if (palette.empty()) return 0;
     int bits = 0;
-    while ((2u << bits) < palette.size())
-        ++bits;
+    while ((2u << bits) < palette.size()) ++bits;
     return uint8_t(0x80 | bits);
 }
 
@@ -77,11 +75,9 @@ Bytes PackCodes(const std::vector<int>& codes) {
     int bits = 0;
     for (int code : codes) {
         buffer |= uint32_t(code) << bits;
-        for (bits += 9; bits >= 8; bits -= 8, buffer >>= 8)
-            packed.push_back(uint8_t(buffer));
+        for (bits += 9; bits >= 8; bits -= 8, buffer >>= 8) packed.push_back(uint8_t(buffer));
     }
-    if (bits > 0)
-        packed.push_back(uint8_t(buffer));
+    if (bits > 0) packed.push_back(uint8_t(buffer));
     return packed;
 }
 
@@ -90,8 +86,7 @@ constexpr int kClear = 256, kEnd = 257;
 Bytes LzwLiterals(const Bytes& indices) {
     std::vector<int> codes;
     for (size_t i = 0; i < indices.size(); ++i) {
-        if (i % 200 == 0)
-            codes.push_back(kClear);
+        if (i % 200 == 0) codes.push_back(kClear);
         codes.push_back(indices[i]);
     }
     codes.push_back(kEnd);
@@ -117,8 +112,7 @@ Bytes MakeGif(const GifSpec& s, const Bytes& lzw) {
     out.push_back(0);
     out.push_back(0);
     AppendPalette(out, s.globalPalette);
-    if (s.transparentIndex >= 0)
-        out.insert(out.end(), {0x21, 0xF9, 4, 1, 0, 0, uint8_t(s.transparentIndex), 0});
+    if (s.transparentIndex >= 0) out.insert(out.end(), {0x21, 0xF9, 4, 1, 0, 0, uint8_t(s.transparentIndex), 0});
     out.push_back(0x2C);
     Append16(out, s.left);
     Append16(out, s.top);
@@ -137,22 +131,19 @@ Bytes MakeGif(const GifSpec& s) { return MakeGif(s, LzwLiterals(s.indices)); }
 std::vector<uint32_t> Palette(std::initializer_list<uint32_t> colors) {
     std::vector<uint32_t> palette(colors);
     size_t size = 2;
-    while (size < palette.size())
-        size *= 2;
+    while (size < palette.size()) size *= 2;
     palette.resize(size, 0);
     return palette;
 }
 
 void AppendChunk(Bytes& png, const char* type, const Bytes& data) {
     const uint32_t length = uint32_t(data.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        png.push_back(uint8_t(length >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(length >> shift));
     Bytes body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
     png.insert(png.end(), body.begin(), body.end());
     const uint32_t crc = uint32_t(crc32(0, body.data(), uInt(body.size())));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        png.push_back(uint8_t(crc >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(crc >> shift));
 }
 
 // An 8-bit RGBA PNG of the given size whose image data is one zero row.
@@ -160,8 +151,7 @@ Bytes MakePng(uint32_t width, uint32_t height) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
     for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            ihdr.push_back(uint8_t(v >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(uint8_t(v >> shift));
     ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
     AppendChunk(png, "IHDR", ihdr);
     Bytes raw(1 + 4 * 4, 0);
@@ -190,39 +180,78 @@ const Bytes kBgr[] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};  
 
 Bytes Pixels24(std::initializer_list<int> colors) {
     Bytes out;
-    for (int c : colors)
-        out.insert(out.end(), kBgr[c].begin(), kBgr[c].end());
+    for (int c : colors) out.insert(out.end(), kBgr[c].begin(), kBgr[c].end());
     return out;
 }
 
 const CraftedCase kCases[] = {
     // Stored rows: red green / blue white. The descriptor's origin bits
     // decide where the first stored pixel goes.
-    {"TgaBottomLeft", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x00), Pixels24({0, 1, 2, 3})), 2, 2,
+    {"TgaBottomLeft",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x00), Pixels24({0, 1, 2, 3})),
+     2,
+     2,
      {kBlue, kWhite, kRed, kGreen}},
-    {"TgaBottomRight", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x10), Pixels24({0, 1, 2, 3})), 2, 2,
+    {"TgaBottomRight",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x10), Pixels24({0, 1, 2, 3})),
+     2,
+     2,
      {kWhite, kBlue, kGreen, kRed}},
-    {"TgaTopLeft", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x20), Pixels24({0, 1, 2, 3})), 2, 2,
+    {"TgaTopLeft",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x20), Pixels24({0, 1, 2, 3})),
+     2,
+     2,
      {kRed, kGreen, kBlue, kWhite}},
-    {"TgaTopRight", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x30), Pixels24({0, 1, 2, 3})), 2, 2,
+    {"TgaTopRight",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 2, 24, 0x30), Pixels24({0, 1, 2, 3})),
+     2,
+     2,
      {kGreen, kRed, kWhite, kBlue}},
     // 1-5-5-5: the top bit is alpha only when the descriptor counts an alpha bit.
-    {"Tga16WithAlphaBit", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 1, 16, 0x21), {0x00, 0x7C, 0xE0, 0x83}), 2,
-     1, {0x00FF0000, kGreen}},
-    {"Tga16WithoutAlphaBit", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 2, 1, 16, 0x20), {0x00, 0x7C, 0xE0, 0x83}),
-     2, 1, {kRed, kGreen}},
+    {"Tga16WithAlphaBit",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 1, 16, 0x21), {0x00, 0x7C, 0xE0, 0x83}),
+     2,
+     1,
+     {0x00FF0000, kGreen}},
+    {"Tga16WithoutAlphaBit",
+     DecodeTga,
+     Concat(TgaHeader(0, 2, 0, 0, 0, 2, 1, 16, 0x20), {0x00, 0x7C, 0xE0, 0x83}),
+     2,
+     1,
+     {kRed, kGreen}},
     {"Tga15Bit", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 1, 1, 15, 0x20), {0x10, 0x42}), 1, 1, {0xFF848484}},
-    {"TgaGreyWithAlpha", DecodeTga, Concat(TgaHeader(0, 3, 0, 0, 0, 2, 1, 16, 0x28), {0x40, 0x80, 0xFF, 0x00}), 2, 1,
+    {"TgaGreyWithAlpha",
+     DecodeTga,
+     Concat(TgaHeader(0, 3, 0, 0, 0, 2, 1, 16, 0x28), {0x40, 0x80, 0xFF, 0x00}),
+     2,
+     1,
      {0x80404040, 0x00FFFFFF}},
     // One run packet may cover several rows.
-    {"TgaRunAcrossRows", DecodeTga, Concat(TgaHeader(0, 10, 0, 0, 0, 2, 2, 24, 0x20), {0x83, 0, 0, 255}), 2, 2,
+    {"TgaRunAcrossRows",
+     DecodeTga,
+     Concat(TgaHeader(0, 10, 0, 0, 0, 2, 2, 24, 0x20), {0x83, 0, 0, 255}),
+     2,
+     2,
      {kRed, kRed, kRed, kRed}},
     // A colour map whose first entry is numbered 2, and a true-colour
     // picture carrying a map it does not use.
-    {"TgaMapStartingAtTwo", DecodeTga,
-     Concat(TgaHeader(1, 1, 2, 2, 24, 2, 1, 8, 0x20), Concat(Pixels24({1, 2}), {3, 2})), 2, 1, {kBlue, kGreen}},
-    {"TgaUnusedMapIsSkipped", DecodeTga,
-     Concat(TgaHeader(1, 2, 0, 1, 24, 1, 1, 24, 0x20), Concat(Pixels24({1}), Pixels24({2}))), 1, 1, {kBlue}},
+    {"TgaMapStartingAtTwo",
+     DecodeTga,
+     Concat(TgaHeader(1, 1, 2, 2, 24, 2, 1, 8, 0x20), Concat(Pixels24({1, 2}), {3, 2})),
+     2,
+     1,
+     {kBlue, kGreen}},
+    {"TgaUnusedMapIsSkipped",
+     DecodeTga,
+     Concat(TgaHeader(1, 2, 0, 1, 24, 1, 1, 24, 0x20), Concat(Pixels24({1}), Pixels24({2}))),
+     1,
+     1,
+     {kBlue}},
     {"TgaIndexOutsideMap", DecodeTga, Concat(TgaHeader(1, 1, 2, 2, 24, 1, 1, 8, 0x20), Concat(Pixels24({1, 2}), {4}))},
     {"TgaMappedWithoutMap", DecodeTga, Concat(TgaHeader(0, 1, 0, 0, 0, 1, 1, 8, 0x20), {0})},
     {"TgaZeroWidth", DecodeTga, Concat(TgaHeader(0, 2, 0, 0, 0, 0, 1, 24, 0x20), Pixels24({0}))},
@@ -233,20 +262,38 @@ const CraftedCase kCases[] = {
     {"TgaCompressedTypeNotSupported", DecodeTga, Concat(TgaHeader(0, 32, 0, 0, 0, 1, 1, 24, 0x20), Pixels24({0}))},
 
     // A 2x2 frame at (1, 1) on a 4x3 screen; index 1 transparent.
-    {"GifFrameOnTransparentCanvas", DecodeGif,
-     MakeGif({4, 3, Palette({kRed, kGreen, kBlue}), 1, 1, 1, 2, 2, {}, false, {0, 1, 2, 0}}), 4, 3,
+    {"GifFrameOnTransparentCanvas",
+     DecodeGif,
+     MakeGif({4, 3, Palette({kRed, kGreen, kBlue}), 1, 1, 1, 2, 2, {}, false, {0, 1, 2, 0}}),
+     4,
+     3,
      {0, 0, 0, 0, 0, kRed, 0, 0, 0, kBlue, kRed, 0}},
     // A writer that states a screen too small for the frame.
-    {"GifCanvasGrowsToTheFrame", DecodeGif, MakeGif({0, 0, Palette({kRed, kGreen}), -1, 1, 0, 1, 2, {}, false, {0, 1}}),
-     2, 2, {0, kRed, 0, kGreen}},
-    {"GifLocalPaletteWins", DecodeGif,
-     MakeGif({1, 1, Palette({kRed}), -1, 0, 0, 1, 1, Palette({kBlue}), false, {0}}), 1, 1, {kBlue}},
+    {"GifCanvasGrowsToTheFrame",
+     DecodeGif,
+     MakeGif({0, 0, Palette({kRed, kGreen}), -1, 1, 0, 1, 2, {}, false, {0, 1}}),
+     2,
+     2,
+     {0, kRed, 0, kGreen}},
+    {"GifLocalPaletteWins",
+     DecodeGif,
+     MakeGif({1, 1, Palette({kRed}), -1, 0, 0, 1, 1, Palette({kBlue}), false, {0}}),
+     1,
+     1,
+     {kBlue}},
     // Stored rows 0, 4, 2, 1, 3 of a five-row frame.
-    {"GifInterlacedRows", DecodeGif,
+    {"GifInterlacedRows",
+     DecodeGif,
      MakeGif({1, 5, Palette({kRed, kGreen, kBlue, kWhite, 0xFF000000}), -1, 0, 0, 1, 5, {}, true, {0, 4, 2, 1, 3}}),
-     1, 5, {kRed, kGreen, kBlue, kWhite, 0xFF000000}},
-    {"GifIndexBeyondTableIsBlack", DecodeGif, MakeGif({1, 1, {}, -1, 0, 0, 1, 1, Palette({kRed}), false, {200}}), 1,
-     1, {0xFF000000}},
+     1,
+     5,
+     {kRed, kGreen, kBlue, kWhite, 0xFF000000}},
+    {"GifIndexBeyondTableIsBlack",
+     DecodeGif,
+     MakeGif({1, 1, {}, -1, 0, 0, 1, 1, Palette({kRed}), false, {200}}),
+     1,
+     1,
+     {0xFF000000}},
     {"GifWithoutPalette", DecodeGif, MakeGif({1, 1, {}, -1, 0, 0, 1, 1, {}, false, {0}})},
     {"GifCanvasTooLarge", DecodeGif, MakeGif({65535, 65535, Palette({kRed}), -1, 0, 0, 1, 1, {}, false, {0}})},
     {"GifFrameTooLarge", DecodeGif, MakeGif({1, 1, Palette({kRed}), -1, 0, 0, 20000, 1, {}, false, {0}})},
@@ -255,9 +302,12 @@ const CraftedCase kCases[] = {
     {"GifEndsBeforeLastPixel", DecodeGif,
      MakeGif({2, 1, Palette({kRed}), -1, 0, 0, 2, 1, {}, false, {}}, PackCodes({kClear, 0, kEnd}))},
     // A repeated string coded with the code being defined (cScSc): 0, 0 0.
-    {"GifCodeDefinedByItsOwnUse", DecodeGif,
-     MakeGif({3, 1, Palette({kRed, kBlue}), -1, 0, 0, 3, 1, {}, false, {}}, PackCodes({kClear, 1, 258, kEnd})), 3,
-     1, {kBlue, kBlue, kBlue}},
+    {"GifCodeDefinedByItsOwnUse",
+     DecodeGif,
+     MakeGif({3, 1, Palette({kRed, kBlue}), -1, 0, 0, 3, 1, {}, false, {}}, PackCodes({kClear, 1, 258, kEnd})),
+     3,
+     1,
+     {kBlue, kBlue, kBlue}},
 
     {"PngTooWide", DecodePng, MakePng(20000, 1)},
     {"PngTooManyPixels", DecodePng, MakePng(16384, 8192)},
@@ -299,8 +349,7 @@ protected:
     // Offset of the height field of the first baseline or progressive frame header.
     static size_t FrameSizeAt(const Bytes& jpeg) {
         for (size_t i = 2; i + 9 < jpeg.size(); ++i)
-            if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2))
-                return i + 5;
+            if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) return i + 5;
         return 0;
     }
     Testing::TempFolder folder;

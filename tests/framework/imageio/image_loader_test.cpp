@@ -25,8 +25,8 @@ struct TypeFile {
     int width;
 };
 constexpr TypeFile kTypes[] = {
-    {".tga", "TGA:", 1}, {".jpg", "JPG:", 2}, {".png", "PNG:", 3}, {".gif", "GIF:", 4},
-    {".j2k", "PNG:", 5},  // no JPEG 2000 decoder: never loads, whatever it holds
+    {".tga", "TGA:", 1}, {".jpg", "JPG:", 2}, {".png", "PNG:", 3},
+    {".gif", "GIF:", 4}, {".j2k", "PNG:", 5},  // no JPEG 2000 decoder: never loads, whatever it holds
     {".jp2", "PNG:", 6},
 };
 
@@ -62,8 +62,7 @@ class SearchOrderTest : public ImageLoaderTest, public testing::WithParamInterfa
 
 TEST_P(SearchOrderTest, LoadsTheRightFile) {
     const SearchCase& c = GetParam();
-    for (const char* extension : c.present)
-        MakeTypeFile("pic", extension);
+    for (const char* extension : c.present) MakeTypeFile("pic", extension);
     EXPECT_EQ(LoadedWidth(c.request), c.expectedWidth);
 }
 
@@ -118,8 +117,7 @@ TEST_F(AlphaImageTest, UnderscoreBeforeTheFileNameGivesTheAlpha) {
     MakeAlpha("sub/pic_.png", "'#000011'");
     auto image = GetImage(folder / "sub/pic", true);
     ASSERT_NE(image, nullptr);
-    for (uint32_t pixel : image->bits)
-        EXPECT_EQ(pixel, 0xA0000000 | kColor);
+    for (uint32_t pixel : image->bits) EXPECT_EQ(pixel, 0xA0000000 | kColor);
 }
 
 TEST_F(AlphaImageTest, UnderscoreAfterTheNameIsTheFallback) {
@@ -137,8 +135,7 @@ TEST_F(AlphaImageTest, AlphaFromAGreyGradientFollowsItsBlue) {
     auto image = GetImage(folder / "pic", true);
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->bits.size(), grey.bits.size());
-    for (size_t i = 0; i < grey.bits.size(); ++i)
-        EXPECT_EQ(image->bits[i], (grey.bits[i] << 24) | kColor);
+    for (size_t i = 0; i < grey.bits.size(); ++i) EXPECT_EQ(image->bits[i], (grey.bits[i] << 24) | kColor);
 }
 
 TEST_F(AlphaImageTest, OnlyAnAlphaImageGivesWhite) {
@@ -146,8 +143,7 @@ TEST_F(AlphaImageTest, OnlyAnAlphaImageGivesWhite) {
     auto image = GetImage(folder / "pic", true);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 4);
-    for (uint32_t pixel : image->bits)
-        EXPECT_EQ(pixel, 0xA0FFFFFFu);
+    for (uint32_t pixel : image->bits) EXPECT_EQ(pixel, 0xA0FFFFFFu);
 }
 
 TEST_F(AlphaImageTest, AlphaImageOfAnotherSizeIsIgnored) {
@@ -155,8 +151,7 @@ TEST_F(AlphaImageTest, AlphaImageOfAnotherSizeIsIgnored) {
     Make("-size 5x3 xc:black", "PNG:", "_pic.png");
     auto image = GetImage(folder / "pic", true);
     ASSERT_NE(image, nullptr);
-    for (uint32_t pixel : image->bits)
-        EXPECT_EQ(pixel, 0xFF000000 | kColor);
+    for (uint32_t pixel : image->bits) EXPECT_EQ(pixel, 0xFF000000 | kColor);
 }
 
 TEST_F(AlphaImageTest, AlphaImagesAreOnlyLookedForWhenAsked) {

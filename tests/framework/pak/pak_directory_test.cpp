@@ -13,18 +13,29 @@ using PakTest::Source;
 // Descrambled bytes of a hand-made archive; Scramble() turns them into a file.
 class RawArchive {
 public:
-    RawArchive& U8(uint8_t v) { bytes.push_back(v); return *this; }
-    RawArchive& U32(uint32_t v) { for (int i = 0; i < 4; ++i) U8(uint8_t(v >> (8 * i))); return *this; }
-    RawArchive& U64(uint64_t v) { for (int i = 0; i < 8; ++i) U8(uint8_t(v >> (8 * i))); return *this; }
-    RawArchive& Text(const std::string& s) { bytes.insert(bytes.end(), s.begin(), s.end()); return *this; }
+    RawArchive& U8(uint8_t v) {
+        bytes.push_back(v);
+        return *this;
+    }
+    RawArchive& U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) U8(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+    RawArchive& U64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) U8(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+    RawArchive& Text(const std::string& s) {
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
     RawArchive& Header() { return U32(kPakMagic).U32(kPakVersion); }
     RawArchive& Record(const std::string& name, uint32_t size) {
         return U8(0).U8(uint8_t(name.size())).Text(name).U32(size).U64(0);
     }
     std::vector<uint8_t> Scramble() const {
         std::vector<uint8_t> out = bytes;
-        for (uint8_t& b : out)
-            b ^= kPakXorKey;
+        for (uint8_t& b : out) b ^= kPakXorKey;
         return out;
     }
 
@@ -32,8 +43,8 @@ public:
 };
 
 TEST(PakDirectory, ReadsWhatTheWriterWrote) {
-    const std::vector<uint8_t> archive =
-        PakTest::Archive({Source("A.TXT", "alpha", 11), Source("dir\\B.BIN", std::string("\0\r\n", 3), 22), Source("EMPTY", "")});
+    const std::vector<uint8_t> archive = PakTest::Archive(
+        {Source("A.TXT", "alpha", 11), Source("dir\\B.BIN", std::string("\0\r\n", 3), 22), Source("EMPTY", "")});
     std::vector<PakDirectoryEntry> entries;
     std::string error;
     ASSERT_TRUE(ReadPakDirectory(archive.data(), archive.size(), entries, error)) << error;
@@ -41,8 +52,7 @@ TEST(PakDirectory, ReadsWhatTheWriterWrote) {
     const char* expected[] = {"alpha", "\0\r\n", ""};
     for (size_t i = 0; i < entries.size(); ++i) {
         std::string contents;
-        for (size_t k = 0; k < entries[i].size; ++k)
-            contents += char(archive[entries[i].offset + k] ^ kPakXorKey);
+        for (size_t k = 0; k < entries[i].size; ++k) contents += char(archive[entries[i].offset + k] ^ kPakXorKey);
         EXPECT_EQ(contents, std::string(expected[i], entries[i].size)) << entries[i].name;
     }
     EXPECT_EQ(entries[1].name, "dir\\B.BIN");
@@ -87,10 +97,10 @@ TEST(PakDirectory, RejectsCorruptArchivesWithoutReadingPastTheEnd) {
 
 TEST(PakDirectory, AcceptsTheEdgesOfTheFormat) {
     const std::vector<uint8_t> cases[] = {
-        RawArchive().Header().Scramble(),                                         // directory ends with the file
-        RawArchive().Header().Record("A", 0).Scramble(),                          // same, one empty entry
-        RawArchive().Header().Record("A", 2).U8(0xFF).Text("xy").Scramble(),      // any end flag with bit 7
-        RawArchive().Header().U8(kPakEndOfDirectory).Text("trailing").Scramble(), // bytes after the data
+        RawArchive().Header().Scramble(),                                          // directory ends with the file
+        RawArchive().Header().Record("A", 0).Scramble(),                           // same, one empty entry
+        RawArchive().Header().Record("A", 2).U8(0xFF).Text("xy").Scramble(),       // any end flag with bit 7
+        RawArchive().Header().U8(kPakEndOfDirectory).Text("trailing").Scramble(),  // bytes after the data
     };
     for (const std::vector<uint8_t>& bytes : cases) {
         std::vector<PakDirectoryEntry> entries;
@@ -102,8 +112,7 @@ TEST(PakDirectory, AcceptsTheEdgesOfTheFormat) {
 TEST(PakDirectory, LimitsTheNumberOfRecords) {
     RawArchive raw;
     raw.Header();
-    for (int i = 0; i < 5; ++i)
-        raw.Record("N" + std::to_string(i), 0);
+    for (int i = 0; i < 5; ++i) raw.Record("N" + std::to_string(i), 0);
     const std::vector<uint8_t> bytes = raw.U8(kPakEndOfDirectory).Scramble();
     std::vector<PakDirectoryEntry> entries;
     std::string error;
@@ -129,9 +138,11 @@ TEST(PakDirectory, CorruptArchiveRegistersNothing) {
     PakTest::ScratchDir dir;
     PakTest::InDir inDir(dir.path);
     PakTest::WriteBytes("A.TXT", "from disk");
-    const std::vector<uint8_t> corrupt = RawArchive().Header().Record("A.TXT", 50).U8(kPakEndOfDirectory).Text("short").Scramble();
+    const std::vector<uint8_t> corrupt =
+        RawArchive().Header().Record("A.TXT", 50).U8(kPakEndOfDirectory).Text("short").Scramble();
     PakTest::WriteBytes("bad.pak", std::string(corrupt.begin(), corrupt.end()));
-    const std::vector<uint8_t> badVersion = RawArchive().U32(kPakMagic).U32(7).Record("A.TXT", 1).U8(kPakEndOfDirectory).Text("z").Scramble();
+    const std::vector<uint8_t> badVersion =
+        RawArchive().U32(kPakMagic).U32(7).Record("A.TXT", 1).U8(kPakEndOfDirectory).Text("z").Scramble();
     PakTest::WriteBytes("version.pak", std::string(badVersion.begin(), badVersion.end()));
     PakTest::WriteBytes("empty.pak", "");
     std::filesystem::create_directory("folder.pak");

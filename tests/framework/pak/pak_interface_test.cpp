@@ -19,13 +19,13 @@ class PakInterfaceTest : public testing::Test {
 protected:
     PakInterfaceTest() : inDir(dir.path) {
         PakTest::WriteArchive("main.pak", {
-            Source("data\\both.txt", "from the archive"),
-            Source("data\\digits.bin", "0123456789"),
-            Source("data\\levels\\level_1.xml", "<level>\r\n", kLevelTime),
-            Source("data\\levels\\notes.txt", "not xml"),
-            Source("data\\levels\\sub\\deep.xml", "deeper", 7),
-            Source("data\\lines.txt", "ab\r\ncd\r\n\r\nlong line here"),
-        });
+                                              Source("data\\both.txt", "from the archive"),
+                                              Source("data\\digits.bin", "0123456789"),
+                                              Source("data\\levels\\level_1.xml", "<level>\r\n", kLevelTime),
+                                              Source("data\\levels\\notes.txt", "not xml"),
+                                              Source("data\\levels\\sub\\deep.xml", "deeper", 7),
+                                              Source("data\\lines.txt", "ab\r\ncd\r\n\r\nlong line here"),
+                                          });
         PakTest::WriteBytes("data/both.txt", "from the disk");
         PakTest::WriteBytes("data/levels/Disk_Only.XML", "loose");
         EXPECT_TRUE(pak.AddPakFile("main.pak"));
@@ -39,12 +39,10 @@ protected:
 
     std::string ReadAll(const std::string& name, const char* mode = "rb") {
         PakFile* file = pak.FOpen(name, mode);
-        if (!file)
-            return "<missing>";
+        if (!file) return "<missing>";
         std::string text;
         char buffer[7];
-        while (size_t n = pak.FRead(buffer, 1, sizeof buffer, file))
-            text.append(buffer, n);
+        while (size_t n = pak.FRead(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
         pak.FClose(file);
         return text;
     }
@@ -63,8 +61,7 @@ TEST_F(PakInterfaceTest, ReadModesReachTheEntryUnderAnySpelling) {
         {"data/images/../levels/level_1.xml", "RB"},
         {absolute, "rb"},
     };
-    for (const auto& [name, mode] : cases)
-        EXPECT_EQ(ReadAll(name, mode), "<level>\r\n") << name << " " << mode;
+    for (const auto& [name, mode] : cases) EXPECT_EQ(ReadAll(name, mode), "<level>\r\n") << name << " " << mode;
 }
 
 TEST_F(PakInterfaceTest, OtherModesGoToTheDisk) {
@@ -113,8 +110,7 @@ TEST_F(PakInterfaceTest, GetCSkipsCarriageReturnsAndUnGetCStepsBack) {
     EXPECT_EQ(pak.UnGetC('x', file), 'x');
     EXPECT_EQ(pak.FTell(file), 0) << "never before the start";
     std::string text;
-    for (int c; (c = pak.FGetC(file)) != EOF;)
-        text += char(c);
+    for (int c; (c = pak.FGetC(file)) != EOF;) text += char(c);
     EXPECT_EQ(text, "ab\ncd\n\nlong line here");
     EXPECT_TRUE(pak.FEof(file));
 
@@ -134,8 +130,7 @@ TEST_F(PakInterfaceTest, GetSDropsCarriageReturnsKeepsLineFeedsAndSplitsLongLine
     PakFile* file = Open("data/lines.txt");
     char buffer[5];
     std::vector<std::string> lines;
-    while (pak.FGetS(buffer, sizeof buffer, file))
-        lines.push_back(buffer);
+    while (pak.FGetS(buffer, sizeof buffer, file)) lines.push_back(buffer);
     EXPECT_EQ(lines, (std::vector<std::string>{"ab\n", "cd\n", "\n", "long", " lin", "e he", "re"}));
     EXPECT_EQ(pak.FGetS(buffer, sizeof buffer, file), nullptr);
 
@@ -161,10 +156,18 @@ TEST_F(PakInterfaceTest, SeekClampsToTheEntryAndTellReportsThePosition) {
         int result;
         long position;
     } const cases[] = {
-        {0, 4, SEEK_SET, 0, 4},     {0, -3, SEEK_SET, 0, 0},      {0, 100, SEEK_SET, 0, 10},
-        {4, 3, SEEK_CUR, 0, 7},     {4, -5, SEEK_CUR, 0, 0},      {4, 6, SEEK_CUR, 0, 10},
-        {0, 0, SEEK_END, 0, 10},    {0, -4, SEEK_END, 0, 6},      {0, 5, SEEK_END, 0, 10},
-        {5, LONG_MAX, SEEK_CUR, 0, 10}, {5, LONG_MIN, SEEK_CUR, 0, 0}, {5, LONG_MIN, SEEK_END, 0, 0},
+        {0, 4, SEEK_SET, 0, 4},
+        {0, -3, SEEK_SET, 0, 0},
+        {0, 100, SEEK_SET, 0, 10},
+        {4, 3, SEEK_CUR, 0, 7},
+        {4, -5, SEEK_CUR, 0, 0},
+        {4, 6, SEEK_CUR, 0, 10},
+        {0, 0, SEEK_END, 0, 10},
+        {0, -4, SEEK_END, 0, 6},
+        {0, 5, SEEK_END, 0, 10},
+        {5, LONG_MAX, SEEK_CUR, 0, 10},
+        {5, LONG_MIN, SEEK_CUR, 0, 0},
+        {5, LONG_MIN, SEEK_END, 0, 0},
         {5, 1, 7, -1, 5},  // unknown origin leaves the position alone
     };
     for (const Case& c : cases) {
@@ -193,10 +196,8 @@ std::vector<Found> Search(PakInterface& pak, const std::string& pattern) {
     std::vector<Found> found;
     FindData data;
     PakFindHandle* handle = pak.FindFirstFile(pattern, &data);
-    if (!handle)
-        return found;
-    do
-        found.push_back({data.fileName, data.attributes, data.fileSize, data.writeTime});
+    if (!handle) return found;
+    do found.push_back({data.fileName, data.attributes, data.fileSize, data.writeTime});
     while (pak.FindNextFile(handle, &data));
     EXPECT_TRUE(pak.FindClose(handle));
     return found;
@@ -248,8 +249,7 @@ TEST_F(PakInterfaceTest, DiskFilesBehaveLikeTheCLibrary) {
 // the pages it shared, and the entry opened again, read as before.
 TEST_F(PakInterfaceTest, EntriesReadTheSameAfterOthersOnTheirPagesClose) {
     std::string big(3 * 4096 + 123, '\0');
-    for (size_t i = 0; i < big.size(); ++i)
-        big[i] = char('a' + i % 23);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i % 23);
     const std::string after = "right after the big one";
     PakTest::WriteArchive("pages.pak", {Source("before", "just before"), Source("big", big), Source("after", after)});
     ASSERT_TRUE(pak.AddPakFile("pages.pak"));
@@ -257,8 +257,7 @@ TEST_F(PakInterfaceTest, EntriesReadTheSameAfterOthersOnTheirPagesClose) {
     PakFile* neighbour = Open("after");
     char head[6] = {};
     ASSERT_EQ(pak.FRead(head, 1, 5, neighbour), 5u);
-    for (int round = 0; round < 2; ++round)
-        EXPECT_EQ(ReadAll("big"), big) << round;
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(ReadAll("big"), big) << round;
     EXPECT_EQ(ReadAll("before"), "just before");
     char rest[64] = {};
     const size_t got = pak.FRead(rest, 1, sizeof rest, neighbour);
@@ -309,12 +308,9 @@ TEST(PakFreeFunctions, ServeTheProcessWideArchivesAndTheDisk) {
         bool ok;
         std::string contents;
     } const cases[] = {
-        {"global_test/entry.txt", 10, true, "0123456789"},
-        {"global_test/entry.txt", 9, false, ""},
-        {"global_test/loose.txt", 5, true, "loose"},
-        {"global_test/loose.txt", 4, false, ""},
-        {"global_test/missing.txt", 100, false, ""},
-        {"global_test", 100, false, ""},
+        {"global_test/entry.txt", 10, true, "0123456789"}, {"global_test/entry.txt", 9, false, ""},
+        {"global_test/loose.txt", 5, true, "loose"},       {"global_test/loose.txt", 4, false, ""},
+        {"global_test/missing.txt", 100, false, ""},       {"global_test", 100, false, ""},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out = {1, 2, 3};

@@ -25,8 +25,8 @@ TEST(PakName, NormalisesEverySpellingOfOneEntry) {
         // Nothing left to remove: the ".." stays, so it cannot alias a real entry.
         {"../data/x", "..\\DATA\\X"},
         {"a/../../x", "..\\X"},
-        {"/game/data/x", "\\GAME\\DATA\\X"},       // outside the working folder
-        {"/work/game/data/x", "DATA\\X"},          // inside it
+        {"/game/data/x", "\\GAME\\DATA\\X"},  // outside the working folder
+        {"/work/game/data/x", "DATA\\X"},     // inside it
         {"/WORK/GAME//data/x", "DATA\\X"},
         {"/work/gamedata/x", "\\WORK\\GAMEDATA\\X"},  // a sibling that only shares letters
         {"c:\\work\\game\\data\\x", "C:\\WORK\\GAME\\DATA\\X"},

@@ -45,8 +45,7 @@ private:
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder);
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     std::ofstream(path, std::ios::binary) << bytes;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -25,11 +25,9 @@ ToolRun RunTool(const std::string& arguments) {
     const std::string command = std::string(QORLU_PAK_TOOL) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ToolRun run{-1, ""};
-    if (!pipe)
-        return run;
+    if (!pipe) return run;
     char buffer[256];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -123,7 +121,8 @@ TEST(PakTool, CreateRefusesNamesTheGameCouldNotTellApart) {
 
 TEST(PakTool, ExtractRefusesNamesThatLeaveTheTargetFolder) {
     const char* names[] = {"..\\escaped.txt", "a\\..\\..\\escaped.txt", "\\escaped.txt", "/escaped.txt",
-                           "C:\\escaped.txt", "c:escaped.txt", "a\\\\b.txt", "a\\.\\b.txt", "folder\\"};
+                           "C:\\escaped.txt", "c:escaped.txt",          "a\\\\b.txt",    "a\\.\\b.txt",
+                           "folder\\"};
     for (const char* name : names) {
         PakTest::ScratchDir dir;
         PakTest::WriteArchive(dir / "evil.pak", {Source("first.txt", "ok"), Source(name, "evil")});

@@ -272,9 +272,9 @@ TEST_F(AppSettings, VolumeStepsSurviveRepeatedSaves) {
 
 TEST_F(AppSettings, DamagedFileKeepsTheDefaults) {
     const char* damaged[] = {
-        "MusicVolume=int:4",                     // cut off inside the line
+        "MusicVolume=int:4",                      // cut off inside the line
         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR garbage",  // not a settings file at all
-        "MusicVolume=str:40\nSfxVolume=int:\n",  // wrong type, missing number
+        "MusicVolume=str:40\nSfxVolume=int:\n",   // wrong type, missing number
     };
     for (const char* text : damaged) {
         std::filesystem::create_directories(folder / "QorluTest");

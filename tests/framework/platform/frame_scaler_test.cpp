@@ -36,8 +36,7 @@ TEST(FrameScaler, TheSameSizeCopiesAndAFlatColourStaysFlat) {
 
     scaler.SetSizes(kFrameWidth, kFrameHeight, 128, 96);
     const std::vector<uint32_t> flat(frame.size(), 0xFF336699u);
-    for (uint32_t p : ScaleWhole(scaler, flat, 128, 96))
-        ASSERT_EQ(p, 0xFF336699u);
+    for (uint32_t p : ScaleWhole(scaler, flat, 128, 96)) ASSERT_EQ(p, 0xFF336699u);
 }
 
 TEST(FrameScaler, BoxPixelsLieBetweenTheirNeighboursAsALinearFilterSamples) {
@@ -45,8 +44,7 @@ TEST(FrameScaler, BoxPixelsLieBetweenTheirNeighboursAsALinearFilterSamples) {
     // the frame's edges, the inner ones are a quarter of the way across.
     std::vector<uint32_t> frame(kFrameWidth * kFrameHeight, 0xFF000000u);
     for (int y = 0; y < kFrameHeight; ++y)
-        for (int x = kFrameWidth / 2; x < kFrameWidth; ++x)
-            frame[size_t(y * kFrameWidth + x)] = 0xFFFFFFFFu;
+        for (int x = kFrameWidth / 2; x < kFrameWidth; ++x) frame[size_t(y * kFrameWidth + x)] = 0xFFFFFFFFu;
     FrameScaler scaler;
     scaler.SetSizes(kFrameWidth, kFrameHeight, 2 * kFrameWidth, 2 * kFrameHeight);
     const std::vector<uint32_t> box = ScaleWhole(scaler, frame, 2 * kFrameWidth, 2 * kFrameHeight);
@@ -62,9 +60,7 @@ TEST(FrameScaler, BoxPixelsLieBetweenTheirNeighboursAsALinearFilterSamples) {
 // A present rescales only the box pixels a changed area reaches; the box
 // must then equal a whole rescale of the new frame, at every scale.
 TEST(FrameScaler, RescalingWhatAChangeReachesEqualsRescalingEverything) {
-    const struct {
-        int boxWidth, boxHeight;
-    } sizes[] = {{128, 96}, {80, 60}, {200, 150}, {50, 37}, {81, 61}};
+    const struct { int boxWidth, boxHeight; } sizes[] = {{128, 96}, {80, 60}, {200, 150}, {50, 37}, {81, 61}};
     const Rect changes[] = {Rect(0, 0, 1, 1), Rect(79, 59, 1, 1), Rect(31, 17, 9, 5), Rect(40, 0, 1, 60)};
     for (const auto& s : sizes)
         for (const Rect& change : changes) {

@@ -73,8 +73,7 @@ TEST_F(MainLoop, IdleAppPresentsOnceASecondAndSleepsBetweenUpdates) {
 class RestlessWidget : public Widget {
 public:
     void Update() override {
-        if (changes)
-            ++shade;
+        if (changes) ++shade;
         Invalidate();
     }
     void Draw(Graphics* g) override {
@@ -190,8 +189,7 @@ TEST_F(MainLoop, DoubleSpeedHalvesTheIntervalAndDoublesTheBatch) {
     size_t drawsBefore = app.updatesAtDraw.size();
     app.clock->Advance(500);
     app.UpdateApp();  // until the first update after the stall
-    while (app.updatesAtDraw.size() < drawsBefore + 3)
-        app.UpdateAppStep(nullptr);
+    while (app.updatesAtDraw.size() < drawsBefore + 3) app.UpdateAppStep(nullptr);
     std::vector<int> batches = app.BatchesSince(drawsBefore - 1);
     EXPECT_EQ(batches[0], 20);
     EXPECT_EQ(batches[1], 20);
@@ -214,8 +212,7 @@ TEST_F(MainLoop, ZeroSpeedStopsUpdatesButNotInputOrDrawing) {
 TEST_F(MainLoop, QueuedMessagesAreHandledOnePerStepBeforeAnyUpdate) {
     while (app.updateState != 3)  // the end of a cycle: the next step reads messages
         app.UpdateAppStep(nullptr);
-    for (int i = 0; i < 3; ++i)
-        app.headless->InjectMessage(AppMessage::MouseMove(101 + i, 101));
+    for (int i = 0; i < 3; ++i) app.headless->InjectMessage(AppMessage::MouseMove(101 + i, 101));
     app.clock->Advance(30);  // updates are owed, and must wait for the queue
     int updates = app.updateCount;
     int movesBefore = probe.moves;
@@ -315,8 +312,7 @@ public:
     void OnMouseDown(int, int, int, int) override {
         AppBase* app = AppBase::Get();
         app->DeleteWidgetLater(victim);
-        for (int i = 0; i < 200; ++i)
-            app->UpdateAppStep(nullptr);
+        for (int i = 0; i < 200; ++i) app->UpdateAppStep(nullptr);
         aliveAfterModalLoop = !*victimGone;
     }
     Widget* victim = nullptr;
@@ -339,8 +335,7 @@ TEST_F(MainLoop, WidgetQueuedForDeletionSurvivesTheNestedLoop) {
     handler.victimGone = &gone;
     app.GetWidgetManager()->AddChild(&handler);
     app.headless->InjectMessage(AppMessage::MouseDown(305, 305, MouseButton::Left));
-    while (handler.victim && !handler.aliveAfterModalLoop && app.clock->NowMs() < 100000)
-        app.UpdateAppStep(nullptr);
+    while (handler.victim && !handler.aliveAfterModalLoop && app.clock->NowMs() < 100000) app.UpdateAppStep(nullptr);
     app.RunFor(50);
     app.GetWidgetManager()->RemoveChild(&handler);
     EXPECT_TRUE(handler.aliveAfterModalLoop);

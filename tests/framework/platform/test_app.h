@@ -52,8 +52,7 @@ public:
     // Steps the loop until the fake clock has moved on by `ms`.
     void RunFor(uint64_t ms) {
         uint64_t end = clock->NowMs() + ms;
-        while (clock->NowMs() < end)
-            UpdateAppStep(nullptr);
+        while (clock->NowMs() < end) UpdateAppStep(nullptr);
     }
     // Updates run between consecutive draws, from draw number `from` on.
     std::vector<int> BatchesSince(size_t from) const {

@@ -16,7 +16,8 @@ TEST(Cp1251, DecodesAndEncodesBothWays) {
     const SingleByteCase cases[] = {
         {"ascii", "Level 7!", L"Level 7!"},
         {"cyrillic", "\xCF\xF0\xE8\xE2\xE5\xF2", L"\u041F\u0440\u0438\u0432\u0435\u0442"},  // Привет
-        {"yo and ukrainian", "\xA8\xB8\xAA\xBA\xAF\xBF\xB2\xB3\xA5\xB4", L"\u0401\u0451\u0404\u0454\u0407\u0457\u0406\u0456\u0490\u0491"},
+        {"yo and ukrainian", "\xA8\xB8\xAA\xBA\xAF\xBF\xB2\xB3\xA5\xB4",
+         L"\u0401\u0451\u0404\u0454\u0407\u0457\u0406\u0456\u0490\u0491"},
         {"punctuation", "\x85\x96\x97\xAB\xBB\xB9\x88", L"\u2026\u2013\u2014\u00AB\u00BB\u2116\u20AC"},
         {"undefined byte keeps its number", "\x98", L"\u0098"},
     };
@@ -69,13 +70,13 @@ TEST(Utf8, EncodesAndDecodesValidText) {
 
 TEST(Utf8, MalformedInputBecomesReplacementCharacters) {
     const std::pair<std::string, std::wstring> cases[] = {
-        {"a\x80z", L"a\uFFFDz"},               // stray continuation byte
-        {"\xC0\xAF", L"\uFFFD\uFFFD"},         // 0xC0 can only start an overlong form
-        {"\xE0\x80\xAF", L"\uFFFD"},           // overlong three-byte form
-        {"\xED\xA0\x80", L"\uFFFD"},           // encoded surrogate
-        {"\xF4\x90\x80\x80", L"\uFFFD"},       // beyond U+10FFFF
-        {"\xE2\x82", L"\uFFFD"},               // truncated at the end
-        {"\xE2\x82z", L"\uFFFDz"},             // truncated before a new character
+        {"a\x80z", L"a\uFFFDz"},          // stray continuation byte
+        {"\xC0\xAF", L"\uFFFD\uFFFD"},    // 0xC0 can only start an overlong form
+        {"\xE0\x80\xAF", L"\uFFFD"},      // overlong three-byte form
+        {"\xED\xA0\x80", L"\uFFFD"},      // encoded surrogate
+        {"\xF4\x90\x80\x80", L"\uFFFD"},  // beyond U+10FFFF
+        {"\xE2\x82", L"\uFFFD"},          // truncated at the end
+        {"\xE2\x82z", L"\uFFFDz"},        // truncated before a new character
     };
     for (const auto& [utf8, wide] : cases) EXPECT_EQ(Utf8ToWide(utf8), wide) << utf8.size();
 }

@@ -11,7 +11,9 @@ namespace {
 
 class RecordingListener : public ButtonListener {
 public:
-    void OnButtonPress(int id, int clicks) override { events.push_back("press " + std::to_string(id) + " " + std::to_string(clicks)); }
+    void OnButtonPress(int id, int clicks) override {
+        events.push_back("press " + std::to_string(id) + " " + std::to_string(clicks));
+    }
     void OnButtonRelease(int id) override {
         events.push_back("release " + std::to_string(id));
         if (onRelease) onRelease();
@@ -125,7 +127,8 @@ TEST_F(ButtonTest, HoverRedrawsOnlyWhenTheLookChanges) {
         bool redraws;
     } cases[] = {
         {"same label colours, no over face", [] {}, false},
-        {"over label colour differs", [this] { button->colors[ButtonWidget::COLOR_LABEL_OVER] = Color(255, 0, 0); }, true},
+        {"over label colour differs", [this] { button->colors[ButtonWidget::COLOR_LABEL_OVER] = Color(255, 0, 0); },
+         true},
         {"over cell present", [this] { button->overRect = Rect(0, 0, 10, 10); }, true},
     };
     for (const Case& c : cases) {

@@ -48,7 +48,12 @@ TEST_F(DialogTest, ButtonLayout) {
         Rect no;  // empty when there is no second button
     } cases[] = {
         {"two buttons", Dialog::BUTTONS_YES_NO, {}, 0, {124, 302, 172, 24}, {304, 302, 172, 24}},
-        {"two buttons with margins", Dialog::BUTTONS_OK_CANCEL, {10, 0, 6, 4}, 5, {139, 298, 159, 24}, {306, 298, 159, 24}},
+        {"two buttons with margins",
+         Dialog::BUTTONS_OK_CANCEL,
+         {10, 0, 6, 4},
+         5,
+         {139, 298, 159, 24},
+         {306, 298, 159, 24}},
         {"one footer button spans the inner width", Dialog::BUTTONS_FOOTER, {}, 0, {124, 302, 352, 24}, {}},
     };
     for (const Case& c : cases) {
@@ -211,7 +216,12 @@ TEST_F(DialogTest, WaitForResultEndsWithoutAnswer) {
         std::function<bool(DialogTest&)> step;
         int steps;
     } cases[] = {
-        {"the dialog leaves the tree", [](DialogTest& t) { t.manager.RemoveChild(t.dialog); return true; }, 1},
+        {"the dialog leaves the tree",
+         [](DialogTest& t) {
+             t.manager.RemoveChild(t.dialog);
+             return true;
+         },
+         1},
         {"the application quits", [](DialogTest&) { return false; }, 1},
     };
     for (const Case& c : cases) {

@@ -154,8 +154,8 @@ TEST_F(EditTest, CtrlArrowsJumpWordByWord) {
         int start;
         int cursor;
     } cases[] = {
-        {kRight, 0, 4},  {kRight, 2, 4},  {kRight, 4, 15}, {kRight, 8, 15}, {kRight, 15, 19}, {kRight, 19, 19},
-        {kLeft, 19, 15}, {kLeft, 15, 4},  {kLeft, 6, 4},   {kLeft, 4, 0},   {kLeft, 0, 0},
+        {kRight, 0, 4},  {kRight, 2, 4}, {kRight, 4, 15}, {kRight, 8, 15}, {kRight, 15, 19}, {kRight, 19, 19},
+        {kLeft, 19, 15}, {kLeft, 15, 4}, {kLeft, 6, 4},   {kLeft, 4, 0},   {kLeft, 0, 0},
     };
     for (const Case& c : cases) {
         Start(text, c.start);

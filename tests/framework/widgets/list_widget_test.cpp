@@ -85,7 +85,8 @@ TEST_F(ListTest, AlphabeticalLinesGoBeforeTheFirstGreaterOne) {
         std::wstring text;
         int index;
     } cases[] = {{L"m", 0}, {L"c", 0}, {L"x", 2}, {L"ma", 2}, {L"M", 0}, {L"c", 2}};
-    for (const Case& c : cases) EXPECT_EQ(names->AddLine(c.text, true), c.index) << std::string(c.text.begin(), c.text.end());
+    for (const Case& c : cases)
+        EXPECT_EQ(names->AddLine(c.text, true), c.index) << std::string(c.text.begin(), c.text.end());
     EXPECT_EQ(names->lines, (Lines{L"M", L"c", L"c", L"m", L"ma", L"x"}));
     EXPECT_EQ(scores->lines.size(), 6u);
 }
@@ -194,8 +195,8 @@ TEST_F(ListTest, MouseHilitesTheLineInEveryColumnAndClicksReportIt) {
         EXPECT_EQ(names->hiliteIdx, s.hilite) << s.y;
         EXPECT_EQ(scores->hiliteIdx, s.hilite) << s.y;
     }
-    EXPECT_EQ(log, (Log{"hilite 1 -1 0", "hilite 2 -1 0", "hilite 1 0 1", "hilite 2 0 1", "hilite 1 1 -1",
-                        "hilite 2 1 -1"}));
+    EXPECT_EQ(
+        log, (Log{"hilite 1 -1 0", "hilite 2 -1 0", "hilite 1 0 1", "hilite 2 0 1", "hilite 1 1 -1", "hilite 2 1 -1"}));
     log.clear();
     manager.OnMousePosition(130, 20);
     manager.OnMouseDown(130, 20, 2);

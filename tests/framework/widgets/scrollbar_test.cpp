@@ -84,7 +84,7 @@ TEST_F(ScrollbarTest, ThumbSizeAndPositionFollowTheRange) {
         int size;
         int position;
     } cases[] = {
-        {100, 10, 0, 20, 16},  {100, 10, 45, 20, 106}, {100, 10, 90, 20, 196},
+        {100, 10, 0, 20, 16},   {100, 10, 45, 20, 106}, {100, 10, 90, 20, 196},
         {100, 50, 25, 100, 66}, {1000, 1, 0, 8, 16},    {1000, 1, 999, 8, 208},
     };
     for (const Case& c : cases) {

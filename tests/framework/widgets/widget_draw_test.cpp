@@ -17,7 +17,8 @@ protected:
         screen.Create(800, 600);
         manager.SetScreenImage(&screen);
     }
-    LoggingWidget* Add(const std::string& name, const Rect& r, int drawPriority = 0, WidgetContainer* parent = nullptr) {
+    LoggingWidget* Add(const std::string& name, const Rect& r, int drawPriority = 0,
+                       WidgetContainer* parent = nullptr) {
         owned.push_back(std::make_unique<LoggingWidget>(name, &log, r));
         owned.back()->priority = drawPriority;
         (parent ? parent : &manager)->AddChild(owned.back().get());

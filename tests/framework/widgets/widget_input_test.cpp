@@ -154,8 +154,11 @@ TEST_F(WidgetInputTest, APressOnEmptySpaceDoesNotTurnLaterMovesIntoDrags) {
 
 TEST_F(WidgetInputTest, ClickCodesDecodeToButtonsAndClickCounts) {
     Add("w", Rect(0, 0, 50, 50));
-    const std::pair<int, std::string> cases[] = {
-        {1, "w down 1 1 0 1"}, {2, "w down 1 1 0 2"}, {-1, "w down 1 1 1 1"}, {-2, "w down 1 1 1 2"}, {3, "w down 1 1 2 1"}};
+    const std::pair<int, std::string> cases[] = {{1, "w down 1 1 0 1"},
+                                                 {2, "w down 1 1 0 2"},
+                                                 {-1, "w down 1 1 1 1"},
+                                                 {-2, "w down 1 1 1 2"},
+                                                 {3, "w down 1 1 2 1"}};
     for (const auto& [code, expected] : cases) {
         log.clear();
         manager.OnMouseDown(1, 1, code);
@@ -261,8 +264,8 @@ TEST_F(WidgetInputTest, MouseMappingTurnsWindowIntoGameCoordinates) {
     } cases[] = {
         {{0, 0, 800, 600}, {0, 0, 800, 600}, {123, 456}, {123, 456}},
         {{80, 0, 1600, 1200}, {0, 0, 800, 600}, {880, 600}, {400, 300}},  // letterboxed at twice the size
-        {{80, 0, 1600, 1200}, {0, 0, 800, 600}, {79, 0}, {-1, 0}},         // left of the picture
-        {{0, 30, 400, 300}, {0, 0, 800, 600}, {200, 180}, {400, 300}},     // shown at half the size
+        {{80, 0, 1600, 1200}, {0, 0, 800, 600}, {79, 0}, {-1, 0}},        // left of the picture
+        {{0, 30, 400, 300}, {0, 0, 800, 600}, {200, 180}, {400, 300}},    // shown at half the size
     };
     for (const Case& c : cases) {
         manager.SetMouseMapping(c.source, c.dest);

@@ -63,7 +63,8 @@ public:
 // Logs every event as "<name> <event> [args]".
 class LoggingWidget : public Widget {
 public:
-    LoggingWidget(std::string widgetName, Log* eventLog, const Rect& bounds) : name(std::move(widgetName)), log(eventLog) {
+    LoggingWidget(std::string widgetName, Log* eventLog, const Rect& bounds)
+        : name(std::move(widgetName)), log(eventLog) {
         x = bounds.x;
         y = bounds.y;
         width = bounds.width;
@@ -85,9 +86,7 @@ public:
     void OnMouseEnter() override { Add("enter"); }
     void OnMouseLeave() override { Add("leave"); }
     void OnMouseMove(int mx, int my) override { Add("move", mx, my); }
-    void OnMouseDown(int mx, int my, int button, int clicks) override {
-        Add("down", mx, my, button, clicks);
-    }
+    void OnMouseDown(int mx, int my, int button, int clicks) override { Add("down", mx, my, button, clicks); }
     void OnMouseUp(int mx, int my, int button, int) override { Add("up", mx, my, button); }
     void OnMouseDrag(int mx, int my) override { Add("drag", mx, my); }
     void OnMouseWheel(int delta) override { Add("wheel", delta); }

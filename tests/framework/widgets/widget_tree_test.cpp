@@ -45,8 +45,12 @@ TEST_F(WidgetTreeTest, ReorderingRespectsZOrder) {
         {"lower", [&] { manager.LowerToBottom(c.get()); }, {"c", "b", "a", "top"}},
         {"place above", [&] { manager.PlaceAbove(c.get(), b.get()); }, {"b", "c", "a", "top"}},
         {"place below", [&] { manager.PlaceBelow(a.get(), b.get()); }, {"a", "b", "c", "top"}},
-        {"place above a higher zOrder walks back", [&] { manager.PlaceAbove(b.get(), top.get()); }, {"a", "c", "b", "top"}},
-        {"place below a lower zOrder walks forward", [&] { manager.PlaceBelow(top.get(), a.get()); }, {"a", "c", "b", "top"}},
+        {"place above a higher zOrder walks back",
+         [&] { manager.PlaceAbove(b.get(), top.get()); },
+         {"a", "c", "b", "top"}},
+        {"place below a lower zOrder walks forward",
+         [&] { manager.PlaceBelow(top.get(), a.get()); },
+         {"a", "c", "b", "top"}},
     };
     for (const Case& c : cases) {
         c.act();

@@ -26,8 +26,7 @@ TEST(BoardKindTest, PathSelectsScreenBySubstringInOrder) {
         // Only the full screen name counts.
         {"data/mainmenu.xm", BoardKind::Level},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BoardKindOf(c.path), c.kind) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(BoardKindOf(c.path), c.kind) << c.path;
 }
 
 TEST(BoardKindTest, CommandsLeadToTheirBoards) {
@@ -57,8 +56,7 @@ TEST(BoardKindTest, CommandsLeadToTheirBoards) {
         {BoardKind::MainMenu, "", 0, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TransitionFor(c.from, c.command, c.level), c.expected)
-            << BoardKindName(c.from) << " " << c.command;
+        EXPECT_EQ(TransitionFor(c.from, c.command, c.level), c.expected) << BoardKindName(c.from) << " " << c.command;
     }
 }
 

@@ -16,14 +16,14 @@
 #include <regex>
 #include <string>
 
-#include "game/assembly/board_factory.h"
-#include "game/app/game_app.h"
-#include "game/app/json_writer.h"
 #include "framework/app/clock.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/assembly/board_factory.h"
 #include "game/profiles/profile_manager.h"
 
 namespace Qorlu {
@@ -50,8 +50,7 @@ public:
 
     void UpdateFrame() override {
         CGameApp::UpdateFrame();
-        if (!loaded)
-            return;
+        if (!loaded) return;
         if (loadedAt < 0) {
             loadedAt = updateCount;
             windowedAtLoad = backend->IsWindowed();
@@ -62,10 +61,8 @@ public:
                 backend->SetMouseInWindow(true, m.x, m.y);
                 backend->InjectMessage(m);
             }
-        if (updateCount - loadedAt == kLinkAt)
-            OpenUrl("https://example.org/qorlu", false);
-        if (quitAfter > 0 && updateCount - loadedAt >= quitAfter)
-            Shutdown();
+        if (updateCount - loadedAt == kLinkAt) OpenUrl("https://example.org/qorlu", false);
+        if (quitAfter > 0 && updateCount - loadedAt >= quitAfter) Shutdown();
     }
     static constexpr int kLinkAt = 200;
     const HeadlessBackend& Backend() const { return *backend; }
@@ -110,8 +107,7 @@ std::vector<AppMessage> Type(const std::string& text) {
 class GameDemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(QORLU_BUILD_DIR) / "main.pak"))
-            GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
+        if (!fs::exists(fs::path(QORLU_BUILD_DIR) / "main.pak")) GTEST_SKIP() << "no data pack in " << QORLU_BUILD_DIR;
         dir = fs::temp_directory_path() / ("qorlu-game-demo-" + std::to_string(getpid()));
         fs::remove_all(dir);
         Home("recorder");
@@ -136,8 +132,8 @@ TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     // on the menu a first player is asked for: typed, then created.
     std::map<int, std::vector<AppMessage>> input;
     input[0] = Click(100, 200);
-    input[100] = {AppMessage::KeyDown(KEYCODE_MENU), AppMessage::KeyDown(KEYCODE_RETURN), AppMessage::KeyUp(KEYCODE_RETURN),
-                  AppMessage::KeyUp(KEYCODE_MENU)};
+    input[100] = {AppMessage::KeyDown(KEYCODE_MENU), AppMessage::KeyDown(KEYCODE_RETURN),
+                  AppMessage::KeyUp(KEYCODE_RETURN), AppMessage::KeyUp(KEYCODE_MENU)};
     for (int at = 10; at < 300; at += 60) input[at] = {AppMessage::MouseMove(100 + at / 10, 200)};
     input[300] = Click(400, 498);
     input[700] = Type("Zed");
@@ -170,7 +166,8 @@ TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     EXPECT_EQ(WithoutScreenMode(viewer.State()), WithoutScreenMode(recordedState));
     EXPECT_NE(WithoutScreenMode(recordedState), recordedState);
     EXPECT_TRUE(viewer.Screen() == recordedScreen) << "the screens differ";
-    EXPECT_FALSE(fs::exists(dir / "viewer" / "data" / "Qorlu" / "profiles.xml")) << "playback saved into the player's folder";
+    EXPECT_FALSE(fs::exists(dir / "viewer" / "data" / "Qorlu" / "profiles.xml"))
+        << "playback saved into the player's folder";
 }
 
 }  // namespace

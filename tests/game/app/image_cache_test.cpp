@@ -8,14 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
-#include "game/app/image_cache.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/imageio/png_writer.h"
+#include "game/app/image_cache.h"
 
 namespace Qorlu {
 namespace {
@@ -117,8 +117,7 @@ TEST(ImageCacheTest, TwoThreadsShareOneLoadPerPath) {
     std::vector<MemoryImage*> seen[2];
     std::atomic<bool> go{false};
     auto worker = [&](int which) {
-        while (!go)
-            std::this_thread::yield();
+        while (!go) std::this_thread::yield();
         for (int i = 0; i < kPaths; ++i) {
             const int n = which == 0 ? i : kPaths - 1 - i;
             seen[which].push_back(cache.Get("images/p" + std::to_string(n)));
@@ -136,8 +135,7 @@ TEST(ImageCacheTest, TwoThreadsShareOneLoadPerPath) {
         EXPECT_EQ(seen[0][i], seen[1][kPaths - 1 - i]) << i;
         EXPECT_NE(seen[0][i], nullptr);
     }
-    for (const auto& [path, count] : loads)
-        EXPECT_LE(count, 2) << path;  // one colour load, at most one grey load
+    for (const auto& [path, count] : loads) EXPECT_LE(count, 2) << path;  // one colour load, at most one grey load
     EXPECT_EQ(loads["images/p100"], 1);
 }
 

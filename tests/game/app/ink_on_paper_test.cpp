@@ -19,15 +19,15 @@
 
 #include <gtest/gtest.h>
 
-#include "game/assembly/app_board_services.h"
-#include "game/gamedata/book.h"
-#include "game/app/dialog_paper.h"
-#include "game/app/paper_note.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/platform/frame_scaler.h"
-#include "game/screens/book_dialog.h"
+#include "game/app/dialog_paper.h"
+#include "game/app/paper_note.h"
+#include "game/assembly/app_board_services.h"
 #include "game/dialogs/dialog.h"
+#include "game/gamedata/book.h"
+#include "game/screens/book_dialog.h"
 #include "tests/game/screens/game_app_fixture.h"
 
 namespace Qorlu {

@@ -32,7 +32,10 @@ TEST(JsonWriterTest, NestsObjectsAndArraysWithCommas) {
 
 TEST(JsonWriterTest, ControlCharactersAreEscaped) {
     JsonWriter json;
-    json.String(std::string_view("a\x01" "b", 3));
+    json.String(
+        std::string_view("a\x01"
+                         "b",
+                         3));
     EXPECT_EQ(json.Text(), "\"a\\u0001b\"");
 }
 

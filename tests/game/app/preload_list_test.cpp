@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/preload_list.h"
 #include "framework/pak/pak_format.h"
+#include "game/app/preload_list.h"
 
 namespace Qorlu {
 namespace {
@@ -45,7 +45,8 @@ protected:
         std::string error;
         EXPECT_TRUE(BuildPakArchive(files, archive, error)) << error;
         const std::string path = "main.pak";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
         return path;
     }
     static std::string Folder() { return "images"; }
@@ -85,11 +86,9 @@ TEST(PictureResourceNameTest, ExtensionGoesAndSlashesTurnForward) {
         const char* file;
         const char* name;
     } cases[] = {
-        {"images\\ui\\a.png", "images/ui/a"},
-        {"images/ui/a.png", "images/ui/a"},
+        {"images\\ui\\a.png", "images/ui/a"}, {"images/ui/a.png", "images/ui/a"},
         {"images/v1.2/a", "images/v1.2/a"},  // a dot in a folder name is not an extension
-        {"images/a.b.jpg", "images/a.b"},
-        {"a", "a"},
+        {"images/a.b.jpg", "images/a.b"},     {"a", "a"},
     };
     for (const auto& c : cases) EXPECT_EQ(PictureResourceName(c.file), c.name) << c.file;
 }

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/app/screen_fade.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "game/app/screen_fade.h"
 
 namespace Qorlu {
 namespace {
@@ -45,9 +45,7 @@ TEST(ScreenFadeTest, DrawsBlackWithItsAlpha) {
         float alpha;
         uint32_t expected;  // over a white screen
     } cases[] = {
-        {255.0f, 0xFF000000},
-        {0.0f, 0xFFFFFFFF},
-        {400.0f, 0xFF000000},  // clamped
+        {255.0f, 0xFF000000}, {0.0f, 0xFFFFFFFF}, {400.0f, 0xFF000000},  // clamped
     };
     for (const auto& c : cases) {
         MemoryImage screen;

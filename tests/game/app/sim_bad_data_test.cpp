@@ -55,14 +55,15 @@ constexpr const char* kPlayedLevel = "data/levels/level_2.xml";
 
 // The main menu through the load screen and a new player, then a level
 // whose opening dialog is read page by page, played for a few seconds.
-const std::string kScript = "at 24000 click 400 498\n"
-                            "at 28000 type tester\n"
-                            "at 28500 click 475 452\n"
-                            "at 31000 state {dir}/{name}_menu.json\n"
-                            "at 31500 level " + std::string(kPlayedLevel) + "\n" +
-                            ReadDialogClicks(34000, 44000) +
-                            "at 50000 state {dir}/{name}_level.json\n"
-                            "at 50010 quit\n";
+const std::string kScript =
+    "at 24000 click 400 498\n"
+    "at 28000 type tester\n"
+    "at 28500 click 475 452\n"
+    "at 31000 state {dir}/{name}_menu.json\n"
+    "at 31500 level " +
+    std::string(kPlayedLevel) + "\n" + ReadDialogClicks(34000, 44000) +
+    "at 50000 state {dir}/{name}_level.json\n"
+    "at 50010 quit\n";
 
 // Makes `to` a folder like `from` whose entries are links to from's, except
 // along `relative`, whose folders are real so that its file can be changed.
@@ -138,9 +139,10 @@ protected:
         const std::string name = CaseName(bad);
         // The script's level cannot be started once its own file is gone:
         // another is played then.
-        const std::string script = bad.path == kPlayedLevel && bad.damage == Damage::Removed
-                                       ? std::regex_replace(kScript, std::regex(kPlayedLevel), "data/levels/level_3.xml")
-                                       : kScript;
+        const std::string script =
+            bad.path == kPlayedLevel && bad.damage == Damage::Removed
+                ? std::regex_replace(kScript, std::regex(kPlayedLevel), "data/levels/level_3.xml")
+                : kScript;
         const int status = Run(name, script, Options(pack));
         const std::string log = Output(name);
         fs::remove_all(pack);
@@ -164,7 +166,8 @@ protected:
         std::string stem = (relative.parent_path() / relative.stem()).string(), backslashed = stem;
         std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
         EXPECT_TRUE(log.find(stem) != std::string::npos || log.find(backslashed) != std::string::npos)
-            << what << ": the log does not name the file\n" << log;
+            << what << ": the log does not name the file\n"
+            << log;
     }
 
     // The states of a run on the whole pack, for telling files the game
@@ -191,13 +194,14 @@ TEST_P(SimBadDataSample, GameReachesTheMenuAndPlaysAndNamesTheFile) { Check(GetP
 INSTANTIATE_TEST_SUITE_P(
     Pack, SimBadDataSample,
     ::testing::Values(BadFile{"data/gameSettings.xml", Damage::Halved}, BadFile{"data/book.xml", Damage::Random},
-                      BadFile{"data/levels/level_2.xml", Damage::Random}, BadFile{"data/gametexts.txt", Damage::Removed},
-                      BadFile{"data/dialogs/dialog_4.xml", Damage::Removed}, BadFile{"fonts/dialogsFont.txt", Damage::Halved},
+                      BadFile{"data/levels/level_2.xml", Damage::Random},
+                      BadFile{"data/gametexts.txt", Damage::Removed},
+                      BadFile{"data/dialogs/dialog_4.xml", Damage::Removed},
+                      BadFile{"fonts/dialogsFont.txt", Damage::Halved},
                       BadFile{"images/mainmenu/main_menuparts/animated_elements/grass.anm", Damage::Random},
                       BadFile{"images/hud/cursors/pointer_cursor.png", Damage::Halved},
                       BadFile{"sounds/interface/007_wood_button_click.wav", Damage::Random},
-                      BadFile{"particles/fire.psi", Damage::Removed},
-                      BadFile{"music/menu_theme.ogg", Damage::Random}),
+                      BadFile{"particles/fire.psi", Damage::Removed}, BadFile{"music/menu_theme.ogg", Damage::Random}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return CaseName(info.param); });
 
 // Every file of data/ and every font descriptor, and the first files of the

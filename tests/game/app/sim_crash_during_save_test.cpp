@@ -138,8 +138,8 @@ TEST_F(SimCrashDuringSave, ProgressIsOldOrNewAfterEveryKill) {
     const fs::path pack = DataOnlyPack(dir);
     waitpid(StartSim(pack, home, script), &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an uninterrupted run failed";
-    const long runMicros = long(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    const long runMicros =
+        long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
 
     std::set<std::wstring> before;
     int interruptedWrites = 0, leftovers = 0;
@@ -166,8 +166,7 @@ TEST_F(SimCrashDuringSave, ProgressIsOldOrNewAfterEveryKill) {
         leftovers = LeftoverTemporaries(home);
         const std::set<std::wstring> after = Names(profiles);
         const std::string context = "kill " + std::to_string(kill);
-        for (const std::wstring& name : before)
-            ASSERT_EQ(after.count(name), 1u) << context << ": a profile was lost";
+        for (const std::wstring& name : before) ASSERT_EQ(after.count(name), 1u) << context << ": a profile was lost";
         ASSERT_EQ(int(after.size()), profiles.ProfileCount()) << context << ": two profiles share a name";
         for (const std::wstring& name : after) {
             ASSERT_FALSE(name.empty()) << context << ": a profile lost its name";

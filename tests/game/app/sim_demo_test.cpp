@@ -83,14 +83,16 @@ protected:
         const std::string at = std::string(marker[1]) + " " + std::string(marker[2]);
         std::string script = "at 23500 click 628 179\nat 26400 move " + at + "\nat 26500 click " + at + "\n";
         for (long t = 33000; t < 120000; t += 1500) script += "at " + std::to_string(t) + " key 1\n";
-        for (long t = 55000; t <= 70000; t += 500) script += "at " + std::to_string(t) + " state {dir}/level_" + std::to_string(t) + ".json\n";
+        for (long t = 55000; t <= 70000; t += 500)
+            script += "at " + std::to_string(t) + " state {dir}/level_" + std::to_string(t) + ".json\n";
         return script;
     }
 
     // Plays `demo` back on `pack`; the run's own script is empty.
     int Play(const std::string& name, const fs::path& demo, const fs::path& pack) {
-        return Run(name, "", "--play " + demo.string() + " --data " + pack.string() + " --draw-every 0 --state " +
-                                 (dir / (name + ".json")).string() + " --screenshot " + (dir / (name + ".png")).string());
+        return Run(name, "",
+                   "--play " + demo.string() + " --data " + pack.string() + " --draw-every 0 --state " +
+                       (dir / (name + ".json")).string() + " --screenshot " + (dir / (name + ".png")).string());
     }
 };
 
@@ -98,10 +100,11 @@ TEST_F(SimDemoTest, ARecordedRunPlaysBackToTheSameStateAndPixelsAndOnlyOnItsOwnD
     const fs::path pack = MakeSpellPack();
     const fs::path demo = dir / "run.qdemo";
     PresetPlayer("record");
-    ASSERT_EQ(Run("record", MenuWithTyping() + MapAndLevel(),
-                  "--autoplay --seconds 200 --draw-every 0 --data " + pack.string() + " --record " + demo.string() + " --state " +
-                      (dir / "recorded.json").string() + " --screenshot " + (dir / "recorded.png").string()),
-              0)
+    ASSERT_EQ(
+        Run("record", MenuWithTyping() + MapAndLevel(),
+            "--autoplay --seconds 200 --draw-every 0 --data " + pack.string() + " --record " + demo.string() +
+                " --state " + (dir / "recorded.json").string() + " --screenshot " + (dir / "recorded.png").string()),
+        0)
         << Output("record");
 
     // What the recording went through.
@@ -149,7 +152,8 @@ TEST_F(SimDemoTest, ADemoCutShortPlaysToTheCutAndSaysSo) {
         EXPECT_NE(Play(name, cut, QORLU_BUILD_DIR), 0) << name;
         const std::string out = Output(name);
         std::smatch stopped;
-        if (std::regex_search(out, stopped, std::regex("Playback stopped at update (\\d+): the demo file .*cut short"))) {
+        if (std::regex_search(out, stopped,
+                              std::regex("Playback stopped at update (\\d+): the demo file .*cut short"))) {
             const int update = std::stoi(stopped[1]);
             EXPECT_GE(update, lastUpdate) << name;
             EXPECT_LE(update, 2400) << name;
@@ -190,11 +194,14 @@ TEST_F(SimDemoTest, ScreenshotAndOverlayKeysLeaveTheRunAlone) {
 // typed in it as typed.
 TEST_F(SimDemoTest, PlaysBackInTheLanguageItWasRecordedIn) {
     const fs::path demo = dir / "polish.qdemo";
-    const std::string script = "at 19100 click 400 498\nat 21000 type \xC5\x81ucja\nat 21600 key return\n"
-                               "at 24000 state {dir}/{name}.json\nat 24100 quit\n";
+    const std::string script =
+        "at 19100 click 400 498\nat 21000 type \xC5\x81ucja\nat 21600 key return\n"
+        "at 24000 state {dir}/{name}.json\nat 24100 quit\n";
     ASSERT_EQ(Run("polish", script, "--language pl --draw-every 0 --record " + demo.string()), 0) << Output("polish");
-    ASSERT_EQ(Run("viewer", "", "--language de --draw-every 0 --play " + demo.string() + " --state " +
-                                    (dir / "viewer.json").string()), 0)
+    ASSERT_EQ(
+        Run("viewer", "",
+            "--language de --draw-every 0 --play " + demo.string() + " --state " + (dir / "viewer.json").string()),
+        0)
         << Output("viewer");
     EXPECT_EQ(State("polish.json")["language"].String(), "pl");
     EXPECT_EQ(State("viewer.json")["language"].String(), "pl");

@@ -68,8 +68,8 @@ TEST_F(SimScenarioTest, StartupReportGivesTheLoadingWorkApart) {
     ASSERT_EQ(Run("startup", "", "--startup-report"), 0) << Output("startup");
     const std::string out = Output("startup");
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(out, found,
-                                  std::regex(R"(clickable after (\d+) ms \(cpu (\d+) ms\); the loading thread's cpu (\d+) ms)")))
+    ASSERT_TRUE(std::regex_search(
+        out, found, std::regex(R"(clickable after (\d+) ms \(cpu (\d+) ms\); the loading thread's cpu (\d+) ms)")))
         << out;
     const double processCpu = std::stod(found[2]), loadingCpu = std::stod(found[3]);
     EXPECT_GT(loadingCpu, 0.0) << out;

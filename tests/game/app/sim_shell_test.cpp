@@ -37,7 +37,9 @@ Spot PictureSize(const std::string& resource) {
     std::ifstream in(fs::path(QORLU_BUILD_DIR) / (resource + ".png"), std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    auto word = [&](int at) { return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]); };
+    auto word = [&](int at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+    };
     return {word(16), word(20)};  // the PNG header's width and height
 }
 
@@ -58,9 +60,7 @@ const std::string kMenu = "images/mainmenu/";
 std::string ClickAt(int ms, Spot spot) { return "at " + std::to_string(ms) + " click " + spot.Text() + "\n"; }
 
 // Leaves the load screen; the menu is there about 1.2 s later.
-std::string Continue() {
-    return ClickAt(19100, Middle(192, 476, kMenu + "loading_screen/loading_bar_button"));
-}
+std::string Continue() { return ClickAt(19100, Middle(192, 476, kMenu + "loading_screen/loading_bar_button")); }
 
 // The main menu's six buttons, top down from adventure.
 Spot MainButton(int index, const char* name) {
@@ -149,13 +149,13 @@ TEST_F(SimShellTest, FirstStartAsksForAPlayerAndTheMenuComesIn) {
     const Spot next = Middle(640, 284, kMenu + "survival_menuparts/button_next");
     const std::string script = Continue() +
                                "at 19200 state {dir}/leaving.json\n"
-                               "at 20600 state {dir}/asked.json\n" + CreatePlayer("Alice") +
+                               "at 20600 state {dir}/asked.json\n" +
+                               CreatePlayer("Alice") +
                                "at 20800 state {dir}/typed.json\n"
                                "at 21000 state {dir}/created.json\n"
                                "at 21400 state {dir}/sliding.json\n"
                                "at 22200 state {dir}/home.json\n" +
-                               ClickAt(22300, MainButton(1, "survival")) +
-                               "at 27000 state {dir}/survival.json\n" +
+                               ClickAt(22300, MainButton(1, "survival")) + "at 27000 state {dir}/survival.json\n" +
                                ClickAt(27100, start) +  // a locked size: nothing happens
                                ClickAt(27200, next) +
                                "at 27300 state {dir}/medium.json\n"
@@ -273,19 +273,18 @@ TEST_F(SimShellTest, OptionsVolumesOutliveTheRun) {
 TEST_F(SimShellTest, MenuAndItsDialogsFindEverything) {
     const Spot welcome = Middle(20, 212, kMenu + "profile_menuparts/welcome_player_button");
     const std::vector<Spot> manager = ManagerButtons();  // new player, delete player, OK
-    const std::string script = Continue() + CreatePlayer("Cleo") + ClickAt(22200, welcome) +
-                               "at 22300 state {dir}/manager.json\n" + ClickAt(22400, manager[0]) +
-                               "at 22500 state {dir}/create.json\n" + ClickAt(22600, CreateCancel()) +
-                               ClickAt(22700, welcome) + ClickAt(22800, manager[1]) +
-                               "at 22900 state {dir}/delete.json\n" + ClickAt(23000, DeleteNo()) +
-                               ClickAt(23100, manager[2]) + ClickAt(23200, MainButton(4, "credits")) +
-                               "at 26500 state {dir}/credits.json\n"
-                               "at 26600 key escape\n" +
-                               ClickAt(29000, MainButton(3, "options")) +
-                               "at 32500 state {dir}/options.json\n"
-                               "at 32600 key escape\n"
-                               "at 33500 state {dir}/end.json\n"
-                               "at 33510 quit\n";
+    const std::string script =
+        Continue() + CreatePlayer("Cleo") + ClickAt(22200, welcome) + "at 22300 state {dir}/manager.json\n" +
+        ClickAt(22400, manager[0]) + "at 22500 state {dir}/create.json\n" + ClickAt(22600, CreateCancel()) +
+        ClickAt(22700, welcome) + ClickAt(22800, manager[1]) + "at 22900 state {dir}/delete.json\n" +
+        ClickAt(23000, DeleteNo()) + ClickAt(23100, manager[2]) + ClickAt(23200, MainButton(4, "credits")) +
+        "at 26500 state {dir}/credits.json\n"
+        "at 26600 key escape\n" +
+        ClickAt(29000, MainButton(3, "options")) +
+        "at 32500 state {dir}/options.json\n"
+        "at 32600 key escape\n"
+        "at 33500 state {dir}/end.json\n"
+        "at 33510 quit\n";
     ASSERT_EQ(Run("dialogs", script, "--missing"), 0) << Output("dialogs");
     EXPECT_EQ(Output("dialogs").find("missing "), std::string::npos) << Output("dialogs");
 
@@ -344,8 +343,9 @@ TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
     const std::string background = bookParts + "book";
     const Spot bookAt = DialogAt(background), bookSize = PictureSize(background);
     const Spot elements = Middle(bookAt.x + 148, bookAt.y + 24, bookParts + "bookmark_elements");
-    const Spot next = Middle(bookAt.x + bookSize.x - 33, bookAt.y + (bookSize.y - PictureSize(bookParts + "book_right_arrow").y) / 2,
-                             bookParts + "book_right_arrow");
+    const Spot next =
+        Middle(bookAt.x + bookSize.x - 33, bookAt.y + (bookSize.y - PictureSize(bookParts + "book_right_arrow").y) / 2,
+               bookParts + "book_right_arrow");
     const Spot close = Middle(bookAt.x + 388, bookAt.y + 5, bookParts + "bookmark_close");
     const std::string awardsBackground = kMenu + "hall_of_fame_menuparts/awards_menu";
     const std::string backPicture = kMenu + "hall_of_fame_menuparts/button_back";
@@ -353,13 +353,11 @@ TEST_F(SimShellTest, AwardsAndTheSpellBookFindEverything) {
     const Spot back{awardsAt.x + awardsSize.x / 2, awardsAt.y + awardsSize.y - 30 - PictureSize(backPicture).y / 2};
     const std::string script = Continue() + ClickAt(21500, MainButton(0, "adventure")) +
                                ClickAt(24500, Middle(417, 520, kMenu + "worldmap_menuparts/button_map_awards")) +
-                               "at 26000 state {dir}/awards.json\n" +
-                               ClickAt(26100, back) +
-                               "at 27500 move " + level2.Text() + "\n" + ClickAt(27600, level2) +
-                               ReadDialogClicks(31000, 36000) +
+                               "at 26000 state {dir}/awards.json\n" + ClickAt(26100, back) + "at 27500 move " +
+                               level2.Text() + "\n" + ClickAt(27600, level2) + ReadDialogClicks(31000, 36000) +
                                ClickAt(41000, Middle(63, 45, kMenu + "gui/part_11_book")) +
-                               "at 42800 state {dir}/book.json\n" + ClickAt(42900, elements) +
-                               ClickAt(44200, next) + "at 44300 state {dir}/turned.json\n" + ClickAt(44400, close) +
+                               "at 42800 state {dir}/book.json\n" + ClickAt(42900, elements) + ClickAt(44200, next) +
+                               "at 44300 state {dir}/turned.json\n" + ClickAt(44400, close) +
                                "at 46000 state {dir}/closed.json\n"
                                "at 46010 quit\n";
     ASSERT_EQ(Run("book", script, "--missing"), 0) << Output("book");

@@ -66,8 +66,8 @@ Plan SoakScript(long seconds, unsigned seed) {
     // at most a quarter of the run.
     const long levelMs = std::clamp(endMs / 4 / 38, 4000L, 120000L);
     const std::vector<std::string> levels = LevelOrder(random, size_t(endMs / levelMs) + 1);
-    static const char* const kKeys[] = {"1", "2", "3", "4", "5", "6", "space", "enter", "escape",
-                                        "left", "right", "up", "down", "tab", "a", "z"};
+    static const char* const kKeys[] = {"1",      "2",    "3",     "4",  "5",    "6",   "space", "enter",
+                                        "escape", "left", "right", "up", "down", "tab", "a",     "z"};
     Plan plan;
     plan.warmUpEndMs = 38 * levelMs;
     std::string& s = plan.script;
@@ -81,10 +81,14 @@ Plan SoakScript(long seconds, unsigned seed) {
         // The main menu's Quit button would end the session, not test it.
         if (x >= 520 && x <= 740 && y >= 350 && y <= 410) y -= 80;
         const int kind = pick(0, 99);
-        if (kind < 60) s += at + "click " + std::to_string(x) + " " + std::to_string(y) + (kind < 5 ? " right\n" : "\n");
-        else if (kind < 75) s += at + "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        else if (kind < 85) s += at + "wheel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(pick(-3, 3)) + "\n";
-        else s += at + "key " + kKeys[pick(0, int(std::size(kKeys)) - 1)] + "\n";
+        if (kind < 60)
+            s += at + "click " + std::to_string(x) + " " + std::to_string(y) + (kind < 5 ? " right\n" : "\n");
+        else if (kind < 75)
+            s += at + "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        else if (kind < 85)
+            s += at + "wheel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(pick(-3, 3)) + "\n";
+        else
+            s += at + "key " + kKeys[pick(0, int(std::size(kKeys)) - 1)] + "\n";
         next = std::min({t + pick(100, 900), (t / levelMs + 1) * levelMs, endMs});
     }
     for (long check = kCheckEveryMs; check <= endMs; check += kCheckEveryMs)
@@ -113,8 +117,8 @@ TEST_F(SimSoak, RandomInputOverLongPlayNeitherFailsNorHangsNorGrows) {
         freopen(out.c_str(), "w", stdout);
         dup2(fileno(stdout), fileno(stderr));
         execl(QORLU_SIM_TOOL, QORLU_SIM_TOOL, "--seed", "99", "--data", QORLU_BUILD_DIR, "--home", home.c_str(),
-              "--script", script.c_str(), "--draw-every", "50", "--player", "soak", "--level", "data/levels/level_1.xml",
-              static_cast<char*>(nullptr));
+              "--script", script.c_str(), "--draw-every", "50", "--player", "soak", "--level",
+              "data/levels/level_1.xml", static_cast<char*>(nullptr));
         _exit(127);
     }
     // Resident memory, sampled while the game runs, with the game time of the
@@ -144,8 +148,10 @@ TEST_F(SimSoak, RandomInputOverLongPlayNeitherFailsNorHangsNorGrows) {
                              !level["paused"].Bool() && !level["won"].Bool() && !level["lost"].Bool();
         const std::string path = playing ? level["path"].String() : std::string();
         const long spawned = playing ? long(level["spawnCount"].Int()) : -1;
-        if (!playing || path != lastPath || spawned != lastSpawn) playedSinceChange = 0;
-        else playedSinceChange += kCheckEveryMs;
+        if (!playing || path != lastPath || spawned != lastSpawn)
+            playedSinceChange = 0;
+        else
+            playedSinceChange += kCheckEveryMs;
         if (playedSinceChange >= kHangMs && hungLevel.empty()) hungLevel = path + " at " + std::to_string(t) + " ms";
         levelsChecked += playing;
         lastPath = path;

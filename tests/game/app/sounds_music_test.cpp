@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/sound/music_interface.h"
 #include "game/app/game_ids.h"
 #include "game/app/music_channels.h"
 #include "game/app/slow_motion_fade.h"
-#include "framework/sound/music_interface.h"
 
 namespace Qorlu {
 namespace {
@@ -40,8 +40,7 @@ TEST(SoundIdTest, NumberedSoundFiles) {
         {47, ""},
         {-1, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(NumberedSoundPath(c.id), c.path) << c.id;
+    for (const auto& c : cases) EXPECT_EQ(NumberedSoundPath(c.id), c.path) << c.id;
 }
 
 TEST(SoundIdTest, IceHitRotatesThroughTenIds) {
@@ -141,8 +140,7 @@ TEST(SlowMotionFadeTest, RisesWhileKeptAndFallsAfter) {
     }
     EXPECT_NEAR(fade.Level(), 0.5f, 1e-4f);
     int updates = 0;
-    while (fade.Update() > 0.0f && updates < 1000)
-        ++updates;
+    while (fade.Update() > 0.0f && updates < 1000) ++updates;
     // 0.5 s back down (the last update reaches 0).
     EXPECT_NEAR(updates + 1, 50, 1);
     EXPECT_EQ(fade.Level(), 0.0f);
@@ -159,12 +157,10 @@ TEST(HammerCursorTest, ShowsEveryFrameOnceThenWraps) {
     std::vector<int> shown;
     for (int i = 0; i < 120; ++i) {
         const int frame = cursor.Update(true, 30);
-        if (frame >= 0)
-            shown.push_back(frame);
+        if (frame >= 0) shown.push_back(frame);
     }
     std::vector<int> expected;
-    for (int f = 1; f < 30; ++f)
-        expected.push_back(f);
+    for (int f = 1; f < 30; ++f) expected.push_back(f);
     expected.push_back(0);
     EXPECT_EQ(shown, expected);
 

@@ -48,17 +48,29 @@ TEST(TypewriterLayoutTest, FillsJustifiesAndBreaksLines) {
     };
     // "aa bb cc dd" is 4 x 20 + 3 x 4 = 92 pixels wide.
     const Case cases[] = {
-        {"a line exactly as wide as the box keeps its last word", L"aa bb cc dd", 92,
+        {"a line exactly as wide as the box keeps its last word",
+         L"aa bb cc dd",
+         92,
          {{{{L"aa", 0}, {L"bb", 24}, {L"cc", 48}, {L"dd", 72}}, true}}},
-        {"one pixel less sends it on", L"aa bb cc dd", 91,
+        {"one pixel less sends it on",
+         L"aa bb cc dd",
+         91,
          {{{{L"aa", 0}, {L"bb", 35.5f}, {L"cc", 71}}, false}, {{{L"dd", 0}}, true}}},
-        {"a wrapped line is stretched to the full width with equal gaps", L"aa bb cc dd ee", 100,
-         {{{{L"aa", 0}, {L"bb", 24 + 8.0f / 3}, {L"cc", 48 + 16.0f / 3}, {L"dd", 80}}, false},
-          {{{L"ee", 0}}, true}}},
-        {"a line feed ends a paragraph, which is not stretched", L"aa bb\ncc dd ee ff", 100,
+        {"a wrapped line is stretched to the full width with equal gaps",
+         L"aa bb cc dd ee",
+         100,
+         {{{{L"aa", 0}, {L"bb", 24 + 8.0f / 3}, {L"cc", 48 + 16.0f / 3}, {L"dd", 80}}, false}, {{{L"ee", 0}}, true}}},
+        {"a line feed ends a paragraph, which is not stretched",
+         L"aa bb\ncc dd ee ff",
+         100,
          {{{{L"aa", 0}, {L"bb", 24}}, true}, {{{L"cc", 0}, {L"dd", 24}, {L"ee", 48}, {L"ff", 72}}, true}}},
-        {"two line feeds leave an empty line", L"aa\n\nbb", 100, {{{{L"aa", 0}}, true}, {{}, true}, {{{L"bb", 0}}, true}}},
-        {"a word wider than the box stands alone, without an empty line before it", L"aaaaaaaaaaaa bb", 100,
+        {"two line feeds leave an empty line",
+         L"aa\n\nbb",
+         100,
+         {{{{L"aa", 0}}, true}, {{}, true}, {{{L"bb", 0}}, true}}},
+        {"a word wider than the box stands alone, without an empty line before it",
+         L"aaaaaaaaaaaa bb",
+         100,
          {{{{L"aaaaaaaaaaaa", 0}}, false}, {{{L"bb", 0}}, true}}},
         {"runs of spaces separate like one", L"aa   bb", 100, {{{{L"aa", 0}, {L"bb", 24}}, true}}},
         {"nothing to lay out", L"", 100, {}},
@@ -115,7 +127,8 @@ TEST(TypewriterFadeTest, TailFadesBehindTheLimitAsTimePasses) {
         SCOPED_TRACE(c.time);
         const int limit = TypewriterLimit(60, c.time, 2.0f);
         EXPECT_EQ(limit, c.limit);
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(TypewriterAlpha(indices[k], limit), c.alpha[k]) << "character " << indices[k];
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(TypewriterAlpha(indices[k], limit), c.alpha[k]) << "character " << indices[k];
     }
     EXPECT_EQ(TypewriterLimit(0, 0.0f, 0.0f), 0) << "an empty text is written at once, without dividing by zero";
     EXPECT_EQ(TypewriterLimit(5, 0.0f, 0.0f), 5);
@@ -137,11 +150,16 @@ TEST(TypewriterFadeTest, DrawsEveryCharacterAtItsJustifiedPlaceWithItsOpacity) {
     };
     const float gap = 8.0f / 3;
     const Expected expected[] = {
-        {L'a', 57, 410, 128},           {L'a', 67, 410, 128},            // indices 0, 1
-        {L'b', 81 + gap, 410, 128},     {L'b', 91 + gap, 410, 128},      // 3, 4
-        {L'c', 105 + 2 * gap, 410, 102}, {L'c', 115 + 2 * gap, 410, 89}, // 6, 7
-        {L'd', 137, 410, 64},           {L'd', 147, 410, 51},            // 9, 10
-        {L'e', 57, 430, 25},            {L'e', 67, 430, 13},             // 12, 13 on the next line
+        {L'a', 57, 410, 128},
+        {L'a', 67, 410, 128},  // indices 0, 1
+        {L'b', 81 + gap, 410, 128},
+        {L'b', 91 + gap, 410, 128},  // 3, 4
+        {L'c', 105 + 2 * gap, 410, 102},
+        {L'c', 115 + 2 * gap, 410, 89},  // 6, 7
+        {L'd', 137, 410, 64},
+        {L'd', 147, 410, 51},  // 9, 10
+        {L'e', 57, 430, 25},
+        {L'e', 67, 430, 13},  // 12, 13 on the next line
     };
     ASSERT_EQ(font.drawn.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {

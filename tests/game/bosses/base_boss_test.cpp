@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels/level_settings.h"
+#include "fake_boss_host.h"
 #include "game/bosses/boss_factory.h"
 #include "game/bosses/fish_boss.h"
 #include "game/bosses/flying_boss.h"
@@ -16,7 +16,7 @@
 #include "game/bosses/snowman_boss.h"
 #include "game/bosses/stump_boss.h"
 #include "game/bosses/walking_boss.h"
-#include "fake_boss_host.h"
+#include "game/levels/level_settings.h"
 
 namespace {
 

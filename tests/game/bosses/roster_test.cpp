@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_boss_host.h"
 #include "game/app/game_ids.h"
 #include "game/bosses/fish_boss.h"
 #include "game/bosses/flying_boss.h"
@@ -11,7 +12,6 @@
 #include "game/bosses/snowman_boss.h"
 #include "game/bosses/stump_boss.h"
 #include "game/bosses/walking_boss.h"
-#include "fake_boss_host.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST(RosterTest, OnlyTheWalkingBossFreezes) {
     CFishBoss fish(3, 1.0f, host);
     CSkeletBoss skeleton(5, 1.0f, host);
     CSlonomuhBoss flying(7, 1.0f, host);
-    for (CBaseBoss* boss : {static_cast<CBaseBoss*>(&fish), static_cast<CBaseBoss*>(&skeleton),
-                            static_cast<CBaseBoss*>(&flying)}) {
+    for (CBaseBoss* boss :
+         {static_cast<CBaseBoss*>(&fish), static_cast<CBaseBoss*>(&skeleton), static_cast<CBaseBoss*>(&flying)}) {
         const float x = boss->X();
         boss->Freeze();
         EXPECT_FALSE(boss->IsFrozen());

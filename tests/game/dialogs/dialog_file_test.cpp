@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/xml/xml_file.h"
 #include "game/dialogs/dialog_file.h"
+#include "game/xml/xml_file.h"
 
 namespace Qorlu {
 namespace {
@@ -34,8 +34,11 @@ TEST(DialogFileTest, PlacedValuesNeedExactlyThreeWords) {
         const char* value;
         bool placed;
     } cases[] = {
-        {"arrow_1 300 460", true}, {"  arrow_1   300  460 ", true}, {"arrow_1 300", false},
-        {"arrow_1 300 460 9", false}, {"", false},
+        {"arrow_1 300 460", true},
+        {"  arrow_1   300  460 ", true},
+        {"arrow_1 300", false},
+        {"arrow_1 300 460 9", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePlacedName(c.value).has_value(), c.placed) << c.value;
 }

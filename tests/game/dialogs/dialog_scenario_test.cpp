@@ -57,9 +57,9 @@ TEST_F(DialogScenarioTest, ANewPlayerIsLedThroughTheWholeTutorialToTheWin) {
     EXPECT_NE(Output(run).find(": won after"), std::string::npos) << Output(run);
 
     const std::vector<std::string> expected = {
-        "start_help_started", "was_cotact_with_brick", "was_brick_help",  "need_enable_bonus_slots",
-        "bnus_slots_help_started", "need_collect_bonus", "bonus_collected", "need_use_bonus",
-        "player_use_bonus", "dialog_after_use_bonus", "need_collect_coins", "coins_collected"};
+        "start_help_started",      "was_cotact_with_brick",  "was_brick_help",     "need_enable_bonus_slots",
+        "bnus_slots_help_started", "need_collect_bonus",     "bonus_collected",    "need_use_bonus",
+        "player_use_bonus",        "dialog_after_use_bonus", "need_collect_coins", "coins_collected"};
     std::vector<std::string> seen;
     std::vector<std::string> files;
     bool brickTipSeen = false;
@@ -130,7 +130,8 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
         };
         for (const JsonValue& brick : LevelOf(state)["bricks"].Items())
             EXPECT_FALSE(covers(brick["x"].Number(), brick["y"].Number(), kBrickReach))
-                << "at " << t << " ms the tip hides the brick at " << brick["x"].Number() << ", " << brick["y"].Number();
+                << "at " << t << " ms the tip hides the brick at " << brick["x"].Number() << ", "
+                << brick["y"].Number();
         for (const JsonValue& ball : LevelOf(state)["balls"].Items())
             EXPECT_FALSE(covers(ball["x"].Number(), ball["y"].Number(), kBallRadius))
                 << "at " << t << " ms the tip hides a ball at " << ball["x"].Number() << ", " << ball["y"].Number();
@@ -145,7 +146,8 @@ TEST_F(DialogScenarioTest, TheBrickTipsClickPushesTheBallOffTheBrickWithoutThrow
         for (const JsonValue& ball : LevelOf(state)["balls"].Items()) {
             if (!ball["collectTarget"].IsNull()) continue;
             const double x = ball["x"].Number(), y = ball["y"].Number();
-            EXPECT_TRUE(x > 120 && x < 680 && y > -60 && y < 620) << "at " << t << " ms a ball is at " << x << ", " << y;
+            EXPECT_TRUE(x > 120 && x < 680 && y > -60 && y < 620)
+                << "at " << t << " ms a ball is at " << x << ", " << y;
             now.emplace_back(x, y);
         }
         if (now.size() == last.size() && !now.empty()) {
@@ -169,7 +171,8 @@ TEST_F(DialogScenarioTest, TheWrongBasketPanelStandsWholeAndFadesOnlyAtItsEnd) {
     int shows = 0, fading = 0;
     double before = 0;
     for (long t = kFrom; t <= kEnd; t += kEvery) {
-        const double miss = LevelOf(State(run + "_" + std::to_string(t) + ".json"))["dialogs"]["hints"]["miss"].Number();
+        const double miss =
+            LevelOf(State(run + "_" + std::to_string(t) + ".json"))["dialogs"]["hints"]["miss"].Number();
         if (before == 0 && miss > 0) {
             ++shows;
             EXPECT_EQ(miss, 1.0) << "at " << t << " ms the panel comes half seen through";
@@ -210,7 +213,9 @@ TEST_F(DialogScenarioTest, AClickingPlayerReadsTheWelcomeAndMeetsTheFirstBallQui
 }
 
 TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {
-    ASSERT_EQ(Run("second", "at 2500 state {dir}/second.json\nat 2600 quit\n", "--level data/levels/level_2.xml --seconds 60"), 0)
+    ASSERT_EQ(Run("second", "at 2500 state {dir}/second.json\nat 2600 quit\n",
+                  "--level data/levels/level_2.xml --seconds 60"),
+              0)
         << Output("second");
     const JsonValue state = State("second.json");
     EXPECT_EQ(OpenDialogFile(state), "data/dialogs/dialog_4.xml");
@@ -219,7 +224,8 @@ TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {
 }
 
 TEST_F(DialogScenarioTest, ABossLevelOpensItsBossDialogBeforePlay) {
-    ASSERT_EQ(Run("boss", "at 9000 state {dir}/boss.json\nat 9100 quit\n", "--level data/levels/level_5.xml --seconds 60"), 0)
+    ASSERT_EQ(
+        Run("boss", "at 9000 state {dir}/boss.json\nat 9100 quit\n", "--level data/levels/level_5.xml --seconds 60"), 0)
         << Output("boss");
     const JsonValue state = State("boss.json");
     EXPECT_EQ(OpenDialogFile(state), "data/dialogs/dialog_boss_1.xml");

@@ -144,8 +144,8 @@ TEST(DialogArrowTest, ArrowNamesOnlyNameArrows) {
         bool tipForm;
         bool loads;
     } cases[] = {
-        {"arrow_9", true, true}, {"../../images/x", true, false}, {"a%n", true, false}, {"x\\y", true, false},
-        {"arrow_7", false, true}, {"arrow_2", false, false},
+        {"arrow_9", true, true}, {"../../images/x", true, false}, {"a%n", true, false},
+        {"x\\y", true, false},   {"arrow_7", false, true},        {"arrow_2", false, false},
     };
     for (const auto& c : cases) {
         PatternServices services;
@@ -156,8 +156,7 @@ TEST(DialogArrowTest, ArrowNamesOnlyNameArrows) {
             arrow.SetNamed(services, c.name, 1, 2);
         EXPECT_EQ(services.patterns.size(), c.loads ? 1u : 0u) << c.name;
         if (c.loads) {
-            EXPECT_EQ(services.patterns[0],
-                      "images/mainmenu/arrows/" + std::string(c.name) + "/" + c.name + "_%.4i");
+            EXPECT_EQ(services.patterns[0], "images/mainmenu/arrows/" + std::string(c.name) + "/" + c.name + "_%.4i");
         }
     }
 }

@@ -10,15 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/dialog_host.h"
 #include "game/field/board_services.h"
 #include "game/field/board_state.h"
-#include "game/dialogs/dialog_host.h"
 
 namespace Qorlu::test {
 
 class TextServices : public BoardServices {
 public:
-    std::wstring GetText(int id) override { return id == missingText ? std::wstring() : L"text " + std::to_wstring(id); }
+    std::wstring GetText(int id) override {
+        return id == missingText ? std::wstring() : L"text " + std::to_wstring(id);
+    }
     void PlaySoundByName(const std::string& path) override { sounds.push_back(path); }
     void SetTypingSound(bool on) override { typing = on; }
     bool IsLevelDone(int level) override { return level <= levelsDone; }

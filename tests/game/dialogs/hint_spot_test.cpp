@@ -22,14 +22,14 @@ TEST(HintSpot, StandsUnderTheFieldAndWholeOnTheScreen) {
         {500.0f, 420, 110, Rect(190, 500, 420, 100)},  // a bar lower than the hint: squeezed to it
         {500.0f, 260, 80, Rect(270, 510, 260, 80)},    // room to spare: centred on the bar
         {540.0f, 420, 110, Rect(190, 540, 420, 60)},
-        {539.2f, 260, 80, Rect(270, 540, 260, 60)},    // a fraction of a pixel of basket stays uncovered
-        {580.0f, 420, 110, Rect(190, 550, 420, 50)},   // hardly any bar: never less than a line's room
+        {539.2f, 260, 80, Rect(270, 540, 260, 60)},   // a fraction of a pixel of basket stays uncovered
+        {580.0f, 420, 110, Rect(190, 550, 420, 50)},  // hardly any bar: never less than a line's room
         {900.0f, 420, 110, Rect(190, 550, 420, 50)},
-        {1e30f, 420, 110, Rect(190, 550, 420, 50)},     // beyond any int
+        {1e30f, 420, 110, Rect(190, 550, 420, 50)},  // beyond any int
         {std::numeric_limits<float>::infinity(), 260, 80, Rect(270, 520, 260, 80)},
         {nan, 420, 110, Rect(190, 490, 420, 110)},
         {-50.0f, 260, 80, Rect(270, 260, 260, 80)},
-        {500.0f, 1000, 30, Rect(0, 535, 800, 30)},     // wider than the screen: kept on it
+        {500.0f, 1000, 30, Rect(0, 535, 800, 30)},  // wider than the screen: kept on it
     };
     for (const Case& c : cases) {
         const Rect at = HintSpot(c.foot, c.w, c.h);

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(LessonDialogsTest, ADialogReadToItsEndIsSkippedByOneClickWhenItComesAgain) {
     host.tutorial = false;
-    ScratchFile file("lesson-read-twice.xml", "<dialog><page text=\"1\"/><page text=\"2\"/><page text=\"3\"/></dialog>");
+    ScratchFile file("lesson-read-twice.xml",
+                     "<dialog><page text=\"1\"/><page text=\"2\"/><page text=\"3\"/></dialog>");
     dialogs.ShowDialog(file.Path());
     EXPECT_FALSE(dialogs.OffersSkip());
     for (int i = 0; i < 50; ++i) dialogs.DialogTick();

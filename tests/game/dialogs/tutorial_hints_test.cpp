@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "game/field/basket_row.h"
-#include "game/field/brick_layout.h"
 #include "game/dialogs/hint_spot.h"
 #include "game/dialogs/tutorial_script.h"
+#include "game/field/basket_row.h"
+#include "game/field/brick_layout.h"
 #include "tests/game/dialogs/dialog_test_support.h"
 
 namespace Qorlu::test {
@@ -24,14 +24,10 @@ enum class Hint { Slots, Spell, Coins, Bees };
 
 float ValueOf(const CTutorialHints& hints, Hint hint) {
     switch (hint) {
-        case Hint::Slots:
-            return hints.SlotsValue();
-        case Hint::Spell:
-            return hints.SpellValue();
-        case Hint::Coins:
-            return hints.CoinsValue();
-        case Hint::Bees:
-            return hints.BeesValue();
+        case Hint::Slots: return hints.SlotsValue();
+        case Hint::Spell: return hints.SpellValue();
+        case Hint::Coins: return hints.CoinsValue();
+        case Hint::Bees: return hints.BeesValue();
     }
     return 0;
 }

@@ -145,8 +145,8 @@ TEST(BallPathsTest, KeepsOffLocksIceAndOtherBalls) {
         ASSERT_TRUE(path.has_value());
         EXPECT_FLOAT_EQ(path->endX, 400);
         bool used = false;
-        for (const PathStep& step : path->steps) used |= view.bricks[size_t(step.brick)].x == 400 &&
-                                                          view.bricks[size_t(step.brick)].y == 200;
+        for (const PathStep& step : path->steps)
+            used |= view.bricks[size_t(step.brick)].x == 400 && view.bricks[size_t(step.brick)].y == 200;
         EXPECT_EQ(used, c.mayUse400at200);
     }
 }
@@ -164,9 +164,8 @@ TEST(BallPathsTest, AnIcedBrickIsNeverTurnedAndAKeyLooksForALock) {
     EXPECT_EQ(path->steps.front().side, -1);
 
     BrickAt(view.bricks, 440, 240)->locked = true;
-    const auto toLock = BestPath(lattice, view.bricks, {"key", 360, -60, false}, rules, [](const BallPath& p) {
-        return p.end == BallPath::End::Lock ? 0 : -1;
-    });
+    const auto toLock = BestPath(lattice, view.bricks, {"key", 360, -60, false}, rules,
+                                 [](const BallPath& p) { return p.end == BallPath::End::Lock ? 0 : -1; });
     ASSERT_TRUE(toLock.has_value());
     EXPECT_EQ(toLock->lockBrick, int(BrickAt(view.bricks, 440, 240) - view.bricks.data()));
 }
@@ -194,7 +193,10 @@ TEST(AutoplayerTest, ItsClicksSendTheBallToItsBasket) {
         const char* colour;
         float startX;
     } cases[] = {
-        {AllLeft, "red", 360}, {AllRight, "blue", 440}, {AllLeft, "green", 440}, {AllRight, "red", 360},
+        {AllLeft, "red", 360},
+        {AllRight, "blue", 440},
+        {AllLeft, "green", 440},
+        {AllRight, "red", 360},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.colour) + " from " + std::to_string(int(c.startX)));

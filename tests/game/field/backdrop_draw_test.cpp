@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
+#include "framework/graphics/graphics.h"
 #include "game/field/backdrop_draw.h"
 #include "game/field/board_services.h"
-#include "framework/graphics/graphics.h"
 
 namespace Qorlu {
 namespace {
@@ -114,7 +114,9 @@ TEST(BackdropComposite, StandsAsideWhereItCouldNotLandTheSame) {
     };
     const Case cases[] = {
         {"a backdrop with clear pixels",
-         [](Scene& s, Graphics&) { s.services.pictures["backdrop"]->GetBits()[5] = 0x80FFFFFFu, s.services.pictures["backdrop"]->CommitBits(); }},
+         [](Scene& s, Graphics&) {
+             s.services.pictures["backdrop"]->GetBits()[5] = 0x80FFFFFFu, s.services.pictures["backdrop"]->CommitBits();
+         }},
         {"a part beyond the backdrop", [](Scene& s, Graphics&) { s.parts[1].rect = Rect(30, 20, 45, 30); }},
         {"a picture without a file", [](Scene& s, Graphics&) { s.services.pictures["left"]->filePath.clear(); }},
         {"colourised drawing", [](Scene&, Graphics& g) { g.SetColorizeImages(true); }},

@@ -9,12 +9,12 @@
 #include <memory>
 #include <set>
 
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/placed_copies.h"
 #include "framework/util/random.h"
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -99,7 +99,8 @@ TEST_F(BannerTest, LettersSettleFlashAndLeaveTogether) {
     banner->Start();
     UpdatesUntil(*banner, [&] { return banner->LettersToPlace() == 0; });
     // Every letter has arrived and flashed well before the leaving time.
-    UpdatesUntil(*banner, [&] { return false; }, 400);
+    UpdatesUntil(
+        *banner, [&] { return false; }, 400);
     for (const BannerSprite& s : banner->Letters()) {
         SCOPED_TRACE(s.targetX);
         EXPECT_TRUE(s.arrived);
@@ -157,10 +158,8 @@ TEST_F(BannerTest, HidingFadesOutFromAnyPoint) {
         bool hides;
     };
     const Case cases[] = {
-        {"request while placing", 30, -1, true},
-        {"request while holding", 300, -1, true},
-        {"win dialog", 30, kDialogWin, true},
-        {"boss win dialog", 500, kDialogWinBoss, true},
+        {"request while placing", 30, -1, true}, {"request while holding", 300, -1, true},
+        {"win dialog", 30, kDialogWin, true},    {"boss win dialog", 500, kDialogWinBoss, true},
         {"lose dialog", 30, kDialogLose, false},
     };
     for (const Case& c : cases) {
@@ -174,7 +173,8 @@ TEST_F(BannerTest, HidingFadesOutFromAnyPoint) {
             banner->RequestHide();
         else
             services.openDialogs.insert(c.dialog);
-        int took = UpdatesUntil(*banner, [&] { return banner->IsFinished(); }, 25);
+        int took = UpdatesUntil(
+            *banner, [&] { return banner->IsFinished(); }, 25);
         if (!c.hides) {
             EXPECT_EQ(took, -1);
             EXPECT_FALSE(banner->IsHiding());
@@ -239,7 +239,8 @@ TEST_F(BannerTest, DrawsLettersWithTheirFade) {
     auto banner = Make({{"20x20", 20}});
     banner->Start();
     UpdatesUntil(*banner, [&] { return !banner->Letters().empty() && banner->Letters().front().arrived; });
-    UpdatesUntil(*banner, [&] { return banner->Letters().front().glow == 0; }, 200);
+    UpdatesUntil(
+        *banner, [&] { return banner->Letters().front().glow == 0; }, 200);
     MemoryImage screen;
     screen.Create(800, 600);
     Graphics g(&screen);

@@ -14,8 +14,8 @@ TEST(BasketTally, CountsDownToNothingForTheColoursTheLevelNeeds) {
         int stillNeeded;
     };
     const Case cases[] = {
-        {"red", 0, 3}, {"red", 1, 2}, {"red", 3, 0}, {"red", 5, 0},  // more than asked for is still done
-        {"green", 1, 1}, {"blue", 0, 0},  // the level asks nothing of blue
+        {"red", 0, 3},   {"red", 1, 2},  {"red", 3, 0}, {"red", 5, 0},  // more than asked for is still done
+        {"green", 1, 1}, {"blue", 0, 0},                                // the level asks nothing of blue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.colour) + " with " + std::to_string(c.collected));

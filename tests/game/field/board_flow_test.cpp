@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "game/app/board_kind.h"
 #include "game/physics/phys_body.h"
-#include "framework/app/key_codes.h"
 #include "tests/game/field/board_test_support.h"
 
 namespace Qorlu::test {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app/screen_fade.h"
-#include "game/field/board_services.h"
-#include "game/board/game_board.h"
 #include "framework/util/random.h"
+#include "game/app/screen_fade.h"
+#include "game/board/game_board.h"
+#include "game/field/board_services.h"
 
 namespace Qorlu::test {
 
@@ -91,9 +91,7 @@ public:
     bool optionsSurvivalForm = false;
 };
 
-inline std::string LevelFile(const std::string& name) {
-    return std::string(QORLU_TEST_DATA_DIR) + "/levels/" + name;
-}
+inline std::string LevelFile(const std::string& name) { return std::string(QORLU_TEST_DATA_DIR) + "/levels/" + name; }
 
 // A fresh board on a fixture level with a fixed random sequence.
 struct BoardFixture {

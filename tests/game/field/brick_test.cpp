@@ -11,19 +11,19 @@
 #include <numbers>
 #include <set>
 
-#include "game/gamedata/game_settings.h"
-#include "game/app/game_ids.h"
-#include "game/field/board_services.h"
-#include "game/field/brick_grid.h"
-#include "game/field/brick_layout.h"
-#include "game/levels/level_timings.h"
-#include "game/physics/phys_world.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
+#include "game/app/game_ids.h"
+#include "game/field/board_services.h"
+#include "game/field/brick_grid.h"
+#include "game/field/brick_layout.h"
+#include "game/gamedata/game_settings.h"
+#include "game/levels/level_timings.h"
 #include "game/particles/effect_wave.h"
 #include "game/particles/particle_manager.h"
+#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 namespace {
@@ -246,8 +246,8 @@ TEST_F(BrickTest, ClickReachAndOrder) {
         float dx, dy;
         bool taken;
     };
-    for (const Case c : {Case{35, 0, true}, Case{0, -35, true}, Case{24, 24, true}, Case{36, 0, false},
-                         Case{0, 36, false}}) {
+    for (const Case c :
+         {Case{35, 0, true}, Case{0, -35, true}, Case{24, 24, true}, Case{36, 0, false}, Case{0, 36, false}}) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
         const float before = b.Target();
         EXPECT_EQ(grid->Click(b.X() + c.dx, b.Y() + c.dy), c.taken);
@@ -272,7 +272,12 @@ TEST_F(BrickTest, MagnetFlipsOnlyFreeBricks) {
         {"free", [](Brick&) {}, true},
         {"locked", [](Brick& b) { b.AddLock(); }, false},
         {"about to freeze", [](Brick& b) { b.StartFreeze(50); }, false},
-        {"frozen", [&](Brick& b) { b.StartFreeze(1); Tick(3); }, false},
+        {"frozen",
+         [&](Brick& b) {
+             b.StartFreeze(1);
+             Tick(3);
+         },
+         false},
         {"frozen line", [](Brick& b) { b.StartAutoFreeze(); }, false},
     };
     for (const Case& c : cases) {
@@ -344,8 +349,8 @@ TEST_F(BrickTest, TurningBarPushesABallOnItGentlyAtEveryGameSpeed) {
     for (float slowest : {1.0f, 0.5f, 0.1f, 0.0f}) {
         for (const Case& c : cases) {
             const float slope = c.slope, offset = c.offset;
-            SCOPED_TRACE(testing::Message() << "slowest game speed " << slowest << ", slope " << slope
-                                            << ", ball dropped at " << offset);
+            SCOPED_TRACE(testing::Message()
+                         << "slowest game speed " << slowest << ", slope " << slope << ", ball dropped at " << offset);
             Build(BoardSize::Small);
             Brick& b = grid->At(grid->FindBrickNear(360, 115, 10));
             if (b.Angle() * slope < 0) {
@@ -605,8 +610,8 @@ TEST_F(BrickTest, HammerBreaksFrozenIceByDistance) {
         bool hit;
         float iceTime;  // right after the strike
     };
-    for (const Case c : {Case{0, true, 14}, Case{150, true, 13.5f}, Case{200, true, 14 - 200 / 300.0f},
-                         Case{201, false, 2}}) {
+    for (const Case c :
+         {Case{0, true, 14}, Case{150, true, 13.5f}, Case{200, true, 14 - 200 / 300.0f}, Case{201, false, 2}}) {
         SCOPED_TRACE(c.distance);
         Build();
         Brick& b = grid->At(12);
@@ -640,8 +645,7 @@ TEST_F(BrickTest, FrozenLineHoldsUntilClickedAndFreezesAgain) {
     timings.autoFreezeTimeMin = timings.autoFreezeTimeMax = 5;
     Build();
     grid->StartFrozenLines({1, 42});
-    for (int i = 0; i < grid->Count(); ++i)
-        EXPECT_EQ(grid->At(i).IsAutoFreezing(), grid->At(i).RowCode() == 1) << i;
+    for (int i = 0; i < grid->Count(); ++i) EXPECT_EQ(grid->At(i).IsAutoFreezing(), grid->At(i).RowCode() == 1) << i;
     Brick& b = At(0, 1);
     const float target = b.Target();
     Tick(3000);
@@ -726,8 +730,7 @@ TEST_F(BrickTest, HoverFollowsTheMouse) {
         float hover;  // after 0.4 s
     };
     const Case cases[] = {
-        {0, 0, false, 1}, {30, 10, false, 1}, {34, 0, false, 1},
-        {35, 0, false, 0}, {0, 60, false, 0}, {0, 0, true, 0},
+        {0, 0, false, 1}, {30, 10, false, 1}, {34, 0, false, 1}, {35, 0, false, 0}, {0, 60, false, 0}, {0, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.frozen ? " frozen" : ""));

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "game/board/game_board.h"
 #include "game/physics/phys_body.h"
-#include "framework/app/key_codes.h"
 #include "game/screens/win_dialog.h"
 #include "tests/game/field/board_test_support.h"
 #include "tests/game/screens/game_app_fixture.h"

@@ -6,16 +6,16 @@
 
 #include <cmath>
 
+#include "framework/util/random.h"
 #include "game/field/ball.h"
 #include "game/field/basket.h"
 #include "game/field/board_services.h"
 #include "game/field/field_frame.h"
 #include "game/field/floating_text.h"
+#include "game/field/tube.h"
 #include "game/levels/level_timings.h"
 #include "game/physics/death_line.h"
 #include "game/physics/phys_world.h"
-#include "game/field/tube.h"
-#include "framework/util/random.h"
 
 namespace Qorlu::test {
 namespace {

@@ -36,9 +36,9 @@ protected:
     // Plays the level to its result; the state at the run's end goes to
     // "<name>.json".
     void Autoplay(const std::string& name, int level, int difficulty) {
-        const std::string extra = "--level data/levels/level_" + std::to_string(level) +
-                                  ".xml --difficulty " + std::to_string(difficulty) +
-                                  " --autoplay --seconds 900 --draw-every 0 --state " + (dir / (name + ".json")).string();
+        const std::string extra = "--level data/levels/level_" + std::to_string(level) + ".xml --difficulty " +
+                                  std::to_string(difficulty) + " --autoplay --seconds 900 --draw-every 0 --state " +
+                                  (dir / (name + ".json")).string();
         ASSERT_EQ(Run(name, "", extra), 0) << Output(name);
     }
 

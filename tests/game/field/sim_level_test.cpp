@@ -147,9 +147,9 @@ TEST_F(SimLevelTest, BallsFallAndAreCollectedOrLostAtTheBasketRow) {
         const JsonValue later = LevelOf(At("fall", t + 250))["balls"];
         for (const JsonValue& a : now.Items())
             for (const JsonValue& b : later.Items())
-                fell = fell || (a["kind"].String() == b["kind"].String() &&
-                                std::abs(a["x"].Number() - b["x"].Number()) < 30 &&
-                                b["y"].Number() > a["y"].Number() + 5);
+                fell =
+                    fell || (a["kind"].String() == b["kind"].String() &&
+                             std::abs(a["x"].Number() - b["x"].Number()) < 30 && b["y"].Number() > a["y"].Number() + 5);
     }
     EXPECT_TRUE(fell);
 
@@ -163,7 +163,8 @@ TEST_F(SimLevelTest, AClickTurnsTheBrickUnderTheDropAndTheBallRollsTheOtherWay) 
     const long play = PlayStart();
     const std::string ending = "at " + std::to_string(play + 300) + " " + kBannerClick + "\n";
 
-    Play("free", kOneBallLevel, ending + Dumps("free", play, play + 8000, 50) + "at " + std::to_string(play + 8000) + " quit\n");
+    Play("free", kOneBallLevel,
+         ending + Dumps("free", play, play + 8000, 50) + "at " + std::to_string(play + 8000) + " quit\n");
     const FirstBall free = TrackFirstBall("free", play, play + 8000);
     ASSERT_NE(free.x0, 0) << "no ball came";
     ASSERT_NE(free.way, 0) << "the ball did not leave its drop point";
@@ -196,8 +197,7 @@ TEST_F(SimLevelTest, AWonLevelPlaysTheWinBannerThenOpensTheWinDialog) {
     const std::string script = "at " + std::to_string(play + 300) + " key 112\n" + Dumps("win", play, end, 100) +
                                "at " + std::to_string(end) + " quit\n";
     AllowDeveloperKeys("win", "qorlute");
-    ASSERT_EQ(Run("win", script, "--level " + kOneBallLevel + " --draw-every 0 --player qorlute"), 0)
-        << Output("win");
+    ASSERT_EQ(Run("win", script, "--level " + kOneBallLevel + " --draw-every 0 --player qorlute"), 0) << Output("win");
 
     const JsonValue atKey = At("win", play + 400);
     EXPECT_NE(atKey["music"]["main"].String().find("win_melody"), std::string::npos);

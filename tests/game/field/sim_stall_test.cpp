@@ -43,7 +43,7 @@ std::string StateName(long ms) { return "s_" + std::to_string(ms) + ".json"; }
 
 struct Stall {
     double x = 0, y = 0;
-    double restMs = 0;  // when it came to rest
+    double restMs = 0;   // when it came to rest
     double hintMs = -1;  // first seen pulsing
     int hintBrick = -1;
     double freeMs = -1;  // first seen away from where it rested
@@ -133,9 +133,10 @@ TEST_F(SimStallTest, BallsMeetingDuringALessonCostNoLife) {
     // tip answered by a click on the brick it points at.
     std::string script = ReadDialogClicks(2500, 12000);
     for (long t = 12000; t <= 30000; t += 1000) script += "at " + std::to_string(t) + " click 360 115\n";
-    script += "at 30500 state {dir}/{name}_before.json\n"
-              "at 31000 ball red 300 250\nat 31000 ball green 300 262\n"
-              "at 34000 state {dir}/{name}_after.json\n";
+    script +=
+        "at 30500 state {dir}/{name}_before.json\n"
+        "at 31000 ball red 300 250\nat 31000 ball green 300 262\n"
+        "at 34000 state {dir}/{name}_after.json\n";
     for (const Case& c : cases) {
         ASSERT_EQ(Run(c.name, script, "--level " + c.level + " --draw-every 0 --seconds 40"), 0) << Output(c.name);
         const JsonValue before = LevelOf(State(std::string(c.name) + "_before.json"));
@@ -151,7 +152,8 @@ TEST_F(SimStallTest, BallsMeetingDuringALessonCostNoLife) {
 // click while the field slows starts no turn that would freeze half-way.
 TEST_F(SimStallTest, TheFirstLessonStopsOnlyOnceATurningBrickHasTurned) {
     std::string script = ReadDialogClicks(2500, 8000) + "at 8300 click 360 120\nat 8800 click 440 120\n";
-    for (long t = 8200; t <= 12000; t += 100) script += "at " + std::to_string(t) + " state {dir}/tip_" + std::to_string(t) + ".json\n";
+    for (long t = 8200; t <= 12000; t += 100)
+        script += "at " + std::to_string(t) + " state {dir}/tip_" + std::to_string(t) + ".json\n";
     ASSERT_EQ(Run("tip", script, "--level " + std::string(kFirstLevel) + " --draw-every 0 --seconds 15"), 0)
         << Output("tip");
     auto brick = [](const JsonValue& level, int column, int row) {
@@ -163,11 +165,13 @@ TEST_F(SimStallTest, TheFirstLessonStopsOnlyOnceATurningBrickHasTurned) {
     bool tipSeen = false;
     for (long t = 8200; t <= 12000; t += 100) {
         const JsonValue level = LevelOf(State("tip_" + std::to_string(t) + ".json"));
-        EXPECT_EQ(brick(level, 2, 0)["angle"].Number(), before) << "a click while the field slows turned a brick, at " << t;
+        EXPECT_EQ(brick(level, 2, 0)["angle"].Number(), before)
+            << "a click while the field slows turned a brick, at " << t;
         if (level["gameSpeed"].Number() > 0) continue;
         tipSeen = true;
         const JsonValue turned = brick(level, 1, 0);
-        EXPECT_EQ(turned["angle"].Number(), turned["target"].Number()) << "stopped with the brick half-turned, at " << t;
+        EXPECT_EQ(turned["angle"].Number(), turned["target"].Number())
+            << "stopped with the brick half-turned, at " << t;
     }
     EXPECT_TRUE(tipSeen) << "the field never stopped for the brick tip";
 }
@@ -176,7 +180,8 @@ TEST_F(SimStallTest, TheFirstLessonStopsOnlyOnceATurningBrickHasTurned) {
 // after a loss) offers the skip: Escape skips it instead of pausing, and
 // on a lesson never read Escape pauses as before.
 TEST_F(SimStallTest, ALessonReadBeforeIsSkippedByEscape) {
-    const std::string script = ReadDialogClicks(2500, 30000) + "at 30500 state {dir}/first.json\n"
+    const std::string script = ReadDialogClicks(2500, 30000) +
+                               "at 30500 state {dir}/first.json\n"
                                "at 31000 level data/levels/level_1.xml\n"
                                "at 36000 state {dir}/again.json\n"
                                "at 36100 key escape\n"
@@ -209,7 +214,8 @@ struct Outcome {
 
 std::optional<Outcome> ParseAutoplay(const std::string& output) {
     std::smatch m;
-    static const std::regex line(R"(autoplay \S+ difficulty \d: (won|lost|timeout) after [0-9.]+ s, lives -?\d+, lives lost (\d+))");
+    static const std::regex line(
+        R"(autoplay \S+ difficulty \d: (won|lost|timeout) after [0-9.]+ s, lives -?\d+, lives lost (\d+))");
     if (!std::regex_search(output, m, line)) return std::nullopt;
     return Outcome{m[1] == "won", std::stoi(m[2])};
 }

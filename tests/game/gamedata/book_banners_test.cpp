@@ -61,8 +61,8 @@ TEST(BookTest, MissingFileGivesEmptyBook) {
 }
 
 TEST(BannersTest, ReadsLettersInFileOrder) {
-    std::unique_ptr<XmlNode> root =
-        ParseXml(R"(<banner><l name="images/banner/l" width="42.5"/><o name="images/banner/o"/><x width="7"/></banner>)");
+    std::unique_ptr<XmlNode> root = ParseXml(
+        R"(<banner><l name="images/banner/l" width="42.5"/><o name="images/banner/o"/><x width="7"/></banner>)");
     ASSERT_NE(root, nullptr);
     float bannerY = kDefaultBannerY;
     std::vector<BannerLetter> letters = ReadBannerStrip(*root, bannerY);
@@ -78,7 +78,7 @@ TEST(BannersTest, ReadsLettersInFileOrder) {
 
 struct BannerYCase {
     const char* label;
-    const char* winFile;    // null: the file is missing
+    const char* winFile;  // null: the file is missing
     const char* startFile;
     float bannerY;
     size_t winLetters;
@@ -91,7 +91,8 @@ TEST_P(BannerYTest, StartFileIsReadLast) {
     const BannerYCase& c = GetParam();
     ScratchFolder folder;
     std::string winPath = c.winFile ? folder.Write("win_images.xml", c.winFile) : folder.Path("win_images.xml");
-    std::string startPath = c.startFile ? folder.Write("start_images.xml", c.startFile) : folder.Path("start_images.xml");
+    std::string startPath =
+        c.startFile ? folder.Write("start_images.xml", c.startFile) : folder.Path("start_images.xml");
     Banners banners = LoadBanners(winPath, startPath);
     EXPECT_FLOAT_EQ(banners.bannerY, c.bannerY) << c.label;
     EXPECT_EQ(banners.win.size(), c.winLetters) << c.label;
@@ -100,14 +101,15 @@ TEST_P(BannerYTest, StartFileIsReadLast) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BannerYTest,
-    ::testing::Values(
-        BannerYCase{"both set it: start wins", R"(<w pos_y="80"><l/></w>)", R"(<s pos_y="120"><l/><l/></s>)", 120, 1, 2},
-        BannerYCase{"only win sets it", R"(<w pos_y="80"><l/></w>)", R"(<s><l/></s>)", 80, 1, 1},
-        BannerYCase{"only start sets it", R"(<w/>)", R"(<s pos_y="60"/>)", 60, 0, 0},
-        BannerYCase{"neither", R"(<w/>)", R"(<s/>)", 150, 0, 0},
-        BannerYCase{"malformed value reads as 0", R"(<w pos_y="high"/>)", R"(<s/>)", 0, 0, 0},
-        BannerYCase{"missing files keep the default", nullptr, nullptr, 150, 0, 0},
-        BannerYCase{"malformed start file", R"(<w pos_y="80"><l/></w>)", "<s pos_y=\"9\"><l>", 80, 1, 0}));
+    ::testing::Values(BannerYCase{"both set it: start wins", R"(<w pos_y="80"><l/></w>)",
+                                  R"(<s pos_y="120"><l/><l/></s>)", 120, 1, 2},
+                      BannerYCase{"only win sets it", R"(<w pos_y="80"><l/></w>)", R"(<s><l/></s>)", 80, 1, 1},
+                      BannerYCase{"only start sets it", R"(<w/>)", R"(<s pos_y="60"/>)", 60, 0, 0},
+                      BannerYCase{"neither", R"(<w/>)", R"(<s/>)", 150, 0, 0},
+                      BannerYCase{"malformed value reads as 0", R"(<w pos_y="high"/>)", R"(<s/>)", 0, 0, 0},
+                      BannerYCase{"missing files keep the default", nullptr, nullptr, 150, 0, 0},
+                      BannerYCase{"malformed start file", R"(<w pos_y="80"><l/></w>)", "<s pos_y=\"9\"><l>", 80, 1,
+                                  0}));
 
 }  // namespace
 }  // namespace Qorlu

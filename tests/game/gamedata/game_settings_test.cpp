@@ -131,8 +131,9 @@ TEST(GameSettingsTest, MarkerCountIsBounded) {
 
 TEST(GameSettingsTest, LoadResetsToDefaultsBeforeReading) {
     ScratchFolder folder;
-    std::string path = folder.Write("gameSettings.xml",
-                                    "<s friction=\"3\"><map_setting><l xml=\"level_1.xml\" x=\"1\" y=\"2\"/></map_setting></s>");
+    std::string path =
+        folder.Write("gameSettings.xml",
+                     "<s friction=\"3\"><map_setting><l xml=\"level_1.xml\" x=\"1\" y=\"2\"/></map_setting></s>");
     ASSERT_TRUE(LoadGameSettings(path));
     EXPECT_FLOAT_EQ(GetGameSettings().friction, 3.0f);
     EXPECT_FLOAT_EQ(GetGameSettings().damping, 0.4f);
@@ -147,7 +148,8 @@ TEST(GameSettingsTest, LoadResetsToDefaultsBeforeReading) {
 
 TEST(GameSettingsTest, MissingOrMalformedFileKeepsDefaults) {
     ScratchFolder folder;
-    for (const std::string& path : {folder.Path("absent.xml"), folder.Write("bad.xml", "<s damping=\"0.2\"><map_setting>")}) {
+    for (const std::string& path :
+         {folder.Path("absent.xml"), folder.Write("bad.xml", "<s damping=\"0.2\"><map_setting>")}) {
         GetGameSettings().damping = 5;
         EXPECT_FALSE(LoadGameSettings(path)) << path;
         EXPECT_FLOAT_EQ(GetGameSettings().damping, 0.4f) << path;

@@ -33,9 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, GameTextsLineTest,
     ::testing::Values(
         TextCase{"escaped line feed gives two lines", u"12 one\\ntwo", {{12, u"one\ntwo"}}},
-        TextCase{"id 0 and a word that is no number are comments",
-                 u"0 comment\nhello there\n5 kept\n",
-                 {{5, u"kept"}}},
+        TextCase{"id 0 and a word that is no number are comments", u"0 comment\nhello there\n5 kept\n", {{5, u"kept"}}},
         TextCase{"a later line replaces an earlier one", u"5 first\n5 second\n", {{5, u"second"}}},
         TextCase{"only one character after the id goes", u"7  word", {{7, u" word"}}},
         TextCase{"tab after the id is expanded before the split", u"3\tx", {{3, u"   x"}}},
@@ -45,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"negative id", u"-3 neg", {{-3, u"neg"}}},
         TextCase{"a leading space makes an empty first word", u" 5 x", {}},
         TextCase{"further spaces stay in the text", u"6 a  b ", {{6, u"a  b "}}},
-        TextCase{"non-Latin text is kept", u"11 \u041F\u0440\u0438\u0432\u0435\u0442", {{11, u"\u041F\u0440\u0438\u0432\u0435\u0442"}}},
+        TextCase{"non-Latin text is kept",
+                 u"11 \u041F\u0440\u0438\u0432\u0435\u0442",
+                 {{11, u"\u041F\u0440\u0438\u0432\u0435\u0442"}}},
         TextCase{"full-width digits are no number", u"\uFF11 x", {}},
         TextCase{"leading white space of the number", u"\\n13 x", {{13, u"x"}}}));
 

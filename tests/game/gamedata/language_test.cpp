@@ -11,10 +11,22 @@ namespace {
 
 TEST(LanguageTest, LocaleNamesMatchTheGamesLanguages) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"de", "de"},       {"fr_CA.utf8", "fr"},   {"es_MX", "es"},
-        {"it_IT@euro", "it"},  {"pl_PL", "pl"},    {"pt_BR.UTF-8", "pt_BR"}, {"pt_PT", "pt_BR"},
-        {"pt", "pt_BR"},       {"ru_RU.KOI8-R", "ru"}, {"en_GB", "en"},   {"DE_de", "de"},
-        {"ja_JP.UTF-8", ""},   {"", ""},           {"C", ""},             {"_DE", ""},
+        {"de_DE.UTF-8", "de"},
+        {"de", "de"},
+        {"fr_CA.utf8", "fr"},
+        {"es_MX", "es"},
+        {"it_IT@euro", "it"},
+        {"pl_PL", "pl"},
+        {"pt_BR.UTF-8", "pt_BR"},
+        {"pt_PT", "pt_BR"},
+        {"pt", "pt_BR"},
+        {"ru_RU.KOI8-R", "ru"},
+        {"en_GB", "en"},
+        {"DE_de", "de"},
+        {"ja_JP.UTF-8", ""},
+        {"", ""},
+        {"C", ""},
+        {"_DE", ""},
     };
     for (const auto& [tag, code] : cases) EXPECT_EQ(MatchLanguage(tag), code) << tag;
 }

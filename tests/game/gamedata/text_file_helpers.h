@@ -49,7 +49,9 @@ public:
         std::ofstream(written, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
         return written;
     }
-    std::string Write(const std::string& name, std::string_view text) const { return Write(name, text.data(), text.size()); }
+    std::string Write(const std::string& name, std::string_view text) const {
+        return Write(name, text.data(), text.size());
+    }
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         return Write(name, bytes.data(), bytes.size());
     }

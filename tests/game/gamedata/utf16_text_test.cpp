@@ -24,19 +24,17 @@ TEST_P(DecodeTextFileTest, DecodesUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, DecodeTextFileTest,
-    ::testing::Values(
-        DecodeCase{"little-endian mark is dropped", {0xFF, 0xFE, 'A', 0, 0x16, 0x04}, u"A\u0416"},
-        DecodeCase{"no mark reads little-endian", {'A', 0, 0x16, 0x04}, u"A\u0416"},
-        DecodeCase{"big-endian mark", {0xFE, 0xFF, 0, 'A', 0x04, 0x16}, u"A\u0416"},
-        DecodeCase{"UTF-8 mark, astral character becomes a surrogate pair",
-                   {0xEF, 0xBB, 0xBF, 'a', 0xC3, 0xA9, 0xF0, 0x9F, 0x98, 0x80},
-                   u"a\u00E9\U0001F600"},
-        DecodeCase{"carriage return and line feed fold", {'a', 0, '\r', 0, '\n', 0, 'b', 0}, u"a\nb"},
-        DecodeCase{"lone carriage return stays", {'a', 0, '\r', 0, 'b', 0}, u"a\rb"},
-        DecodeCase{"folding also after a UTF-8 mark", {0xEF, 0xBB, 0xBF, 'a', '\r', '\n'}, u"a\n"},
-        DecodeCase{"odd trailing byte is no unit", {'a', 0, 'b'}, u"a"},
-        DecodeCase{"mark alone", {0xFF, 0xFE}, u""},
-        DecodeCase{"empty file", {}, u""}));
+    ::testing::Values(DecodeCase{"little-endian mark is dropped", {0xFF, 0xFE, 'A', 0, 0x16, 0x04}, u"A\u0416"},
+                      DecodeCase{"no mark reads little-endian", {'A', 0, 0x16, 0x04}, u"A\u0416"},
+                      DecodeCase{"big-endian mark", {0xFE, 0xFF, 0, 'A', 0x04, 0x16}, u"A\u0416"},
+                      DecodeCase{"UTF-8 mark, astral character becomes a surrogate pair",
+                                 {0xEF, 0xBB, 0xBF, 'a', 0xC3, 0xA9, 0xF0, 0x9F, 0x98, 0x80},
+                                 u"a\u00E9\U0001F600"},
+                      DecodeCase{"carriage return and line feed fold", {'a', 0, '\r', 0, '\n', 0, 'b', 0}, u"a\nb"},
+                      DecodeCase{"lone carriage return stays", {'a', 0, '\r', 0, 'b', 0}, u"a\rb"},
+                      DecodeCase{"folding also after a UTF-8 mark", {0xEF, 0xBB, 0xBF, 'a', '\r', '\n'}, u"a\n"},
+                      DecodeCase{"odd trailing byte is no unit", {'a', 0, 'b'}, u"a"},
+                      DecodeCase{"mark alone", {0xFF, 0xFE}, u""}, DecodeCase{"empty file", {}, u""}));
 
 TEST(DecodeUtf16LeTest, KeepsMarksAndLineEndsAsUnits) {
     std::vector<uint8_t> bytes = {0xFF, 0xFE, '\r', 0, '\n', 0, '\\', 0, 'n', 0};
@@ -87,17 +85,16 @@ TEST_P(ReadTextLinesTest, SplitsAndRewrites) {
     EXPECT_EQ(ReadTextLines(Units(GetParam().units)), expected) << GetParam().label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ReadTextLinesTest,
-    ::testing::Values(LinesCase{"empty lines are skipped", u"\n\na\n\nb\n\n", {u"a", u"b"}},
-                      LinesCase{"last line without feed counts", u"a\nb", {u"a", u"b"}},
-                      LinesCase{"backslash n becomes a line feed", u"x\\ny", {u"x\ny"}},
-                      LinesCase{"a line of only the escape is not empty", u"\\n", {u"\n"}},
-                      LinesCase{"tab becomes four spaces", u"a\tb", {u"a    b"}},
-                      LinesCase{"other escapes stay", u"a\\tb\\", {u"a\\tb\\"}},
-                      LinesCase{"escape is read left to right", u"\\\\n", {u"\\\n"}},
-                      LinesCase{"carriage return is an ordinary unit", u"a\r\n", {u"a\r"}},
-                      LinesCase{"nothing", u"", {}}));
+INSTANTIATE_TEST_SUITE_P(Rules, ReadTextLinesTest,
+                         ::testing::Values(LinesCase{"empty lines are skipped", u"\n\na\n\nb\n\n", {u"a", u"b"}},
+                                           LinesCase{"last line without feed counts", u"a\nb", {u"a", u"b"}},
+                                           LinesCase{"backslash n becomes a line feed", u"x\\ny", {u"x\ny"}},
+                                           LinesCase{"a line of only the escape is not empty", u"\\n", {u"\n"}},
+                                           LinesCase{"tab becomes four spaces", u"a\tb", {u"a    b"}},
+                                           LinesCase{"other escapes stay", u"a\\tb\\", {u"a\\tb\\"}},
+                                           LinesCase{"escape is read left to right", u"\\\\n", {u"\\\n"}},
+                                           LinesCase{"carriage return is an ordinary unit", u"a\r\n", {u"a\r"}},
+                                           LinesCase{"nothing", u"", {}}));
 
 }  // namespace
 }  // namespace Qorlu

@@ -9,18 +9,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 
+#include "framework/app/key_codes.h"
+#include "framework/graphics/memory_image.h"
+#include "framework/sound/sound_manager.h"
 #include "game/app/game_app.h"
 #include "game/app/game_ids.h"
-#include "game/field/ball.h"
 #include "game/board/hazard_host_adapter.h"
+#include "game/field/ball.h"
 #include "game/levels/level_timings.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/app/key_codes.h"
-#include "framework/sound/sound_manager.h"
 #include "tests/game/spells/spell_board_fixture.h"
 
 namespace Qorlu::test {
@@ -364,8 +364,9 @@ TEST(HazardFog, AFogBurstPermutesSlotSpellsAndLeavesACloudForTheFogTime) {
     const auto& fliers = level.board->SlotFliers();
     ASSERT_EQ(fliers.size(), 4u);
     std::set<int> targets;
-    for (const SlotFlier& f : fliers) EXPECT_TRUE(targets.insert(f.targetSlot).second) << "the second burst avoids "
-                                                                                         "the first's slots";
+    for (const SlotFlier& f : fliers)
+        EXPECT_TRUE(targets.insert(f.targetSlot).second) << "the second burst avoids "
+                                                            "the first's slots";
     EXPECT_EQ(level.services.CountSound(kSoundFogBomb), 2);
 
     // The wave runs 30 frames at 50 a second, then the cloud stays.

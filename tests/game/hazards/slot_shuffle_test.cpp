@@ -19,7 +19,7 @@ std::vector<std::string> SpellsOf(const std::vector<SlotDeal>& deal) {
 }
 
 const std::vector<std::string> kSlots = {"slowmo", "hammer", "key", "collect_red", "collect_all", "change_basket",
-                                         "slowmo", "hammer", "", "revert_time"};
+                                         "slowmo", "hammer", "",    "revert_time"};
 
 TEST(SlotShuffle, PermutesTheSpellsOfDistinctFreeSlots) {
     for (uint32_t seed : {1u, 2u, 3u, 17u, 99u}) {

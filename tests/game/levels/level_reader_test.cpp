@@ -283,10 +283,25 @@ TEST(LevelReader, BossAttributes) {
     };
     const Case cases[] = {
         {"", false, 1, 1.0f, 10, {}, {}, 22.0f},
-        {R"(boss_level="1" boss_hp="40" boss_left_corner="100" boss_uley_spawn_time="30")", true, 1, 1.0f, 10, 40.0f, 100, 30.0f},
-        {R"(boss_level="1" boss_number="3" boss_speed_mult="1.5" balls_in_boss_level="25" boss_uley_spawn_time="30")", true, 3, 1.5f, 25, {}, {}, 22.0f},
+        {R"(boss_level="1" boss_hp="40" boss_left_corner="100" boss_uley_spawn_time="30")", true, 1, 1.0f, 10, 40.0f,
+         100, 30.0f},
+        {R"(boss_level="1" boss_number="3" boss_speed_mult="1.5" balls_in_boss_level="25" boss_uley_spawn_time="30")",
+         true,
+         3,
+         1.5f,
+         25,
+         {},
+         {},
+         22.0f},
         // A zero flag reads the common values but builds no boss.
-        {R"(boss_level="0" boss_number="4" balls_in_boss_level="7" boss_hp="40" boss_uley_spawn_time="30")", false, 4, 1.0f, 7, {}, {}, 22.0f},
+        {R"(boss_level="0" boss_number="4" balls_in_boss_level="7" boss_hp="40" boss_uley_spawn_time="30")",
+         false,
+         4,
+         1.0f,
+         7,
+         {},
+         {},
+         22.0f},
         // Without the flag nothing of the boss is read.
         {R"(boss_number="4" boss_hp="40")", false, 1, 1.0f, 10, {}, {}, 22.0f},
     };

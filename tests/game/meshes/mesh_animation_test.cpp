@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
@@ -47,11 +47,11 @@ TEST(AnmFile, ReadsHeadersTexturePointsAndKeyFrames) {
         "1\r\n"
         "12.5\r\n"
         "\r\n"
-        "3 4 90 2 0.5 0.25\n"          // every header value
-        "5\t6  -30\n"                  // tab and double space; rotation only
+        "3 4 90 2 0.5 0.25\n"  // every header value
+        "5\t6  -30\n"          // tab and double space; rotation only
         "2\n"
         "0 0\n1 0\n0.5 1\n"
-        "0.25 0.75\n1 2 3\n0 1\n"      // three words: the origin
+        "0.25 0.75\n1 2 3\n0 1\n"  // three words: the origin
         "0.1 0.2\n0.3 0.4\n0.5 0.6\n0.7 0.8\n0.9 1.0\nx 7\n"
         "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n";
     MeshAnimationData data;
@@ -125,19 +125,13 @@ TEST(AnmFile, DrawnValuesAreCutToTheirRangeAsRead) {
         float point;
         float texture;
     } cases[] = {
-        {"0.5", 0.5f, 0.5f, 0.5f},
-        {"2e30", 1, kMeshReach, 1},
-        {"-3", 0, -3, 0},
-        {"-1e38", 0, -kMeshReach, 0},
-        {"inf", 1, kMeshReach, 1},
-        {"-inf", 0, -kMeshReach, 0},
-        {"nan", 1, 0, 0},
+        {"0.5", 0.5f, 0.5f, 0.5f}, {"2e30", 1, kMeshReach, 1},  {"-3", 0, -3, 0}, {"-1e38", 0, -kMeshReach, 0},
+        {"inf", 1, kMeshReach, 1}, {"-inf", 0, -kMeshReach, 0}, {"nan", 1, 0, 0},
     };
     for (const Case& c : cases) {
         const std::string v = c.written;
         MeshAnimationData data;
-        ParseAnm("0\n10\n0 0 0 1 1 " + v + "\n1\n" + v + " " + v + "\n0 0\n0 0\n" + v + " " + v + "\n0 0\n0 0\n",
-                 data);
+        ParseAnm("0\n10\n0 0 0 1 1 " + v + "\n1\n" + v + " " + v + "\n0 0\n0 0\n" + v + " " + v + "\n0 0\n0 0\n", data);
         ASSERT_EQ(data.keyFrames.size(), 1u) << c.written;
         ASSERT_EQ(data.triangleCount, 1) << c.written;
         EXPECT_EQ(data.keyFrames[0].alpha, c.alpha) << c.written;
@@ -233,10 +227,10 @@ TEST(MeshAnimation, AlphaBlendsWithTheNeighbourInTheDirectionOfPlay) {
         float position;
         float alpha;
     } cases[] = {
-        {1, 1.25f, 0.25f},   // from a(0) towards a(1)
-        {1, 0.5f, 0.0f},     // first pass: no wrap to the last frame
-        {-1, 1.25f, 0.875f}, // from a(2) towards a(1), reversed fraction
-        {-1, 2.5f, 0.5f},    // first pass: no wrap to key frame 0
+        {1, 1.25f, 0.25f},    // from a(0) towards a(1)
+        {1, 0.5f, 0.0f},      // first pass: no wrap to the last frame
+        {-1, 1.25f, 0.875f},  // from a(2) towards a(1), reversed fraction
+        {-1, 2.5f, 0.5f},     // first pass: no wrap to key frame 0
     };
     for (const Case& c : cases) {
         mesh.SetDirection(c.direction);

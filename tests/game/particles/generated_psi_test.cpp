@@ -22,7 +22,8 @@ fs::path DataPack() { return fs::read_symlink("/proc/self/exe").parent_path().pa
 TEST(GeneratedParticleSystems, EveryFileLoadsAndBehaves) {
     // The pack's folders can exist before it is painted: its archive marks
     // a finished one.
-    if (!fs::exists(DataPack() / "main.pak")) GTEST_SKIP() << "no data pack in " << DataPack() << " (build assetgen_data)";
+    if (!fs::exists(DataPack() / "main.pak"))
+        GTEST_SKIP() << "no data pack in " << DataPack() << " (build assetgen_data)";
     const fs::path root = DataPack() / "particles";
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {

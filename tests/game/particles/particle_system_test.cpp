@@ -103,12 +103,9 @@ TEST(ParticleSystem, FixedStepRunsAtMostOneStepPerUpdate) {
         std::vector<float> updates;
         float age;
     } cases[] = {
-        {0.01f, {0.005f}, 0},
-        {0.01f, {0.005f, 0.005f}, 0.01f},
-        {0.01f, {0.05f}, 0.01f},
-        {0.01f, {0.05f, 0.001f}, 0.01f},  // the surplus of a late update is dropped
-        {0.0f, {0.05f}, 0.05f},
-        {0.0f, {0.003f, 0.004f}, 0.007f},
+        {0.01f, {0.005f}, 0},    {0.01f, {0.005f, 0.005f}, 0.01f},
+        {0.01f, {0.05f}, 0.01f}, {0.01f, {0.05f, 0.001f}, 0.01f},  // the surplus of a late update is dropped
+        {0.0f, {0.05f}, 0.05f},  {0.0f, {0.003f, 0.004f}, 0.007f},
     };
     for (const Case& c : cases) {
         ParticleSystemFile f = Steady();
@@ -126,10 +123,10 @@ TEST(ParticleSystem, ParticlesMoveByTheirVelocityEveryStep) {
         float direction, speed, gravity;
         float vx, vy;  // first velocity
     } cases[] = {
-        {0, 2, 0, 0, -2},          // 0 points up
-        {kPi / 2, 3, 0, 3, 0},     // a quarter turn points right
+        {0, 2, 0, 0, -2},       // 0 points up
+        {kPi / 2, 3, 0, 3, 0},  // a quarter turn points right
         {kPi, 1, 0, 0, 1},
-        {0, 0, 50, 0, 0},          // falls by gravity alone
+        {0, 0, 50, 0, 0},  // falls by gravity alone
     };
     for (const Case& c : cases) {
         SeedParticleRandom(3);

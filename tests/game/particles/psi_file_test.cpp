@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "tests/game/particles/psi_fixture.h"
 
@@ -25,15 +25,33 @@ TEST(PsiFile, EveryRecordFieldLandsInItsPlace) {
     const ParticleSystemInfo& i = file.info;
     EXPECT_EQ(i.sprite, 100u);
     EXPECT_EQ(i.emission, 101);
-    const float floats[] = {i.lifetime,       i.particleLifeMin,    i.particleLifeMax,    i.direction, i.spread};
+    const float floats[] = {i.lifetime, i.particleLifeMin, i.particleLifeMax, i.direction, i.spread};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(floats[k], 102 + k) << "field " << k + 2;
     EXPECT_EQ(i.relative, 107u);
-    const float rest[] = {i.speedMin,       i.speedMax,       i.gravityMin,         i.gravityMax,
-                          i.radialAccelMin, i.radialAccelMax, i.tangentialAccelMin, i.tangentialAccelMax,
-                          i.sizeStart,      i.sizeEnd,        i.sizeVar,            i.spinStart,
-                          i.spinEnd,        i.spinVar,        i.colourStart[0],     i.colourStart[1],
-                          i.colourStart[2], i.colourStart[3], i.colourEnd[0],       i.colourEnd[1],
-                          i.colourEnd[2],   i.colourEnd[3],   i.colourVar,          i.alphaVar};
+    const float rest[] = {i.speedMin,
+                          i.speedMax,
+                          i.gravityMin,
+                          i.gravityMax,
+                          i.radialAccelMin,
+                          i.radialAccelMax,
+                          i.tangentialAccelMin,
+                          i.tangentialAccelMax,
+                          i.sizeStart,
+                          i.sizeEnd,
+                          i.sizeVar,
+                          i.spinStart,
+                          i.spinEnd,
+                          i.spinVar,
+                          i.colourStart[0],
+                          i.colourStart[1],
+                          i.colourStart[2],
+                          i.colourStart[3],
+                          i.colourEnd[0],
+                          i.colourEnd[1],
+                          i.colourEnd[2],
+                          i.colourEnd[3],
+                          i.colourVar,
+                          i.alphaVar};
     for (int k = 0; k < 24; ++k) EXPECT_EQ(rest[k], 108 + k) << "field " << k + 8;
     EXPECT_FALSE(file.additive);
     EXPECT_FALSE(file.hasPosition);
@@ -43,13 +61,13 @@ TEST(PsiFile, EveryRecordFieldLandsInItsPlace) {
 TEST(PsiFile, TaggedBlocksAfterTheRecord) {
     PsiBytes b;
     b.Record([](int) { return 0; });
-    b.U8(0).U8(7);                              // additive
-    b.U8(1).F32(12.5f).F32(-3);                 // position
-    b.U8(2).I32(3).U8('a').U8('b').U8('c');     // name, skipped
-    b.U8(9);                                    // unknown tag, no payload
+    b.U8(0).U8(7);                                               // additive
+    b.U8(1).F32(12.5f).F32(-3);                                  // position
+    b.U8(2).I32(3).U8('a').U8('b').U8('c');                      // name, skipped
+    b.U8(9);                                                     // unknown tag, no payload
     b.U8(3).I32(3).I32(0).I32(0).I32(10).I32(0).I32(0).I32(10);  // clip polygon
-    b.U8(4).I32(1).I32(5).I32(6);               // path points
-    b.U8(5).I32(11).I32(-12);                   // path settings
+    b.U8(4).I32(1).I32(5).I32(6);                                // path points
+    b.U8(5).I32(11).I32(-12);                                    // path settings
     ParticleSystemFile file;
     ASSERT_TRUE(ParsePsi(b.bytes.data(), b.bytes.size(), file));
     EXPECT_TRUE(file.additive);

@@ -29,8 +29,10 @@ public:
     template <class Value>
     PsiBytes& Record(Value value) {
         for (int k = 0; k < 32; ++k) {
-            if (k == 0 || k == 1 || k == 7) I32(static_cast<int32_t>(value(k)));
-            else F32(static_cast<float>(value(k)));
+            if (k == 0 || k == 1 || k == 7)
+                I32(static_cast<int32_t>(value(k)));
+            else
+                F32(static_cast<float>(value(k)));
         }
         return *this;
     }
@@ -42,8 +44,8 @@ struct PsiRecord {
     int32_t emission = 0;
     float lifetime = 0, lifeMin = 0, lifeMax = 0, direction = 0, spread = 0;
     int32_t relative = 0;
-    float speedMin = 0, speedMax = 0, gravityMin = 0, gravityMax = 0, radialMin = 0, radialMax = 0,
-          tangentialMin = 0, tangentialMax = 0;
+    float speedMin = 0, speedMax = 0, gravityMin = 0, gravityMax = 0, radialMin = 0, radialMax = 0, tangentialMin = 0,
+          tangentialMax = 0;
     float sizeStart = 0, sizeEnd = 0, sizeVar = 0, spinStart = 0, spinEnd = 0, spinVar = 0;
     float colourStart[4] = {1, 1, 1, 1};
     float colourEnd[4] = {1, 1, 1, 1};

@@ -13,9 +13,9 @@ constexpr double kBallRadius = 12.0;
 
 struct SizeCase {
     BoardSize size;
-    double leftX;     // the straight parts of the walls, relative to the field
+    double leftX;  // the straight parts of the walls, relative to the field
     double rightX;
-    double topY;      // where the walls start
+    double topY;  // where the walls start
     double floorY;
 };
 

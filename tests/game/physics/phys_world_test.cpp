@@ -11,8 +11,8 @@
 #include <numbers>
 #include <utility>
 
-#include "game/physics/board_geometry.h"
 #include "framework/util/random.h"
+#include "game/physics/board_geometry.h"
 
 namespace Qorlu {
 namespace {
@@ -133,9 +133,18 @@ TEST(PhysWorldStep, NonFiniteInputsAreIgnored) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<const char*, std::function<void(PhysBody&)>> cases[] = {
-        {"impulse", [&](PhysBody& b) { b.ApplyImpulse({0, inf}); }},
-        {"impulse offset", [&](PhysBody& b) { b.ApplyImpulse({0, 1}, {nan, 0}); }},
-        {"position", [&](PhysBody& b) { b.SetPosition({nan, 5}); }},
+        {"impulse",
+         [&](PhysBody& b) {
+             b.ApplyImpulse({0, inf});
+         }},
+        {"impulse offset",
+         [&](PhysBody& b) {
+             b.ApplyImpulse({0, 1}, {nan, 0});
+         }},
+        {"position",
+         [&](PhysBody& b) {
+             b.SetPosition({nan, 5});
+         }},
         {"angle", [&](PhysBody& b) { b.SetAngleAndRehash(inf); }},
         {"material", [&](PhysBody& b) { b.AddCircle(5, {}, nan, inf); }},
         {"negative material", [&](PhysBody& b) { b.AddCircle(5, {}, -1, -10); }},

@@ -18,11 +18,32 @@ TEST(AwardRules, EachFamilyGradesItsCounterAtTheThresholds) {
         AwardFamily family;
         MedalGrade grade;
     };
-    auto ice = [](int n) { PlayCounters c; c.iceBroken = n; return c; };
-    auto bees = [](int n) { PlayCounters c; c.beesDestroyed = n; return c; };
-    auto coins = [](int n) { PlayCounters c; c.coinsCollected = n; return c; };
-    auto spells = [](int n) { PlayCounters c; c.spellsUsed = n; return c; };
-    auto locks = [](int closed, int total) { PlayCounters c; c.locksClosed = closed; c.locksTotal = total; return c; };
+    auto ice = [](int n) {
+        PlayCounters c;
+        c.iceBroken = n;
+        return c;
+    };
+    auto bees = [](int n) {
+        PlayCounters c;
+        c.beesDestroyed = n;
+        return c;
+    };
+    auto coins = [](int n) {
+        PlayCounters c;
+        c.coinsCollected = n;
+        return c;
+    };
+    auto spells = [](int n) {
+        PlayCounters c;
+        c.spellsUsed = n;
+        return c;
+    };
+    auto locks = [](int closed, int total) {
+        PlayCounters c;
+        c.locksClosed = closed;
+        c.locksTotal = total;
+        return c;
+    };
     const Case cases[] = {
         {"ice 4", ice(4), AwardFamily::IceLord, MedalGrade::None},
         {"ice 5", ice(5), AwardFamily::IceLord, MedalGrade::Bronze},
@@ -61,8 +82,12 @@ TEST(AwardRules, EachFamilyGradesItsCounterAtTheThresholds) {
 
 TEST(AwardRules, LevelMedalFollowsTheLivesLeft) {
     const std::pair<int, const char*> cases[] = {
-        {5, "award_level_gold"},  {3, "award_level_gold"}, {2, "award_level_silver"},
-        {1, "award_level_bronze"}, {0, ""},                {-1, ""},
+        {5, "award_level_gold"},
+        {3, "award_level_gold"},
+        {2, "award_level_silver"},
+        {1, "award_level_bronze"},
+        {0, ""},
+        {-1, ""},
     };
     for (const auto& [lives, mark] : cases) EXPECT_EQ(LevelMedalMark(LevelMedalGrade(lives)), mark) << lives;
 }
@@ -123,7 +148,8 @@ TEST_F(AwardRecordTest, ReplayReplacesTheMarksAndScoreOfTheEarlierWin) {
     first.lives = 3;
     first.coinsCollected = 5;
     Win(1, 900, first);
-    EXPECT_EQ(profiles.Medals(1), (std::set<std::string>{"level_complete_flag", "award_level_gold", "award_rich_man_gold"}));
+    EXPECT_EQ(profiles.Medals(1),
+              (std::set<std::string>{"level_complete_flag", "award_level_gold", "award_rich_man_gold"}));
     EXPECT_EQ(profiles.CountMedal("award_level_gold"), 1);
     EXPECT_EQ(profiles.ActiveProfile()->level, 2);
 

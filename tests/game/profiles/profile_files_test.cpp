@@ -36,7 +36,9 @@ std::string ReadFixture(const std::string& name) {
 }
 
 // Two players: the active one has a name outside the 8-bit code pages.
-const std::wstring kActiveName = L"\x0416" L"a";
+const std::wstring kActiveName =
+    L"\x0416"
+    L"a";
 
 std::vector<Profile> SampleProfiles() {
     Profile first;
@@ -56,7 +58,12 @@ std::vector<Profile> SampleProfiles() {
 }
 
 std::vector<HallOfFameEntry> SampleHallOfFame() {
-    return {{1900, std::wstring(L"\x0416" L"a") + wchar_t(0x1F600), 0, 1, 0}, {-5, L"", 3, 2, 1}};
+    return {{1900,
+             std::wstring(L"\x0416"
+                          L"a") +
+                 wchar_t(0x1F600),
+             0, 1, 0},
+            {-5, L"", 3, 2, 1}};
 }
 
 TEST(ProfilesXmlTest, WritesTheFixtureByteForByte) {
@@ -74,7 +81,9 @@ TEST(ProfilesXmlTest, ReadsTheFixtureBack) {
 
     std::vector<HallOfFameEntry> hall = SampleHallOfFame();
     // The astral character comes back as the two units it was stored as.
-    hall[0].name = std::wstring(L"\x0416" L"a\xD83D\xDE00");
+    hall[0].name = std::wstring(
+        L"\x0416"
+        L"a\xD83D\xDE00");
     EXPECT_EQ(ReadHallOfFame(*root), hall);
 }
 
@@ -99,9 +108,9 @@ TEST(ProfilesXmlTest, ReaderTakesAnyProfileTagAndMedalAttribute) {
     EXPECT_EQ(first.level, 9);
     EXPECT_EQ(first.difficulty, 1) << "missing attributes keep the defaults";
     using Marks = std::set<std::string>;
-    EXPECT_EQ(first.medals, (std::map<std::string, Marks>{{"5", {"award_level_gold", "level_complete_flag"}},
-                                                          {"lvl_7", {"a"}},
-                                                          {"level_8", {}}}));
+    EXPECT_EQ(first.medals,
+              (std::map<std::string, Marks>{
+                  {"5", {"award_level_gold", "level_complete_flag"}}, {"lvl_7", {"a"}}, {"level_8", {}}}));
     EXPECT_EQ(first.scores, (std::map<std::string, int>{{"5", 10}, {"level_8", 4}}));
 
     EXPECT_EQ(profiles[1].timeToBoss, 0) << "a malformed number reads as 0";
@@ -156,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, HallOfFameNameTest,
                          ::testing::Values(NumericNameCase{"65 66 ", L"AB"}, NumericNameCase{"65  66", L"AB"},
                                            NumericNameCase{"1046 ", L"\x0416"}, NumericNameCase{"", L""},
                                            NumericNameCase{"x 0 -3 65536 67", L"C"},
-                                           NumericNameCase{"65535 ", L"\xFFFF"}, NumericNameCase{"99999999999 65", L"A"}));
+                                           NumericNameCase{"65535 ", L"\xFFFF"},
+                                           NumericNameCase{"99999999999 65", L"A"}));
 
 TEST(HallOfFameNameTest, WritesUnitsEachFollowedByASpace) {
     EXPECT_EQ(HallOfFameNameToText(L"AB"), "65 66 ");
@@ -169,9 +179,9 @@ TEST(ProfileNamesTest, WritesUtf16LeLinesWithoutMark) {
     profiles[0].name = L"Ann";
     profiles[1].name = std::wstring(L"\x0416") + wchar_t(0x1F600);
     std::string written = FormatProfileNames(L"Ann", profiles);
-    std::vector<uint8_t> expected = {'A', 0, 'n', 0, 'n', 0, '\n', 0,                      // active
-                                     'A', 0, 'n', 0, 'n', 0, '\n', 0,                      // first
-                                     0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE, '\n', 0};         // second
+    std::vector<uint8_t> expected = {'A',  0,    'n',  0,    'n',  0,    '\n', 0,   // active
+                                     'A',  0,    'n',  0,    'n',  0,    '\n', 0,   // first
+                                     0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE, '\n', 0};  // second
     EXPECT_EQ(Bytes(written), expected);
 }
 
@@ -203,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"names past the end are empty", AsciiUtf16("Bo\nAl\n"), 3, L"Bo", {L"Al", L"", L""}},
         NamesCase{"empty file", {}, 1, L"", {L""}},
         NamesCase{"empty active name keeps the others in place", AsciiUtf16("\nAl\nBo\n"), 2, L"", {L"Al", L"Bo"}},
-        NamesCase{"backslash n and tab are kept as typed", AsciiUtf16("a\\nb\na\\nb\nx\ty\n"), 2, L"a\\nb",
+        NamesCase{"backslash n and tab are kept as typed",
+                  AsciiUtf16("a\\nb\na\\nb\nx\ty\n"),
+                  2,
+                  L"a\\nb",
                   {L"a\\nb", L"x\ty"}},
         NamesCase{"last line without its feed", AsciiUtf16("Bo\nAl"), 1, L"Bo", {L"Al"}},
         NamesCase{"truncated inside a unit", Join({AsciiUtf16("Bo\nAl"), {'x'}}), 1, L"Bo", {L"Al"}},
@@ -256,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultLineCase{"too few words", "big Bob 120\nbig 5 6\n", {}},
         ResultLineCase{"unknown kind", "huge Bob 120 45 \nBig Bob 1 1\n", {}},
         ResultLineCase{"malformed numbers read as 0", "big Bob x 7y \n", {{0, 7, L"Bob"}}},
-        ResultLineCase{"negative figures read as 0 and rank with the padding", "big Bob -5 -7 \nbig Al 3 -1 \n",
+        ResultLineCase{"negative figures read as 0 and rank with the padding",
+                       "big Bob -5 -7 \nbig Al 3 -1 \n",
                        {{3, 0, L"Al"}, {0, 0, L"Bob"}}},
         ResultLineCase{"other kinds go to their tables", "small A 5 5 \nmedium B 6 6 \nbig C 7 7", {{7, 7, L"C"}}},
         ResultLineCase{"unsorted entries are ranked, equal ones keep their order",

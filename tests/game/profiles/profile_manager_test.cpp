@@ -179,8 +179,8 @@ TEST_P(LevelCompletedTest, AdvancesOnlyFromTheCurrentLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCompletedTest,
-                         ::testing::Values(LevelCase{5, 3, 5}, LevelCase{5, 5, 6}, LevelCase{5, 7, 5}, LevelCase{1, 1, 2},
-                                           LevelCase{35, 35, 36}));
+                         ::testing::Values(LevelCase{5, 3, 5}, LevelCase{5, 5, 6}, LevelCase{5, 7, 5},
+                                           LevelCase{1, 1, 2}, LevelCase{35, 35, 36}));
 
 struct DifficultyCase {
     int start;
@@ -203,9 +203,9 @@ TEST_P(DifficultyTest, TurnsInARing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DifficultyTest,
-                         ::testing::Values(DifficultyCase{0, true, 1}, DifficultyCase{1, true, 2}, DifficultyCase{2, true, 0},
-                                           DifficultyCase{2, false, 1}, DifficultyCase{1, false, 0},
-                                           DifficultyCase{0, false, 2}));
+                         ::testing::Values(DifficultyCase{0, true, 1}, DifficultyCase{1, true, 2},
+                                           DifficultyCase{2, true, 0}, DifficultyCase{2, false, 1},
+                                           DifficultyCase{1, false, 0}, DifficultyCase{0, false, 2}));
 
 TEST_F(ProfileManagerTest, DifficultyOutsideTheRingFromAFileComesBackIntoIt) {
     std::filesystem::create_directories(Folder());
@@ -319,7 +319,8 @@ TEST_F(ProfileManagerTest, HallOfFameRanksStablyAndKeepsTen) {
     WinWithScore(profiles, L"Tie5", 600);
     std::vector<std::wstring> names;
     for (const HallOfFameEntry& entry : profiles.HallOfFame()) names.push_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"P0", L"P1", L"P2", L"P3", L"P4", L"Tie5", L"P5", L"P6", L"P7", L"P8"}));
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"P0", L"P1", L"P2", L"P3", L"P4", L"Tie5", L"P5", L"P6", L"P7", L"P8"}));
     ExpectSameState(Reloaded(), profiles, "hall of fame");
 }
 
@@ -482,9 +483,9 @@ struct DamageCase {
     const char* label;
     const char* file;
     std::function<std::string(const std::string&)> damage;
-    int profiles;          // profiles read back
-    std::wstring active;   // active name read back
-    int bigEntriesKept;    // leading big results that survive
+    int profiles;         // profiles read back
+    std::wstring active;  // active name read back
+    int bigEntriesKept;   // leading big results that survive
 };
 
 class DamagedFilesTest : public ProfileManagerTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -517,18 +518,17 @@ auto Truncate(size_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFilesTest,
-    ::testing::Values(
-        DamageCase{"profiles.xml cut short", "profiles.xml", Truncate(120), 0, L"", 3},
-        DamageCase{"profiles.xml empty", "profiles.xml", Truncate(0), 0, L"", 3},
-        DamageCase{"profiles.xml garbage", "profiles.xml", [](const std::string&) { return std::string("\xFF\0<<", 4); },
-                   0, L"", 3},
-        DamageCase{"names cut inside a unit", "profiles.names", Truncate(11), 2, L"Bob", 3},
-        DamageCase{"names cut after the active name", "profiles.names", Truncate(8), 2, L"Bob", 3},
-        DamageCase{"results cut inside the second line", "best_results.dat", Truncate(40), 2, L"Bob", 1},
-        DamageCase{"results of odd length", "best_results.dat",
-                   [](const std::string& text) { return text + "x"; }, 2, L"Bob", 3},
-        DamageCase{"results replaced by garbage", "best_results.dat",
-                   [](const std::string&) { return std::string(64, '\x7F'); }, 2, L"Bob", 0}));
+    ::testing::Values(DamageCase{"profiles.xml cut short", "profiles.xml", Truncate(120), 0, L"", 3},
+                      DamageCase{"profiles.xml empty", "profiles.xml", Truncate(0), 0, L"", 3},
+                      DamageCase{"profiles.xml garbage", "profiles.xml",
+                                 [](const std::string&) { return std::string("\xFF\0<<", 4); }, 0, L"", 3},
+                      DamageCase{"names cut inside a unit", "profiles.names", Truncate(11), 2, L"Bob", 3},
+                      DamageCase{"names cut after the active name", "profiles.names", Truncate(8), 2, L"Bob", 3},
+                      DamageCase{"results cut inside the second line", "best_results.dat", Truncate(40), 2, L"Bob", 1},
+                      DamageCase{"results of odd length", "best_results.dat",
+                                 [](const std::string& text) { return text + "x"; }, 2, L"Bob", 3},
+                      DamageCase{"results replaced by garbage", "best_results.dat",
+                                 [](const std::string&) { return std::string(64, '\x7F'); }, 2, L"Bob", 0}));
 
 TEST_F(ProfileManagerTest, OversizedPlayerFilesReadAsMissing) {
     ProfileManager profiles(Folder());

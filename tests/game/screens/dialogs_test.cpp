@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/gamedata/book.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/button_widget.h"
@@ -9,11 +8,12 @@
 #include "framework/widgets/edit_widget.h"
 #include "framework/widgets/list_widget.h"
 #include "framework/widgets/scrollbar_widget.h"
+#include "game/gamedata/book.h"
 #include "game/screens/book_dialog.h"
+#include "game/screens/confirm_dialog.h"
 #include "game/screens/create_player_dialog.h"
 #include "game/screens/credits_dialog.h"
 #include "game/screens/delete_player_dialog.h"
-#include "game/screens/confirm_dialog.h"
 #include "game/screens/options_dialog.h"
 #include "game/screens/profile_dialogs.h"
 #include "game/screens/user_manager_dialog.h"
@@ -85,9 +85,9 @@ TEST_F(OptionsDialogTest, LevelButtonsActOnceShownAndCloseWithTheFade) {
         const char* call;
         bool leavesLevel;
     };
-    for (const Case& c : {Case{COptionsDialog::kToMainMenuButton, "menu", true},
-                          Case{COptionsDialog::kRestartButton, "restart", false},
-                          Case{COptionsDialog::kToMapButton, "map", true}}) {
+    for (const Case& c :
+         {Case{COptionsDialog::kToMainMenuButton, "menu", true}, Case{COptionsDialog::kRestartButton, "restart", false},
+          Case{COptionsDialog::kToMapButton, "map", true}}) {
         SCOPED_TRACE(c.call);
         RecordingActions actions;
         COptionsDialog* dialog = Open(true, false, &actions);
@@ -127,7 +127,8 @@ TEST_F(OptionsDialogTest, ButtonsOfEachVariant) {
         bool inLevel, onMap;
         bool toMap, toMainMenu;
     };
-    for (const Case& c : {Case{false, false, false, false}, Case{true, false, true, true}, Case{false, true, false, true}}) {
+    for (const Case& c :
+         {Case{false, false, false, false}, Case{true, false, true, true}, Case{false, true, false, true}}) {
         COptionsDialog dialog(nullptr, c.inLevel, c.onMap);
         EXPECT_EQ(dialog.ToMapButton() != nullptr, c.toMap) << c.inLevel << c.onMap;
     }

@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/assembly/board_factory.h"
-#include "game/app/game_app.h"
 #include "framework/app/clock.h"
 #include "framework/platform/headless_backend.h"
 #include "framework/widgets/widget_manager.h"
+#include "game/app/game_app.h"
+#include "game/assembly/board_factory.h"
 #include "game/profiles/profile_manager.h"
 
 namespace Qorlu {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/widgets/button_widget.h"
 #include "game/app/board_kind.h"
 #include "game/gamedata/game_texts.h"
-#include "framework/widgets/button_widget.h"
 #include "game/screens/hall_of_fame_board.h"
 #include "game/screens/hall_of_fame_rows.h"
 #include "game/screens/hall_of_fame_tutorial.h"
@@ -79,13 +79,10 @@ TEST_F(HallOfFameTest, NewestEntrysRowIsHighlightedWhileThePanelComesDown) {
         int row;
     };
     const Visit visits[] = {
-        {L"Ann", 900, 0},
-        {L"Bob", 500, 1},
-        {L"Cid", 700, 1},  // between the two
-        {L"Dan", 500, 3},  // after the older entry with the same scores
-        {L"Eve", 2000, 0}, {L"Fay", 1900, 1}, {L"Gus", 1800, 2}, {L"Hal", 1700, 3}, {L"Ida", 1600, 4},
-        {L"Jon", 1500, 5},
-        {L"Kim", 100, -1},  // the eleventh and lowest never makes the ten
+        {L"Ann", 900, 0},  {L"Bob", 500, 1},  {L"Cid", 700, 1},  // between the two
+        {L"Dan", 500, 3},                                        // after the older entry with the same scores
+        {L"Eve", 2000, 0}, {L"Fay", 1900, 1}, {L"Gus", 1800, 2}, {L"Hal", 1700, 3},
+        {L"Ida", 1600, 4}, {L"Jon", 1500, 5}, {L"Kim", 100, -1},  // the eleventh and lowest never makes the ten
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(testing::Message() << "newest " << v.name);
@@ -135,7 +132,7 @@ TEST_F(HallOfFameTest, NewestRowSparklesCharacterByCharacterOnceThePanelHasArriv
         int direction;
     };
     const Phase phases[] = {
-        {1, 0, 0.03f, 1},  {1, 1, -0.27f, 1}, {10, 1, 0.0f, 1},   {33, 0, 0.99f, 1},
+        {1, 0, 0.03f, 1},   {1, 1, -0.27f, 1},  {10, 1, 0.0f, 1},    {33, 0, 0.99f, 1},
         {34, 0, 1.02f, -1}, {40, 0, 0.84f, -1}, {100, 11, -0.3f, 1},
     };
     int done = 1;
@@ -192,11 +189,12 @@ TEST_F(HallOfFameTest, ExplanationIsOfferedOnceToEachPlayerComingFromTheMenu) {
         bool offered;
     };
     const Visit visits[] = {
-        {L"Ann", LastScreen::Menu, true},  {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Game, false},
-        {L"Bob", LastScreen::Menu, true},  {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Menu, false},
+        {L"Ann", LastScreen::Menu, true}, {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Game, false},
+        {L"Bob", LastScreen::Menu, true}, {L"Ann", LastScreen::Menu, false}, {L"Bob", LastScreen::Menu, false},
     };
     for (const Visit& v : visits) {
-        SCOPED_TRACE(testing::Message() << "player " << v.player << " from " << (v.from == LastScreen::Menu ? "menu" : "game"));
+        SCOPED_TRACE(testing::Message() << "player " << v.player << " from "
+                                        << (v.from == LastScreen::Menu ? "menu" : "game"));
         if (!Profiles().NameExists(v.player)) Profiles().AddProfile(v.player);
         Profiles().SetActiveUser(v.player);
         app->SetLastScreen(v.from);

@@ -15,9 +15,7 @@ constexpr int kFade = 60;
 
 class LoseDialogTest : public CampaignTest {
 protected:
-    CLoseDialog* Open(bool boss) {
-        return boss ? CLoseBossDialog::Open(&actions) : CLoseDialog::Open(&actions);
-    }
+    CLoseDialog* Open(bool boss) { return boss ? CLoseBossDialog::Open(&actions) : CLoseDialog::Open(&actions); }
     RecordingActions actions;
 };
 

@@ -15,16 +15,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/gamedata/game_settings.h"
 #include "game/app/dialog_actions.h"
+#include "game/gamedata/game_settings.h"
 #include "tests/game/screens/game_app_fixture.h"
 
 namespace Qorlu {
 
 class CampaignApp : public RecordingGameApp {
 public:
-    using RecordingGameApp::RecordingGameApp;
     using CGameApp::ScanBossLevels;
+    using RecordingGameApp::RecordingGameApp;
 };
 
 // Records what a dialog asked of its board or map, in order.

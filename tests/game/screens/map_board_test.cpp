@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/key_codes.h"
 #include "game/app/board_kind.h"
 #include "game/app/json_writer.h"
 #include "game/app/screen_fade.h"
-#include "framework/app/key_codes.h"
 #include "game/screens/options_dialog.h"
 #include "game/screens/replay_dialog.h"
 #include "tests/game/screens/map_and_dialogs_fixture.h"
@@ -80,8 +80,7 @@ TEST(MapMarkers, HoverIsStrictlyWithinFifteenPixelsOfAnOpenMarker) {
         int hovered;
     };
     const Case cases[] = {
-        {214, 300, 5, 2},  {215, 300, 5, -1}, {200, 286, 5, 2},  {208, 311, 5, 2},
-        {209, 312, 5, -1},  // exactly 15 away
+        {214, 300, 5, 2},  {215, 300, 5, -1}, {200, 286, 5, 2}, {208, 311, 5, 2}, {209, 312, 5, -1},  // exactly 15 away
         {300, 300, 2, -1},  // above the current level
         {300, 300, 3, 3},
     };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/app/board_kind.h"
 #include "framework/app/key_codes.h"
 #include "framework/widgets/button_widget.h"
+#include "game/app/board_kind.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/screens/menu_board.h"
 #include "game/screens/options_dialog.h"

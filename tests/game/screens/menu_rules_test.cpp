@@ -43,9 +43,9 @@ TEST(SurvivalChoice, EachSizeHasItsLevelAndTable) {
         const char* path;
         const char* table;
     };
-    for (const Case& c : {Case{1, "data/levels/survival_small.xml", "small"},
-                          Case{2, "data/levels/survival_medium.xml", "medium"},
-                          Case{3, "data/levels/survival_big.xml", "big"}, Case{0, "", ""}, Case{4, "", ""}}) {
+    for (const Case& c :
+         {Case{1, "data/levels/survival_small.xml", "small"}, Case{2, "data/levels/survival_medium.xml", "medium"},
+          Case{3, "data/levels/survival_big.xml", "big"}, Case{0, "", ""}, Case{4, "", ""}}) {
         EXPECT_EQ(SurvivalChoice::LevelPath(c.size), c.path) << c.size;
         EXPECT_EQ(SurvivalChoice::TableKind(c.size), c.table) << c.size;
     }

@@ -43,8 +43,10 @@ void DrawInTurn(Graphics& g, const std::array<Image*, 4>& layers, const std::arr
 TEST(MenuSky, ShowsWhatDrawingTheLayersInTurnShows) {
     auto sky = Picture(800, 600, 1, true);
     auto seeThroughSky = Picture(800, 600, 2, false);
-    auto hills1 = Picture(800, 600, 3, false), hills2 = Picture(800, 600, 4, false), hills3 = Picture(800, 600, 5, false);
-    auto cloud1 = Picture(800, 200, 6, false), cloud2 = Picture(800, 150, 7, false), cloud3 = Picture(800, 180, 8, false);
+    auto hills1 = Picture(800, 600, 3, false), hills2 = Picture(800, 600, 4, false),
+         hills3 = Picture(800, 600, 5, false);
+    auto cloud1 = Picture(800, 200, 6, false), cloud2 = Picture(800, 150, 7, false),
+         cloud3 = Picture(800, 180, 8, false);
     const std::array<Image*, 3> clouds{cloud1.get(), cloud2.get(), cloud3.get()};
     const std::array<Image*, 4> layers{sky.get(), hills1.get(), hills2.get(), hills3.get()};
     const std::array<Image*, 4> thinSky{seeThroughSky.get(), hills1.get(), hills2.get(), hills3.get()};
@@ -54,9 +56,8 @@ TEST(MenuSky, ShowsWhatDrawingTheLayersInTurnShows) {
         std::array<int, 3> cloudX;
     };
     const Frame frames[] = {
-        {&layers, {0, 0, 0}},       {&layers, {-1, 0, 0}},       {&layers, {-1, 0, 0}},
-        {&layers, {-2, -1, -300}},  {&noHills, {-2, -1, -300}},  {&layers, {-5, -1, -301}},
-        {&thinSky, {-5, -1, -301}}, {&layers, {-799, -400, -2}},
+        {&layers, {0, 0, 0}},       {&layers, {-1, 0, 0}},     {&layers, {-1, 0, 0}},      {&layers, {-2, -1, -300}},
+        {&noHills, {-2, -1, -300}}, {&layers, {-5, -1, -301}}, {&thinSky, {-5, -1, -301}}, {&layers, {-799, -400, -2}},
     };
     MenuSky kept;
     auto screen = Picture(800, 600, 9, true);

@@ -58,7 +58,7 @@ TEST_F(ReplayDialogTest, BackOnlyClosesAndReplayAsksForTheLevel) {
 
 TEST(ResultTexts, LevelNumberReplacesOnlyIntegerConversions) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Level %i", L"Level 7"}, {L"%d of 35", L"7 of 35"}, {L"100%% %i", L"100% 7"},
+        {L"Level %i", L"Level 7"}, {L"%d of 35", L"7 of 35"},    {L"100%% %i", L"100% 7"},
         {L"%s %n %i", L"%s %n 7"}, {L"ends in %", L"ends in %"}, {L"", L""},
     };
     for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatWithNumber(pattern, 7), text) << pattern;

@@ -168,20 +168,19 @@ TEST_F(SimCampaignTest, NewPlayerWinsTheFirstLevelAndReplaysIt) {
 // the wrong baskets; the lose dialog's restart plays it afresh, and after
 // the second loss it leads to the map.
 const std::string kLoseTwice = ReadDialogClicks(3000, 9000) +
-    "at 75000 state {dir}/lost.json\n"
-    "at 75500 move 485 408\n"
-    "at 75600 click 485 408\n"
-    "at 78000 state {dir}/restarted.json\n" +
-    ReadDialogClicks(79000, 85000) +
-    "at 126000 state {dir}/lost_again.json\n"
-    "at 126500 move 315 408\n"
-    "at 126600 click 315 408\n"
-    "at 132000 state {dir}/map.json\n"
-    "at 132010 quit\n";
+                               "at 75000 state {dir}/lost.json\n"
+                               "at 75500 move 485 408\n"
+                               "at 75600 click 485 408\n"
+                               "at 78000 state {dir}/restarted.json\n" +
+                               ReadDialogClicks(79000, 85000) +
+                               "at 126000 state {dir}/lost_again.json\n"
+                               "at 126500 move 315 408\n"
+                               "at 126600 click 315 408\n"
+                               "at 132000 state {dir}/map.json\n"
+                               "at 132010 quit\n";
 
 TEST_F(SimCampaignTest, LostLevelRestartsAndLeadsBackToTheMap) {
-    ASSERT_EQ(Run("lose", kLoseTwice, "--missing --draw-every 0 --level data/levels/level_2.xml"), 0)
-        << Output("lose");
+    ASSERT_EQ(Run("lose", kLoseTwice, "--missing --draw-every 0 --level data/levels/level_2.xml"), 0) << Output("lose");
     EXPECT_EQ(MissingResources(Output("lose")), std::vector<std::string>{});
 
     const JsonValue lost = State("lost.json");
@@ -233,22 +232,19 @@ std::string CloseWinDialog(long atMs) {
 
 // The last boss, beaten at once, still flies off the field, saying its
 // farewell and then the enchantress her last words, before the level is won.
-const std::string kLastLevel = ReadDialogClicks(1000, 8000) +
-    "at 8500 key 112\n" +
-    ReadDialogClicks(9000, 40000) +
-    "at 53000 state {dir}/won.json\n" +
-    CloseWinDialog(53500) +
-    "at 60500 state {dir}/end_story.json\n"
-    "at 61000 click 400 300\nat 61500 click 400 300\nat 62000 click 400 300\n"
-    "at 62500 click 400 300\nat 63000 click 400 300\nat 63500 click 400 300\n"
-    "at 74000 state {dir}/hall_of_fame.json\n"
-    // Back to the menu and into the hall of fame again from there.
-    "at 74500 move 400 536\n"
-    "at 74600 click 400 536\n"
-    "at 82000 move 628 259\n"
-    "at 82100 click 628 259\n"
-    "at 87000 state {dir}/visit.json\n"
-    "at 87010 quit\n";
+const std::string kLastLevel = ReadDialogClicks(1000, 8000) + "at 8500 key 112\n" + ReadDialogClicks(9000, 40000) +
+                               "at 53000 state {dir}/won.json\n" + CloseWinDialog(53500) +
+                               "at 60500 state {dir}/end_story.json\n"
+                               "at 61000 click 400 300\nat 61500 click 400 300\nat 62000 click 400 300\n"
+                               "at 62500 click 400 300\nat 63000 click 400 300\nat 63500 click 400 300\n"
+                               "at 74000 state {dir}/hall_of_fame.json\n"
+                               // Back to the menu and into the hall of fame again from there.
+                               "at 74500 move 400 536\n"
+                               "at 74600 click 400 536\n"
+                               "at 82000 move 628 259\n"
+                               "at 82100 click 628 259\n"
+                               "at 87000 state {dir}/visit.json\n"
+                               "at 87010 quit\n";
 
 TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
     {
@@ -302,17 +298,17 @@ TEST_F(SimCampaignTest, LastLevelLeadsThroughTheEndStoryToTheHallOfFameOnce) {
 // dies): the map takes the player on, and the beaten boss's level opens
 // the boss variant of the replay dialog, whose back button closes it.
 const std::string kBossLevel = ReadDialogClicks(1000, 8000) +
-    "at 8500 key 112\n"
-    "at 21000 state {dir}/won.json\n" +
-    CloseWinDialog(21500) +
-    "at 33000 state {dir}/map.json\n"
-    "at 33500 move 162 264\n"
-    "at 33600 click 162 264\n"
-    "at 36000 state {dir}/replay.json\n"
-    "at 36500 move 325 410\n"
-    "at 36600 click 325 410\n"
-    "at 38500 state {dir}/back.json\n"
-    "at 38510 quit\n";
+                               "at 8500 key 112\n"
+                               "at 21000 state {dir}/won.json\n" +
+                               CloseWinDialog(21500) +
+                               "at 33000 state {dir}/map.json\n"
+                               "at 33500 move 162 264\n"
+                               "at 33600 click 162 264\n"
+                               "at 36000 state {dir}/replay.json\n"
+                               "at 36500 move 325 410\n"
+                               "at 36600 click 325 410\n"
+                               "at 38500 state {dir}/back.json\n"
+                               "at 38510 quit\n";
 
 TEST_F(SimCampaignTest, BossLevelWonLeadsOnAndOpensTheBossReplay) {
     {

@@ -142,8 +142,8 @@ TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
                   "--draw-every 0 --level data/levels/level_2.xml"),
               0)
         << Output("story");
-    ExpectReadable(dir / "story.png", {{"a story dialog's page", 230, 262, 670, 320},
-                                       {"its \"Click to continue\"", 335, 350, 465, 370}});
+    ExpectReadable(dir / "story.png",
+                   {{"a story dialog's page", 230, 262, 670, 320}, {"its \"Click to continue\"", 335, 350, 465, 370}});
 
     ASSERT_EQ(Run("tip", ReadDialogClicks(6500, 16000) + "at 32000 screenshot {dir}/tip.png\nat 32010 quit\n",
                   "--draw-every 0 --level data/levels/level_1.xml"),

@@ -111,8 +111,9 @@ TEST_F(SimTooltipsAndBookTest, LevelOneHasItsBookAndPocketsTellTheirSpells) {
         << Output("first");
     EXPECT_FALSE(LevelOf(State("first.json"))["bookButtonDisabled"].Bool());
 
-    ASSERT_EQ(Run("pocket", "at 9000 move 205 143\nat 9100 state {dir}/early.json\nat 11000 state {dir}/tip.json\n"
-                            "at 11010 quit\n",
+    ASSERT_EQ(Run("pocket",
+                  "at 9000 move 205 143\nat 9100 state {dir}/early.json\nat 11000 state {dir}/tip.json\n"
+                  "at 11010 quit\n",
                   "--draw-every 0 --level data/levels/level_3.xml"),
               0)
         << Output("pocket");

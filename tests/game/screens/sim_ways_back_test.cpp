@@ -152,8 +152,7 @@ constexpr const char* kEscapeThroughTheStory =
     "at 37010 quit\n";
 
 TEST_F(SimWaysBackTest, EscapeOnAStoryTurnsThePageAndAfterTheLastGoesOn) {
-    ASSERT_EQ(Run("story", std::string(kIntoTheMenu) + kEscapeThroughTheStory, "--draw-every 0"), 0)
-        << Output("story");
+    ASSERT_EQ(Run("story", std::string(kIntoTheMenu) + kEscapeThroughTheStory, "--draw-every 0"), 0) << Output("story");
     const JsonValue story = State("story.json");
     ASSERT_EQ(story["board"]["kind"].String(), "story");
     const long pages = story["board"]["text_count"].Int();

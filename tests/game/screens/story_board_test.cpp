@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "framework/app/key_codes.h"
 #include "game/app/board_kind.h"
 #include "game/gamedata/game_texts.h"
-#include "framework/app/key_codes.h"
+#include "game/meshes/mesh_animation.h"
 #include "game/screens/end_story_board.h"
 #include "game/screens/hall_of_fame_board.h"
-#include "game/meshes/mesh_animation.h"
 #include "game/screens/story_board.h"
 #include "tests/game/screens/game_app_fixture.h"
 

@@ -95,8 +95,8 @@ protected:
         return path.string();
     }
     ~StoryFileTest() override { std::filesystem::remove(path); }
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("qorlu-story-" + std::to_string(getpid()) + "-start_story.xml");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("qorlu-story-" + std::to_string(getpid()) + "-start_story.xml");
 };
 
 TEST_F(StoryFileTest, TextIdsAreTheRootsAttributesInDocumentOrder) {

@@ -15,21 +15,21 @@
 #include <string>
 #include <vector>
 
-#include "game/gamedata/book.h"
-#include "game/gamedata/game_texts.h"
-#include "game/gamedata/language.h"
-#include "game/app/dialog_paper.h"
-#include "game/app/paper_note.h"
-#include "game/app/typewriter_layout.h"
-#include "game/xml/xml_file.h"
-#include "game/xml/xml_node.h"
 #include "framework/fonts/font_data.h"
 #include "framework/fonts/image_font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
 #include "framework/util/codepage.h"
+#include "game/app/dialog_paper.h"
+#include "game/app/paper_note.h"
+#include "game/app/typewriter_layout.h"
+#include "game/gamedata/book.h"
+#include "game/gamedata/game_texts.h"
+#include "game/gamedata/language.h"
 #include "game/screens/story_screen.h"
 #include "game/screens/text_draw.h"
+#include "game/xml/xml_file.h"
+#include "game/xml/xml_node.h"
 
 namespace Qorlu {
 namespace {
@@ -99,8 +99,8 @@ protected:
         ExpectLinesWithin(layout, width, where, id, text);
         const float lines = float(layout.Lines().size());
         const float top = PageFirstBaseline(0, frameHeight, lines) - float(dialogs->GetAscent());
-        const float bottom = PageFirstBaseline(0, frameHeight, lines) + (lines - 1) * kPageLineSpacing +
-                             float(dialogs->GetDescent());
+        const float bottom =
+            PageFirstBaseline(0, frameHeight, lines) + (lines - 1) * kPageLineSpacing + float(dialogs->GetDescent());
         const float nextTop = NextLineBaseline(0, frameHeight) - float(tips->GetAscent());
         EXPECT_GE(top, kFrameRim) << where << ": text " << id << " rises over the frame's rim: " << Shown(text);
         EXPECT_LE(bottom, nextTop) << where << ": text " << id << " runs into the continue line: " << Shown(text);

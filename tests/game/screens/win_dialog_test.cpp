@@ -63,9 +63,8 @@ TEST_F(WinDialogTest, CountsUpOverASecondThenRevealsAnAwardEveryHalfSecond) {
         size_t revealed;
     };
     const Sample samples[] = {
-        {49, 500, true, 0},   {49, 990, true, 0},   {1, 1000, false, 0},
-        {49, 1000, false, 0}, {1, 1000, false, 1},  {49, 1000, false, 1},
-        {1, 1000, false, 2},  {500, 1000, false, 2},
+        {49, 500, true, 0},  {49, 990, true, 0},   {1, 1000, false, 0}, {49, 1000, false, 0},
+        {1, 1000, false, 1}, {49, 1000, false, 1}, {1, 1000, false, 2}, {500, 1000, false, 2},
     };
     int elapsed = 1;
     for (const Sample& s : samples) {

@@ -14,18 +14,22 @@ TEST(DeveloperKeys, InstantWinOnlyForTheDeveloperName) {
         const wchar_t* developer;
         const wchar_t* player;
         bool wins;
-    } cases[] = {{L"qorlute", L"qorlute", true}, {L"qorlute", L"Qorlute", false}, {L"qorlute", L"qorlute ", false},
-                 {L"qorlute", L"someone", false}, {L"qorlute", L"", false},        {L"", L"qorlute", false},
-                 {L"", L"", false},               {L"Ann", L"Ann", true}};
+    } cases[] = {{L"qorlute", L"qorlute", true},
+                 {L"qorlute", L"Qorlute", false},
+                 {L"qorlute", L"qorlute ", false},
+                 {L"qorlute", L"someone", false},
+                 {L"qorlute", L"", false},
+                 {L"", L"qorlute", false},
+                 {L"", L"", false},
+                 {L"Ann", L"Ann", true}};
     for (const auto& c : cases) {
         SpellBoard s(LevelXml("", ""));
         ASSERT_TRUE(s.ReachPlay());
         s.services.developerName = c.developer;
         s.services.playerName = c.player;
         s.board->OnKeyDown(KEYCODE_F1);
-        EXPECT_EQ(s.board->SpawningStopped(), c.wins)
-            << std::string(c.developer, c.developer + wcslen(c.developer)) << " / "
-            << std::string(c.player, c.player + wcslen(c.player));
+        EXPECT_EQ(s.board->SpawningStopped(), c.wins) << std::string(c.developer, c.developer + wcslen(c.developer))
+                                                      << " / " << std::string(c.player, c.player + wcslen(c.player));
     }
 }
 

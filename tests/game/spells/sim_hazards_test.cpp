@@ -70,8 +70,8 @@ TEST_F(SimHazards, ABeeCarriesABallOffUnlessItIsClicked) {
     const long click = grabbed, after = click + 1500;
     Play("swat", kBeeLevel,
          Dumps(click - 10, click - 10, kStep) + "at " + std::to_string(click) + " click " + std::to_string(x) + " " +
-             std::to_string(y) + "\n" +
-             Dumps(after, after, kStep) + Dumps(kTo, kTo, kStep) + "at " + std::to_string(kTo) + " quit\n");
+             std::to_string(y) + "\n" + Dumps(after, after, kStep) + Dumps(kTo, kTo, kStep) + "at " +
+             std::to_string(kTo) + " quit\n");
     const JsonValue before = Level("swat", click - 10);
     const JsonValue later = Level("swat", after);
     EXPECT_EQ(later["hazards"]["beesClicked"].Int(), 1);

@@ -68,8 +68,7 @@ double MeanBrightness(const fs::path& screenshot, int x0, int y0, int x1, int y1
 
 TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
     const std::string options = "--draw-every 0 --level " + LevelPath();
-    ASSERT_EQ(Run("find", Dumps() + "at " + std::to_string(kLastDump + 1) + " quit\n", options), 0)
-        << Output("find");
+    ASSERT_EQ(Run("find", Dumps() + "at " + std::to_string(kLastDump + 1) + " quit\n", options), 0) << Output("find");
 
     long arrived = -1;
     for (long t = kFirstDump; t <= kLastDump && arrived < 0; t += kDumpStep) {
@@ -81,10 +80,9 @@ TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
 
     // The same run again, now clicking the button once it has faded in.
     const long click = arrived + 1000, after = click + 1500;
-    const std::string script = Dumps() + "at " + std::to_string(click - 100) + " move " + kFirstButton + "\n" +
-                               "at " + std::to_string(click) + " click " + kFirstButton + "\n" + "at " +
-                               std::to_string(after) + " state {dir}/cast.json\nat " + std::to_string(after + 1) +
-                               " quit\n";
+    const std::string script = Dumps() + "at " + std::to_string(click - 100) + " move " + kFirstButton + "\n" + "at " +
+                               std::to_string(click) + " click " + kFirstButton + "\n" + "at " + std::to_string(after) +
+                               " state {dir}/cast.json\nat " + std::to_string(after + 1) + " quit\n";
     ASSERT_EQ(Run("cast", script, options), 0) << Output("cast");
     EXPECT_EQ(LevelOf(Dump("cast", arrived))["panel"][0].String(), "slowmo");
     // Slow motion is under way, where the run without the click plays on
@@ -98,8 +96,7 @@ TEST_F(SimSpells, CoinBringsASpellToThePanelAndAClickCastsIt) {
 // the same darkening as the field, none of them left bright beside it.
 TEST_F(SimSpells, ADialogWindowDarkensThePanelAndTheButtonsWithTheField) {
     const std::string options = "--draw-every 0 --level " + LevelPath();
-    ASSERT_EQ(Run("find", Dumps() + "at " + std::to_string(kLastDump + 1) + " quit\n", options), 0)
-        << Output("find");
+    ASSERT_EQ(Run("find", Dumps() + "at " + std::to_string(kLastDump + 1) + " quit\n", options), 0) << Output("find");
     const long arrived = SpellArrival("find");
     ASSERT_GT(arrived, 0) << "no coin brought a spell to the panel";
 
@@ -107,8 +104,7 @@ TEST_F(SimSpells, ADialogWindowDarkensThePanelAndTheButtonsWithTheField) {
     ASSERT_EQ(Run("pause",
                   "at " + std::to_string(open - 10) + " screenshot {dir}/play.png\nat " + std::to_string(open) +
                       " key escape\nat " + std::to_string(shown) + " screenshot {dir}/pause.png\nat " +
-                      std::to_string(shown) + " state {dir}/pause.json\nat " + std::to_string(shown + 1) +
-                      " quit\n",
+                      std::to_string(shown) + " state {dir}/pause.json\nat " + std::to_string(shown + 1) + " quit\n",
                   options),
               0)
         << Output("pause");

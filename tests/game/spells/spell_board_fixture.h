@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "game/physics/phys_body.h"
 #include "framework/widgets/button_widget.h"
-#include "tests/game/field/board_test_support.h"
+#include "game/physics/phys_body.h"
 #include "tests/framework/widgets/widget_test_support.h"
+#include "tests/game/field/board_test_support.h"
 
 namespace Qorlu::test {
 

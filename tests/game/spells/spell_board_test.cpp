@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "framework/widgets/button_widget.h"
 #include "game/app/game_app.h"
 #include "game/app/game_ids.h"
 #include "game/app/json_writer.h"
 #include "game/field/ball_kind.h"
-#include "framework/widgets/button_widget.h"
 #include "tests/game/spells/spell_board_fixture.h"
 #include "tests/support/json_value.h"
 
@@ -45,7 +45,7 @@ TEST_F(SpellBoardTest, SlotStrikeRules) {
         bool sendsSpell;
     } cases[] = {
         {BallKind::Coin, 0, true},
-        {BallKind::Red, 0, false},  // only coins carry spells
+        {BallKind::Red, 0, false},   // only coins carry spells
         {BallKind::Coin, 2, false},  // the empty slot
     };
     for (const auto& c : cases) {
@@ -176,7 +176,8 @@ TEST_F(SpellBoardTest, CollectColourGroups) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balls);
         std::vector<Ball*> group;
-        for (int i = 0; i < c.balls; ++i) group.push_back(Board().AddBall(200.0f + 60 * float(i), 250, BallKind::Green));
+        for (int i = 0; i < c.balls; ++i)
+            group.push_back(Board().AddBall(200.0f + 60 * float(i), 250, BallKind::Green));
         Ball* other = Board().AddBall(300, 300, BallKind::Red);
         const int bangs = s.services.CountSound(kSoundBallBang);
         Board().CollectColour(BallKind::Green);
@@ -271,7 +272,7 @@ TEST_F(SpellBoardTest, KeyOpensOnlyALockedLockNearTheClick) {
         int state;
         bool locked;
     } clicks[] = {
-        {30, 1, kStateKeyAim, true},   // too far
+        {30, 1, kStateKeyAim, true},  // too far
         {25, 1, kStateKeyAim, true},
         {12, 1, kStatePlay, false},  // near enough
     };
@@ -489,9 +490,10 @@ TEST_F(SpellBoardTest, StateDumpCarriesTheSpells) {
     const Testing::JsonValue state = Testing::JsonValue::Parse(json.Text());
     const Testing::JsonValue& level = state["level"];
     ASSERT_EQ(level.GetType(), Testing::JsonValue::Type::Object);
-    for (const char* key : {"path", "number", "state", "gameSpeed", "score", "lives", "coinsInRow", "spawnCount",
-                            "playTime", "balls", "collected", "needed", "basketOrder", "bricks", "slots", "panel",
-                            "flyingSpells", "paused", "won", "lost"})
+    for (const char* key :
+         {"path",       "number",   "state",        "gameSpeed", "score",  "lives",       "coinsInRow",
+          "spawnCount", "playTime", "balls",        "collected", "needed", "basketOrder", "bricks",
+          "slots",      "panel",    "flyingSpells", "paused",    "won",    "lost"})
         EXPECT_TRUE(level.Has(key)) << key;
     EXPECT_EQ(level["number"].Int(), 95);
     EXPECT_EQ(level["state"].Int(), kStatePlay);

@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "framework/widgets/button_widget.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
-#include "framework/widgets/button_widget.h"
 #include "game/spells/basket_drag.h"
 #include "game/spells/hint_panel.h"
 #include "game/spells/special_spell.h"
@@ -24,7 +24,10 @@ TEST(BasketDrag, PicksOnlyInsideABasket) {
         float x, y;
         const char* picked;
     } cases[] = {
-        {250, 500, BallKind::Red},  {330, 460, BallKind::Yellow}, {479, 519, BallKind::Green}, {481, 519, BallKind::Blue},
+        {250, 500, BallKind::Red},
+        {330, 460, BallKind::Yellow},
+        {479, 519, BallKind::Green},
+        {481, 519, BallKind::Blue},
         {240, 500, ""},  // on the edge
         {300, 439, ""},  // above the band
         {300, 520, ""},  // below it

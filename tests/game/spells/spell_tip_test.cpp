@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/gamedata/book.h"
-#include "game/field/board_services.h"
 #include "framework/widgets/button_widget.h"
+#include "game/field/board_services.h"
+#include "game/gamedata/book.h"
 #include "game/spells/bonus_slot.h"
 #include "game/spells/spell_panel.h"
 

@@ -143,7 +143,8 @@ TEST_F(XmlFileTest, MissingFileGivesNoTreeInSilence) {
 }
 
 TEST_F(XmlFileTest, BrokenFileIsNamedWithTheLineAndColumnOfItsError) {
-    const std::string path = WriteRaw("broken.xml", "<level>\n  <ball kind=\"red\">\n  <ball kind=\"blue\"/>\n</level>\n");
+    const std::string path =
+        WriteRaw("broken.xml", "<level>\n  <ball kind=\"red\">\n  <ball kind=\"blue\"/>\n</level>\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadXmlFile(path), nullptr);
     const std::string said = testing::internal::GetCapturedStderr();
@@ -162,8 +163,8 @@ TEST_F(XmlFileTest, LoadsEntriesOfARegisteredArchive) {
     const std::string document = "<level lives=\"3\"><tube/></level>";
     std::vector<uint8_t> archive;
     std::string error;
-    ASSERT_TRUE(BuildPakArchive({{"data\\xml_layer_archive_test.xml", {document.begin(), document.end()}, 0}}, archive,
-                                error))
+    ASSERT_TRUE(
+        BuildPakArchive({{"data\\xml_layer_archive_test.xml", {document.begin(), document.end()}, 0}}, archive, error))
         << error;
     const std::string pakPath = WriteRaw("test.pak", std::string(archive.begin(), archive.end()));
     ASSERT_TRUE(AddPakFile(pakPath));

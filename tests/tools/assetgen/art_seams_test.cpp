@@ -61,7 +61,8 @@ void ExpectSeamless(const ImageData& image, bool rows) {
     const int count = rows ? image.height : image.width;
     double roughest = 0;
     for (int i = 0; i + 1 < count; ++i) roughest = std::max(roughest, LineDifference(image, i, i + 1, rows));
-    EXPECT_LE(LineDifference(image, count - 1, 0, rows), roughest + 2.0) << (rows ? "top and bottom" : "left and right");
+    EXPECT_LE(LineDifference(image, count - 1, 0, rows), roughest + 2.0)
+        << (rows ? "top and bottom" : "left and right");
 }
 
 TEST_F(RepeatedArt, TheSeaTileJoinsOnEverySide) {
@@ -77,8 +78,7 @@ TEST_F(RepeatedArt, TheSeaTileJoinsOnEverySide) {
 TEST_F(RepeatedArt, EveryStorysScrollingLayerWrapsAround) {
     for (int picture = 1; picture <= 5; ++picture) {
         SCOPED_TRACE(picture);
-        const auto layer =
-            Load(FormatFrame("images/mainmenu/story_menuparts/stoty_pic_%.2i", picture) + "_layer_02");
+        const auto layer = Load(FormatFrame("images/mainmenu/story_menuparts/stoty_pic_%.2i", picture) + "_layer_02");
         ASSERT_NE(layer, nullptr);
         ExpectSeamless(*layer, false);
     }

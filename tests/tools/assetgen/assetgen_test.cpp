@@ -109,10 +109,10 @@ TEST(Manifest, FrameRangesAreExpandedAsTheGameFormatsThem) {
         bool present;
     };
     const Case cases[] = {
-        {"images/effects/exp_red/exp_red_0000", true},       // numbered from 0
+        {"images/effects/exp_red/exp_red_0000", true},  // numbered from 0
         {"images/effects/exp_red/exp_red_0030", true},
         {"images/effects/exp_red/exp_red_0031", false},
-        {"images/effects/ball_fog/ball_fog_0000", false},    // numbered from 1
+        {"images/effects/ball_fog/ball_fog_0000", false},  // numbered from 1
         {"images/effects/ball_fog/ball_fog_0030", true},
         {"images/effects/freeze_brick_left_damage/freeze_brick_left_damage_03", true},  // two digits
         {"images/mainmenu/story_menuparts/enchantress_eyes/enchantress_eyes_04", true},
@@ -141,8 +141,9 @@ TEST(Manifest, ListsEveryParticleSystemWithItsPicture) {
 }
 
 TEST(Manifest, CandidatesFollowTheLoadersSearchOrder) {
-    EXPECT_EQ(CandidateFiles({"images/brick", ResourceKind::Image}),
-              (std::vector<std::string>{"images/brick.tga", "images/brick.jpg", "images/brick.png", "images/brick.gif"}));
+    EXPECT_EQ(
+        CandidateFiles({"images/brick", ResourceKind::Image}),
+        (std::vector<std::string>{"images/brick.tga", "images/brick.jpg", "images/brick.png", "images/brick.gif"}));
     EXPECT_EQ(CandidateFiles({"sounds/win", ResourceKind::Sound}),
               (std::vector<std::string>{"sounds/win.wav", "sounds/win.ogg", "sounds/win.au"}));
     EXPECT_EQ(CandidateFiles({"sounds/interface/win_melody.ogg", ResourceKind::Sound}),
@@ -152,7 +153,8 @@ TEST(Manifest, CandidatesFollowTheLoadersSearchOrder) {
 TEST(AssetContext, RefusesPathsOutsideTheOutputFolder) {
     const fs::path root = fs::temp_directory_path() / ("assetgen_ctx_" + std::to_string(::getpid()));
     AssetContext ctx(root.string(), 1);
-    for (const char* bad : {"/etc/x", "../x", "a/../../x", "a//b", "", "a\\b"}) EXPECT_FALSE(ctx.WriteFile(bad, "x")) << bad;
+    for (const char* bad : {"/etc/x", "../x", "a/../../x", "a//b", "", "a\\b"})
+        EXPECT_FALSE(ctx.WriteFile(bad, "x")) << bad;
     EXPECT_EQ(ctx.Failures(), 6);
     EXPECT_TRUE(ctx.WriteFile("a/b.txt", "x"));
     EXPECT_EQ(ctx.Written(), std::vector<std::string>{"a/b.txt"});

@@ -12,11 +12,11 @@
 #include "framework/sound/ogg_file.h"
 #include "framework/sound/sound_loader.h"
 #include "framework/sound/wav_file.h"
+#include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/audio/audio.h"
 #include "tools/assetgen/audio/synth.h"
 #include "tools/assetgen/manifest.h"
-#include "tests/tools/assetgen/generation_check.h"
 
 namespace Qorlu {
 namespace {

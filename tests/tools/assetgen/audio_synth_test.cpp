@@ -37,7 +37,7 @@ struct FilterCase {
 
 TEST(SynthFilter, PassesAndStopsTheRightBands) {
     const FilterCase cases[] = {
-        {FilterKind::LowPass, 500, 0.7f, 100, 0.9f, 1.1f},   {FilterKind::LowPass, 500, 0.7f, 5000, 0.0f, 0.05f},
+        {FilterKind::LowPass, 500, 0.7f, 100, 0.9f, 1.1f},    {FilterKind::LowPass, 500, 0.7f, 5000, 0.0f, 0.05f},
         {FilterKind::HighPass, 2000, 0.7f, 100, 0.0f, 0.05f}, {FilterKind::HighPass, 2000, 0.7f, 8000, 0.9f, 1.1f},
         {FilterKind::BandPass, 1000, 2.0f, 1000, 0.9f, 1.1f}, {FilterKind::BandPass, 1000, 2.0f, 100, 0.0f, 0.2f},
         {FilterKind::BandPass, 1000, 2.0f, 8000, 0.0f, 0.3f},
@@ -78,8 +78,14 @@ TEST(SynthEnvelope, RisesFallsAndEndsWhereAsked) {
         float expected;
     };
     const Case cases[] = {
-        {-0.01f, 0.0f}, {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.6f, std::exp(-1.0f)},
-        {1.9f, std::exp(-3.6f) * 0.5f}, {2.0f, 0.0f}, {2.5f, 0.0f},
+        {-0.01f, 0.0f},
+        {0.0f, 0.0f},
+        {0.05f, 0.5f},
+        {0.1f, 1.0f},
+        {0.6f, std::exp(-1.0f)},
+        {1.9f, std::exp(-3.6f) * 0.5f},
+        {2.0f, 0.0f},
+        {2.5f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(envelope.At(c.t, length), c.expected, 1e-4f) << "t = " << c.t;
 }
@@ -143,7 +149,7 @@ TEST(SynthLevels, SustainedSoundsAreHeldBackToTheLoudnessCap) {
     for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? 0.9f : -0.9f;
     for (size_t i = 0; i < 40; ++i) click[i] = (i % 2 ? 1.0f : -1.0f) * (1.0f - float(i) / 40.0f);
     const Case cases[] = {
-        {"square", square, 0.3f, 0.3f},  // loud throughout: the cap decides
+        {"square", square, 0.3f, 0.3f},                                  // loud throughout: the cap decides
         {"click", click, 0.8f, ShortTermLoudness(click, kRate) * 0.8f},  // brief: the peak decides
     };
     for (const Case& c : cases) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/gamedata/banners.h"
-#include "game/gamedata/language.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
+#include "game/gamedata/banners.h"
+#include "game/gamedata/language.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"

@@ -23,10 +23,10 @@ TEST(ContentConversion, XmlValuesAreRecodedToWindows1251OrRefused) {
     const Case cases[] = {
         {"<r v=\"plain\"/>", "plain"},
         {"<?xml version=\"1.0\" encoding=\"utf-8\"?><r v=\"\xD0\x96\xD0\xB0\"/>", "\xC6\xE0"},  // Cyrillic
-        {"<r v=\"\xE2\x80\x94\"/>", "\x97"},                                                      // em dash
-        {"<r v=\"\xE6\x97\xA5\"/>", nullptr},                                                     // no such code
-        {"<r v=\"\xC3(\"/>", nullptr},                                                            // broken UTF-8
-        {"<r v=\"a\" v=\"b\"/>", nullptr},                                                        // a value would be lost
+        {"<r v=\"\xE2\x80\x94\"/>", "\x97"},                                                    // em dash
+        {"<r v=\"\xE6\x97\xA5\"/>", nullptr},                                                   // no such code
+        {"<r v=\"\xC3(\"/>", nullptr},                                                          // broken UTF-8
+        {"<r v=\"a\" v=\"b\"/>", nullptr},                                                      // a value would be lost
         {"<r v=\"open\">", nullptr},
         {"", nullptr},
     };
@@ -79,7 +79,10 @@ TEST_F(ContentSource, GoodSourcesLandUnderData) {
     EXPECT_TRUE(fs::is_regular_file(base / "out/data/dialogs/d.xml"));
     std::ifstream credits(base / "out/data/credits.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(credits)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, std::string("\xFF\xFE" "A\0\n\0B\0", 8)) << "trailing line feeds stay out of the credits";
+    EXPECT_EQ(bytes, std::string("\xFF\xFE"
+                                 "A\0\n\0B\0",
+                                 8))
+        << "trailing line feeds stay out of the credits";
 }
 
 TEST_F(ContentSource, FaultySourcesFailTheRun) {
@@ -88,10 +91,8 @@ TEST_F(ContentSource, FaultySourcesFailTheRun) {
         const char* bytes;
     };
     const Case cases[] = {
-        {"gametexts.txt", "1 Title\n1 Again\n"},
-        {"gametexts.txt", "Title without a number\n"},
-        {"credits.txt", "bad \xFF byte\n"},
-        {"dialogs/d.xml", "<dialog><page text=\"1\"></dialog>"},
+        {"gametexts.txt", "1 Title\n1 Again\n"}, {"gametexts.txt", "Title without a number\n"},
+        {"credits.txt", "bad \xFF byte\n"},      {"dialogs/d.xml", "<dialog><page text=\"1\"></dialog>"},
         {"notes.md", "what is this for?\n"},
     };
     for (const Case& c : cases) {

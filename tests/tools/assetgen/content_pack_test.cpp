@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "game/xml/xml_file.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
+#include "game/xml/xml_file.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/families.h"
@@ -43,7 +43,8 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
 std::vector<std::wstring> Utf16Lines(const std::string& bytes) {
     std::wstring text;
     for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        text +=
+            static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     std::vector<std::wstring> lines(1);
     for (const wchar_t c : text) {
         if (c == L'\n')
@@ -151,8 +152,8 @@ TEST_F(ContentPack, EveryTextTheGameShowsByNumberExists) {
     // Title, menu, results, panels, floating texts, profile dialogs, map,
     // tips and hints, the click prompt, the boss hits and the medal texts.
     const std::pair<int, int> ranges[] = {
-        {1, 1},   {10, 13}, {15, 17}, {30, 31}, {34, 34}, {36, 49}, {52, 54},   {56, 66},
-        {70, 78}, {80, 84}, {90, 94}, {97, 99}, {1030, 1048},
+        {1, 1},   {10, 13}, {15, 17}, {30, 31}, {34, 34}, {36, 49},     {52, 54},
+        {56, 66}, {70, 78}, {80, 84}, {90, 94}, {97, 99}, {1030, 1048},
     };
     for (const auto& [first, last] : ranges)
         for (int id = first; id <= last; ++id) ExpectText(std::to_string(id), "the game");
@@ -174,8 +175,18 @@ TEST_F(ContentPack, OnlyTheFormattedTextsCarryOneNumberPlaceholder) {
 TEST_F(ContentPack, DialogsTheGameOpensHavePagesWithTextsAndValidExtras) {
     ASSERT_TRUE(ok);
     const std::set<std::string> opened = {
-        "dialog_1", "dialog_3", "dialog_4", "dialog_5", "dialog_6", "dialog_7", "dialog_8", "dialog_9",
-        "dialog_in_level_6_add_spell", "dialog_in_level_35", "dialog_in_level_35_end", "dialog_in_hall_of_fame",
+        "dialog_1",
+        "dialog_3",
+        "dialog_4",
+        "dialog_5",
+        "dialog_6",
+        "dialog_7",
+        "dialog_8",
+        "dialog_9",
+        "dialog_in_level_6_add_spell",
+        "dialog_in_level_35",
+        "dialog_in_level_35_end",
+        "dialog_in_hall_of_fame",
     };
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(*dir / "data/dialogs")) {

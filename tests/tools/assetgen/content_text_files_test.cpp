@@ -16,9 +16,11 @@ TEST(ContentTextFiles, Utf16FileIsLittleEndianWithByteOrderMark) {
     };
     const Case cases[] = {
         {L"", std::string("\xFF\xFE", 2)},
-        {L"A\n", std::string("\xFF\xFE" "A\0\n\0", 6)},
-        {L"\x0416", std::string("\xFF\xFE\x16\x04", 4)},                    // Cyrillic Zhe
-        {L"\U0001F600", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6)},        // beyond the basic plane
+        {L"A\n", std::string("\xFF\xFE"
+                             "A\0\n\0",
+                             6)},
+        {L"\x0416", std::string("\xFF\xFE\x16\x04", 4)},              // Cyrillic Zhe
+        {L"\U0001F600", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6)},  // beyond the basic plane
     };
     for (const Case& c : cases) EXPECT_EQ(EncodeUtf16File(c.text), c.bytes);
 }
@@ -26,7 +28,10 @@ TEST(ContentTextFiles, Utf16FileIsLittleEndianWithByteOrderMark) {
 TEST(ContentTextFiles, SourceDecodingDropsCarriageReturnsAndTheUtf8Mark) {
     std::wstring text;
     std::string error;
-    ASSERT_TRUE(DecodeTextSource("\xEF\xBB\xBF" "1 a\r\n2 \xC3\xA9\r\n", text, error));
+    ASSERT_TRUE(
+        DecodeTextSource("\xEF\xBB\xBF"
+                         "1 a\r\n2 \xC3\xA9\r\n",
+                         text, error));
     EXPECT_EQ(text, L"1 a\n2 \x00E9\n");
 }
 

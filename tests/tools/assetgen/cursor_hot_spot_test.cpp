@@ -86,8 +86,8 @@ TEST(CursorPictures, AimAtTheirCentre) {
         {"images/hud/cursors/hit_close_cursor", Aim::Middle}, {"images/hud/cursors/hit_open_cursor", Aim::Middle}};
     for (const char* list : {"hammer_spell_cursor", "hammer_spell_down_cursor"})
         for (int frame = 1; frame <= 30; ++frame)
-            cursors.push_back({FormatFrame(std::string("images/hud/cursors/") + list + "/" + list + "_%.4d", frame),
-                               Aim::Middle});
+            cursors.push_back(
+                {FormatFrame(std::string("images/hud/cursors/") + list + "/" + list + "_%.4d", frame), Aim::Middle});
 
     for (const CursorPicture& cursor : cursors) {
         const std::unique_ptr<ImageData> image = GetImage(folder + "/" + cursor.path, true);

@@ -11,10 +11,10 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/pak/pak.h"
+#include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/fonts/fonts.h"
 #include "tools/assetgen/manifest.h"
-#include "tests/tools/assetgen/generation_check.h"
 
 namespace Qorlu {
 namespace {
@@ -29,10 +29,10 @@ struct FontCase {
 };
 
 const FontCase kFonts[] = {
-    {"simplefont", Tint::Neutral},   {"simpleFont_green", Tint::Green}, {"simplefont_small", Tint::Neutral},
+    {"simplefont", Tint::Neutral},     {"simpleFont_green", Tint::Green}, {"simplefont_small", Tint::Neutral},
     {"simplefont_big", Tint::Neutral}, {"simplefont_med", Tint::Neutral}, {"dialogsFont", Tint::Neutral},
-    {"tipsFont", Tint::Gold},        {"scoresFont", Tint::Gold},        {"snowFont", Tint::Blue},
-    {"fogFont", Tint::Violet},       {"headlinefont", Tint::Gold},
+    {"tipsFont", Tint::Gold},          {"scoresFont", Tint::Gold},        {"snowFont", Tint::Blue},
+    {"fogFont", Tint::Violet},         {"headlinefont", Tint::Gold},
 };
 
 // Every character the game's texts are written with.
@@ -108,8 +108,8 @@ TEST_F(FontPack, EveryFontLoadsMeasuresAndDraws) {
     for (const FontCase& c : kFonts) {
         ImageFont font(Descriptor(c.name));
         EXPECT_TRUE(font.IsLoaded()) << c.name;
-        EXPECT_TRUE(font.GetErrorReport().empty()) << c.name << ": " << std::string(font.GetErrorReport().begin(),
-                                                                                    font.GetErrorReport().end());
+        EXPECT_TRUE(font.GetErrorReport().empty())
+            << c.name << ": " << std::string(font.GetErrorReport().begin(), font.GetErrorReport().end());
         EXPECT_GT(font.GetAscent(), 0) << c.name;
         EXPECT_GT(font.GetHeight(), font.GetAscent()) << c.name;
         EXPECT_GT(font.GetLineSpacing(), font.GetAscent()) << c.name;

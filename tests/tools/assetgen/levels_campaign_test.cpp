@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
-#include "game/gamedata/game_texts.h"
 #include "framework/util/number_parse.h"
+#include "game/gamedata/game_texts.h"
 #include "tests/tools/assetgen/levels_pack.h"
 #include "tools/assetgen/audio/audio.h"
 
@@ -54,7 +54,9 @@ HitExtent ExtentOf(int bossNumber) {
     }
 }
 
-float OverlapWidth(float a0, float a1, float b0, float b1) { return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0)); }
+float OverlapWidth(float a0, float a1, float b0, float b1) {
+    return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
+}
 
 bool Names(const XmlNode& root, std::initializer_list<const char*> attributes) {
     return std::all_of(attributes.begin(), attributes.end(), [&](const char* name) { return root.Attr(name); });
@@ -103,8 +105,10 @@ void ExpectSpawnerLeavesRoomForColours(const SpawnCounters& c, const LevelSettin
     // The countdowns restart at their rate, so a rate r takes one spawn in
     // r + 1; a rate of 0 or 1 would keep colour balls from ever falling.
     float specialShare = 0;
-    const std::pair<int, int> specials[] = {
-        {s.bonusCount, c.bonusRate}, {s.snowBallsCount, c.snowRate}, {s.fogBallsCount, c.fogRate}, {s.keyCount, c.keyRate}};
+    const std::pair<int, int> specials[] = {{s.bonusCount, c.bonusRate},
+                                            {s.snowBallsCount, c.snowRate},
+                                            {s.fogBallsCount, c.fogRate},
+                                            {s.keyCount, c.keyRate}};
     for (const auto& [count, rate] : specials) {
         if (count <= 0) continue;
         EXPECT_GE(rate, 2) << "a special ball every spawn or every other one";
@@ -124,8 +128,7 @@ void ExpectLocksAndLinesOnTheGrid(int level, const LevelSettings& s) {
         SCOPED_TRACE("lock " + std::to_string(lock.column) + "," + std::to_string(lock.rowCode));
         EXPECT_TRUE(onGrid(lock.column, lock.rowCode)) << "no brick there: the lock would be ignored";
         EXPECT_TRUE(seen.insert({lock.column, lock.rowCode}).second) << "locked twice";
-        EXPECT_EQ(std::count(s.frozenLines.begin(), s.frozenLines.end(), lock.rowCode), 0)
-            << "a lock on a frozen line";
+        EXPECT_EQ(std::count(s.frozenLines.begin(), s.frozenLines.end(), lock.rowCode), 0) << "a lock on a frozen line";
     }
     if (!s.lockedBricks.empty()) {
         const bool keySlot = std::any_of(s.bonusSlots.begin(), s.bonusSlots.end(),
@@ -225,9 +228,8 @@ TEST(Campaign, NumberedLevelsGetTheBoardsTheGameDrawsForThem) {
                            [](const SlotSpell& slot) { return slot.spell == "key"; });
     };
     const Case cases[] = {
-        {2, "dialog 4 opens by itself; a start dialog would come first", [](const LevelSettings& s) {
-             return s.startDialog.empty() && s.dialogBeforeStartParticles.empty();
-         }},
+        {2, "dialog 4 opens by itself; a start dialog would come first",
+         [](const LevelSettings& s) { return s.startDialog.empty() && s.dialogBeforeStartParticles.empty(); }},
         {3, "the bee hint needs bees", [](const LevelSettings& s) { return s.flyBeeSpawnTime > 0; }},
         {6, "the reward dialog comes when every lock is open, turning the key pockets",
          [&](const LevelSettings& s) { return !s.lockedBricks.empty() && keySlot(s); }},
@@ -437,7 +439,8 @@ TEST(Campaign, EverythingALevelNamesIsInTheDataPack) {
             }
             EXPECT_TRUE(InManifest("images/mainmenu/menuparts/" + s.background)) << s.background;
             if (s.boss.HasBoss()) {
-                EXPECT_EQ(s.dialogBeforeStartParticles, "data/dialogs/dialog_boss_" + std::to_string(s.boss.number) + ".xml")
+                EXPECT_EQ(s.dialogBeforeStartParticles,
+                          "data/dialogs/dialog_boss_" + std::to_string(s.boss.number) + ".xml")
                     << "each monster is introduced";
             }
         }

@@ -84,10 +84,10 @@ const std::map<std::string, NumberOf>& LevelNumbers() {
 const std::map<std::string, NumberOf>& StepNumbers() {
     static const std::map<std::string, NumberOf> numbers = [] {
         std::map<std::string, NumberOf> step;
-        for (const char* shared : {"time_between_balls", "speed_multipler", "snow_ball_count_one_time",
-                                   "snow_ball_time_min", "snow_ball_time_max", "fog_ball_time_min",
-                                   "fog_ball_time_max", "fog_time", "fly_bee_spawn_time", "fly_bee_count_one_time",
-                                   "fly_bee_count_one_time_prob"})
+        for (const char* shared :
+             {"time_between_balls", "speed_multipler", "snow_ball_count_one_time", "snow_ball_time_min",
+              "snow_ball_time_max", "fog_ball_time_min", "fog_ball_time_max", "fog_time", "fly_bee_spawn_time",
+              "fly_bee_count_one_time", "fly_bee_count_one_time_prob"})
             step[shared] = LevelNumbers().at(shared);
         step["points"] = [](const LevelState& s, const LevelTimings&) { return s.settings.points; };
         step["need_fog_ball"] = [](const LevelState& s, const LevelTimings&) { return s.settings.needFogBall; };

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/xml/xml_file.h"
 #include "game/levels/level_model.h"
 #include "game/levels/level_path.h"
+#include "game/xml/xml_file.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/manifest.h"
@@ -41,9 +41,7 @@ public:
     std::string LevelPath(int level, const char* suffix = "") const {
         return PathOf("data/levels/level_" + std::to_string(level) + suffix + ".xml");
     }
-    std::string SurvivalPath(const std::string& size) const {
-        return PathOf("data/levels/survival_" + size + ".xml");
-    }
+    std::string SurvivalPath(const std::string& size) const { return PathOf("data/levels/survival_" + size + ".xml"); }
 
 private:
     Pack() : dir(fs::temp_directory_path() / ("levels_pack_test_" + std::to_string(::getpid()))) {
@@ -76,9 +74,9 @@ inline LoadedLevel LoadLevel(int level, int difficulty) {
     loaded.model->ReadBoardSize();
     loaded.model->ReadSurvive();
     loaded.model->LoadLevelSettings(loaded.timings);
-    const std::optional<float> hitPoints =
-        loaded.Settings().boss.HasBoss() ? std::optional<float>(loaded.Settings().boss.hitPoints.value_or(25.0f))
-                                         : std::nullopt;
+    const std::optional<float> hitPoints = loaded.Settings().boss.HasBoss()
+                                               ? std::optional<float>(loaded.Settings().boss.hitPoints.value_or(25.0f))
+                                               : std::nullopt;
     loaded.model->ComputeSpawnRates(TotalNeeded(loaded.Settings().needBalls), hitPoints);
     return loaded;
 }
@@ -116,7 +114,8 @@ inline std::vector<GridBrick> GridBricks(BoardSize size, bool shortGrid) {
                                                   : Rows{4, 4, 3, 3, 280, 120, 320, 160};
     std::vector<GridBrick> bricks;
     for (int r = 0; r < rows.evenRows - (shortGrid ? 1 : 0); ++r)
-        for (int c = 0; c < rows.evenColumns; ++c) bricks.push_back({c, 2 * r, rows.evenX + 80 * c, rows.evenY + 80 * r});
+        for (int c = 0; c < rows.evenColumns; ++c)
+            bricks.push_back({c, 2 * r, rows.evenX + 80 * c, rows.evenY + 80 * r});
     for (int r = 0; r < rows.oddRows - (shortGrid ? 1 : 0); ++r)
         for (int c = 0; c < rows.oddColumns; ++c)
             bricks.push_back({c, 2 * r + 1, rows.oddX + 80 * c, rows.oddY + 80 * r});

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "game/gamedata/game_settings.h"
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
+#include "game/gamedata/game_settings.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/families.h"
@@ -81,8 +81,7 @@ TEST(MapLayout, EveryIslandStandsApartInsideTheFrameWithItsChaptersMarkers) {
     const std::string folder = MakeTempFolder("qorlu-islands-");
     ASSERT_FALSE(folder.empty());
     PaintMap(AssetContext(folder, 0x3A9ull));
-    const std::unique_ptr<ImageData> map =
-        GetImage(folder + "/images/mainmenu/worldmap_menuparts/world_map_top", true);
+    const std::unique_ptr<ImageData> map = GetImage(folder + "/images/mainmenu/worldmap_menuparts/world_map_top", true);
     ASSERT_TRUE(map);
 
     int count = 0;
@@ -96,7 +95,8 @@ TEST(MapLayout, EveryIslandStandsApartInsideTheFrameWithItsChaptersMarkers) {
         EXPECT_TRUE(islands.insert(island).second) << first.xml << " shares its island with another chapter";
         for (size_t k = 1; k < 5; ++k) {
             const MapSetting& m = markers[chapter * 5 + k];
-            EXPECT_EQ(piece[size_t(m.y) * map->width + size_t(m.x)], island) << m.xml << " stands off its chapter's island";
+            EXPECT_EQ(piece[size_t(m.y) * map->width + size_t(m.x)], island)
+                << m.xml << " stands off its chapter's island";
         }
     }
     for (int y = 0; y < map->height; ++y)

@@ -104,8 +104,7 @@ class LanguageTables : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = MakeTempFolder("qorlu-tables-");
-        Spill(folder + "/content/data/gametexts.txt",
-              "# notes\n11 Easy\n12 Normal\n41 %i in a row!\n102 One\\nTwo\n");
+        Spill(folder + "/content/data/gametexts.txt", "# notes\n11 Easy\n12 Normal\n41 %i in a row!\n102 One\\nTwo\n");
         Spill(folder + "/content/data/credits.txt", "QORLU\n\nGame design\nThe team\n");
         Spill(folder + "/po/LINGUAS", "# languages\nde\n");
         Spill(folder + "/po/de.po",

@@ -50,7 +50,7 @@ void WriteSong(const AssetContext& ctx, const SongPlan& plan) {
     AssetRandom random = ctx.RandomFor("music " + plan.path);
     const RenderedSong song = RenderSong(plan, random, kMusicRate, kMusicPeak);
     WriteEncodedSound(ctx, plan.path,
-                 EncodeOggVorbis(song.samples, song.channels, song.rate, kMusicQuality, SerialFor(plan.path)));
+                      EncodeOggVorbis(song.samples, song.channels, song.rate, kMusicQuality, SerialFor(plan.path)));
 }
 
 }  // namespace

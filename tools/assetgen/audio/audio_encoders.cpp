@@ -22,9 +22,7 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-int16_t ToPcm16(float sample) {
-    return int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-}
+int16_t ToPcm16(float sample) { return int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)); }
 
 // Owns the libvorbis and libogg state of one encoding.
 class VorbisEncoder {

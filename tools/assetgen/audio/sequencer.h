@@ -29,7 +29,7 @@ struct SongPlan {
     ArpPattern arp = ArpPattern::Up;
     Synth::Wave arpWave = Synth::Wave::Triangle;
     Synth::Wave leadWave = Synth::Wave::Triangle;
-    int leadFromBar = 4;  // -1: no melody
+    int leadFromBar = 4;         // -1: no melody
     float padBrightness = 1.0f;  // scales the pad's filter cutoff
 };
 

@@ -122,8 +122,7 @@ void Sparkle(Signal& s, float at, float length, int count, float lowMidi, float 
     }
 }
 
-void Crackle(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain,
-             AssetRandom& random) {
+void Crackle(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain, AssetRandom& random) {
     for (int i = 0; i < count; ++i) {
         Noise click;
         click.start = at + random.Range(0.0f, length);
@@ -137,8 +136,7 @@ void Crackle(Signal& s, float at, float length, int count, float lowHz, float hi
     }
 }
 
-void Bubbles(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain,
-             AssetRandom& random) {
+void Bubbles(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain, AssetRandom& random) {
     for (int i = 0; i < count; ++i) {
         Tone blip;
         blip.start = at + random.Range(0.0f, length);

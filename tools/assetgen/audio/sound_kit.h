@@ -33,12 +33,10 @@ void Sparkle(Signal& s, float at, float length, int count, float lowMidi, float 
              AssetRandom& random);
 
 // Tiny clicks of band-passed noise at random moments: ice, fire, paper.
-void Crackle(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain,
-             AssetRandom& random);
+void Crackle(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain, AssetRandom& random);
 
 // Short rising blips: bubbles in water.
-void Bubbles(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain,
-             AssetRandom& random);
+void Bubbles(Signal& s, float at, float length, int count, float lowHz, float highHz, float gain, AssetRandom& random);
 
 // A tone that lasts the whole span of a repeating sound, fading in over
 // the first `overlap` seconds and out over the last, so that the repeats

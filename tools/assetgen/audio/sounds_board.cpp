@@ -65,10 +65,12 @@ std::vector<SoundRecipe> BoardSoundRecipes() {
             AddTone(s, buzz);
         }
     });
-    add("switch", 0.15f, SoundLevel::Medium,
-        [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 900.0f, 1.4f, 1.0f, r); }, SoundFile::Wav);
-    add("cnock", 0.22f, SoundLevel::Medium,
-        [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 380.0f, 0.9f, 1.0f, r); }, SoundFile::Wav);
+    add(
+        "switch", 0.15f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 900.0f, 1.4f, 1.0f, r); },
+        SoundFile::Wav);
+    add(
+        "cnock", 0.22f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 380.0f, 0.9f, 1.0f, r); },
+        SoundFile::Wav);
     add("defeat", 1.3f, SoundLevel::Strong, [](Signal& s, AssetRandom&) {
         Arpeggio(s, 0.0f, {67, 63, 60}, 0.18f, Wave::Triangle, 0.35f, 0.7f);
         Arpeggio(s, 0.54f, {55}, 0.0f, Wave::Triangle, 0.75f, 0.8f);
@@ -180,9 +182,8 @@ std::vector<SoundRecipe> BoardSoundRecipes() {
     for (int variant = 0; variant < 3; ++variant) {
         char name[32];
         std::snprintf(name, sizeof name, "ice_damage_%.2i", variant);
-        add(name, 0.35f, SoundLevel::Medium, [variant](Signal& s, AssetRandom& r) {
-            IceCrack(s, r, 1800.0f + 300.0f * float(variant));
-        });
+        add(name, 0.35f, SoundLevel::Medium,
+            [variant](Signal& s, AssetRandom& r) { IceCrack(s, r, 1800.0f + 300.0f * float(variant)); });
     }
     add("fog_bomb", 1.5f, SoundLevel::Loud, [](Signal& s, AssetRandom& r) {
         Burst(s, 0.0f, 1.0f, 0.4f, 0.9f, r);
@@ -199,20 +200,23 @@ std::vector<SoundRecipe> BoardSoundRecipes() {
         AddBell(s, anvil);
     });
     // Held while slow motion lasts: a low, slowly beating drone.
-    add("spells/slow_motion", 4.5f, SoundLevel::Soft, [](Signal& s, AssetRandom& r) {
-        LoopTone(s, 55.0f, Wave::Saw, 0.5f, 0.35f);
-        LoopTone(s, 110.0f, Wave::Sine, 0.5f, 0.5f);
-        LoopTone(s, 110.6f, Wave::Sine, 0.5f, 0.5f);
-        LoopTone(s, 165.0f, Wave::Triangle, 0.5f, 0.2f);
-        Noise wind;
-        wind.length = s.Seconds();
-        wind.filter = FilterKind::BandPass;
-        wind.cutoffFrom = 500.0f;
-        wind.resonance = 2.0f;
-        wind.envelope = {0.5f, 0.0f, 0.5f};
-        wind.gain = 0.25f;
-        AddNoise(s, wind, r);
-    }, SoundFile::Ogg, 4.0f);
+    add(
+        "spells/slow_motion", 4.5f, SoundLevel::Soft,
+        [](Signal& s, AssetRandom& r) {
+            LoopTone(s, 55.0f, Wave::Saw, 0.5f, 0.35f);
+            LoopTone(s, 110.0f, Wave::Sine, 0.5f, 0.5f);
+            LoopTone(s, 110.6f, Wave::Sine, 0.5f, 0.5f);
+            LoopTone(s, 165.0f, Wave::Triangle, 0.5f, 0.2f);
+            Noise wind;
+            wind.length = s.Seconds();
+            wind.filter = FilterKind::BandPass;
+            wind.cutoffFrom = 500.0f;
+            wind.resonance = 2.0f;
+            wind.envelope = {0.5f, 0.0f, 0.5f};
+            wind.gain = 0.25f;
+            AddNoise(s, wind, r);
+        },
+        SoundFile::Ogg, 4.0f);
     add("bomb_fish", 1.1f, SoundLevel::Loud, [](Signal& s, AssetRandom& r) {
         Burst(s, 0.0f, 0.8f, 0.8f, 0.9f, r);
         Bubbles(s, 0.1f, 0.8f, 30, 300.0f, 1200.0f, 0.4f, r);

@@ -91,27 +91,33 @@ std::vector<SoundRecipe> InterfaceSoundRecipes() {
         list.push_back({"sounds/interface/" + std::move(path), seconds, level, file, loop, std::move(render)});
     };
 
-    add("004_wood_button_roll_in", 0.75f, SoundLevel::Medium,
-        [](Signal& s, AssetRandom& r) { Roll(s, r, true); });
-    add("005_wood_button_roll_out", 0.75f, SoundLevel::Medium,
-        [](Signal& s, AssetRandom& r) { Roll(s, r, false); });
-    add("006_wood_button_over", 0.12f, SoundLevel::Soft,
+    add("004_wood_button_roll_in", 0.75f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) { Roll(s, r, true); });
+    add("005_wood_button_roll_out", 0.75f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) { Roll(s, r, false); });
+    add(
+        "006_wood_button_over", 0.12f, SoundLevel::Soft,
         [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 650.0f, 0.8f, 1.0f, r); }, SoundFile::Wav);
-    add("007_wood_button_click", 0.2f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
-        Knock(s, 0.0f, 450.0f, 1.0f, 1.0f, r);
-        Knock(s, 0.05f, 300.0f, 0.7f, 0.5f, r);
-    }, SoundFile::Wav);
-    add("008_paper_button_over", 0.12f, SoundLevel::Soft,
+    add(
+        "007_wood_button_click", 0.2f, SoundLevel::Medium,
+        [](Signal& s, AssetRandom& r) {
+            Knock(s, 0.0f, 450.0f, 1.0f, 1.0f, r);
+            Knock(s, 0.05f, 300.0f, 0.7f, 0.5f, r);
+        },
+        SoundFile::Wav);
+    add(
+        "008_paper_button_over", 0.12f, SoundLevel::Soft,
         [](Signal& s, AssetRandom& r) { PaperRustle(s, r, 0.0f, 0.1f, 1.0f); }, SoundFile::Wav);
-    add("009_paper_button_click", 0.15f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
-        Noise snap;
-        snap.length = 0.06f;
-        snap.filter = FilterKind::BandPass;
-        snap.cutoffFrom = 2500.0f;
-        snap.envelope = {0.0005f, 0.015f, 0.01f};
-        AddNoise(s, snap, r);
-        Knock(s, 0.0f, 700.0f, 1.0f, 0.5f, r);
-    }, SoundFile::Wav);
+    add(
+        "009_paper_button_click", 0.15f, SoundLevel::Medium,
+        [](Signal& s, AssetRandom& r) {
+            Noise snap;
+            snap.length = 0.06f;
+            snap.filter = FilterKind::BandPass;
+            snap.cutoffFrom = 2500.0f;
+            snap.envelope = {0.0005f, 0.015f, 0.01f};
+            AddNoise(s, snap, r);
+            Knock(s, 0.0f, 700.0f, 1.0f, 0.5f, r);
+        },
+        SoundFile::Wav);
     add("010_stone_button_over", 0.15f, SoundLevel::Soft, [](Signal& s, AssetRandom& r) {
         Noise scrape;
         scrape.length = 0.14f;
@@ -171,20 +177,26 @@ std::vector<SoundRecipe> InterfaceSoundRecipes() {
     add("024_bookmark_click", 0.12f, SoundLevel::Medium,
         [](Signal& s, AssetRandom& r) { Knock(s, 0.0f, 1200.0f, 0.9f, 1.0f, r); });
     // Loops while the score counts up: eight light ticks per repeat.
-    add("025_scores_inc", 0.6f, SoundLevel::Soft, [](Signal& s, AssetRandom& r) {
-        for (int i = 0; i < 8; ++i) {
-            Tone tick;
-            tick.start = 0.06f * float(i);
-            tick.length = 0.05f;
-            tick.from = 2000.0f * r.Range(0.97f, 1.03f);
-            tick.envelope = {0.001f, 0.012f, 0.01f};
-            AddTone(s, tick);
-        }
-    }, SoundFile::Ogg, 0.48f);
+    add(
+        "025_scores_inc", 0.6f, SoundLevel::Soft,
+        [](Signal& s, AssetRandom& r) {
+            for (int i = 0; i < 8; ++i) {
+                Tone tick;
+                tick.start = 0.06f * float(i);
+                tick.length = 0.05f;
+                tick.from = 2000.0f * r.Range(0.97f, 1.03f);
+                tick.envelope = {0.001f, 0.012f, 0.01f};
+                AddTone(s, tick);
+            }
+        },
+        SoundFile::Ogg, 0.48f);
     // Loops while the salute lasts: fireworks at irregular moments.
-    add("026_salute", 3.6f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
-        for (float at : {0.0f, 0.7f, 1.3f, 2.2f}) Firework(s, r, at + r.Range(0.0f, 0.2f));
-    }, SoundFile::Ogg, 3.0f);
+    add(
+        "026_salute", 3.6f, SoundLevel::Medium,
+        [](Signal& s, AssetRandom& r) {
+            for (float at : {0.0f, 0.7f, 1.3f, 2.2f}) Firework(s, r, at + r.Range(0.0f, 0.2f));
+        },
+        SoundFile::Ogg, 3.0f);
     add("027_medal_show", 1.6f, SoundLevel::Strong, [](Signal& s, AssetRandom& r) {
         Chime(s, 0.0f, 79, 1.5f, 0.6f);
         Chime(s, 0.12f, 84, 1.4f, 0.5f);
@@ -212,9 +224,8 @@ std::vector<SoundRecipe> InterfaceSoundRecipes() {
         Whoosh(s, 0.0f, 0.9f, 800.0f, 5000.0f, 0.4f, r);
         Sparkle(s, 0.4f, 0.6f, 14, 91.0f, 103.0f, 0.2f, r);
     });
-    add("031_spell_show", 0.7f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
-        Sparkle(s, 0.0f, 0.45f, 14, 86.0f, 98.0f, 0.5f, r);
-    });
+    add("031_spell_show", 0.7f, SoundLevel::Medium,
+        [](Signal& s, AssetRandom& r) { Sparkle(s, 0.0f, 0.45f, 14, 86.0f, 98.0f, 0.5f, r); });
     add("033_basket_full", 1.3f, SoundLevel::Strong, [](Signal& s, AssetRandom& r) {
         for (float note : {72.0f, 76.0f, 79.0f}) Chime(s, 0.0f, note, 1.2f, 0.35f);
         Sparkle(s, 0.05f, 0.7f, 12, 91.0f, 100.0f, 0.2f, r);
@@ -254,22 +265,25 @@ std::vector<SoundRecipe> InterfaceSoundRecipes() {
         }
     });
     // Loops while the story text is written: strokes of a quill.
-    add("039_pen", 2.3f, SoundLevel::Soft, [](Signal& s, AssetRandom& r) {
-        float t = 0.0f;
-        while (t < 1.9f) {
-            Noise stroke;
-            stroke.start = t;
-            stroke.length = r.Range(0.08f, 0.22f);
-            stroke.filter = FilterKind::BandPass;
-            stroke.cutoffFrom = r.Range(3000.0f, 5000.0f);
-            stroke.cutoffTo = r.Range(2500.0f, 5500.0f);
-            stroke.resonance = 1.2f;
-            stroke.envelope = {0.02f, 0.0f, 0.04f};
-            stroke.grain = 2;
-            AddNoise(s, stroke, r);
-            t += stroke.length + r.Range(0.03f, 0.15f);
-        }
-    }, SoundFile::Ogg, 2.0f);
+    add(
+        "039_pen", 2.3f, SoundLevel::Soft,
+        [](Signal& s, AssetRandom& r) {
+            float t = 0.0f;
+            while (t < 1.9f) {
+                Noise stroke;
+                stroke.start = t;
+                stroke.length = r.Range(0.08f, 0.22f);
+                stroke.filter = FilterKind::BandPass;
+                stroke.cutoffFrom = r.Range(3000.0f, 5000.0f);
+                stroke.cutoffTo = r.Range(2500.0f, 5500.0f);
+                stroke.resonance = 1.2f;
+                stroke.envelope = {0.02f, 0.0f, 0.04f};
+                stroke.grain = 2;
+                AddNoise(s, stroke, r);
+                t += stroke.length + r.Range(0.03f, 0.15f);
+            }
+        },
+        SoundFile::Ogg, 2.0f);
     add("044_ball_vanish", 0.45f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
         Whoosh(s, 0.0f, 0.35f, 3000.0f, 600.0f, 0.8f, r);
         Sparkle(s, 0.0f, 0.2f, 5, 93.0f, 100.0f, 0.25f, r);

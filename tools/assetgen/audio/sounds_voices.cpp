@@ -21,8 +21,8 @@ struct BossVoice {
     float pitch;
     float breath;
 };
-constexpr BossVoice kBossVoices[] = {{150, 0.2f}, {95, 0.3f}, {175, 0.15f}, {80, 0.35f},
-                                     {125, 0.25f}, {70, 0.4f}, {110, 0.3f}, {200, 0.2f}};
+constexpr BossVoice kBossVoices[] = {{150, 0.2f},  {95, 0.3f}, {175, 0.15f}, {80, 0.35f},
+                                     {125, 0.25f}, {70, 0.4f}, {110, 0.3f},  {200, 0.2f}};
 
 void Roar(Signal& s, AssetRandom& r, const BossVoice& boss) {
     Voice voice;
@@ -98,17 +98,20 @@ std::vector<SoundRecipe> VoiceSoundRecipes() {
 
     // Held while a bee is on the field: a buzz whose pitch stays put so
     // that the repeats join, wavering through two close voices.
-    add("fly_bees/01_fly_bees_looped", 2.3f, SoundLevel::Soft, [](Signal& s, AssetRandom& r) {
-        for (float hz : {190.0f, 196.5f}) {
-            Voice buzz;
-            buzz.points = {{0.0f, hz, 'm'}, {s.Seconds(), hz, 'm'}};
-            buzz.envelope = {0.3f, 0.0f, 0.3f};
-            buzz.breath = 0.1f;
-            buzz.vibratoRate = 0.0f;
-            buzz.vibratoSemitones = 0.0f;
-            AddVoice(s, buzz, r);
-        }
-    }, 2.0f);
+    add(
+        "fly_bees/01_fly_bees_looped", 2.3f, SoundLevel::Soft,
+        [](Signal& s, AssetRandom& r) {
+            for (float hz : {190.0f, 196.5f}) {
+                Voice buzz;
+                buzz.points = {{0.0f, hz, 'm'}, {s.Seconds(), hz, 'm'}};
+                buzz.envelope = {0.3f, 0.0f, 0.3f};
+                buzz.breath = 0.1f;
+                buzz.vibratoRate = 0.0f;
+                buzz.vibratoSemitones = 0.0f;
+                AddVoice(s, buzz, r);
+            }
+        },
+        2.0f);
     add("fly_bees/02_fly_bees_click", 0.25f, SoundLevel::Medium, [](Signal& s, AssetRandom& r) {
         Knock(s, 0.0f, 700.0f, 1.2f, 0.8f, r);
         Tone pop;

@@ -152,7 +152,8 @@ void AddNoise(Signal& signal, const Noise& noise, AssetRandom& random) {
         const float t = float(n) / rate;
         // The cutoff moves slowly compared to the rate: recomputing the
         // coefficients every few samples is inaudible and much cheaper.
-        if (n % 16 == 0) filter.SetCutoff(noise.cutoffFrom * std::pow(target / noise.cutoffFrom, t / noise.length), signal.rate);
+        if (n % 16 == 0)
+            filter.SetCutoff(noise.cutoffFrom * std::pow(target / noise.cutoffFrom, t / noise.length), signal.rate);
         if (noise.grain <= 1 || n % size_t(noise.grain) == 0) value = random.Unit() * 2.0f - 1.0f;
         signal.samples[i] += noise.gain * noise.envelope.At(t, noise.length) * filter.Process(value);
     }
@@ -197,8 +198,8 @@ void AddVoice(Signal& signal, const Voice& voice, AssetRandom& random) {
         }
         const float hz = pitch * std::exp2(voice.vibratoSemitones * std::sin(kTwoPi * voice.vibratoRate * t) / 12.0f);
         const float step = std::min(hz / rate, 0.5f);
-        const float source = Oscillate(Wave::Saw, phase, step) * (1.0f - voice.breath) +
-                             (random.Unit() * 2.0f - 1.0f) * voice.breath;
+        const float source =
+            Oscillate(Wave::Saw, phase, step) * (1.0f - voice.breath) + (random.Unit() * 2.0f - 1.0f) * voice.breath;
         phase = Wrap(phase + step);
         float out = 0.0f;
         for (int f = 0; f < 3; ++f) out += shape.gain[f] * formant[f].Process(source);

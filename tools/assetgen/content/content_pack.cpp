@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "game/xml/xml_file.h"
 #include "framework/util/codepage.h"
+#include "game/xml/xml_file.h"
 #include "tools/assetgen/content/text_files.h"
 
 namespace Qorlu {
@@ -88,9 +88,7 @@ bool WriteXmlFile(const AssetContext& ctx, const std::string& relative, const st
 
 }  // namespace
 
-std::string DefaultContentDir() {
-    return QORLU_CONTENT_DIR;
-}
+std::string DefaultContentDir() { return QORLU_CONTENT_DIR; }
 
 std::unique_ptr<XmlNode> ParseUtf8XmlAsCp1251(std::string_view document, std::string& error) {
     std::unique_ptr<XmlNode> root = ParseXml(document);
@@ -125,7 +123,8 @@ bool WriteContent(const AssetContext& ctx, const std::string& contentDir) {
         } else if (path.extension() == ".txt") {
             ok = WriteTextFile(ctx, relative, source, bytes) && ok;
         } else {
-            ok = Fail(source, "is neither an XML nor a text file; the generator does not know what the game wants of it");
+            ok = Fail(source,
+                      "is neither an XML nor a text file; the generator does not know what the game wants of it");
         }
     }
     return ok;

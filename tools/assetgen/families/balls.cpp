@@ -22,21 +22,26 @@ void PaintEmblem(Canvas& c, const std::string& kind) {
     if (kind == "red") {
         c.Circle(x - 2.6f, y - 1.5f, 3.0f, ink);
         c.Circle(x + 2.6f, y - 1.5f, 3.0f, ink);
-        c.Fill(x - 6, y - 2, x + 6, y + 6,
-               [&](float px, float py) { return std::max(std::fabs(px - x) + (py - y) * 0.95f - 5.0f, y - 1.0f - py); },
-               [&](float, float) { return ink; });
+        c.Fill(
+            x - 6, y - 2, x + 6, y + 6,
+            [&](float px, float py) { return std::max(std::fabs(px - x) + (py - y) * 0.95f - 5.0f, y - 1.0f - py); },
+            [&](float, float) { return ink; });
     } else if (kind == "green") {
-        c.Fill(x - 6, y - 6, x + 6, y + 6,
-               [&](float px, float py) {
-                   return std::max(CircleDistance(px, py, x - 3, y + 3, 7.5f), CircleDistance(px, py, x + 3, y - 3, 7.5f));
-               },
-               [&](float, float) { return ink; });
+        c.Fill(
+            x - 6, y - 6, x + 6, y + 6,
+            [&](float px, float py) {
+                return std::max(CircleDistance(px, py, x - 3, y + 3, 7.5f), CircleDistance(px, py, x + 3, y - 3, 7.5f));
+            },
+            [&](float, float) { return ink; });
         c.Line(x - 4, y + 4, x + 3.5f, y - 3.5f, 1.0f, Rgba{0.1f, 0.4f, 0.1f, 0.8f});
     } else if (kind == "blue") {
         c.Circle(x, y + 1.8f, 4.0f, ink);
-        c.Fill(x - 4, y - 7, x + 4, y + 2,
-               [&](float px, float py) { return std::max(std::fabs(px - x) * 1.6f - (py - (y - 6.5f)) * 0.75f, py - (y + 2)); },
-               [&](float, float) { return ink; });
+        c.Fill(
+            x - 4, y - 7, x + 4, y + 2,
+            [&](float px, float py) {
+                return std::max(std::fabs(px - x) * 1.6f - (py - (y - 6.5f)) * 0.75f, py - (y + 2));
+            },
+            [&](float, float) { return ink; });
     } else if (kind == "yellow") {
         c.Star(x, y + 0.5f, 6.5f, 2.8f, 5, -1.5708f, Rgba{1, 1, 1, 0.9f});
     }
@@ -44,8 +49,8 @@ void PaintEmblem(Canvas& c, const std::string& kind) {
 
 void PaintBall(Canvas& c, const std::string& kind) {
     static const std::pair<const char*, uint32_t> colours[] = {
-        {"red", 0xE0322B}, {"green", 0x3CB043}, {"blue", 0x2F6FE0}, {"yellow", 0xF2C31B},
-        {"bonus", 0xE8B030}, {"key", 0xB07CE0}, {"ice", 0xBDE8FF}, {"fog", 0x8E8AA8}};
+        {"red", 0xE0322B},   {"green", 0x3CB043}, {"blue", 0x2F6FE0}, {"yellow", 0xF2C31B},
+        {"bonus", 0xE8B030}, {"key", 0xB07CE0},   {"ice", 0xBDE8FF},  {"fog", 0x8E8AA8}};
     uint32_t rgb = 0xFFFFFF;
     for (const auto& [name, value] : colours)
         if (kind == name) rgb = value;
@@ -65,7 +70,9 @@ void PaintBall(Canvas& c, const std::string& kind) {
                    kCentre + std::sin(a) * 7, 1.4f, Hex(0x3C8CC8));
         }
     } else if (kind == "fog") {
-        for (int i = 0; i < 3; ++i) c.Line(kCentre - 6 + i, kCentre - 4 + i * 4, kCentre + 6 - i, kCentre - 4 + i * 4, 1.6f, Rgba{1, 1, 1, 0.75f});
+        for (int i = 0; i < 3; ++i)
+            c.Line(kCentre - 6 + i, kCentre - 4 + i * 4, kCentre + 6 - i, kCentre - 4 + i * 4, 1.6f,
+                   Rgba{1, 1, 1, 0.75f});
     } else {
         PaintEmblem(c, kind);
     }
@@ -74,12 +81,14 @@ void PaintBall(Canvas& c, const std::string& kind) {
 void PaintTube(Canvas& c) {
     // A bamboo pipe hanging into the field, mouth at the bottom.
     const float w = c.Width(), h = c.Height();
-    c.Fill(20, 0, w - 20, h - 4, [&](float px, float py) { return BoxDistance(px, py, w / 2, (h - 4) / 2, w / 2 - 20, (h - 4) / 2, 4); },
-           [&](float px, float) {
-               const float u = (px - 20) / (w - 40);
-               const float shade = std::sin(u * 3.14159f);
-               return Mix(Hex(0x4F7A1E), Hex(0xB8D86A), shade * shade);
-           });
+    c.Fill(
+        20, 0, w - 20, h - 4,
+        [&](float px, float py) { return BoxDistance(px, py, w / 2, (h - 4) / 2, w / 2 - 20, (h - 4) / 2, 4); },
+        [&](float px, float) {
+            const float u = (px - 20) / (w - 40);
+            const float shade = std::sin(u * 3.14159f);
+            return Mix(Hex(0x4F7A1E), Hex(0xB8D86A), shade * shade);
+        });
     for (float y : {h * 0.3f, h * 0.65f}) c.Box(18, y, w - 36, 6, 3, Hex(0x3E6016));
     c.Box(16, h - 12, w - 32, 12, 5, Hex(0x35551A));
     c.Box(26, h - 8, w - 52, 6, 3, Hex(0x101808));

@@ -28,33 +28,43 @@ float JarDistance(float px, float py, float squash) {
 }
 
 void PaintJar(Canvas& c, const Rgba& colour, float squash, bool highlighted) {
-    c.Fill(0, 0, kW, kH, [&](float px, float py) { return JarDistance(px, py, squash); },
-           [&](float px, float py) {
-               const float weave = 0.5f + 0.5f * std::sin(px * 0.8f) * std::sin(py * 0.8f);
-               Rgba base = Mix(Hex(0x7A4A22), Hex(0xA8743E), weave);
-               return Darken(base, Clamp01((py - 30) / 90));
-           });
+    c.Fill(
+        0, 0, kW, kH, [&](float px, float py) { return JarDistance(px, py, squash); },
+        [&](float px, float py) {
+            const float weave = 0.5f + 0.5f * std::sin(px * 0.8f) * std::sin(py * 0.8f);
+            Rgba base = Mix(Hex(0x7A4A22), Hex(0xA8743E), weave);
+            return Darken(base, Clamp01((py - 30) / 90));
+        });
     // Coloured band and rim tell which balls belong here.
     c.Box(8 - squash * 20, 70, kW - 16 + squash * 40, 10, 4, colour);
     c.Box(12, 6, kW - 24, 10, 5, Lighten(colour, 0.2f));
-    c.Fill(0, 0, kW, kH, [&](float px, float py) { return JarDistance(px, py, squash) + 6; },
-           [](float, float) { return Rgba{0.08f, 0.05f, 0.03f, 0.55f}; });
+    c.Fill(
+        0, 0, kW, kH, [&](float px, float py) { return JarDistance(px, py, squash) + 6; },
+        [](float, float) {
+            return Rgba{0.08f, 0.05f, 0.03f, 0.55f};
+        });
     if (highlighted) c.Glow(kW / 2.0f, 50, 55, Rgba{1, 1, 0.7f, 0.45f});
 }
 
 void PaintLevel(Canvas& c, const Rgba& colour, float t) {
     // The jar's inside below the neck; a wave runs across the top.
-    c.Fill(0, 0, kW, kLevelH,
-           [&](float px, float py) {
-               const float wave = std::sin(px * 0.15f + t * 6.2831f) * 1.5f;
-               return std::max(BoxDistance(px, py, kW / 2.0f, 37, 28, 30, 18), 3 + wave - py);
-           },
-           [&](float, float py) { return WithAlpha(Mix(Lighten(colour, 0.35f), Darken(colour, 0.2f), py / kLevelH), 0.9f); });
+    c.Fill(
+        0, 0, kW, kLevelH,
+        [&](float px, float py) {
+            const float wave = std::sin(px * 0.15f + t * 6.2831f) * 1.5f;
+            return std::max(BoxDistance(px, py, kW / 2.0f, 37, 28, 30, 18), 3 + wave - py);
+        },
+        [&](float, float py) {
+            return WithAlpha(Mix(Lighten(colour, 0.35f), Darken(colour, 0.2f), py / kLevelH), 0.9f);
+        });
 }
 
 void PaintGlass(Canvas& c, float t) {
-    c.Fill(0, 0, kW, kH, [&](float px, float py) { return BoxDistance(px, py, 22, 55, 4, 22, 4); },
-           [](float, float) { return Rgba{1, 1, 1, 0.35f}; });
+    c.Fill(
+        0, 0, kW, kH, [&](float px, float py) { return BoxDistance(px, py, 22, 55, 4, 22, 4); },
+        [](float, float) {
+            return Rgba{1, 1, 1, 0.35f};
+        });
     c.Circle(58, 40, 3 + 1.5f * std::sin(t * 3.14159f), Rgba{1, 1, 1, 0.5f});
 }
 
@@ -84,7 +94,8 @@ void PaintBaskets(const AssetContext& ctx) {
     WriteFrames(ctx, "images/baskets/basket_bubbles/basket_bubbles_%.4i", 1, 30, kW, kLevelH, [](Canvas& c, float t) {
         AssetRandom random(77);
         for (int i = 0; i < 9; ++i) {
-            const float x = random.Range(18, kW - 18), speed = random.Range(0.6f, 1.0f), size = random.Range(1.5f, 3.5f);
+            const float x = random.Range(18, kW - 18), speed = random.Range(0.6f, 1.0f),
+                        size = random.Range(1.5f, 3.5f);
             const float y = kLevelH - std::fmod((t + random.Unit()) * speed, 1.0f) * (kLevelH - 6);
             c.Ring(x, y, size, 0.9f, Rgba{1, 1, 1, 0.5f});
         }

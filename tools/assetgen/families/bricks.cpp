@@ -27,16 +27,17 @@ void PaintIce(Canvas& c, float t, float angle, float crack, uint32_t seed) {
     const float cx = kIceSize / 2.0f, cy = kIceSize / 2.0f;
     const float grow = 0.3f + 0.7f * SmoothStep(0, 1, t);
     const float ca = std::cos(angle), sa = std::sin(angle);
-    c.Fill(0, 0, kIceSize, kIceSize,
-           [&](float px, float py) {
-               const float lx = (px - cx) * ca + (py - cy) * sa, ly = -(px - cx) * sa + (py - cy) * ca;
-               const float jag = (ValueNoise(lx * 0.3f, ly * 0.3f, seed) - 0.5f) * 4;
-               return BoxDistance(lx, ly, 0, 0, (kBrickW / 2.0f + 4) * grow, (kBrickH / 2.0f + 6) * grow, 5) + jag;
-           },
-           [&](float px, float py) {
-               const float n = Fbm(px * 0.1f, py * 0.1f, seed);
-               return Rgba{0.75f + 0.2f * n, 0.9f + 0.1f * n, 1.0f, 0.55f + 0.25f * n};
-           });
+    c.Fill(
+        0, 0, kIceSize, kIceSize,
+        [&](float px, float py) {
+            const float lx = (px - cx) * ca + (py - cy) * sa, ly = -(px - cx) * sa + (py - cy) * ca;
+            const float jag = (ValueNoise(lx * 0.3f, ly * 0.3f, seed) - 0.5f) * 4;
+            return BoxDistance(lx, ly, 0, 0, (kBrickW / 2.0f + 4) * grow, (kBrickH / 2.0f + 6) * grow, 5) + jag;
+        },
+        [&](float px, float py) {
+            const float n = Fbm(px * 0.1f, py * 0.1f, seed);
+            return Rgba{0.75f + 0.2f * n, 0.9f + 0.1f * n, 1.0f, 0.55f + 0.25f * n};
+        });
     AssetRandom random(seed + 1);
     const int cracks = static_cast<int>(crack * 6);
     for (int i = 0; i < cracks; ++i) {
@@ -89,8 +90,8 @@ void PaintBricks(const AssetContext& ctx) {
         const std::string s = side;
         WriteFrames(ctx, "images/effects/freeze_brick_" + s + "/freeze_brick_" + s + "_%.4d", 0, 15, kIceSize, kIceSize,
                     [&](Canvas& c, float t) { PaintIce(c, t, angle, 0, 21); });
-        WriteFrames(ctx, "images/effects/freeze_brick_" + s + "_damage/freeze_brick_" + s + "_damage_%.2d", 0, 3, kIceSize,
-                    kIceSize, [&](Canvas& c, float t) { PaintIce(c, 1, angle, 0.25f + 0.75f * t, 21); });
+        WriteFrames(ctx, "images/effects/freeze_brick_" + s + "_damage/freeze_brick_" + s + "_damage_%.2d", 0, 3,
+                    kIceSize, kIceSize, [&](Canvas& c, float t) { PaintIce(c, 1, angle, 0.25f + 0.75f * t, 21); });
         WriteFrames(ctx, "images/effects/freeze_brick_" + s + "_explosion/freeze_brick_" + s + "_explosion_%.4d", 0, 20,
                     100, 100, [&](Canvas& c, float t) { PaintShards(c, t, 33); });
     }

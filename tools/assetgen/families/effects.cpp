@@ -71,7 +71,8 @@ void PaintParticle(Canvas& c, const std::string& name) {
 
 void PaintEffectWords(const AssetContext& ctx) {
     Canvas death(160, 40);
-    death.Text(ctx.Text(90), 80, 30, FittingSize(death, ctx.Text(90), 22, 150), Hex(0xFF5040), true, true, Hex(0x3A0000), 2);
+    death.Text(ctx.Text(90), 80, 30, FittingSize(death, ctx.Text(90), 22, 150), Hex(0xFF5040), true, true,
+               Hex(0x3A0000), 2);
     WritePicture(ctx, "images/effects/wow_text/death_text", death);
     Canvas special(360, 50);
     special.Text(ctx.Text(1649), 180, 36, FittingSize(special, ctx.Text(1649), 24, 340), Hex(0xFFE060), true, true,
@@ -95,8 +96,11 @@ void PaintEffects(const AssetContext& ctx) {
     WriteFrames(ctx, "images/effects/freeze_explosion/freeze_exp_%.4d", 0, 15, 100, 100, [](Canvas& c, float t) {
         PaintBurst(c, t, Hex(0xB0E8FF), 10, 8);
         // The last frame is the ice left behind on the field.
-        c.Fill(30, 60, 70, 90, [&](float px, float py) { return BoxDistance(px, py, 50, 78, 22 * t, 10 * t, 4); },
-               [](float, float) { return Rgba{0.8f, 0.95f, 1, 0.8f}; });
+        c.Fill(
+            30, 60, 70, 90, [&](float px, float py) { return BoxDistance(px, py, 50, 78, 22 * t, 10 * t, 4); },
+            [](float, float) {
+                return Rgba{0.8f, 0.95f, 1, 0.8f};
+            });
     });
     WriteFrames(ctx, "images/effects/ball_ice_explosion/ball_ice_explosion_%.4d", 0, 15, 80, 80,
                 [](Canvas& c, float t) { PaintBurst(c, t, Hex(0xB0E8FF), 10, 9); });
@@ -123,8 +127,14 @@ void PaintEffects(const AssetContext& ctx) {
         c.Star(32, 20 - 8 * t, 5, 2, 5, -1.57f, Hex(0xFFF3B0, 1 - t));
     });
     WriteFrames(ctx, "images/effects/freeze/freeze_%.4i", 1, 30, 100, 100, [](Canvas& c, float t) {
-        c.Fill(0, 0, 100, 100, [&](float px, float py) { return BoxDistance(px, py, 50, 55, 40 * (0.4f + 0.6f * t), 40 * (0.4f + 0.6f * t), 12); },
-               [](float px, float py) { return Rgba{0.75f, 0.92f, 1, 0.35f + 0.2f * Fbm(px * 0.1f, py * 0.1f, 3)}; });
+        c.Fill(
+            0, 0, 100, 100,
+            [&](float px, float py) {
+                return BoxDistance(px, py, 50, 55, 40 * (0.4f + 0.6f * t), 40 * (0.4f + 0.6f * t), 12);
+            },
+            [](float px, float py) {
+                return Rgba{0.75f, 0.92f, 1, 0.35f + 0.2f * Fbm(px * 0.1f, py * 0.1f, 3)};
+            });
     });
     WriteFrames(ctx, "images/effects/freeze_damage/freeze_damage_%.2d", 0, 3, 100, 100, [](Canvas& c, float t) {
         AssetRandom random(19);

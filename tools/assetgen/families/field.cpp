@@ -39,7 +39,7 @@ void PaintBackdrop(Canvas& c, int number) {
         const float hill = 330 + 40 * Fbm(x * 0.004f, 0.5f, seed);
         if (y > hill) sky = Mix(Hex(0x4E8F5A), Hex(0x2C6A3A), Clamp01((y - hill) / 200));
         const float canopy = 440 + 60 * Fbm(x * 0.01f, 1.5f, seed + 1);
-        if (y > canopy) sky = Mix(Hex(0x2F7A32), Hex(0x164A1C), Clamp01((y - canopy) / 160)) ;
+        if (y > canopy) sky = Mix(Hex(0x2F7A32), Hex(0x164A1C), Clamp01((y - canopy) / 160));
         const float leaves = Fbm(x * 0.03f, y * 0.03f, seed + 2);
         if (y > canopy) sky = Lighten(sky, leaves * 0.25f);
         return sky;
@@ -49,28 +49,31 @@ void PaintBackdrop(Canvas& c, int number) {
         const float x = random.Range(0, 800), base = random.Range(470, 600), h = random.Range(120, 220);
         PaintPalm(c, x, base, h, random.Range(-30, 30));
     }
-    for (int i = 0; i < 4; ++i) c.Glow(random.Range(0, 800), random.Range(20, 200), random.Range(40, 80), Rgba{1, 1, 1, 0.5f}, false);
+    for (int i = 0; i < 4; ++i)
+        c.Glow(random.Range(0, 800), random.Range(20, 200), random.Range(40, 80), Rgba{1, 1, 1, 0.5f}, false);
 }
 
 void PaintPart(Canvas& c, const std::string& name, const int* r, uint32_t seed) {
     const float x = r[0], y = r[1], w = r[2], h = r[3];
     if (name == "part_01") {
         // A carved wooden frame around the open play field.
-        c.Fill(x, y, x + w, y + h,
-               [&](float px, float py) {
-                   const float outer = BoxDistance(px, py, x + w / 2, y + h / 2, w / 2, h / 2, 14);
-                   const float inner = BoxDistance(px, py, x + w / 2, y + h / 2 - 6, w / 2 - 16, h / 2 - 22, 10);
-                   return std::max(outer, -inner);
-               },
-               [&](float px, float py) {
-                   const float grain = Fbm(px * 0.02f, py * 0.3f, seed, 3);
-                   return Mix(Hex(0x6A4220), Hex(0xA87440), grain);
-               });
-        c.Fill(x, y, x + w, y + h,
-               [&](float px, float py) {
-                   return std::fabs(BoxDistance(px, py, x + w / 2, y + h / 2 - 6, w / 2 - 16, h / 2 - 22, 10)) - 2;
-               },
-               [](float, float) { return Hex(0xE8B840); });
+        c.Fill(
+            x, y, x + w, y + h,
+            [&](float px, float py) {
+                const float outer = BoxDistance(px, py, x + w / 2, y + h / 2, w / 2, h / 2, 14);
+                const float inner = BoxDistance(px, py, x + w / 2, y + h / 2 - 6, w / 2 - 16, h / 2 - 22, 10);
+                return std::max(outer, -inner);
+            },
+            [&](float px, float py) {
+                const float grain = Fbm(px * 0.02f, py * 0.3f, seed, 3);
+                return Mix(Hex(0x6A4220), Hex(0xA87440), grain);
+            });
+        c.Fill(
+            x, y, x + w, y + h,
+            [&](float px, float py) {
+                return std::fabs(BoxDistance(px, py, x + w / 2, y + h / 2 - 6, w / 2 - 16, h / 2 - 22, 10)) - 2;
+            },
+            [](float, float) { return Hex(0xE8B840); });
         return;
     }
     PaintPanel(c, x, y, w, h, 16, name.find("boss") != std::string::npos ? Material::Stone : Material::Wood, seed);
@@ -98,7 +101,8 @@ void PaintField(const AssetContext& ctx) {
         for (const Part& part : kParts) {
             Canvas c(800, 600);
             PaintPart(c, part.name, part.rect[s], 500 + s);
-            WritePicture(ctx, std::string("images/mainmenu/gui/game_field_") + sizes[s] + "/" + part.name + "_" + sizes[s], c);
+            WritePicture(
+                ctx, std::string("images/mainmenu/gui/game_field_") + sizes[s] + "/" + part.name + "_" + sizes[s], c);
         }
     PaintFieldButtons(ctx);
     // Screen-sized boss gauges: the bottle's liquid and its glass.

@@ -26,8 +26,11 @@ void PaintIconBase(Canvas& c, const Rgba& colour) {
 void PaintSpellIcon(Canvas& c, const std::string& spell) {
     if (spell.rfind("collect_", 0) == 0) {
         const std::string colour = spell.substr(8);
-        const uint32_t rgb = colour == "red" ? 0xE0322B : colour == "green" ? 0x3CB043 : colour == "blue" ? 0x2F6FE0
-                             : colour == "yellow" ? 0xF2C31B : 0x9A50D0;
+        const uint32_t rgb = colour == "red"      ? 0xE0322B
+                             : colour == "green"  ? 0x3CB043
+                             : colour == "blue"   ? 0x2F6FE0
+                             : colour == "yellow" ? 0xF2C31B
+                                                  : 0x9A50D0;
         PaintIconBase(c, Hex(rgb));
         if (colour == "all") {
             const uint32_t four[] = {0xE0322B, 0x3CB043, 0x2F6FE0, 0xF2C31B};
@@ -58,7 +61,8 @@ void PaintSpellIcon(Canvas& c, const std::string& spell) {
         PaintIconBase(c, Hex(0x60B8E8));
         for (int i = 0; i < 3; ++i) {
             const float a = i * kTau / 6;
-            c.Line(20 - std::cos(a) * 11, 20 - std::sin(a) * 11, 20 + std::cos(a) * 11, 20 + std::sin(a) * 11, 2.5f, Hex(0xFFFFFF));
+            c.Line(20 - std::cos(a) * 11, 20 - std::sin(a) * 11, 20 + std::cos(a) * 11, 20 + std::sin(a) * 11, 2.5f,
+                   Hex(0xFFFFFF));
         }
     } else if (spell == "key") {
         PaintIconBase(c, Hex(0x9A60D0));
@@ -95,12 +99,16 @@ constexpr float kHotX = 16, kHotY = 16;
 
 void PaintArrow(Canvas& c) {
     // The desktop's familiar arrow, tip up and to the left.
-    const std::vector<std::pair<float, float>> arrow = {
-        {kHotX, kHotY},           {kHotX, kHotY + 13.5f},     {kHotX + 3.4f, kHotY + 10.4f},
-        {kHotX + 5.9f, kHotY + 15.2f}, {kHotX + 8.2f, kHotY + 14.1f}, {kHotX + 5.8f, kHotY + 9.4f},
-        {kHotX + 10.2f, kHotY + 9.4f}};
-    c.Fill(kHotX - 1, kHotY - 1, 32, 32, [&](float px, float py) { return PolygonDistance(arrow, px, py); },
-           [](float, float py) { return Mix(Hex(0xFFFBE8), Hex(0xF0C060), (py - kHotY) / 16); });
+    const std::vector<std::pair<float, float>> arrow = {{kHotX, kHotY},
+                                                        {kHotX, kHotY + 13.5f},
+                                                        {kHotX + 3.4f, kHotY + 10.4f},
+                                                        {kHotX + 5.9f, kHotY + 15.2f},
+                                                        {kHotX + 8.2f, kHotY + 14.1f},
+                                                        {kHotX + 5.8f, kHotY + 9.4f},
+                                                        {kHotX + 10.2f, kHotY + 9.4f}};
+    c.Fill(
+        kHotX - 1, kHotY - 1, 32, 32, [&](float px, float py) { return PolygonDistance(arrow, px, py); },
+        [](float, float py) { return Mix(Hex(0xFFFBE8), Hex(0xF0C060), (py - kHotY) / 16); });
 }
 
 void PaintCursor(Canvas& c, const std::string& name) {
@@ -108,7 +116,8 @@ void PaintCursor(Canvas& c, const std::string& name) {
     if (name == "pointer_cursor" || name == "question_cursor" || name == "pickup_cursor") {
         PaintArrow(c);
         c.Outline(outline, 1.4f);
-        if (name == "question_cursor") c.Text(L"?", kHotX + 11, kHotY + 12, 11, Hex(0x2060C0), true, true, Hex(0xFFFFFF), 1);
+        if (name == "question_cursor")
+            c.Text(L"?", kHotX + 11, kHotY + 12, 11, Hex(0x2060C0), true, true, Hex(0xFFFFFF), 1);
         if (name == "pickup_cursor") {
             c.Circle(kHotX + 11, kHotY + 11, 4, Hex(0x60C040));
             c.Ring(kHotX + 11, kHotY + 11, 4, 1, outline);
@@ -171,8 +180,11 @@ void PaintHud(const AssetContext& ctx) {
         WritePicture(ctx, std::string("images/hud/buttons/") + spell + "_over", over);
     }
     Canvas flash(40, 60);
-    flash.Fill(0, 0, 40, 60, [](float px, float py) { return std::max(std::fabs(py - 30) - (40 - px) * 0.7f, px - 36); },
-               [](float px, float) { return Rgba{1, 0.95f, 0.5f, 0.3f + 0.6f * px / 40}; });
+    flash.Fill(
+        0, 0, 40, 60, [](float px, float py) { return std::max(std::fabs(py - 30) - (40 - px) * 0.7f, px - 36); },
+        [](float px, float) {
+            return Rgba{1, 0.95f, 0.5f, 0.3f + 0.6f * px / 40};
+        });
     WritePicture(ctx, "images/hud/arrows/arrow_over", flash);
 
     for (const char* name : {"pointer_cursor", "pickup_cursor", "question_cursor", "key_cursor", "hammer_cursor",
@@ -194,7 +206,8 @@ void PaintHud(const AssetContext& ctx) {
     WriteDialog(ctx, "images/hud/dialogs/help_frame_small", 260, 80, L"");
     WriteDialog(ctx, "images/hud/dialogs/medals_help_frame", 260, 110, L"");
     WriteDialog(ctx, "images/hud/dialogs/bonus_frame", 300, 120, L"");
-    for (const auto& [name, rgb] : {std::pair{"hud_bottle_green", 0x50D050u}, std::pair{"hud_bottle_health", 0xE04060u}}) {
+    for (const auto& [name, rgb] :
+         {std::pair{"hud_bottle_green", 0x50D050u}, std::pair{"hud_bottle_health", 0xE04060u}}) {
         Canvas c(60, 90);
         c.VerticalGradient(22, 4, 16, 20, 4, Hex(0xC8E8F0, 0.7f), Hex(0xA0C8D8, 0.7f));
         c.Box(20, 0, 20, 8, 3, Hex(0x8A5A2A));

@@ -30,9 +30,7 @@ constexpr float kIslandCentres[][2] = {{110, 250}, {215, 410}, {330, 250}, {440,
                                        {555, 270}, {660, 130}, {690, 400}};
 static_assert(std::size(kIslandCentres) == GameData::kBossCount);
 
-Island IslandAt(int island) {
-    return {kIslandCentres[island][0], kIslandCentres[island][1], 1000u + uint32_t(island)};
-}
+Island IslandAt(int island) { return {kIslandCentres[island][0], kIslandCentres[island][1], 1000u + uint32_t(island)}; }
 
 // Negative on land; the coast wanders with the noise.
 float IslandDistance(const Island& island, float px, float py) {
@@ -111,9 +109,10 @@ void PaintIslands(Canvas& c) {
     for (int index = 0; index < GameData::kBossCount; ++index) {
         const Island island = IslandAt(index);
         const IslandLook& look = kIslandLooks[index];
-        c.Fill(island.x - 80, island.y - 70, island.x + 80, island.y + 70,
-               [&](float px, float py) { return IslandDistance(island, px, py); },
-               [&](float px, float py) { return IslandGround(island, look, px, py); });
+        c.Fill(
+            island.x - 80, island.y - 70, island.x + 80, island.y + 70,
+            [&](float px, float py) { return IslandDistance(island, px, py); },
+            [&](float px, float py) { return IslandGround(island, look, px, py); });
         PaintIslandTrees(c, island, look);
     }
 }
@@ -122,13 +121,14 @@ void PaintIslands(Canvas& c) {
 void PaintShallows(Canvas& c) {
     for (int index = 0; index < GameData::kBossCount; ++index) {
         const Island island = IslandAt(index);
-        c.Fill(island.x - 110, island.y - 95, island.x + 110, island.y + 95,
-               [&](float px, float py) { return IslandDistance(island, px, py) - 22; },
-               [&](float px, float py) {
-                   const float out = Clamp01(IslandDistance(island, px, py) / 22);
-                   const float foam = SmoothStep(0.12f, 0.0f, std::fabs(out - 0.1f)) * 0.5f;
-                   return Mix(Hex(0x9AF0E8, 0.75f * (1 - out) + 0.1f), Hex(0xFFFFFF, 0.8f), foam);
-               });
+        c.Fill(
+            island.x - 110, island.y - 95, island.x + 110, island.y + 95,
+            [&](float px, float py) { return IslandDistance(island, px, py) - 22; },
+            [&](float px, float py) {
+                const float out = Clamp01(IslandDistance(island, px, py) / 22);
+                const float foam = SmoothStep(0.12f, 0.0f, std::fabs(out - 0.1f)) * 0.5f;
+                return Mix(Hex(0x9AF0E8, 0.75f * (1 - out) + 0.1f), Hex(0xFFFFFF, 0.8f), foam);
+            });
     }
 }
 
@@ -150,12 +150,14 @@ void PaintMap(const AssetContext& ctx) {
     });
     Canvas gradient(800, 600), reflection(800, 600), top(800, 600), frame(800, 600);
     gradient.FillAll([](float, float y) { return Rgba{0.0f, 0.1f, 0.3f, 0.45f * (1 - y / 600)}; });
-    reflection.FillAll([](float x, float y) { return Rgba{1, 1, 1, 0.12f * SmoothStep(0.6f, 0.9f, Fbm(x * 0.01f, y * 0.03f, 1020))}; });
+    reflection.FillAll([](float x, float y) {
+        return Rgba{1, 1, 1, 0.12f * SmoothStep(0.6f, 0.9f, Fbm(x * 0.01f, y * 0.03f, 1020))};
+    });
     PaintShallows(reflection);
     PaintIslands(top);
-    frame.Fill(0, 0, 800, 600,
-               [](float px, float py) { return -BoxDistance(px, py, 400, 290, 385, 275, 30); },
-               [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1030, 3)); });
+    frame.Fill(
+        0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 290, 385, 275, 30); },
+        [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1030, 3)); });
     // The map writes the total score centred at (584, 554): the panel sits
     // around that point, between the awards and options buttons.
     PaintPanel(frame, 532, 530, 104, 40, 12, Material::Wood, 1031);
@@ -164,9 +166,9 @@ void PaintMap(const AssetContext& ctx) {
     WritePicture(ctx, kMap + "water_reflection", reflection);
     WritePicture(ctx, kMap + "world_map_top", top);
     WritePicture(ctx, kMap + "worldmap_menu", frame);
-    const std::pair<const char*, uint32_t> points[] = {{"point_red", 0xE0322B}, {"point_gold", 0xF2C230},
+    const std::pair<const char*, uint32_t> points[] = {{"point_red", 0xE0322B},    {"point_gold", 0xF2C230},
                                                        {"point_silver", 0xC8CCD0}, {"point_bronze", 0xC07838},
-                                                       {"point_empty", 0xF0E8D0}, {"point_active", 0x50E050}};
+                                                       {"point_empty", 0xF0E8D0},  {"point_active", 0x50E050}};
     for (const auto& [name, rgb] : points)
         for (int state = 0; state < 3; ++state) {
             Canvas c(36, 36);
@@ -193,7 +195,8 @@ void PaintMap(const AssetContext& ctx) {
         PaintArrow(c, 45, 2 + bob, 45, 29 + bob, 4.5f, Hex(0xFF6A20));
         c.Outline(Hex(0x4A1A00), 1.5f);
     });
-    for (const auto& [star, rgb] : {std::pair{"gold", 0xF2C230u}, std::pair{"silver", 0xD8DCE0u}, std::pair{"bronze", 0xC07838u}})
+    for (const auto& [star, rgb] :
+         {std::pair{"gold", 0xF2C230u}, std::pair{"silver", 0xD8DCE0u}, std::pair{"bronze", 0xC07838u}})
         WriteFrames(ctx, kMap + star + "_star_animation/" + star + "_star_%.4i", 1, 50, 80, 80,
                     [rgb = rgb](Canvas& c, float t) { PaintStar(c, t, rgb); });
     WriteDialog(ctx, kMap + "level_statistic_menu", 320, 320, L"");
@@ -212,7 +215,8 @@ void PaintBanners(const AssetContext& ctx) {
     constexpr int kLargestLetter = 36, kSmallestLetter = 18;
     constexpr int kLetterGap = 6, kSpaceGap = 18;
     constexpr int kMostWidth = 420;  // of the 455 between the panels
-    for (const auto& [strip, text] : {std::pair{"start", GameData::kStartBannerText}, std::pair{"win", GameData::kWinBannerText}}) {
+    for (const auto& [strip, text] :
+         {std::pair{"start", GameData::kStartBannerText}, std::pair{"win", GameData::kWinBannerText}}) {
         const std::wstring word = ctx.Text(text);
         Canvas measure(1, 1);
         const auto stripWidth = [&](int size) {
@@ -234,12 +238,15 @@ void PaintBanners(const AssetContext& ctx) {
             }
             Canvas c(64, 80);
             const wchar_t letter[2] = {letterCode, 0};
-            c.Text(letter, 32, 62, letterSize, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true, Hex(0x3A1A00), 3);
-            const std::string name = FormatFrame(std::string("images/banners/") + strip + "_%.2i", int(letters.size()) + 1);
+            c.Text(letter, 32, 62, letterSize, Hex(std::string(strip) == "win" ? 0xFFD850 : 0x80E860), true, true,
+                   Hex(0x3A1A00), 3);
+            const std::string name =
+                FormatFrame(std::string("images/banners/") + strip + "_%.2i", int(letters.size()) + 1);
             WritePicture(ctx, name, c);
             letters.emplace_back(name, c.TextWidth(letter, letterSize) + kLetterGap);
         }
-        for (const auto& [name, width] : letters) xml << "  <letter name=\"" << name << "\" width=\"" << width << "\"/>\n";
+        for (const auto& [name, width] : letters)
+            xml << "  <letter name=\"" << name << "\" width=\"" << width << "\"/>\n";
         xml << "</banner>\n";
         ctx.WriteFile(std::string("data/") + strip + "_images.xml", xml.str());
     }

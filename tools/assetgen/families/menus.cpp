@@ -54,7 +54,7 @@ void PaintMainMenuButtons(const AssetContext& ctx) {
     const std::string main = kMenu + "main_menuparts/";
     const std::pair<const char*, std::wstring> buttons[] = {
         {"button_adventure", ctx.Text(1602)}, {"button_survival", ctx.Text(1603)}, {"button_hallfame", ctx.Text(1604)},
-        {"button_options", ctx.Text(1605)},     {"button_credits", ctx.Text(1606)},   {"button_quit", ctx.Text(1607)}};
+        {"button_options", ctx.Text(1605)},   {"button_credits", ctx.Text(1606)},  {"button_quit", ctx.Text(1607)}};
     for (const auto& [name, label] : buttons) WriteButton(ctx, main + name, 200, 36, label, Material::Wood);
 }
 
@@ -65,16 +65,21 @@ void PaintMainMenuScenery(const AssetContext& ctx) {
         const uint32_t seed = 700 + layer;
         if (layer == 1) {
             c.FillAll([](float, float y) { return Mix(Hex(0x5AC0F0), Hex(0xE8F8E0), y / 600); });
-            c.Fill(0, 300, 800, 600, [](float px, float py) { return 420 + 30 * std::sin(px * 0.01f) - py; },
-                   [](float, float) { return Hex(0x2A80B8); });
+            c.Fill(
+                0, 300, 800, 600, [](float px, float py) { return 420 + 30 * std::sin(px * 0.01f) - py; },
+                [](float, float) { return Hex(0x2A80B8); });
         } else {
             // Nearer layers: island hills, then jungle, then foreground leaves.
             const float horizon = 260 + layer * 70;
-            c.Fill(0, 0, 800, 600, [&](float px, float py) { return horizon + 50 * Fbm(px * 0.006f, layer, seed) - py; },
-                   [&](float px, float py) {
-                       return Mix(Hex(layer == 2 ? 0x5E9E5A : layer == 3 ? 0x3A7A36 : 0x1E5A22),
-                                  Hex(0x0E3010), Clamp01((py - horizon) / 400) * 0.5f + Fbm(px * 0.05f, py * 0.05f, seed) * 0.2f);
-                   });
+            c.Fill(
+                0, 0, 800, 600, [&](float px, float py) { return horizon + 50 * Fbm(px * 0.006f, layer, seed) - py; },
+                [&](float px, float py) {
+                    return Mix(Hex(layer == 2   ? 0x5E9E5A
+                                   : layer == 3 ? 0x3A7A36
+                                                : 0x1E5A22),
+                               Hex(0x0E3010),
+                               Clamp01((py - horizon) / 400) * 0.5f + Fbm(px * 0.05f, py * 0.05f, seed) * 0.2f);
+                });
         }
         WritePicture(ctx, FormatFrame(main + "mainmenu_background_layer_%.2i", layer), c);
     }
@@ -94,12 +99,14 @@ void PaintMainMenuScenery(const AssetContext& ctx) {
             // A vine hanging from the top, leaves in pairs along it.
             const float sway = w / 10.0f;
             const auto stemX = [&](float y) { return w / 2.0f + sway * std::sin(y / h * 3.14159f * 1.5f); };
-            for (float y = 0; y < h - 4; y += 6) c.Line(stemX(y), y, stemX(y + 6), y + 6, 3.5f - 2 * y / h, Hex(0x4A6A22));
+            for (float y = 0; y < h - 4; y += 6)
+                c.Line(stemX(y), y, stemX(y + 6), y + 6, 3.5f - 2 * y / h, Hex(0x4A6A22));
             for (float y = 16; y < h - 10; y += 22) {
                 const float leaf = std::min(w * 0.42f, 18.0f) * random.Range(0.8f, 1.1f);
                 const Rgba green = Mix(Hex(0x3E9A34), Hex(0x6AC040), random.Unit());
                 PaintLeaf(c, stemX(y), y, 0.5f + random.Range(-0.2f, 0.2f), leaf, leaf * 0.5f, green);
-                PaintLeaf(c, stemX(y + 9), y + 9, 3.14159f - 0.5f + random.Range(-0.2f, 0.2f), leaf, leaf * 0.5f, green);
+                PaintLeaf(c, stemX(y + 9), y + 9, 3.14159f - 0.5f + random.Range(-0.2f, 0.2f), leaf, leaf * 0.5f,
+                          green);
             }
         } else if (n == "grass") {
             for (int i = 0; i < w / 5; ++i) {
@@ -111,7 +118,8 @@ void PaintMainMenuScenery(const AssetContext& ctx) {
             // A spray of leaves from a branch along the top edge.
             for (int i = 0; i < w / 4; ++i) {
                 const float x = random.Range(10, w - 10), y = random.Range(4, h * 0.35f);
-                const float angle = random.Range(0.3f, 2.8f), length = random.Range(26, 44), width = random.Range(12, 18);
+                const float angle = random.Range(0.3f, 2.8f), length = random.Range(26, 44),
+                            width = random.Range(12, 18);
                 const Rgba green = Mix(Hex(0x2E8A2E), Hex(0x6ABE44), random.Unit());
                 // Whole leaves only: one cut by the picture's edge would show
                 // as a straight line when the spray sways.
@@ -138,9 +146,10 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WriteButton(ctx, profile + "arrow_up", 24, 24, L"\u25B2", Material::Wood);
     WriteButton(ctx, profile + "arrow_down", 24, 24, L"\u25BC", Material::Wood);
     WriteButton(ctx, profile + "button_ok", 110, 34, ctx.Text(1608), Material::Wood, "_down", true);
-    for (const auto& [name, label] : {std::pair{"button_cancel", ctx.Text(1609)}, std::pair{"button_new_player", ctx.Text(1610)},
-                                      std::pair{"button_delete_player", ctx.Text(1611)}, std::pair{"button_yes", ctx.Text(1612)},
-                                      std::pair{"button_no", ctx.Text(1613)}})
+    for (const auto& [name, label] :
+         {std::pair{"button_cancel", ctx.Text(1609)}, std::pair{"button_new_player", ctx.Text(1610)},
+          std::pair{"button_delete_player", ctx.Text(1611)}, std::pair{"button_yes", ctx.Text(1612)},
+          std::pair{"button_no", ctx.Text(1613)}})
         WriteButton(ctx, profile + name, 110, 34, label, Material::Wood);
     WriteDialog(ctx, profile + "change_player", 400, 340, L"");  // the dialog writes its header
     WriteDialog(ctx, profile + "new_player", 340, 190, ctx.Text(1614));
@@ -164,11 +173,14 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
             Canvas c(260, 200);
             PaintPanel(c, 0, 0, 260, 200, 16, Material::Wood, 73);
             c.Box(30, 50, 200, 120, 8, Hex(0x2F7A32));
-            for (int b = 0; b < size + 2; ++b) c.Box(48 + b * (164.0f / (size + 2)), 70 + (b % 2) * 30, 30, 8, 3, Hex(0xA9ADB0));
-            c.Text(sizes[size - 1], 130, 36, FittingSize(c, sizes[size - 1], 16, 230), Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+            for (int b = 0; b < size + 2; ++b)
+                c.Box(48 + b * (164.0f / (size + 2)), 70 + (b % 2) * 30, 30, 8, 3, Hex(0xA9ADB0));
+            c.Text(sizes[size - 1], 130, 36, FittingSize(c, sizes[size - 1], 16, 230), Hex(0xFFF4D0), true, true,
+                   Hex(0x2A1606), 1);
             if (disabled) {
                 c.Box(0, 0, 260, 200, 16, Rgba{0, 0, 0, 0.5f});
-                c.Text(ctx.Text(1623), 130, 120, FittingSize(c, ctx.Text(1623), 20, 240), Hex(0xFFB0A0), true, true, Hex(0x000000), 2);
+                c.Text(ctx.Text(1623), 130, 120, FittingSize(c, ctx.Text(1623), 20, 240), Hex(0xFFB0A0), true, true,
+                       Hex(0x000000), 2);
             }
             WritePicture(ctx, FormatFrame(survival + "desk_%.2i", size) + (disabled ? "_disabled" : ""), c);
         }
@@ -187,13 +199,15 @@ void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
         std::wstring name;
         const wchar_t* sign;
     };
-    const Column columns[] = {{103, ctx.Text(1626), L"\u2605"},       {200, ctx.Text(1627), L"$"}, {295, ctx.Text(1628), L"S"},
-                              {390, ctx.Text(1629), L"B"}, {486, ctx.Text(1630), L"I"}, {581, ctx.Text(1631), L"K"}};
+    const Column columns[] = {{103, ctx.Text(1626), L"\u2605"}, {200, ctx.Text(1627), L"$"},
+                              {295, ctx.Text(1628), L"S"},      {390, ctx.Text(1629), L"B"},
+                              {486, ctx.Text(1630), L"I"},      {581, ctx.Text(1631), L"K"}};
     const std::pair<float, uint32_t> rows[] = {{142, 0xF2C230}, {222, 0xC8CCD0}, {302, 0xC07838}};
     Canvas c = PaintDialog(ctx, path, 604, 430, ctx.Text(1625));
     for (const Column& column : columns) {
         // Columns stand 95 pixels apart.
-        c.Text(column.name, column.x - 40, 84, FittingSize(c, column.name, 10, 92), Hex(0x4A2408), true, true, Hex(0xFFF6DA, 0.7f), 1);
+        c.Text(column.name, column.x - 40, 84, FittingSize(c, column.name, 10, 92), Hex(0x4A2408), true, true,
+               Hex(0xFFF6DA, 0.7f), 1);
         for (const auto& [y, grade] : rows) {
             c.Box(column.x - 84, y - 34, 88, 46, 10, Hex(0x8B6B3A, 0.16f));
             PaintAwardMedal(c, column.x - 60, y - 11, 20, grade, column.sign);
@@ -226,8 +240,9 @@ void PaintDialogs(const AssetContext& ctx) {
     WriteOptionsDialog(ctx, options + "options_game_menu", 440, L"");
     WriteOptionsDialog(ctx, options + "options_map_menu", 380, ctx.Text(1605));
     for (const auto& [name, label] :
-         {std::pair{"button_ok", ctx.Text(1608)}, std::pair{"button_back", ctx.Text(1616)}, std::pair{"button_inmenu", ctx.Text(1636)},
-          std::pair{"button_restart", ctx.Text(1637)}, std::pair{"button_inmap", ctx.Text(1638)}, std::pair{"button_stop", ctx.Text(1639)}})
+         {std::pair{"button_ok", ctx.Text(1608)}, std::pair{"button_back", ctx.Text(1616)},
+          std::pair{"button_inmenu", ctx.Text(1636)}, std::pair{"button_restart", ctx.Text(1637)},
+          std::pair{"button_inmap", ctx.Text(1638)}, std::pair{"button_stop", ctx.Text(1639)}})
         WriteButton(ctx, options + name, 140, 34, label, Material::Stone);
     Canvas on(28, 28), off(28, 28);
     PaintPanel(off, 0, 0, 28, 28, 6, Material::Wood, 81);
@@ -259,8 +274,9 @@ void PaintDialogs(const AssetContext& ctx) {
     WritePicture(ctx, book + "book_top", spine);
     WriteButton(ctx, book + "book_left_arrow", 40, 30, L"<", Material::Parchment);
     WriteButton(ctx, book + "book_right_arrow", 40, 30, L">", Material::Parchment);
-    for (const auto& [name, label] : {std::pair{"bookmark_spells", ctx.Text(1640)}, std::pair{"bookmark_elements", ctx.Text(1625)},
-                                      std::pair{"bookmark_close", ctx.Text(1641)}})
+    for (const auto& [name, label] :
+         {std::pair{"bookmark_spells", ctx.Text(1640)}, std::pair{"bookmark_elements", ctx.Text(1625)},
+          std::pair{"bookmark_close", ctx.Text(1641)}})
         for (bool over : {false, true}) {
             Canvas c(90, 34);
             PaintPanel(c, 0, 0, 90, 34, 8, over ? Material::Gold : Material::Leaf, 85);
@@ -287,7 +303,8 @@ void PaintDialogs(const AssetContext& ctx) {
     WriteAwardsTable(ctx, hof + "awards_menu");
     Canvas field(800, 600);
     PaintPanel(field, 40, 40, 720, 520, 24, Material::Parchment, 86);
-    field.Text(ctx.Text(1604), 400, 86, FittingSize(field, ctx.Text(1604), 26, 640), Hex(0x7A3A08), true, true, Hex(0xFFF6DA), 1);
+    field.Text(ctx.Text(1604), 400, 86, FittingSize(field, ctx.Text(1604), 26, 640), Hex(0x7A3A08), true, true,
+               Hex(0xFFF6DA), 1);
     WritePicture(ctx, hof + "hof_field", field);
     Canvas resultLine(640, 40), awardsLine(600, 40);
     resultLine.Box(0, 2, 640, 36, 10, Hex(0xFFD060, 0.5f));
@@ -302,7 +319,8 @@ void PaintDialogs(const AssetContext& ctx) {
 void PaintDialogArrows(const AssetContext& ctx) {
     // Pointing towards their keypad corner: 1 down-left,
     // 3 down-right, 7 up-left, 9 up-right.
-    const std::pair<const char*, float> arrows[] = {{"arrow_1", 2.356f}, {"arrow_3", 0.785f}, {"arrow_7", -2.356f}, {"arrow_9", -0.785f}};
+    const std::pair<const char*, float> arrows[] = {
+        {"arrow_1", 2.356f}, {"arrow_3", 0.785f}, {"arrow_7", -2.356f}, {"arrow_9", -0.785f}};
     for (const auto& [name, angle] : arrows) {
         const std::string n = name;
         const float a = angle;

@@ -44,45 +44,55 @@ void PaintSky(Canvas& c, const SkyLook& look, uint32_t seed) {
 // A far shore on the sea: a line of hills and, below the horizon, water
 // with glints; wraps around the width.
 void PaintFarSea(Canvas& c, float horizon, uint32_t hills, uint32_t sea, uint32_t seed) {
-    c.Fill(0, 0, kWidth, kHeight,
-           [&](float px, float py) { return horizon - 40 * WrappingFbm(px, 0, 0.012f, seed) - py; },
-           [&](float px, float py) { return Mix(Hex(hills), Lighten(Hex(hills), 0.25f), WrappingFbm(px, py, 0.05f, seed + 1)); });
-    c.Fill(0, horizon, kWidth, kHeight, [&](float, float py) { return horizon - py; },
-           [&](float px, float py) {
-               const float depth = SmoothStep(horizon, kHeight, py);
-               const float glint = SmoothStep(0.62f, 0.75f, WrappingFbm(px, py * 4, 0.04f, seed + 2));
-               return Mix(Mix(Lighten(Hex(sea), 0.25f), Hex(sea), depth), Hex(0xFFFFFF, 1), glint * 0.5f);
-           });
+    c.Fill(
+        0, 0, kWidth, kHeight, [&](float px, float py) { return horizon - 40 * WrappingFbm(px, 0, 0.012f, seed) - py; },
+        [&](float px, float py) {
+            return Mix(Hex(hills), Lighten(Hex(hills), 0.25f), WrappingFbm(px, py, 0.05f, seed + 1));
+        });
+    c.Fill(
+        0, horizon, kWidth, kHeight, [&](float, float py) { return horizon - py; },
+        [&](float px, float py) {
+            const float depth = SmoothStep(horizon, kHeight, py);
+            const float glint = SmoothStep(0.62f, 0.75f, WrappingFbm(px, py * 4, 0.04f, seed + 2));
+            return Mix(Mix(Lighten(Hex(sea), 0.25f), Hex(sea), depth), Hex(0xFFFFFF, 1), glint * 0.5f);
+        });
 }
 
 // Ground along the bottom of the foreground, its top edge rolling. From
 // shoreFrom on it runs down into the sea over a sandy beach, so that a
 // foreground gliding sideways ends in a shore, not a cut.
 void PaintGround(Canvas& c, float top, uint32_t grass, uint32_t seed, float shoreFrom = kWidth) {
-    const auto surface = [=](float px) { return top - 18 * Fbm(px * 0.01f, 0, seed) + std::max(0.0f, px - shoreFrom) * 0.7f; };
-    c.Fill(0, top - 30, kWidth, kHeight, [&](float px, float py) { return surface(px) - py; },
-           [&](float px, float py) {
-               const float n = Fbm(px * 0.06f, py * 0.06f, seed + 1);
-               const Rgba land = Darken(Mix(Hex(grass), Lighten(Hex(grass), 0.3f), n), SmoothStep(top, kHeight, py) * 0.35f);
-               const float beach = SmoothStep(shoreFrom - 40, shoreFrom + 20, px) * SmoothStep(surface(px) + 14, surface(px), py);
-               return Mix(land, Mix(Hex(0xE8D49A), Hex(0xF4E6B8), n), beach);
-           });
+    const auto surface = [=](float px) {
+        return top - 18 * Fbm(px * 0.01f, 0, seed) + std::max(0.0f, px - shoreFrom) * 0.7f;
+    };
+    c.Fill(
+        0, top - 30, kWidth, kHeight, [&](float px, float py) { return surface(px) - py; },
+        [&](float px, float py) {
+            const float n = Fbm(px * 0.06f, py * 0.06f, seed + 1);
+            const Rgba land =
+                Darken(Mix(Hex(grass), Lighten(Hex(grass), 0.3f), n), SmoothStep(top, kHeight, py) * 0.35f);
+            const float beach =
+                SmoothStep(shoreFrom - 40, shoreFrom + 20, px) * SmoothStep(surface(px) + 14, surface(px), py);
+            return Mix(land, Mix(Hex(0xE8D49A), Hex(0xF4E6B8), n), beach);
+        });
 }
 
 void PaintHut(Canvas& c, float x, float ground, float scale) {
     const float s = scale;
     c.Box(x - 26 * s, ground - 40 * s, 52 * s, 40 * s, 2, Hex(0xB08050));
     for (int plank = 1; plank < 5; ++plank)
-        c.Line(x - 26 * s + plank * 10.4f * s, ground - 40 * s, x - 26 * s + plank * 10.4f * s, ground, 1, Hex(0x8A6038));
+        c.Line(x - 26 * s + plank * 10.4f * s, ground - 40 * s, x - 26 * s + plank * 10.4f * s, ground, 1,
+               Hex(0x8A6038));
     c.Box(x - 7 * s, ground - 24 * s, 14 * s, 24 * s, 6 * s, Hex(0x5A3A1A));
-    c.Fill(x - 40 * s, ground - 80 * s, x + 40 * s, ground - 34 * s,
-           [&](float px, float py) {
-               return std::max(py - (ground - 34 * s), (std::fabs(px - x) * 46 - 38 * (py - (ground - 80 * s))) / 60);
-           },
-           [&](float px, float py) {
-               const float straw = 0.5f + 0.5f * std::sin((px - x) * 0.6f + py * 0.2f);
-               return Mix(Hex(0xC8A050), Hex(0xE8C870), straw);
-           });
+    c.Fill(
+        x - 40 * s, ground - 80 * s, x + 40 * s, ground - 34 * s,
+        [&](float px, float py) {
+            return std::max(py - (ground - 34 * s), (std::fabs(px - x) * 46 - 38 * (py - (ground - 80 * s))) / 60);
+        },
+        [&](float px, float py) {
+            const float straw = 0.5f + 0.5f * std::sin((px - x) * 0.6f + py * 0.2f);
+            return Mix(Hex(0xC8A050), Hex(0xE8C870), straw);
+        });
 }
 
 // A monster of the storm: a dark shape with horns and glowing eyes.
@@ -91,16 +101,17 @@ void PaintMonster(Canvas& c, float x, float ground, float size, uint32_t seed) {
     const float body = size * random.Range(0.8f, 1.1f);
     const float hornSpread = random.Range(0.3f, 0.7f);
     const Rgba shade = Hex(0x1A1030);
-    c.Fill(x - body * 1.3f, ground - body * 2.4f, x + body * 1.3f, ground + 2,
-           [&](float px, float py) {
-               const float blob = std::hypot((px - x) / 1.1f, py - (ground - body)) - body;
-               const float hornL = SegmentDistance(px, py, x - body * hornSpread, ground - body * 1.6f,
-                                                   x - body * 1.1f, ground - body * 2.3f, body * 0.12f);
-               const float hornR = SegmentDistance(px, py, x + body * hornSpread, ground - body * 1.6f,
-                                                   x + body * 1.1f, ground - body * 2.3f, body * 0.12f);
-               return std::max(std::min({blob, hornL, hornR}), py - ground);
-           },
-           [&](float, float) { return shade; });
+    c.Fill(
+        x - body * 1.3f, ground - body * 2.4f, x + body * 1.3f, ground + 2,
+        [&](float px, float py) {
+            const float blob = std::hypot((px - x) / 1.1f, py - (ground - body)) - body;
+            const float hornL = SegmentDistance(px, py, x - body * hornSpread, ground - body * 1.6f, x - body * 1.1f,
+                                                ground - body * 2.3f, body * 0.12f);
+            const float hornR = SegmentDistance(px, py, x + body * hornSpread, ground - body * 1.6f, x + body * 1.1f,
+                                                ground - body * 2.3f, body * 0.12f);
+            return std::max(std::min({blob, hornL, hornR}), py - ground);
+        },
+        [&](float, float) { return shade; });
     for (float side : {-1.0f, 1.0f}) {
         const float ex = x + side * body * 0.35f, ey = ground - body * 1.2f;
         c.Glow(ex, ey, body * 0.35f, Hex(0xFFE040, 0.8f));
@@ -129,13 +140,15 @@ void PaintPeace(const AssetContext& ctx) {
     PaintFarSea(far, 170, 0x5AA86A, 0x2A88C8, 1302);
     PaintGround(near, 262, 0x4EAE3A, 1303, 500);
     // The cliff the waterfall (x 0..60, from y 116) pours from, and its pool.
-    near.Fill(0, 100, 90, 280, [](float px, float py) { return std::max(px - 70 - 10 * Fbm(0, py * 0.05f, 1304), 112 - py); },
-              [](float px, float py) { return Mix(Hex(0x6A6A60), Hex(0x9A9A88), Fbm(px * 0.08f, py * 0.08f, 1305)); });
+    near.Fill(
+        0, 100, 90, 280, [](float px, float py) { return std::max(px - 70 - 10 * Fbm(0, py * 0.05f, 1304), 112 - py); },
+        [](float px, float py) { return Mix(Hex(0x6A6A60), Hex(0x9A9A88), Fbm(px * 0.08f, py * 0.08f, 1305)); });
     near.Box(0, 104, 76, 12, 6, Hex(0x4EAE3A));
-    near.Fill(0, 262, 110, 290, [](float px, float py) { return std::hypot((px - 30) / 2.6f, py - 276) - 12; },
-              [](float, float) { return Hex(0x6AC8F0); });
-    for (const auto& [x, height, lean] : {std::tuple{150.0f, 120.0f, 18.0f}, std::tuple{210.0f, 95.0f, -14.0f},
-                                          std::tuple{470.0f, 110.0f, 20.0f}})
+    near.Fill(
+        0, 262, 110, 290, [](float px, float py) { return std::hypot((px - 30) / 2.6f, py - 276) - 12; },
+        [](float, float) { return Hex(0x6AC8F0); });
+    for (const auto& [x, height, lean] :
+         {std::tuple{150.0f, 120.0f, 18.0f}, std::tuple{210.0f, 95.0f, -14.0f}, std::tuple{470.0f, 110.0f, 20.0f}})
         PaintPalm(near, x, 268, height, lean);
     PaintEnchantress(near, 380, 285, 1.0f, true);
     for (int i = 0; i < 4; ++i) PaintMagicBall(near, 260 + i * 26.0f, 272 - (i % 2) * 6.0f, 7, kBallColours[i]);
@@ -245,13 +258,16 @@ void PaintWaterfall(Canvas& c, float t) {
 // text (lines from y 410, x 57 to 739) and the hint at y 580.
 void PaintStoryFrame(const AssetContext& ctx) {
     Canvas dialog(800, 600);
-    dialog.Fill(0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 215, 341, 150, 12); },
-                [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1200, 3)); });
-    dialog.Fill(50, 55, 750, 375, [](float px, float py) { return std::fabs(BoxDistance(px, py, 400, 215, 344, 153, 14)) - 3; },
-                [](float, float py) { return Mix(Hex(0xE8B840), Hex(0x9A6A10), (py - 55) / 320); });
+    dialog.Fill(
+        0, 0, 800, 600, [](float px, float py) { return -BoxDistance(px, py, 400, 215, 341, 150, 12); },
+        [](float px, float py) { return Mix(Hex(0x6A4220), Hex(0xA87440), Fbm(px * 0.02f, py * 0.3f, 1200, 3)); });
+    dialog.Fill(
+        50, 55, 750, 375, [](float px, float py) { return std::fabs(BoxDistance(px, py, 400, 215, 344, 153, 14)) - 3; },
+        [](float, float py) { return Mix(Hex(0xE8B840), Hex(0x9A6A10), (py - 55) / 320); });
     PaintPanel(dialog, 36, 382, 728, 212, 20, Material::Wood, 1201);
-    dialog.Fill(48, 392, 752, 584, [](float px, float py) { return BoxDistance(px, py, 400, 488, 350, 94, 14); },
-                [](float, float py) { return Mix(Hex(0x2A1808, 0.9f), Hex(0x1A0E04, 0.92f), (py - 392) / 192); });
+    dialog.Fill(
+        48, 392, 752, 584, [](float px, float py) { return BoxDistance(px, py, 400, 488, 350, 94, 14); },
+        [](float, float py) { return Mix(Hex(0x2A1808, 0.9f), Hex(0x1A0E04, 0.92f), (py - 392) / 192); });
     WritePicture(ctx, kStory + "story_dialog", dialog);
 }
 
@@ -259,21 +275,25 @@ void PaintTutorialEnchantress(const AssetContext& ctx) {
     Canvas enchantress(800, 600);
     enchantress.VerticalGradient(40, 220, 220, 380, 90, Hex(0x8A3AC0), Hex(0x3A0A60));
     enchantress.Circle(150, 180, 70, Hex(0xF0C8A0));
-    enchantress.Fill(60, 90, 240, 330, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 170, 86), -CircleDistance(px, py, 150, 195, 64)); },
-                     [](float, float py) { return Mix(Hex(0x5A2A10), Hex(0x2A1008), py / 330); });
+    enchantress.Fill(
+        60, 90, 240, 330,
+        [](float px, float py) {
+            return std::max(CircleDistance(px, py, 150, 170, 86), -CircleDistance(px, py, 150, 195, 64));
+        },
+        [](float, float py) { return Mix(Hex(0x5A2A10), Hex(0x2A1008), py / 330); });
     enchantress.Star(150, 100, 14, 6, 5, -1.57f, Hex(0xFFE060));
     for (float ex : {126.0f, 174.0f}) {
         enchantress.Circle(ex, 178, 9, Hex(0xFFFFFF));
         enchantress.Circle(ex, 179, 5, Hex(0x3A8A4A));
     }
-    enchantress.Fill(130, 205, 170, 222, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 205, 16), 205 - py); },
-                     [](float, float) { return Hex(0xC04050); });
+    enchantress.Fill(
+        130, 205, 170, 222, [](float px, float py) { return std::max(CircleDistance(px, py, 150, 205, 16), 205 - py); },
+        [](float, float) { return Hex(0xC04050); });
     WritePicture(ctx, kStory + "enchantress_01", enchantress, true);
     // Blink: lids close over frames 1..4 and open again.
     WriteFrames(ctx, kStory + "enchantress_eyes/enchantress_eyes_%.2i", 1, 4, 800, 600, [](Canvas& c, float t) {
         const float closed = t < 0.5f ? t * 2 : 2 - t * 2;
-        for (float ex : {126.0f, 174.0f})
-            c.Box(ex - 11, 168, 22, 4 + 16 * std::max(closed, 0.34f), 6, Hex(0xE8B890));
+        for (float ex : {126.0f, 174.0f}) c.Box(ex - 11, 168, 22, 4 + 16 * std::max(closed, 0.34f), 6, Hex(0xE8B890));
     });
 }
 
@@ -282,29 +302,31 @@ void PaintTutorialEnchantress(const AssetContext& ctx) {
 constexpr int kDefeatW = 264, kDefeatH = 140, kDefeatTop = 16;
 
 void PaintDefeatBackdrop(Canvas& c, uint32_t skyTop, uint32_t skyBottom, uint32_t grass) {
-    c.Fill(0, kDefeatTop, kDefeatW, kDefeatH,
-           [](float px, float py) {
-               return BoxDistance(px, py, kDefeatW / 2.0f, (kDefeatTop + kDefeatH) / 2.0f, kDefeatW / 2.0f - 2,
-                                  (kDefeatH - kDefeatTop) / 2.0f - 2, 12);
-           },
-           [&](float px, float py) {
-               const float hill = 104 + 6 * std::sin(px * 0.03f);
-               if (py > hill) return Darken(Hex(grass), Clamp01((py - hill) / 60) * 0.35f);
-               return Mix(Hex(skyTop), Hex(skyBottom), Clamp01((py - kDefeatTop) / 90));
-           });
+    c.Fill(
+        0, kDefeatTop, kDefeatW, kDefeatH,
+        [](float px, float py) {
+            return BoxDistance(px, py, kDefeatW / 2.0f, (kDefeatTop + kDefeatH) / 2.0f, kDefeatW / 2.0f - 2,
+                               (kDefeatH - kDefeatTop) / 2.0f - 2, 12);
+        },
+        [&](float px, float py) {
+            const float hill = 104 + 6 * std::sin(px * 0.03f);
+            if (py > hill) return Darken(Hex(grass), Clamp01((py - hill) / 60) * 0.35f);
+            return Mix(Hex(skyTop), Hex(skyBottom), Clamp01((py - kDefeatTop) / 90));
+        });
 }
 
 // A woven jar lying on its side, its balls rolled out onto the grass.
 void PaintSpilledJar(Canvas& c, float cx, float cy) {
     Canvas jar(70, 60);
-    jar.Fill(0, 0, 70, 60,
-             [](float px, float py) {
-                 return std::min(BoxDistance(px, py, 30, 30, 26, 26, 16), BoxDistance(px, py, 60, 30, 9, 19, 4));
-             },
-             [](float px, float py) {
-                 const float weave = 0.5f + 0.5f * std::sin(px * 0.8f) * std::sin(py * 0.8f);
-                 return Darken(Mix(Hex(0x7A4A22), Hex(0xA8743E), weave), Clamp01(py / 90));
-             });
+    jar.Fill(
+        0, 0, 70, 60,
+        [](float px, float py) {
+            return std::min(BoxDistance(px, py, 30, 30, 26, 26, 16), BoxDistance(px, py, 60, 30, 9, 19, 4));
+        },
+        [](float px, float py) {
+            const float weave = 0.5f + 0.5f * std::sin(px * 0.8f) * std::sin(py * 0.8f);
+            return Darken(Mix(Hex(0x7A4A22), Hex(0xA8743E), weave), Clamp01(py / 90));
+        });
     jar.Box(60, 9, 9, 42, 4, Hex(0x6A9AE0));
     jar.Circle(62, 30, 11, Rgba{0.12f, 0.07f, 0.03f, 0.85f});
     c.DrawTransformed(jar, cx, cy, -0.25f, 1.0f);
@@ -329,12 +351,14 @@ void PaintDefeatScenes(const AssetContext& ctx) {
     // A boss level lost: the monster's shadow looms over the spilled jar.
     Canvas bossWon(kDefeatW, kDefeatH);
     PaintDefeatBackdrop(bossWon, 0x3A2A5A, 0xB06A60, 0x3A6A34);
-    bossWon.Fill(130, 20, 260, 130, [](float px, float py) { return BoxDistance(px, py, 200, 84, 50, 46, 30); },
-                 [](float, float py) { return Mix(Hex(0x2A1A3A), Hex(0x140A1E), py / 130); });
+    bossWon.Fill(
+        130, 20, 260, 130, [](float px, float py) { return BoxDistance(px, py, 200, 84, 50, 46, 30); },
+        [](float, float py) { return Mix(Hex(0x2A1A3A), Hex(0x140A1E), py / 130); });
     for (float hx : {170.0f, 230.0f}) bossWon.Line(hx, 44, hx + (hx < 200 ? -10 : 10), 22, 5, Hex(0x2A1A3A));
     for (float ex : {182.0f, 218.0f}) bossWon.Circle(ex, 70, 6, Hex(0xFFD040));
-    bossWon.Fill(176, 86, 224, 104, [](float px, float py) { return std::max(CircleDistance(px, py, 200, 84, 20), 92 - py); },
-                 [](float, float) { return Hex(0xF0E8D0); });
+    bossWon.Fill(
+        176, 86, 224, 104, [](float px, float py) { return std::max(CircleDistance(px, py, 200, 84, 20), 92 - py); },
+        [](float, float) { return Hex(0xF0E8D0); });
     PaintSpilledJar(bossWon, 40, 104);
     WritePicture(ctx, kStory + "level_defeat_02", bossWon);
 }

@@ -45,13 +45,13 @@ std::vector<FontStyle> FontStyles() {
     add("dialogsFont", "Word-wrapped text of dialogs, hints and the story.", "dialogsFont", {1.0f, 0.98f, 0.92f, 1.0f})
         ->outlineMult = {0.12f, 0.06f, 0.02f, 1.0f};
     add("tipsFont", "The continue hint under dialogs and story pages.", "tipsFont", {1.0f, 0.92f, 0.6f, 1.0f});
-    FontStyle* scores = add("scoresFont", "Scores counting up in the result dialogs: gold.", "scoresFont",
-                            {1.0f, 0.8f, 0.25f, 1.0f});
+    FontStyle* scores =
+        add("scoresFont", "Scores counting up in the result dialogs: gold.", "scoresFont", {1.0f, 0.8f, 0.25f, 1.0f});
     scores->faceAdd = {0.12f, 0.08f, 0.0f, 0.0f};
     scores->outlineMult = {0.25f, 0.1f, 0.0f, 1.0f};
     scores->shadowY = 3;
-    FontStyle* snow = add("snowFont", "Countdown over ice balls and the magnet mark: icy blue with a glow.",
-                          "snowFont", {0.8f, 0.93f, 1.0f, 1.0f});
+    FontStyle* snow = add("snowFont", "Countdown over ice balls and the magnet mark: icy blue with a glow.", "snowFont",
+                          {0.8f, 0.93f, 1.0f, 1.0f});
     snow->outlineMult = {0.05f, 0.15f, 0.4f, 1.0f};
     snow->glowMult = {0.3f, 0.6f, 1.0f, 0.7f};
     FontStyle* fog = add("fogFont", "Countdown over fog balls: misty violet.", "fogFont", {0.85f, 0.8f, 0.95f, 1.0f});
@@ -59,8 +59,8 @@ std::vector<FontStyle> FontStyles() {
     fog->shadowX = 0;
     fog->shadowY = 1;
     fog->shadowMult = {0.3f, 0.25f, 0.4f, 0.6f};
-    FontStyle* headline = add("headlinefont", "Headers of the spell book pages.", "headlinefont",
-                              {1.0f, 0.88f, 0.6f, 1.0f});
+    FontStyle* headline =
+        add("headlinefont", "Headers of the spell book pages.", "headlinefont", {1.0f, 0.88f, 0.6f, 1.0f});
     headline->outlineMult = {0.2f, 0.1f, 0.03f, 1.0f};
     headline->spacing = 1;
     return fonts;

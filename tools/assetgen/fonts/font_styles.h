@@ -18,11 +18,11 @@ struct GlyphSet {
     std::string name;      // pictures are fonts/<name>_<layer>.png
     std::string faceFile;  // a DejaVu file name
     int pixelSize = 16;
-    float shadeTop = 1.0f;  // grey of the face picture at the top of a cell,
+    float shadeTop = 1.0f;     // grey of the face picture at the top of a cell,
     float shadeBottom = 0.8f;  // and at its bottom: a light bevel
-    float outline = 0.0f;   // outline radius in pixels, 0 for none
-    int shadowBlur = -1;    // -1: no shadow layer
-    int glowBlur = 0;       // 0: no glow layer
+    float outline = 0.0f;      // outline radius in pixels, 0 for none
+    int shadowBlur = -1;       // -1: no shadow layer
+    int glowBlur = 0;          // 0: no glow layer
 };
 
 struct FontStyle {

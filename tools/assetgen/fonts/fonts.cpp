@@ -51,8 +51,9 @@ std::vector<uint32_t> CodesToRender(const AssetContext& ctx, const GlyphSet& set
         lacking += code + WideToUtf8(std::wstring(1, wchar_t(c)));
     }
     if (!lacking.empty())
-        ctx.RecordFailure("fonts/" + set.name + "_face.png",
-                          "the face " + set.faceFile + " has no glyph for these characters of the translations:" + lacking);
+        ctx.RecordFailure(
+            "fonts/" + set.name + "_face.png",
+            "the face " + set.faceFile + " has no glyph for these characters of the translations:" + lacking);
     std::sort(codes.begin(), codes.end());
     return codes;
 }
@@ -71,10 +72,10 @@ std::vector<uint32_t> KerningCandidates() {
 // The pairs that look loosest without kerning, in both alphabets. Faces
 // without a kerning table, and small sizes that round the face's values
 // away, still get a pixel for them.
-constexpr const wchar_t* kHandPairs[] = {L"AV", L"AW", L"AY", L"AT", L"LT", L"LV", L"LY", L"TA", L"Ta", L"Te",
-                                         L"To", L"Ty", L"VA", L"Va", L"Ve", L"Vo", L"WA", L"Wa", L"YA", L"Ya",
-                                         L"Yo", L"\u0413\u0430", L"\u0413\u043E", L"\u0422\u0430", L"\u0422\u043E",
-                                         L"\u0423\u0430"};
+constexpr const wchar_t* kHandPairs[] = {
+    L"AV", L"AW", L"AY", L"AT",           L"LT",           L"LV",           L"LY",           L"TA",          L"Ta",
+    L"Te", L"To", L"Ty", L"VA",           L"Va",           L"Ve",           L"Vo",           L"WA",          L"Wa",
+    L"YA", L"Ya", L"Yo", L"\u0413\u0430", L"\u0413\u043E", L"\u0422\u0430", L"\u0422\u043E", L"\u0423\u0430"};
 
 std::vector<KerningPair> Kerning(const GlyphRasterizer& face, int pixelSize) {
     std::vector<KerningPair> pairs;
@@ -131,8 +132,12 @@ bool RenderGlyphSet(const AssetContext& ctx, const GlyphSet& set, std::map<std::
         if (face.HasGlyph(code)) glyphs.push_back(face.Render(code));
 
     const int margin = int(std::ceil(set.outline)) + std::max({set.shadowBlur, set.glowBlur, 0}) + 1;
-    RenderedSet out{GlyphAtlas(glyphs, margin, kAtlasWidth), face.Render(' ').advance, face.LineHeight(),
-                    face.Ascender(), face.Render('H').top, Kerning(face, set.pixelSize)};
+    RenderedSet out{GlyphAtlas(glyphs, margin, kAtlasWidth),
+                    face.Render(' ').advance,
+                    face.LineHeight(),
+                    face.Ascender(),
+                    face.Render('H').top,
+                    Kerning(face, set.pixelSize)};
     const GlyphAtlas& atlas = out.atlas;
     const int w = atlas.Width(), h = atlas.Height();
 
@@ -156,7 +161,8 @@ void GenerateFonts(const AssetContext& ctx, const std::vector<GlyphSet>& sets, c
     for (const GlyphSet& set : sets) RenderGlyphSet(ctx, set, rendered);
 
     for (const FontStyle& style : styles) {
-        const auto set = std::find_if(sets.begin(), sets.end(), [&](const GlyphSet& s) { return s.name == style.glyphSet; });
+        const auto set =
+            std::find_if(sets.begin(), sets.end(), [&](const GlyphSet& s) { return s.name == style.glyphSet; });
         const auto found = rendered.find(style.glyphSet);
         if (set == sets.end() || found == rendered.end()) {
             ctx.RecordFailure("fonts/" + style.name + ".txt", "no glyph pictures for its set " + style.glyphSet);

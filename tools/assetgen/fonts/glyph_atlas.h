@@ -14,7 +14,7 @@ namespace Qorlu {
 
 struct GlyphCell {
     uint32_t code = 0;
-    int x = 0;        // left edge in the picture
+    int x = 0;  // left edge in the picture
     int width = 0;
     int offsetX = 0;  // cell's left edge relative to the pen
     int advance = 0;

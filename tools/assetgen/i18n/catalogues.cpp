@@ -76,9 +76,7 @@ void AddCredits(const std::string& source, std::vector<PoEntry>& entries) {
 
 }  // namespace
 
-std::string DefaultPoDir() {
-    return QORLU_PO_DIR;
-}
+std::string DefaultPoDir() { return QORLU_PO_DIR; }
 
 bool EnglishEntries(const std::string& contentDir, std::vector<PoEntry>& entries, std::string& error) {
     entries.clear();

@@ -20,8 +20,9 @@ bool PaintLanguagePictures(AssetContext& ctx, const std::vector<PoEntry>& englis
                            const std::vector<LanguageCatalogue>& catalogues) {
     // Every family whose pictures show a game text.
     static constexpr AssetFamily worded[] = {
-        {"effect words", PaintEffectWords}, {"field buttons", PaintFieldButtons}, {"menu words", PaintMenuWords},
-        {"map", PaintMap},         {"banners", PaintBanners},
+        {"effect words", PaintEffectWords}, {"field buttons", PaintFieldButtons},
+        {"menu words", PaintMenuWords},     {"map", PaintMap},
+        {"banners", PaintBanners},
     };
     bool ok = true;
     for (const LanguageCatalogue& catalogue : catalogues) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "game/gamedata/language.h"
 #include "framework/util/codepage.h"
+#include "game/gamedata/language.h"
 #include "tools/assetgen/content/text_files.h"
 
 namespace Qorlu {
@@ -92,7 +92,8 @@ bool WriteLanguageTables(const AssetContext& ctx, const std::vector<PoEntry>& en
             table += std::to_wstring(id) + L" " + BreaksForGame(text) + L"\n";
         ok = ctx.WriteFile(LanguagePath(catalogue.code, "data/gametexts.txt"), EncodeUtf16File(table)) && ok;
         ok = ctx.WriteFile(LanguagePath(catalogue.code, "data/credits.txt"),
-                           EncodeUtf16File(Utf8ToWide(TranslatedCredits(catalogue, contentDir)))) && ok;
+                           EncodeUtf16File(Utf8ToWide(TranslatedCredits(catalogue, contentDir)))) &&
+             ok;
         if (!missing.empty()) {
             std::string list;
             for (const int id : missing) list += " " + std::to_string(id);

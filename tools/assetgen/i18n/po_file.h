@@ -12,11 +12,11 @@
 namespace Qorlu {
 
 struct PoEntry {
-    std::string context;      // msgctxt, UTF-8; empty when absent
-    std::string source;       // msgid
-    std::string translation;  // msgstr
+    std::string context;             // msgctxt, UTF-8; empty when absent
+    std::string source;              // msgid
+    std::string translation;         // msgstr
     std::vector<std::string> notes;  // "#." lines: what the translator should know
-    bool fuzzy = false;       // a guess that awaits review: never used in the game
+    bool fuzzy = false;              // a guess that awaits review: never used in the game
 };
 
 // The entries of a catalogue, the header (empty msgid) left out. A line the

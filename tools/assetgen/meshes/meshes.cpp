@@ -90,8 +90,8 @@ Deform Hanging(float amplitude, float phaseShift) {
 std::vector<MeshDesign> Designs() {
     const std::string menu = "images/mainmenu/main_menuparts/animated_elements/";
     return {
-        {"images/mainmenu/loading_screen/game_name.anm", "images/mainmenu/loading_screen/game_name", 520, 140,
-         -0.5f, -70, 12, 3, 24, 8,
+        {"images/mainmenu/loading_screen/game_name.anm", "images/mainmenu/loading_screen/game_name", 520, 140, -0.5f,
+         -70, 12, 3, 24, 8,
          [](float u, float, float phase, float& dx, float& dy) {
              // A slow wave through the letters and a faint breathing.
              dy = 4 * std::sin(kTwoPi * (phase + u * 0.8f));

@@ -57,23 +57,24 @@ void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius
     const Rgba edge = EdgeColour(material);
     const float cx = x + w / 2, cy = y + h / 2;
     // Edge band, then the face inset by the band, then a bevel light.
-    canvas.Fill(x, y, x + w, y + h, [&](float px, float py) { return BoxDistance(px, py, cx, cy, w / 2, h / 2, radius); },
-                [&](float, float) { return edge; });
+    canvas.Fill(
+        x, y, x + w, y + h, [&](float px, float py) { return BoxDistance(px, py, cx, cy, w / 2, h / 2, radius); },
+        [&](float, float) { return edge; });
     const float band = std::clamp(std::min(w, h) * 0.06f, 2.0f, 6.0f);
-    canvas.Fill(x, y, x + w, y + h,
-                [&](float px, float py) {
-                    return BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band, std::max(0.0f, radius - band));
-                },
-                [&](float px, float py) {
-                    Rgba c = MaterialShade(material, px, py, y, h, seed);
-                    const float inner = -BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band,
-                                                     std::max(0.0f, radius - band));
-                    const float bevel = 1 - SmoothStep(0, band * 1.5f, inner);
-                    // Lit from above: the upper rim light, the lower dark,
-                    // blending along the sides instead of stepping midway.
-                    const float above = SmoothStep(-0.3f, 0.3f, (cy - py) / std::max(h / 2, 1.0f));
-                    return Mix(Darken(c, bevel * 0.3f), Lighten(c, bevel * 0.35f), above);
-                });
+    canvas.Fill(
+        x, y, x + w, y + h,
+        [&](float px, float py) {
+            return BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band, std::max(0.0f, radius - band));
+        },
+        [&](float px, float py) {
+            Rgba c = MaterialShade(material, px, py, y, h, seed);
+            const float inner = -BoxDistance(px, py, cx, cy, w / 2 - band, h / 2 - band, std::max(0.0f, radius - band));
+            const float bevel = 1 - SmoothStep(0, band * 1.5f, inner);
+            // Lit from above: the upper rim light, the lower dark,
+            // blending along the sides instead of stepping midway.
+            const float above = SmoothStep(-0.3f, 0.3f, (cy - py) / std::max(h / 2, 1.0f));
+            return Mix(Darken(c, bevel * 0.3f), Lighten(c, bevel * 0.35f), above);
+        });
 }
 
 void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY, float halfWidth, const Rgba& colour) {
@@ -131,10 +132,23 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;
         PaintPanel(c, inset, inset, w - 2 * inset, h - 2 * inset, std::min(h / 3.0f, 12.0f), material, seed);
-        if (state == 1) c.Fill(0, 0, w, h, [&](float px, float py) { return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f - 2, h / 2.0f - 2, 8); },
-                               [](float, float) { return Rgba{1, 0.95f, 0.6f, 0.22f}; }, true);
-        if (state == 2) c.Fill(0, 0, w, h, [&](float px, float py) { return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, 8); },
-                               [](float, float) { return Rgba{0, 0, 0, 0.18f}; });
+        if (state == 1)
+            c.Fill(
+                0, 0, w, h,
+                [&](float px, float py) {
+                    return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f - 2, h / 2.0f - 2, 8);
+                },
+                [](float, float) {
+                    return Rgba{1, 0.95f, 0.6f, 0.22f};
+                },
+                true);
+        if (state == 2)
+            c.Fill(
+                0, 0, w, h,
+                [&](float px, float py) { return BoxDistance(px, py, w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, 8); },
+                [](float, float) {
+                    return Rgba{0, 0, 0, 0.18f};
+                });
         if (!label.empty()) {
             const bool darkText = material == Material::Parchment || material == Material::Gold;
             Rgba fill = darkText ? Hex(0x3B2410) : Hex(0xFFF4D0);
@@ -172,7 +186,8 @@ void PaintPalm(Canvas& c, float x, float ground, float height, float lean) {
         float fx = px, fy = py;
         for (int s = 1; s <= 6; ++s) {
             const float reach = s * frondStep;
-            const float nx = px + std::cos(angle) * reach, ny = py + std::sin(angle) * reach * 0.5f + s * s * frondStep * 0.13f;
+            const float nx = px + std::cos(angle) * reach,
+                        ny = py + std::sin(angle) * reach * 0.5f + s * s * frondStep * 0.13f;
             c.Line(fx, fy, nx, ny, (5.5f - s * 0.7f) * frondStep / 7, Mix(Hex(0x3A9A30), Hex(0x2A7020), s / 6.0f));
             fx = nx, fy = ny;
         }
@@ -183,18 +198,19 @@ void PaintPalm(Canvas& c, float x, float ground, float height, float lean) {
 void PaintLeaf(Canvas& canvas, float x, float y, float angle, float length, float width, const Rgba& colour) {
     const float ax = std::cos(angle), ay = std::sin(angle);
     const float reach = length + width;
-    canvas.Fill(x - reach, y - reach, x + reach, y + reach,
-                [=](float px, float py) {
-                    const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
-                    const float half = width / 2 * std::sin(3.14159f * Clamp01(u / length));
-                    return std::max({std::fabs(v) - half, -u, u - length});
-                },
-                [=](float px, float py) {
-                    const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
-                    const Rgba side = v < 0 ? Lighten(colour, 0.18f) : Darken(colour, 0.12f);
-                    const float rib = 1 - SmoothStep(0.4f, 1.2f, std::fabs(v));
-                    return Mix(side, Darken(colour, 0.35f), rib * 0.7f * Clamp01(1 - u / length));
-                });
+    canvas.Fill(
+        x - reach, y - reach, x + reach, y + reach,
+        [=](float px, float py) {
+            const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
+            const float half = width / 2 * std::sin(3.14159f * Clamp01(u / length));
+            return std::max({std::fabs(v) - half, -u, u - length});
+        },
+        [=](float px, float py) {
+            const float u = (px - x) * ax + (py - y) * ay, v = -(px - x) * ay + (py - y) * ax;
+            const Rgba side = v < 0 ? Lighten(colour, 0.18f) : Darken(colour, 0.12f);
+            const float rib = 1 - SmoothStep(0.4f, 1.2f, std::fabs(v));
+            return Mix(side, Darken(colour, 0.35f), rib * 0.7f * Clamp01(1 - u / length));
+        });
 }
 
 void PaintAwardMedal(Canvas& canvas, float cx, float cy, float radius, uint32_t gradeRgb, const std::wstring& sign) {
@@ -213,7 +229,8 @@ Canvas PaintDialog(const AssetContext& ctx, const std::string& path, int w, int 
     for (float cx : {14.0f, w - 14.0f})
         for (float cy : {14.0f, h - 14.0f}) c.Sphere(cx, cy, 6, Hex(0xE8B840));
     if (!title.empty())
-        c.Text(title, w / 2.0f, 34, FittingSize(c, title, 16, w - 48.0f), Hex(0x5A2A08), true, true, Hex(0xFFF6DA, 0.8f), 1);
+        c.Text(title, w / 2.0f, 34, FittingSize(c, title, 16, w - 48.0f), Hex(0x5A2A08), true, true,
+               Hex(0xFFF6DA, 0.8f), 1);
     return c;
 }
 
@@ -266,16 +283,17 @@ void PaintEnchantress(Canvas& c, float x, float ground, float scale, bool smilin
     c.Glow(x + 30 * s, ground - 176 * s, 22 * s, Hex(0x90E0FF, 0.9f));
     c.Sphere(x + 30 * s, ground - 176 * s, 7 * s, Hex(0x70D0FF));
     // Gown: a bell widening to the hem.
-    c.Fill(x - 50 * s, head + 20 * s, x + 50 * s, ground,
-           [&](float px, float py) {
-               const float t = Clamp01((py - (head + 28 * s)) / (ground - head - 28 * s));
-               const float half = (14 + 30 * t * t + 6 * t) * s;
-               return std::max({std::fabs(px - x) - half, head + 28 * s - py, py - ground});
-           },
-           [&](float px, float py) {
-               const float fold = 0.5f + 0.5f * std::sin((px - x) / (6 * s));
-               return Mix(Hex(0x5A1E90), Hex(0x9A4AD0), fold * 0.6f + 0.4f * (1 - (py - head) / (ground - head)));
-           });
+    c.Fill(
+        x - 50 * s, head + 20 * s, x + 50 * s, ground,
+        [&](float px, float py) {
+            const float t = Clamp01((py - (head + 28 * s)) / (ground - head - 28 * s));
+            const float half = (14 + 30 * t * t + 6 * t) * s;
+            return std::max({std::fabs(px - x) - half, head + 28 * s - py, py - ground});
+        },
+        [&](float px, float py) {
+            const float fold = 0.5f + 0.5f * std::sin((px - x) / (6 * s));
+            return Mix(Hex(0x5A1E90), Hex(0x9A4AD0), fold * 0.6f + 0.4f * (1 - (py - head) / (ground - head)));
+        });
     c.Box(x - 14 * s, head + 58 * s, 28 * s, 5 * s, 2 * s, Hex(0xE8B840));  // belt
     // Arms: one resting, one reaching to the staff.
     c.Line(x - 13 * s, head + 34 * s, x - 20 * s, head + 72 * s, 8 * s, Hex(0x7A34B8));
@@ -285,15 +303,21 @@ void PaintEnchantress(Canvas& c, float x, float ground, float scale, bool smilin
     // Hair behind the head, the face, the fringe and the star.
     c.Box(x - 17 * s, head - 6 * s, 34 * s, 48 * s, 14 * s, Hex(0x3A1A08));
     c.Circle(x, head + 8 * s, 14 * s, Hex(0xF0C8A0));
-    c.Fill(x - 18 * s, head - 12 * s, x + 18 * s, head + 4 * s,
-           [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 6 * s, 16 * s), py - (head + 1 * s)); },
-           [](float, float) { return Hex(0x3A1A08); });
+    c.Fill(
+        x - 18 * s, head - 12 * s, x + 18 * s, head + 4 * s,
+        [&](float px, float py) {
+            return std::max(CircleDistance(px, py, x, head + 6 * s, 16 * s), py - (head + 1 * s));
+        },
+        [](float, float) { return Hex(0x3A1A08); });
     c.Star(x, head - 8 * s, 5 * s, 2 * s, 5, -1.57f, Hex(0xFFE060));
     for (float ex : {-5.0f, 5.0f}) c.Circle(x + ex * s, head + 8 * s, 1.6f * s, Hex(0x2A5A3A));
     if (smiling)
-        c.Fill(x - 6 * s, head + 12 * s, x + 6 * s, head + 18 * s,
-               [&](float px, float py) { return std::max(CircleDistance(px, py, x, head + 12 * s, 5 * s), head + 13 * s - py); },
-               [](float, float) { return Hex(0xC04050); });
+        c.Fill(
+            x - 6 * s, head + 12 * s, x + 6 * s, head + 18 * s,
+            [&](float px, float py) {
+                return std::max(CircleDistance(px, py, x, head + 12 * s, 5 * s), head + 13 * s - py);
+            },
+            [](float, float) { return Hex(0xC04050); });
     else
         c.Line(x - 3 * s, head + 15 * s, x + 3 * s, head + 15 * s, 1.5f * s, Hex(0xA04050));
 }

@@ -154,8 +154,9 @@ void Canvas::Set(int x, int y, const Rgba& c) {
 }
 
 void Canvas::Circle(float cx, float cy, float r, const Rgba& c) {
-    Fill(cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
-         [&](float, float) { return c; });
+    Fill(
+        cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
+        [&](float, float) { return c; });
 }
 
 void Canvas::Box(float x, float y, float w, float h, float radius, const Rgba& c) {
@@ -164,54 +165,60 @@ void Canvas::Box(float x, float y, float w, float h, float radius, const Rgba& c
 
 void Canvas::Line(float ax, float ay, float bx, float by, float thickness, const Rgba& c) {
     const float r = thickness / 2;
-    Fill(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-         [&](float x, float y) { return SegmentDistance(x, y, ax, ay, bx, by, r); }, [&](float, float) { return c; });
+    Fill(
+        std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
+        [&](float x, float y) { return SegmentDistance(x, y, ax, ay, bx, by, r); }, [&](float, float) { return c; });
 }
 
 void Canvas::VerticalGradient(float x, float y, float w, float h, float radius, const Rgba& top, const Rgba& bottom) {
-    Fill(x, y, x + w, y + h,
-         [&](float px, float py) { return BoxDistance(px, py, x + w / 2, y + h / 2, w / 2, h / 2, radius); },
-         [&](float, float py) { return Mix(top, bottom, Clamp01((py - y) / std::max(h, 1.0f))); });
+    Fill(
+        x, y, x + w, y + h,
+        [&](float px, float py) { return BoxDistance(px, py, x + w / 2, y + h / 2, w / 2, h / 2, radius); },
+        [&](float, float py) { return Mix(top, bottom, Clamp01((py - y) / std::max(h, 1.0f))); });
 }
 
 void Canvas::Sphere(float cx, float cy, float r, const Rgba& base) {
-    Fill(cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
-         [&](float x, float y) {
-             const float nx = (x - cx) / r, ny = (y - cy) / r;
-             const float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
-             // Light from the upper left and slightly in front.
-             const float diffuse = std::max(0.0f, -0.5f * nx - 0.6f * ny + 0.62f * nz);
-             Rgba c = Mix(Darken(base, 0.55f), base, Clamp01(0.25f + diffuse));
-             const float rim = SmoothStep(0.75f, 1.0f, std::hypot(nx, ny));
-             c = Darken(c, rim * 0.35f);
-             // Bounce light from below keeps the lower half from going flat.
-             c = Lighten(c, SmoothStep(0.3f, 1.0f, ny) * nz * 0.18f);
-             const float hx = nx + 0.38f, hy = ny + 0.45f;
-             const float spot = std::exp(-(hx * hx + hy * hy) * 14.0f);
-             c = Lighten(c, spot * 0.85f);
-             return WithAlpha(c, base.a);
-         });
+    Fill(
+        cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
+        [&](float x, float y) {
+            const float nx = (x - cx) / r, ny = (y - cy) / r;
+            const float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
+            // Light from the upper left and slightly in front.
+            const float diffuse = std::max(0.0f, -0.5f * nx - 0.6f * ny + 0.62f * nz);
+            Rgba c = Mix(Darken(base, 0.55f), base, Clamp01(0.25f + diffuse));
+            const float rim = SmoothStep(0.75f, 1.0f, std::hypot(nx, ny));
+            c = Darken(c, rim * 0.35f);
+            // Bounce light from below keeps the lower half from going flat.
+            c = Lighten(c, SmoothStep(0.3f, 1.0f, ny) * nz * 0.18f);
+            const float hx = nx + 0.38f, hy = ny + 0.45f;
+            const float spot = std::exp(-(hx * hx + hy * hy) * 14.0f);
+            c = Lighten(c, spot * 0.85f);
+            return WithAlpha(c, base.a);
+        });
 }
 
 void Canvas::Glow(float cx, float cy, float r, const Rgba& c, bool additive) {
-    Fill(cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
-         [&](float x, float y) {
-             const float t = Clamp01(1 - std::hypot(x - cx, y - cy) / r);
-             return WithAlpha(c, c.a * t * t);
-         },
-         additive);
+    Fill(
+        cx - r, cy - r, cx + r, cy + r, [&](float x, float y) { return CircleDistance(x, y, cx, cy, r); },
+        [&](float x, float y) {
+            const float t = Clamp01(1 - std::hypot(x - cx, y - cy) / r);
+            return WithAlpha(c, c.a * t * t);
+        },
+        additive);
 }
 
 void Canvas::Ring(float cx, float cy, float r, float thickness, const Rgba& c) {
-    Fill(cx - r - thickness, cy - r - thickness, cx + r + thickness, cy + r + thickness,
-         [&](float x, float y) { return std::fabs(CircleDistance(x, y, cx, cy, r)) - thickness / 2; },
-         [&](float, float) { return c; });
+    Fill(
+        cx - r - thickness, cy - r - thickness, cx + r + thickness, cy + r + thickness,
+        [&](float x, float y) { return std::fabs(CircleDistance(x, y, cx, cy, r)) - thickness / 2; },
+        [&](float, float) { return c; });
 }
 
 void Canvas::Star(float cx, float cy, float outer, float inner, int points, float rotation, const Rgba& c) {
-    Fill(cx - outer, cy - outer, cx + outer, cy + outer,
-         [&](float x, float y) { return StarDistance(x, y, cx, cy, outer, inner, points, rotation); },
-         [&](float, float) { return c; });
+    Fill(
+        cx - outer, cy - outer, cx + outer, cy + outer,
+        [&](float x, float y) { return StarDistance(x, y, cx, cy, outer, inner, points, rotation); },
+        [&](float, float) { return c; });
 }
 
 void Canvas::Outline(const Rgba& c, float thickness) {
@@ -261,9 +268,12 @@ void Canvas::DrawTransformed(Canvas& src, float centerX, float centerY, float an
     if (scale <= 0) return;
     const float c = std::cos(angle), s = std::sin(angle);
     const float half = std::hypot(float(src.width), float(src.height)) * scale / 2 + 1;
-    const int x0 = std::max(0, static_cast<int>(centerX - half)), x1 = std::min(width - 1, static_cast<int>(centerX + half));
-    const int y0 = std::max(0, static_cast<int>(centerY - half)), y1 = std::min(height - 1, static_cast<int>(centerY + half));
-    const bool plain = angle == 0 && scale == 1 && centerX - src.width / 2.0f == std::floor(centerX - src.width / 2.0f) &&
+    const int x0 = std::max(0, static_cast<int>(centerX - half)),
+              x1 = std::min(width - 1, static_cast<int>(centerX + half));
+    const int y0 = std::max(0, static_cast<int>(centerY - half)),
+              y1 = std::min(height - 1, static_cast<int>(centerY + half));
+    const bool plain = angle == 0 && scale == 1 &&
+                       centerX - src.width / 2.0f == std::floor(centerX - src.width / 2.0f) &&
                        centerY - src.height / 2.0f == std::floor(centerY - src.height / 2.0f);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -295,7 +305,9 @@ void Canvas::DrawTransformed(Canvas& src, float centerX, float centerY, float an
 }
 
 void Canvas::MirrorHorizontally() {
-    for (int y = 0; y < height; ++y) std::reverse(image.bits.data() + static_cast<size_t>(y) * width, image.bits.data() + static_cast<size_t>(y + 1) * width);
+    for (int y = 0; y < height; ++y)
+        std::reverse(image.bits.data() + static_cast<size_t>(y) * width,
+                     image.bits.data() + static_cast<size_t>(y + 1) * width);
 }
 
 void Canvas::Fade(float alpha) {

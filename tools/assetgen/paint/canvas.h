@@ -73,7 +73,8 @@ public:
     }
     template <class Shader>
     void FillAll(Shader shader) {
-        Fill(0, 0, width, height, [](float, float) { return -1.0f; }, shader);
+        Fill(
+            0, 0, width, height, [](float, float) { return -1.0f; }, shader);
     }
 
     void Circle(float cx, float cy, float r, const Rgba& c);

@@ -55,8 +55,8 @@ ParticleSystemInfo Trail(Tint start, Tint end, int emission, float size, float l
 }
 
 // Emits about `count` particles over a tenth of a second, thrown outwards.
-ParticleSystemInfo Burst(Tint start, Tint end, int count, float speedMin, float speedMax, float gravity,
-                         float life, float size) {
+ParticleSystemInfo Burst(Tint start, Tint end, int count, float speedMin, float speedMax, float gravity, float life,
+                         float size) {
     ParticleSystemInfo i;
     // One particle comes on the first step, the rest over eight more.
     i.emission = static_cast<int>((count - 1) * 12.5f);
@@ -137,8 +137,8 @@ void AddBallSystems(std::vector<ParticleDesign>& out) {
     for (const char* colour : {"red", "green", "blue", "yellow"}) {
         const BallColour& c = *std::find_if(std::begin(kBallColours), std::end(kBallColours),
                                             [&](const BallColour& b) { return std::string(b.kind) == colour; });
-        out.push_back({std::string(colour) + "_ball_explosion", Burst(c.bright, c.deep, 30, 0.7f, 2.4f, 3, 0.8f, 0.9f),
-                       true});
+        out.push_back(
+            {std::string(colour) + "_ball_explosion", Burst(c.bright, c.deep, 30, 0.7f, 2.4f, 3, 0.8f, 0.9f), true});
         // Sparks thrown up out of the basket a ball has just fallen into.
         ParticleSystemInfo collect = Burst(c.bright, c.deep, 24, 1.2f, 3.2f, 7, 0.8f, 0.5f);
         collect.lifetime = 0.25f;
@@ -147,12 +147,12 @@ void AddBallSystems(std::vector<ParticleDesign>& out) {
         out.push_back({std::string("collect_in_") + colour + "_basket", collect, true});
     }
     // A ball in the wrong basket: a dull puff of smoke instead of sparks.
-    out.push_back({"collect_in_wrong_basket",
-                   Burst(FromHex(0xB8B0A8), FromHex(0x4A4440), 16, 0.3f, 1.1f, 0, 0.8f, 0.8f), false});
+    out.push_back(
+        {"collect_in_wrong_basket", Burst(FromHex(0xB8B0A8), FromHex(0x4A4440), 16, 0.3f, 1.1f, 0, 0.8f, 0.8f), false});
     out.push_back({"bonus_ball_explosion", Burst(kWhite, kGold, 30, 0.8f, 2.8f, 4, 0.8f, 0.6f), true});
     out.push_back({"color_ball_explosion", Burst(kWhite, kWhite, 14, 0.3f, 1.2f, 0, 0.5f, 0.9f), true});
-    out.push_back({"ice_ball_pre_explosion",
-                   Burst(FromHex(0xF0FCFF), FromHex(0x80C8FF), 18, 0.4f, 1.4f, 0, 0.5f, 0.7f), true});
+    out.push_back(
+        {"ice_ball_pre_explosion", Burst(FromHex(0xF0FCFF), FromHex(0x80C8FF), 18, 0.4f, 1.4f, 0, 0.5f, 0.7f), true});
 }
 
 void AddFieldSystems(std::vector<ParticleDesign>& out) {
@@ -169,8 +169,8 @@ void AddFieldSystems(std::vector<ParticleDesign>& out) {
     out.push_back({"red_smoke", smoke, false});
 
     // Bits of ice flying off a thawed brick, falling with the field.
-    out.push_back({"ice_brick_explosion",
-                   Burst(FromHex(0xF0FCFF), FromHex(0x90D0FF), 26, 0.8f, 2.4f, 6, 0.9f, 0.45f), false});
+    out.push_back(
+        {"ice_brick_explosion", Burst(FromHex(0xF0FCFF), FromHex(0x90D0FF), 26, 0.8f, 2.4f, 6, 0.9f, 0.45f), false});
     ParticleSystemInfo flick = Burst(kWhite, FromHex(0xFFF0C0), 8, 0.6f, 1.4f, 0, 0.3f, 0.4f);
     out.push_back({"brick_switch", flick, true});
     out.push_back({"unlock_lock", Burst(kWhite, kGold, 30, 1.0f, 2.8f, 5, 0.8f, 0.5f), true});

@@ -27,9 +27,9 @@ std::vector<uint8_t> EncodePsi(const ParticleDesign& design) {
     Put32(out, static_cast<uint32_t>(i.emission));
     for (float f : {i.lifetime, i.particleLifeMin, i.particleLifeMax, i.direction, i.spread}) PutFloat(out, f);
     Put32(out, i.relative);
-    for (float f : {i.speedMin, i.speedMax, i.gravityMin, i.gravityMax, i.radialAccelMin, i.radialAccelMax,
-                    i.tangentialAccelMin, i.tangentialAccelMax, i.sizeStart, i.sizeEnd, i.sizeVar, i.spinStart,
-                    i.spinEnd, i.spinVar})
+    for (float f :
+         {i.speedMin, i.speedMax, i.gravityMin, i.gravityMax, i.radialAccelMin, i.radialAccelMax, i.tangentialAccelMin,
+          i.tangentialAccelMax, i.sizeStart, i.sizeEnd, i.sizeVar, i.spinStart, i.spinEnd, i.spinVar})
         PutFloat(out, f);
     for (float f : i.colourStart) PutFloat(out, f);
     for (float f : i.colourEnd) PutFloat(out, f);
