@@ -11,7 +11,7 @@ packages=(
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth imagemagick ccache openbox xdotool
   desktop-file-utils appstream gettext
 )
