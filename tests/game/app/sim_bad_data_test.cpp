@@ -134,7 +134,9 @@ protected:
         // reads.
         ASSERT_EQ(fs::is_symlink(pack / relative) || fs::exists(pack / relative), bad.damage != Damage::Removed)
             << bad.path;
-        if (bad.damage != Damage::Removed) ASSERT_FALSE(fs::is_symlink(pack / relative)) << bad.path;
+        if (bad.damage != Damage::Removed) {
+            ASSERT_FALSE(fs::is_symlink(pack / relative)) << bad.path;
+        }
 
         const std::string name = CaseName(bad);
         // The script's level cannot be started once its own file is gone:

@@ -472,7 +472,9 @@ TEST_F(ProfileManagerTest, ASaveCutShortLoadsAllOldOrAllNew) {
         ProfileManager reloaded = Reloaded();
         ASSERT_EQ(reloaded.ProfileCount(), committed ? 2 : 1) << committed;
         EXPECT_EQ(reloaded.ProfileAt(0)->name, L"Ann");
-        if (committed) EXPECT_EQ(reloaded.ProfileAt(1)->name, L"Bob");
+        if (committed) {
+            EXPECT_EQ(reloaded.ProfileAt(1)->name, L"Bob");
+        }
         EXPECT_EQ(reloaded.ActiveUserName(), committed ? L"Bob" : L"Ann");
         for (const char* left : {"profiles.xml.next", "profiles.names.next", "profiles.commit"})
             EXPECT_FALSE(std::filesystem::exists(Folder() + left)) << left;

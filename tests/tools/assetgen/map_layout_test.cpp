@@ -101,9 +101,10 @@ TEST(MapLayout, EveryIslandStandsApartInsideTheFrameWithItsChaptersMarkers) {
     }
     for (int y = 0; y < map->height; ++y)
         for (int x = 0; x < map->width; ++x)
-            if ((map->bits[size_t(y) * map->width + x] >> 24) != 0)
+            if ((map->bits[size_t(y) * map->width + x] >> 24) != 0) {
                 ASSERT_TRUE(x >= kFrameInner && x <= kMapRight && y >= kFrameInner && y < kButtonsTop)
                     << "land at " << x << "," << y << " under the frame or the buttons";
+            }
     std::filesystem::remove_all(folder);
 }
 
@@ -132,9 +133,10 @@ TEST(MapLayout, MarkersAndArrowStayInsideTheFrameAndTheArrowHidesNoMedal) {
                     ASSERT_GE(sx, kFrameInner) << path << " over " << m.xml;
                     ASSERT_LE(sx, kMapRight) << path << " over " << m.xml;
                     for (const MapSetting& other : markers)
-                        if (other.level < m.level)
+                        if (other.level < m.level) {
                             ASSERT_GT(std::hypot(sx - other.x, sy - other.y), kBallRadius)
                                 << path << " over " << m.xml << " covers " << other.xml;
+                        }
                 }
     }
     std::filesystem::remove_all(folder);
