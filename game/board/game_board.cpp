@@ -192,7 +192,14 @@ void CGameBoard::DeleteBall(size_t index) {
     balls.erase(balls.begin() + long(index));
 }
 
-void CGameBoard::ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) { balls[index] = std::move(fresh); }
+// The fresh ball's contacts must find it like any other's, and the old
+// ball's entry must not outlive it.
+void CGameBoard::ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) {
+    const Ball* gone = balls[index].get();
+    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
+    balls[index] = std::move(fresh);
+    if (Ball* ball = balls[index].get(); ball->Body()) ballsByBody[ball->Body()] = ball;
+}
 
 int CGameBoard::Collected(const std::string& kind) const {
     auto it = collectedCount.find(kind);

@@ -441,6 +441,20 @@ TEST_F(SpellBoardTest, RevertTimeLiftsFreeBallsBackToTheTopAndPlayGoesOn) {
     EXPECT_GT(Board().Balls()[0]->y, 5.0f);
 }
 
+// The risen ball is a ball of the field like any other: its new body still
+// strikes the ledges.
+TEST_F(SpellBoardTest, ARisenBallStillStrikesLedges) {
+    Board().AddBall(300, 300, BallKind::Coin);
+    s.GiveSpell("revert_time", 0);
+    Board().OnButtonRelease(0);
+    ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStatePlay; }, 200));
+    ASSERT_EQ(Board().Balls().size(), 1u);
+    const int score = Board().Score();
+    s.Touch(*Board().Balls()[0], 0);
+    EXPECT_EQ(Board().Score(), score + 50);
+    EXPECT_EQ(Board().Spells().FlyingSpellNames(), std::vector<std::string>{"slowmo"});
+}
+
 TEST_F(SpellBoardTest, CoinFallingOnALedgeStrikesIt) {
     // Above the middle of the first left ledge, (180, 103)-(218, 141).
     Ball& coin = Coin(200, 60);
