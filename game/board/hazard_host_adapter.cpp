@@ -48,11 +48,7 @@ void HazardHostAdapter::ClearBeeHint() { board.ClearLevelThreeFlag(); }
 
 void HazardHostAdapter::FreezeBricksAround(float x, float y) { board.Grid().FreezeAround(x, y); }
 
-std::vector<std::string> HazardHostAdapter::SlotSpells() const {
-    std::vector<std::string> spells;
-    for (const auto& slot : board.Spells().Slots()) spells.push_back(slot->Spell());
-    return spells;
-}
+std::vector<std::string> HazardHostAdapter::SlotSpells() const { return board.Spells().SlotSpellNames(); }
 
 std::vector<SlotFlierSeen> HazardHostAdapter::SlotFliers() const {
     std::vector<SlotFlierSeen> seen;
