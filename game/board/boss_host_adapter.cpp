@@ -59,9 +59,9 @@ void BossHostAdapter::DropIceBalls() {
     for (const FieldPoint& p : DropPoints(board.Size())) board.AddBall(p.x, p.y, BallKind::Ice);
 }
 void BossHostAdapter::ShakeScreen() { board.StartShake(kBossShake); }
-std::vector<std::string> BossHostAdapter::SlotSpells() { return board.SlotSpellNames(); }
+std::vector<std::string> BossHostAdapter::SlotSpells() { return board.Spells().SlotSpellNames(); }
 void BossHostAdapter::MoveKey(float x, float y, int sourceSlot, int destinationSlot) {
-    board.StartSlotFlier(x, y, sourceSlot, "key", "fly_fog", true, destinationSlot);
+    board.Spells().StartSlotFlier(x, y, sourceSlot, "key", "fly_fog", true, destinationSlot);
 }
 
 void BossHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }

@@ -65,7 +65,7 @@ int DialogHostAdapter::Lives() const { return board.Lives(); }
 bool DialogHostAdapter::ExtraLifeShowing() const { return board.IncLifePhase() < kExtraLifeEnd; }
 
 bool DialogHostAdapter::IsSpellButtonDisabled(int button) const {
-    SpellPanel& panel = board.Panel();
+    SpellPanel& panel = board.Spells().Panel();
     return button < 0 || button >= panel.Count() || panel.Button(button).disabled;
 }
 
@@ -89,14 +89,14 @@ float DialogHostAdapter::MissHint() const { return board.MissHint(); }
 float DialogHostAdapter::FieldFoot() const { return board.Row().FootLine(); }
 
 void DialogHostAdapter::ScheduleSlotSpell(int slot, const std::string& spell, float delay) {
-    board.ScheduleSlotSpell(slot, spell, delay);
+    board.Spells().ScheduleSlotSpell(slot, spell, delay);
 }
 
 void DialogHostAdapter::FlashSlots() {
-    for (const auto& slot : board.Slots()) slot->Flash();
+    for (const auto& slot : board.Spells().Slots()) slot->Flash();
 }
 
-void DialogHostAdapter::RevealSpellPanel() { board.Panel().FadeIn(); }
+void DialogHostAdapter::RevealSpellPanel() { board.Spells().Panel().FadeIn(); }
 
 void DialogHostAdapter::DelayNextBall(float seconds) {
     LevelState& state = board.Level().state;

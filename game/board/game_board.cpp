@@ -8,7 +8,7 @@
 #include "game/board/boss_host_adapter.h"
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/hazard_host_adapter.h"
-#include "game/board/overlay_pictures.h"
+#include "game/board/spell_host_adapter.h"
 #include "game/bosses/boss_factory.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
@@ -19,6 +19,7 @@
 #include "game/physics/board_geometry.h"
 #include "game/physics/death_line.h"
 #include "game/physics/phys_world.h"
+#include "game/spells/overlay_pictures.h"
 
 namespace Qorlu {
 
@@ -29,15 +30,6 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 constexpr int kRedSmokeCount = 4;
 constexpr int kFireCount = 12;
 const char* const kBasketColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
-
-int PanelButtonCount(BoardSize size) {
-    switch (size) {
-        case BoardSize::Medium: return 5;
-        case BoardSize::Small: return 4;
-        case BoardSize::Big: break;
-    }
-    return 6;
-}
 
 }  // namespace
 
@@ -57,7 +49,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     level.ReadBoardSize();
     level.ReadSurvive();
     BuildWorld();
-    BuildBonusSlots();
+    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this), services, particles);
     dropPoints = DropPoints(Size());
     tubes = MakeTubes(services.GetImage("images/tube"));
     BuildBrickGrid();
@@ -78,7 +70,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     row = BasketRow(Size(), settings.needBalls);
     if (!settings.boss.HasBoss()) BuildBaskets();
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
-    FillBonusSlots();
+    spells->FillSlots();
 
     const Banners& banners = services.GetBanners();
     startBanner = std::make_unique<Banner>(BannerKind::Start, banners.start, banners.bannerY, services, particles);
@@ -94,7 +86,6 @@ CGameBoard::~CGameBoard() {
     // Balls and bricks release their bodies into the world, so they go first.
     balls.clear();
     grid.reset();
-    slots.clear();
     if (manager) OnDetached(manager);
 }
 
@@ -124,8 +115,7 @@ void CGameBoard::LoadPictures() {
     incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
     decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
     incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
-    hammerDownFrames =
-        services.GetFrames("images/hud/cursors/hammer_spell_down_cursor/hammer_spell_down_cursor_%.4d", 1, 30);
+    spells->LoadPictures();
     for (int i = 0; i < kRedSmokeCount; ++i) redSmoke.push_back(NewOwnedParticleSystem("red_smoke", -100, -100));
     for (int i = 0; i < kFireCount; ++i) fires.push_back(NewOwnedParticleSystem("fire", -100, -100));
     // The frame and the overlays are drawn by name, and balls of any kind
@@ -150,18 +140,7 @@ void CGameBoard::ApplyMusicCues(const MusicCues& cues) {
 
 void CGameBoard::OnAttached(WidgetManager* m) {
     CBaseBoard::OnAttached(m);
-    const std::string image = "images/hud/buttons/collect_red";
-    const int count = PanelButtonCount(Size());
-    for (int i = 0; i < count; ++i) {
-        auto button = std::make_unique<ButtonWidget>(i, this);
-        button->buttonImage = services.GetImage(image);
-        const FieldPoint p = PanelButtonPosition(i);
-        const Image* img = button->buttonImage;
-        button->SetBounds(int(p.x), int(p.y), img ? img->GetWidth() : 0, img ? img->GetHeight() : 0);
-        m->AddChild(button.get());
-        button->SetVisible(false);
-        spellPanel.Add(std::move(button));
-    }
+    spells->AddPanelButtons(*m, this);
 
     menuButton = std::make_unique<ButtonWidget>(kMenuButtonId, this);
     menuButton->buttonImage = services.GetImage("images/mainmenu/gui/part_10_menu");
@@ -186,21 +165,10 @@ void CGameBoard::OnDetached(WidgetManager* m) {
         if (button->manager) m->RemoveChild(button.get());
         services.DiscardWidget(button.release());
     };
-    for (auto& button : spellPanel.TakeButtons()) discard(button);
+    for (auto& button : spells->TakePanelButtons()) discard(button);
     discard(menuButton);
     discard(bookButton);
     CBaseBoard::OnDetached(m);
-}
-
-FieldPoint CGameBoard::PanelButtonPosition(int i) const {
-    float x = 249.0f + 53.0f * float(i);
-    float y = 548.0f;
-    if (Size() == BoardSize::Medium) x += 26;
-    if (Size() == BoardSize::Small) {
-        x += 53;
-        y -= 41;
-    }
-    return {x + shakeX, y + shakeY};
 }
 
 Ball* CGameBoard::AddBall(float x, float y, const std::string& kind) {
@@ -222,6 +190,15 @@ void CGameBoard::DeleteBall(size_t index) {
     const Ball* gone = balls[index].get();
     std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
     balls.erase(balls.begin() + long(index));
+}
+
+// The fresh ball's contacts must find it like any other's, and the old
+// ball's entry must not outlive it.
+void CGameBoard::ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) {
+    const Ball* gone = balls[index].get();
+    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
+    balls[index] = std::move(fresh);
+    if (Ball* ball = balls[index].get(); ball->Body()) ballsByBody[ball->Body()] = ball;
 }
 
 int CGameBoard::Collected(const std::string& kind) const {
@@ -249,6 +226,11 @@ void CGameBoard::BuildBrickGrid() {
 FieldPoint CGameBoard::BrickPosition(int index) const {
     if (!HasBrick(index)) return {};
     return {grid->At(index).X(), grid->At(index).Y()};
+}
+
+void CGameBoard::OnLockOpenSettled(int brick) {
+    (void)brick;
+    spells->OnLockOpenSettled();
 }
 
 void CGameBoard::OnIceBroken(int brick) {

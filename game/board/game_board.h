@@ -4,12 +4,11 @@
 // baskets, score and lives, the board's modes with their update, the start
 // and end sequences, and the ways out of the level.
 //
-// It coordinates: bricks and locks, banners, spells and bonus slots are
-// parts of the field and the spells below it; the hazards, the in-level
-// dialogs and the boss are modules of their own (game/hazards,
-// game/dialogs, game/bosses), each owned through one member, reached through
-// one forwarding call per hook, and seeing the board only through its host
-// adapter beside this file.
+// It coordinates: bricks and locks and banners are parts of the field below
+// it; the spells (game/spells), the hazards, the in-level dialogs and the
+// boss are modules of their own (game/hazards, game/dialogs, game/bosses),
+// each owned through one member, reached through one forwarding call per
+// hook, and seeing the board only through its host adapter beside this file.
 
 #include <map>
 #include <memory>
@@ -40,14 +39,7 @@
 #include "game/particles/effect_wave.h"
 #include "game/physics/physics_listener.h"
 #include "game/profiles/awards.h"
-#include "game/spells/basket_drag.h"
-#include "game/spells/bonus_slot.h"
-#include "game/spells/hammer_strike.h"
-#include "game/spells/hint_panel.h"
-#include "game/spells/special_spell.h"
-#include "game/spells/spell_fliers.h"
-#include "game/spells/spell_panel.h"
-#include "game/spells/spell_tip.h"
+#include "game/spells/level_spells.h"
 
 namespace Qorlu {
 
@@ -71,8 +63,6 @@ public:
     static constexpr float kDimStep = 2.3f;
     static constexpr float kDimMax = 110.0f;
     static constexpr float kSlowMotionSeconds = 10.0f;
-    static constexpr float kRevertSeconds = 1.0f;
-    static constexpr float kKeyRewardDelay = 1.5f;
     static constexpr int kStartLives = 3;
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
@@ -150,40 +140,13 @@ public:
     // Starts one of the two screen shakes (bombs, bosses).
     void StartShake(int which);
 
-    // --- Spells (game_board_spells*.cpp) ------------------------------------------
-    // slot: position in Slots(), 0-based; out of range does nothing.
-    void SetSlotSpell(int slot, const std::string& name);
-    void ScheduleSlotSpell(int slot, const std::string& name, float delay);
-    // Every slot holding `from` takes `to`, with a sparkle.
-    void ReplaceSlotSpells(const std::string& from, const std::string& to);
-    // The lowest free panel button no flying spell is heading for; -1 if none.
-    int FindFreePanelButton() const;
-    void PutSpellInPanel(const std::string& name, int button);
-    // Sends a spell from (x, y) (an icon's top-left corner) to a free button;
-    // false when the panel is full.
-    bool SendSpellFrom(const std::string& name, float x, float y);
-    // Every free ball of the colour flies to its basket.
-    void CollectColour(const std::string& colour);
-    // A spell icon flying from (x, y) into a slot (the fog's spell changes,
-    // the key reward).
-    void StartSlotFlier(float x, float y, int slot, const std::string& name, const std::string& trail,
-                        bool isKeyReward = false, int keySlot = 0);
+    // --- Spells ---------------------------------------------------------------------
+    LevelSpells& Spells() { return *spells; }
+    const LevelSpells& Spells() const { return *spells; }
     void OnLockOpenSettled(int brick) override;
-    const std::vector<std::unique_ptr<BonusSlot>>& Slots() const { return slots; }
-    SpellPanel& Panel() { return spellPanel; }
-    const std::vector<FlyingSpell>& FlyingSpells() const { return flyingSpells; }
-    const std::vector<SlotFlier>& SlotFliers() const { return slotFliers; }
-    const std::vector<HammerStrike>& HammerStrikes() const { return hammerStrikes; }
-    const BasketDrag& Drag() const { return basketDrag; }
-    const HintPanel& BasketHint() const { return basketHint; }
-    const HintPanel& HammerHint() const { return hammerHint; }
-    const HintPanel& KeyHint() const { return keyHint; }
-    const SpecialSpellShow& SpecialShow() const { return specialShow; }
-    bool SpecialSpellGiven() const { return specialSpellGiven; }
-    int SpellsCast() const { return spellsCast; }
-    int SpellsGained() const { return spellsGained; }
-    int LocksOpened() const { return locksOpened; }
-    float RevertTimer() const { return revertTimer; }
+    // The ball at that place in Balls() gives way to `fresh` (the rewind of
+    // revert_time drops the balls again).
+    void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh);
 
     // --- Menu actions (the in-level options dialog) ----------------------------------
     void MenuRestart() override;
@@ -237,11 +200,6 @@ public:
     TutorialStage TutorialState() const { return tutorialState; }
     const CLevelDialogs& Dialogs() const { return *dialogs; }
     void SetTutorialState(TutorialStage stage) { tutorialState = stage; }
-    // Spells on their way to the panel.
-    bool HasFlyingSpells() const { return !flyingSpells.empty(); }
-    // The spell of every bonus slot in slot order ("empty" for none).
-    std::vector<std::string> SlotSpellNames() const;
-    std::vector<std::string> FlyingSpellNames() const;
     // The tutorial's miss hint: its opacity 0..1.
     float MissHint() const { return missHintAlpha; }
     // Level 3's bee hint shows until a bee is clicked.
@@ -254,6 +212,7 @@ public:
     const Banner& WinBanner() const { return *winBanner; }
 
 private:
+    friend class SpellHostAdapter;
     enum class Result { None, Won, Lost };
 
     // Construction.
@@ -302,7 +261,6 @@ private:
     void DrawSidePanelTexts(Graphics* g);
     void DrawFrame(Graphics* g);
     BallDrawContext MakeBallDrawContext() const;
-    FieldPoint PanelButtonPosition(int i) const;
 
     // Helpers.
     void PlayEffect(const std::string& name, float x, float y);
@@ -313,39 +271,6 @@ private:
     bool HasBrick(int index) const { return grid && index >= 0 && index < grid->Count(); }
     FieldPoint BrickPosition(int index) const;
     void DrawBricks(Graphics* g, float offset);
-
-    // --- Spells and bonus slots (game_board_spells*.cpp) -------------------------
-    void BuildBonusSlots();
-    void FillBonusSlots();
-    // A ball touched a body that may be a bonus-slot ledge.
-    void TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo& contact);
-    // Casts the spell of spell-panel button i (a release or keys "1".."6").
-    void CastPanelSpell(int button);
-    void CastSpell(const std::string& name);
-    // ChangeBasket, KeyAim and SpecialSpell: their own per-update work.
-    void UpdateSpellMode();
-    void UpdateBasketDrag();
-    void UpdateSpecialSpell();
-    void StartSpecialSpell();
-    void StartRevertTime();
-    void UpdateRevertTime();
-    // The change-basket, hammer and key hint panels.
-    void SlideHintPanels();
-    void UpdateSpellFliers();
-    void UpdateSlotFliers();
-    void FlashPanelButtons();
-    void CarryOutHammerStrikes();
-    void Strike(HammerStrike& strike);
-    void QueueHammerStrike(int x, int y);
-    void UpdateBonusSlots();
-    void DrawBonusSlots(Graphics* g, float offset);
-    void DrawSpellOverlays(Graphics* g);
-    // Clicks of the change-basket and key modes.
-    void SpellModeClick(int x, int y, int clickCode);
-    void KeyClick(int x, int y);
-    void BasketClick(int x, int y);
-    void ReturnToPlay();
-    const BonusSlot* SlotOfBody(const PhysBody* body) const;
 
     // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
     void StartBees(int count) { hazards->StartBees(count); }
@@ -376,11 +301,6 @@ private:
     // The developer's instant win: the boss takes hits until it dies; false
     // without a living boss.
     bool DefeatBossAtOnce() { return boss && boss->DefeatAtOnce(); }
-    // The spells against the boss: "slowmoboss" restarts its slow-down,
-    // "freeze" freezes it (only the walking boss minds). False without a
-    // boss; at: where the freeze's effect wave starts (the boss's position).
-    bool RestartBossSlowDown();
-    bool FreezeBoss(FieldPoint& at);
     void DrawBoss(Graphics* g);
 
     BoardServices& services;
@@ -459,30 +379,8 @@ private:
     std::unique_ptr<Banner> startBanner;
     std::unique_ptr<Banner> winBanner;
 
-    SpellPanel spellPanel;
-    SpellTip spellTip;
-    // The ledges' bodies belong to the world: declared after it, destroyed first.
-    std::vector<std::unique_ptr<BonusSlot>> slots;
-    std::vector<FlyingSpell> flyingSpells;
-    std::vector<SlotFlier> slotFliers;
-    std::vector<HammerStrike> hammerStrikes;
-    BasketDrag basketDrag;
-    HintPanel basketHint, hammerHint, keyHint;
-    SpecialSpellShow specialShow;
-    ParticleSystemRef specialBurst;
-    bool specialSpellGiven = false;
-    int spellsCast = 0;
-    int spellsGained = 0;
-    int locksOpened = 0;
-    // The rewind of revert_time: each free ball rises from where it was to
-    // the drop point above it, then falls again.
-    struct RisingBall {
-        Ball* ball;
-        FieldPoint from, to;
-    };
-    std::vector<RisingBall> risingBalls;
-    float revertTimer = 0;
-    FrameList hammerDownFrames;
+    // The slots' ledges are bodies of the world: declared after it, destroyed first.
+    std::unique_ptr<LevelSpells> spells;
     std::unique_ptr<CHazards> hazards;
     std::unique_ptr<ButtonWidget> menuButton;
     std::unique_ptr<ButtonWidget> bookButton;

@@ -19,7 +19,7 @@ constexpr size_t kLessonFieldLimit = 2;
 std::string CGameBoard::NextBallKind() {
     if (IsBossLevel()) return BallKind::Bomb;
     if (isTutorial) {
-        if (tutorialState == TutorialStage::kNeedCollectBonus && balls.empty() && !HasFlyingSpells())
+        if (tutorialState == TutorialStage::kNeedCollectBonus && balls.empty() && !spells->HasFlyingSpells())
             return BallKind::Coin;
         if (tutorialState == TutorialStage::kNeedUseBonus) return BallKind::Red;
         if (tutorialState == TutorialStage::kCoinsCollected) return {};

@@ -135,7 +135,7 @@ void CGameBoard::Draw(Graphics* g) {
 void CGameBoard::DrawOverlay(Graphics* g) {
     DrawDim(g, dim);
     dialogs->Draw(g);
-    DrawSpellOverlays(g);
+    spells->DrawOverlays(g);
     dialogs->DrawOverlayHints(g);
     // A dialog window darkens the level's own dialogs and hints too.
     DrawDim(g, windowDim);
@@ -154,7 +154,7 @@ void CGameBoard::DrawPlay(Graphics* g) {
     const float slide = panels.field;
     for (auto& ball : balls) ball->DrawInField(g, dc, 0);
     if (!IsBossLevel()) DrawBaskets(g);
-    DrawBonusSlots(g, slide);
+    spells->DrawSlots(g, slide);
     for (const Tube& tube : tubes) tube.Draw(g, slide);
     DrawBricks(g, slide);
     for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);

@@ -26,10 +26,7 @@ void CGameBoard::OnKeyDown(int key) {
         return;
     }
     if (key >= '1' && key <= '6') {
-        const int i = key - '1';
-        if (boardState == kStatePlay && i < spellPanel.Count() && spellPanel.Button(i).visible &&
-            !spellPanel.Button(i).disabled)
-            CastPanelSpell(i);
+        spells->CastByKey(key - '1');
         return;
     }
     const std::wstring developer = services.DeveloperName();
@@ -53,9 +50,6 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
 
     const bool left = clickCode == 1 || clickCode == 2;
     switch (boardState) {
-        case kStateHammerAim:
-            if (clickCode != -1) QueueHammerStrike(x, y);
-            break;
         case kStateStartHelp:
             if (left) hurried = true;
             break;
@@ -67,8 +61,9 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
             // could not be finished until it moves again.
             if (left && !ClickBee(x, y) && !FieldStopping()) grid->Click(float(x), float(y));
             break;
+        case kStateHammerAim:
         case kStateChangeBasket:
-        case kStateKeyAim: SpellModeClick(x, y, clickCode); break;
+        case kStateKeyAim: spells->AimClick(x, y, clickCode); break;
         default: break;
     }
 }
@@ -88,7 +83,7 @@ void CGameBoard::OnButtonRelease(int id) {
         OpenMenu();
         return;
     }
-    if (!dialogs->IsOpen()) CastPanelSpell(id);
+    if (!dialogs->IsOpen()) spells->CastPanelSpell(id);
 }
 
 }  // namespace Qorlu

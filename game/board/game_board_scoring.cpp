@@ -288,7 +288,7 @@ void CGameBoard::OnContact(const ContactInfo& contact) {
     if (brick >= 0)
         ball->TouchBrick(brick);
     else
-        TouchLedge(*ball, other, contact);
+        spells->TouchLedge(*ball, other, contact);
 }
 
 void CGameBoard::AfterStep() { grid->ApplyPending(); }

@@ -80,26 +80,10 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     stalls.WriteState(json);
     dialogs->WriteState(json);
 
-    json.Key("slots").BeginArray();
-    for (const std::string& name : SlotSpellNames()) json.String(name);
-    json.EndArray();
-    json.Key("panel").BeginArray();
-    for (int i = 0; i < spellPanel.Count(); ++i) {
-        const std::string spell = spellPanel.SpellAt(i);
-        if (spell.empty())
-            json.Null();
-        else
-            json.String(spell);
-    }
-    json.EndArray();
-    // The tooltip over a spell button or a pocket.
-    json.Key("spellTip").BeginObject();
-    json.Field("key", spellTip.Note().Key());
-    json.Field("alpha", double(spellTip.Alpha()));
-    json.EndObject();
+    spells->WriteState(json);
     json.Field("bookButtonDisabled", bookButton && bookButton->disabled);
     json.Key("flyingSpells").BeginArray();
-    for (const std::string& name : FlyingSpellNames()) json.String(name);
+    for (const std::string& name : spells->FlyingSpellNames()) json.String(name);
     json.EndArray();
 
     hazards->WriteState(json);

@@ -64,7 +64,7 @@ void CGameBoard::Update() {
     UpdateDimming();
     // Only a player free to act on a spell is told of it, never through a dialog.
     const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
-    spellTip.Update(spellPanel, slots, free ? services.MouseX() : -1, free ? services.MouseY() : -1);
+    spells->UpdateTip(free);
     for (auto& [colour, basket] : baskets) basket->Animate();
     shakeX = shakeY = 0;
     if (boardState != kStateHammerAim) particles.Update(kBoardTick);
@@ -77,7 +77,7 @@ void CGameBoard::Update() {
     displayedScore = Approach(displayedScore, float(score), 2.5f);
 
     Dispatch();
-    SlideHintPanels();
+    spells->SlideHintPanels();
 }
 
 void CGameBoard::UpdateDimming() {
@@ -106,12 +106,12 @@ void CGameBoard::Dispatch() {
             dialogs->DialogTick();
             break;
         case kStatePlay: PlayTick(); break;
-        case kStateChangeBasket: UpdateSpellMode(); break;
-        case kStateRevertTime: UpdateRevertTime(); break;
+        case kStateChangeBasket:
+        case kStateRevertTime: spells->UpdateMode(); break;
         case kStateLevelEnd: EndSequence(); break;
         case kStateKeyAim:
             grid->UpdateLocks();
-            UpdateSpellMode();
+            spells->UpdateMode();
             PlayTick();
             break;
         case kStateHammerAim:
@@ -119,7 +119,7 @@ void CGameBoard::Dispatch() {
             PlayTick();
             break;
         case kStateMenuClosed: CarryOutMenuCommand(); break;
-        case kStateSpecialSpell: UpdateSpellMode(); break;
+        case kStateSpecialSpell: spells->UpdateMode(); break;
         default: break;
     }
 }
@@ -243,7 +243,8 @@ void CGameBoard::PlayTick() {
     // A loss still running on an empty field must be seen through here: the
     // field is also empty when the last life goes, and that is no win. A
     // boss level ends through its boss alone, whatever emptied the field.
-    if (IsBossLevel() || !spawningStopped || anyFlying || !balls.empty() || HasFlyingSpells() || LossUnderway()) {
+    if (IsBossLevel() || !spawningStopped || anyFlying || !balls.empty() || spells->HasFlyingSpells() ||
+        LossUnderway()) {
         if (BossChecks()) return;
         if (!IsBossLevel() && lives < 0) {
             services.PlayMusic(kDefeatMusic);
@@ -268,13 +269,13 @@ void CGameBoard::PlayTick() {
         UpdateGameSpeed();
         if (gameSpeed == 0) return;
 
-        FlashPanelButtons();
+        spells->FadeInPanel();
         const bool coinPhase = isTutorial && tutorialState == TutorialStage::kCoinsCollected;
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
         world->Step(double(factor) * gameSpeed);
 
         UpdateBalls(slowMotionTimer < kSlowMotionSeconds);
-        UpdateSpellFliers();
+        spells->UpdateSpellFliers();
         AdvanceSpawnTimer();
         UpdateBeeWaves();
 
@@ -286,12 +287,9 @@ void CGameBoard::PlayTick() {
             BossBottomRules();
         else
             JudgeBasketRow();
-        if (boardState != kStateHammerAim) CarryOutHammerStrikes();
-        UpdateBonusSlots();
-        for (int i = 0; i < spellPanel.Count(); ++i) {
-            const FieldPoint p = PanelButtonPosition(i);
-            spellPanel.Button(i).MoveTo(int(p.x), int(p.y));
-        }
+        if (boardState != kStateHammerAim) spells->CarryOutHammerStrikes();
+        spells->UpdateSlots();
+        spells->PlacePanelButtons(0);
         for (Tube& tube : tubes) tube.Update(gameSpeed);
         ExplodeKilledBalls();
         UpdateHazards();
@@ -423,7 +421,7 @@ PlayCounters CGameBoard::Counters() const {
     counters.coinsCollected = coinsCollected;
     counters.locksClosed = grid->CountLocked();
     counters.locksTotal = grid->LockTotal();
-    counters.spellsUsed = spellsCast;
+    counters.spellsUsed = spells->SpellsCast();
     counters.beesDestroyed = hazards->BeesClicked();
     return counters;
 }
@@ -470,10 +468,7 @@ void CGameBoard::EndSequence() {
         }
         panels.bonus = MinF(kEndPanelOut, panels.bonus + endSlides.speed);
         panels.field = MaxF(-kEndFieldOut, panels.field - endSlides.speed);
-        for (int i = 0; i < spellPanel.Count(); ++i) {
-            const FieldPoint p = PanelButtonPosition(i);
-            spellPanel.Button(i).MoveTo(int(p.x), int(p.y + panels.bonus));
-        }
+        spells->PlacePanelButtons(panels.bonus);
     }
     if (panels.field <= -kEndFieldOut && !endSlides.fade) {
         endSlides.fade = true;

@@ -48,21 +48,17 @@ void HazardHostAdapter::ClearBeeHint() { board.ClearLevelThreeFlag(); }
 
 void HazardHostAdapter::FreezeBricksAround(float x, float y) { board.Grid().FreezeAround(x, y); }
 
-std::vector<std::string> HazardHostAdapter::SlotSpells() const {
-    std::vector<std::string> spells;
-    for (const auto& slot : board.Slots()) spells.push_back(slot->Spell());
-    return spells;
-}
+std::vector<std::string> HazardHostAdapter::SlotSpells() const { return board.Spells().SlotSpellNames(); }
 
 std::vector<SlotFlierSeen> HazardHostAdapter::SlotFliers() const {
     std::vector<SlotFlierSeen> seen;
-    for (const SlotFlier& flier : board.SlotFliers()) seen.push_back({flier.targetSlot, flier.name});
+    for (const SlotFlier& flier : board.Spells().SlotFliers()) seen.push_back({flier.targetSlot, flier.name});
     return seen;
 }
 
 void HazardHostAdapter::StartSlotFlier(float x, float y, int slot, const std::string& spell) {
     const float half = SpellIconFlight::kIconHalf;
-    board.StartSlotFlier(x - half, y - half, slot, spell, kFogTrail);
+    board.Spells().StartSlotFlier(x - half, y - half, slot, spell, kFogTrail);
 }
 
 ParticleSystemRef HazardHostAdapter::StartParticles(const std::string& name, float x, float y) {

@@ -12,6 +12,8 @@ struct HammerStrike {
     // Struck this many bricks (more than), or balls, the blow is praised.
     static constexpr int kPraisedBricks = 5;
     static constexpr int kPraisedBalls = 1;
+    // The swing's frames a second.
+    static constexpr float kSwingFrameRate = 25.0f;
 
     float x = 0, y = 0;
     float timer = 0;  // seconds since the blow, for the swing's frames

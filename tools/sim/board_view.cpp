@@ -68,7 +68,7 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         view.boss = seen;
     }
 
-    SpellPanel& panel = board.Panel();
+    SpellPanel& panel = board.Spells().Panel();
     for (int i = 0; i < panel.Count(); ++i) {
         if (!panel.IsReady(i)) continue;
         const Rect bounds = panel.Button(i).GetBounds();

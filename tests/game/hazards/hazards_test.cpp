@@ -354,14 +354,14 @@ TEST(HazardIce, AnIceBurstFreezesTheBricksNearItUnlessTheHammerStruckIt) {
 TEST(HazardFog, AFogBurstPermutesSlotSpellsAndLeavesACloudForTheFogTime) {
     HazardBoard level;
     const std::vector<std::string> spells = {"slowmo", "hammer", "key", "collect_red", "collect_all", "change_basket"};
-    for (size_t i = 0; i < spells.size() && i < level.board->Slots().size(); ++i)
-        level.board->SetSlotSpell(int(i), spells[i]);
+    for (size_t i = 0; i < spells.size() && i < level.board->Spells().Slots().size(); ++i)
+        level.board->Spells().SetSlotSpell(int(i), spells[i]);
     GlobalLevelTimings().fogChangeSpellsCount = 2;
     const float fogTime = GlobalLevelTimings().fogTime;
 
     level.hazards->FogBurst(400, 300);
     level.hazards->FogBurst(420, 300);
-    const auto& fliers = level.board->SlotFliers();
+    const auto& fliers = level.board->Spells().SlotFliers();
     ASSERT_EQ(fliers.size(), 4u);
     std::set<int> targets;
     for (const SlotFlier& f : fliers)

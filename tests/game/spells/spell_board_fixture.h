@@ -79,14 +79,15 @@ public:
     }
     // A spell in panel button i, faded in and ready to cast.
     void GiveSpell(const std::string& name, int button) {
-        board->PutSpellInPanel(name, button);
-        board->Panel().Button(button).opacity = 255.0f;
+        board->Spells().PutSpellInPanel(name, button);
+        board->Spells().Panel().Button(button).opacity = 255.0f;
     }
     // The ball touching the ledge of slot i (0-based), its centre `below`
     // px under the contact point.
     void Touch(Ball& ball, int slot, float below = -5.0f) {
-        ContactInfo contact{BodyRef{ball.Body(), ShapeRef(nullptr)},
-                            BodyRef{const_cast<PhysBody*>(board->Slots()[size_t(slot)]->Body()), ShapeRef(nullptr)}};
+        ContactInfo contact{
+            BodyRef{ball.Body(), ShapeRef(nullptr)},
+            BodyRef{const_cast<PhysBody*>(board->Spells().Slots()[size_t(slot)]->Body()), ShapeRef(nullptr)}};
         const PhysVec at = ball.Body()->Position();
         contact.points[0] = {at.x, at.y - below};
         contact.pointCount = 1;

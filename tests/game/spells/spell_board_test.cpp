@@ -26,16 +26,17 @@ protected:
     CGameBoard& Board() { return *s.board; }
     Ball& Coin(float x = 300, float y = 200) { return *Board().AddBall(x, y, BallKind::Coin); }
     void FillPanelBut(int freeButtons) {
-        for (int i = 0; i < s.board->Panel().Count() - freeButtons; ++i) s.GiveSpell("slowmo", i);
+        for (int i = 0; i < s.board->Spells().Panel().Count() - freeButtons; ++i) s.GiveSpell("slowmo", i);
     }
 
     SpellBoard s{LevelXml("", kSlots)};
 };
 
 TEST_F(SpellBoardTest, LevelFileFillsTheSlotsInOrder) {
-    EXPECT_EQ(Board().SlotSpellNames(), (std::vector<std::string>{"slowmo", "key", "empty", "hammer", "collect_red",
-                                                                  "change_basket", "freeze", "revert_time"}));
-    EXPECT_EQ(Board().Panel().Count(), 6);
+    EXPECT_EQ(Board().Spells().SlotSpellNames(),
+              (std::vector<std::string>{"slowmo", "key", "empty", "hammer", "collect_red", "change_basket", "freeze",
+                                        "revert_time"}));
+    EXPECT_EQ(Board().Spells().Panel().Count(), 6);
 }
 
 TEST_F(SpellBoardTest, SlotStrikeRules) {
@@ -52,19 +53,19 @@ TEST_F(SpellBoardTest, SlotStrikeRules) {
         SCOPED_TRACE(std::string(c.kind) + " on slot " + std::to_string(c.slot));
         Ball& ball = *Board().AddBall(300, 200, c.kind);
         const int score = Board().Score();
-        const size_t fliers = Board().FlyingSpells().size();
+        const size_t fliers = Board().Spells().FlyingSpells().size();
         const int knocks = s.services.CountSound(kSoundHitMetal);
         for (int touch = 0; touch < 3; ++touch) s.Touch(ball, c.slot);
         EXPECT_EQ(Board().Score(), score + 50);
         EXPECT_EQ(s.services.CountSound(kSoundHitMetal), knocks + 1);
-        EXPECT_EQ(Board().Slots()[size_t(c.slot)]->FlashTime(), 0.0f);
-        EXPECT_EQ(Board().FlyingSpells().size(), fliers + (c.sendsSpell ? 1 : 0));
+        EXPECT_EQ(Board().Spells().Slots()[size_t(c.slot)]->FlashTime(), 0.0f);
+        EXPECT_EQ(Board().Spells().FlyingSpells().size(), fliers + (c.sendsSpell ? 1 : 0));
     }
     // The slot keeps its spell for the next coin.
-    EXPECT_EQ(Board().Slots()[0]->Spell(), "slowmo");
+    EXPECT_EQ(Board().Spells().Slots()[0]->Spell(), "slowmo");
     s.Touch(Coin(), 0);
-    EXPECT_EQ(Board().FlyingSpells().size(), 2u);
-    EXPECT_EQ(Board().SpellsGained(), 2);
+    EXPECT_EQ(Board().Spells().FlyingSpells().size(), 2u);
+    EXPECT_EQ(Board().Spells().SpellsGained(), 2);
 }
 
 TEST_F(SpellBoardTest, TwoCoinsAndOneFreeButton) {
@@ -73,12 +74,12 @@ TEST_F(SpellBoardTest, TwoCoinsAndOneFreeButton) {
     Ball& second = Coin(400, 200);
     s.Touch(first, 0);
     s.Touch(second, 1);
-    ASSERT_EQ(Board().FlyingSpells().size(), 1u);
-    EXPECT_EQ(Board().FlyingSpells()[0].target, 5);
-    EXPECT_EQ(Board().FlyingSpells()[0].name, "slowmo");
+    ASSERT_EQ(Board().Spells().FlyingSpells().size(), 1u);
+    EXPECT_EQ(Board().Spells().FlyingSpells()[0].target, 5);
+    EXPECT_EQ(Board().Spells().FlyingSpells()[0].name, "slowmo");
     EXPECT_EQ(s.TextCount(L"text 80"), 1);
     EXPECT_EQ(s.TextCount(L"text 81"), 1);
-    EXPECT_EQ(Board().FindFreePanelButton(), -1);
+    EXPECT_EQ(Board().Spells().FindFreePanelButton(), -1);
     // Both balls still struck their slots.
     EXPECT_EQ(s.TextCount(L"50"), 2);
 }
@@ -97,17 +98,17 @@ TEST_F(SpellBoardTest, CoinCaughtFromBelowIsCheered) {
 
 TEST_F(SpellBoardTest, FlyingSpellArrivesInItsButton) {
     s.Touch(Coin(), 3);  // the hammer slot
-    ASSERT_EQ(Board().FlyingSpells().size(), 1u);
-    EXPECT_TRUE(Board().HasFlyingSpells());
+    ASSERT_EQ(Board().Spells().FlyingSpells().size(), 1u);
+    EXPECT_TRUE(Board().Spells().HasFlyingSpells());
     EXPECT_TRUE(s.services.Played("sounds/interface/028_spell_fly"));
     int updates = 0;
-    ASSERT_TRUE(s.RunUntil([&] { return updates++, Board().FlyingSpells().empty(); }, 500));
+    ASSERT_TRUE(s.RunUntil([&] { return updates++, Board().Spells().FlyingSpells().empty(); }, 500));
     // About 214 px at 5 px per update.
     EXPECT_NEAR(updates, 44, 2);
-    EXPECT_EQ(Board().Panel().SpellAt(0), "hammer");
+    EXPECT_EQ(Board().Spells().Panel().SpellAt(0), "hammer");
     EXPECT_TRUE(s.services.Played("sounds/interface/029_spell_get"));
-    EXPECT_FALSE(Board().Panel().IsReady(0));
-    EXPECT_TRUE(s.RunUntil([&] { return Board().Panel().IsReady(0); }, 100));
+    EXPECT_FALSE(Board().Spells().Panel().IsReady(0));
+    EXPECT_TRUE(s.RunUntil([&] { return Board().Spells().Panel().IsReady(0); }, 100));
 }
 
 TEST_F(SpellBoardTest, CastingNeedsPlayAndAFullyShownButton) {
@@ -124,14 +125,14 @@ TEST_F(SpellBoardTest, CastingNeedsPlayAndAFullyShownButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         s.GiveSpell("collect_red", 2);
-        Board().Panel().Button(2).opacity = c.opacity;
+        Board().Spells().Panel().Button(2).opacity = c.opacity;
         Board().SetBoardState(c.state);
-        const int cast = Board().SpellsCast();
+        const int cast = Board().Spells().SpellsCast();
         Board().OnButtonRelease(2);
-        EXPECT_EQ(Board().SpellsCast(), cast + (c.casts ? 1 : 0));
-        EXPECT_EQ(Board().Panel().SpellAt(2).empty(), c.casts);
+        EXPECT_EQ(Board().Spells().SpellsCast(), cast + (c.casts ? 1 : 0));
+        EXPECT_EQ(Board().Spells().Panel().SpellAt(2).empty(), c.casts);
         Board().SetBoardState(kStatePlay);
-        Board().Panel().Spend(2);
+        Board().Spells().Panel().Spend(2);
     }
     EXPECT_EQ(Board().Counters().spellsUsed, 1);
 }
@@ -180,7 +181,7 @@ TEST_F(SpellBoardTest, CollectColourGroups) {
             group.push_back(Board().AddBall(200.0f + 60 * float(i), 250, BallKind::Green));
         Ball* other = Board().AddBall(300, 300, BallKind::Red);
         const int bangs = s.services.CountSound(kSoundBallBang);
-        Board().CollectColour(BallKind::Green);
+        Board().Spells().CollectColour(BallKind::Green);
         EXPECT_EQ(s.services.CountSound(kSoundBallBang), bangs + (c.balls > 0 ? 1 : 0));
         for (int k = 0; k < c.balls; ++k) {
             EXPECT_EQ(group[size_t(k)]->collectTarget, BallKind::Green);
@@ -193,7 +194,7 @@ TEST_F(SpellBoardTest, CollectColourGroups) {
         }
         EXPECT_FALSE(other->HasCollectTarget());
         // Balls already on their way are not sent again.
-        Board().CollectColour(BallKind::Green);
+        Board().Spells().CollectColour(BallKind::Green);
         EXPECT_EQ(s.services.CountSound(kSoundBallBang), bangs + (c.balls > 0 ? 1 : 0));
         s.Run(300);  // let them land
     }
@@ -223,11 +224,11 @@ TEST_F(SpellBoardTest, ChangeBasketPicksDragsAndDrops) {
     Board().OnButtonRelease(0);
     ASSERT_EQ(Board().State(), kStateChangeBasket);
     Board().OnMouseDown(100, 100, 1);  // beside the baskets
-    EXPECT_FALSE(Board().Drag().IsPicked());
+    EXPECT_FALSE(Board().Spells().Drag().IsPicked());
     EXPECT_FALSE(s.services.Played(kSoundBasketUp));
 
     Board().OnMouseDown(250, 500, 1);  // red, the first basket
-    EXPECT_EQ(Board().Drag().Picked(), BallKind::Red);
+    EXPECT_EQ(Board().Spells().Drag().Picked(), BallKind::Red);
     EXPECT_TRUE(s.services.Played(kSoundBasketUp));
     EXPECT_EQ(s.services.LastCursor(), kCursorPickup);
     s.services.mouseX = 291;
@@ -241,18 +242,18 @@ TEST_F(SpellBoardTest, ChangeBasketPicksDragsAndDrops) {
     EXPECT_TRUE(s.services.Played(kSoundBasketDown));
     EXPECT_EQ(Board().State(), kStatePlay);
     EXPECT_EQ(s.services.LastCursor(), kCursorPointer);
-    EXPECT_FALSE(Board().Drag().IsPicked());
+    EXPECT_FALSE(Board().Spells().Drag().IsPicked());
 }
 
 TEST_F(SpellBoardTest, ChangeBasketHintShowsWhileNothingIsPicked) {
     s.GiveSpell("change_basket", 0);
     Board().OnButtonRelease(0);
     s.Run(150);
-    EXPECT_TRUE(Board().BasketHint().IsShown());
+    EXPECT_TRUE(Board().Spells().BasketHint().IsShown());
     EXPECT_TRUE(s.services.Played("sounds/interface/012_paper_show"));
     Board().OnMouseDown(250, 500, 1);
     s.Run(150);
-    EXPECT_FALSE(Board().BasketHint().IsShown());
+    EXPECT_FALSE(Board().Spells().BasketHint().IsShown());
     // Right click gives the spell up only with empty hands.
     Board().OnMouseDown(250, 500, -1);
     EXPECT_EQ(Board().State(), kStateChangeBasket);
@@ -287,7 +288,7 @@ TEST_F(SpellBoardTest, KeyOpensOnlyALockedLockNearTheClick) {
         EXPECT_EQ(Board().State(), c.state) << c.dx;
         EXPECT_EQ(brick.IsLocked(), c.locked) << c.dx;
     }
-    EXPECT_EQ(Board().LocksOpened(), 1);
+    EXPECT_EQ(Board().Spells().LocksOpened(), 1);
     EXPECT_EQ(Board().Score(), score + 100);
     EXPECT_EQ(s.TextCount(L"100"), 1);
     EXPECT_EQ(s.services.LastCursor(), kCursorPointer);
@@ -300,7 +301,7 @@ TEST_F(SpellBoardTest, RightClickSpendsTheKey) {
     Board().OnMouseDown(int(Board().Grid().At(3).X()), int(Board().Grid().At(3).Y()), -1);
     EXPECT_EQ(Board().State(), kStatePlay);
     EXPECT_TRUE(Board().Grid().At(3).IsLocked());
-    EXPECT_EQ(Board().Panel().SpellAt(0), "");
+    EXPECT_EQ(Board().Spells().Panel().SpellAt(0), "");
 }
 
 TEST_F(SpellBoardTest, FieldStopsWhileAKeyIsAimed) {
@@ -308,7 +309,7 @@ TEST_F(SpellBoardTest, FieldStopsWhileAKeyIsAimed) {
     Board().OnButtonRelease(0);
     s.Run(60);
     EXPECT_EQ(Board().GetGameSpeed(), 0.0f);
-    EXPECT_TRUE(Board().KeyHint().Value() > HintPanel::kOut);
+    EXPECT_TRUE(Board().Spells().KeyHint().Value() > HintPanel::kOut);
 }
 
 class HammerTest : public SpellBoardTest {
@@ -334,7 +335,7 @@ protected:
         EXPECT_EQ(s.services.LastCursor(), kCursorHammerSpell);
         Board().OnMouseDown(int(x), int(y), 1);
         EXPECT_EQ(Board().State(), kStatePlay);
-        ASSERT_EQ(Board().HammerStrikes().size(), 1u);
+        ASSERT_EQ(Board().Spells().HammerStrikes().size(), 1u);
         s.Run(1);
     }
 };
@@ -400,20 +401,20 @@ TEST_F(SpellBoardTest, SpecialSpellAfterTheLastLockOnlyOnce) {
     };
     openWithKey(first);
     ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStateSpecialSpell; }, 300));
-    EXPECT_TRUE(Board().SpecialSpellGiven());
+    EXPECT_TRUE(Board().Spells().SpecialSpellGiven());
     EXPECT_TRUE(s.services.Played("sounds/interface/036_get_special_spell"));
     // The key slot now offers the level's spell after the keys.
-    EXPECT_EQ(Board().Slots()[1]->Spell(), "collect_all");
+    EXPECT_EQ(Board().Spells().Slots()[1]->Spell(), "collect_all");
     ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStatePlay; }, 1000));
-    ASSERT_EQ(Board().FlyingSpellNames(), std::vector<std::string>{"collect_all"});
-    EXPECT_EQ(Board().SpellsGained(), 1);
+    ASSERT_EQ(Board().Spells().FlyingSpellNames(), std::vector<std::string>{"collect_all"});
+    EXPECT_EQ(Board().Spells().SpellsGained(), 1);
 
     // A lock added later and opened again gives nothing more.
     s.Run(200);
     second.AddLock();
     openWithKey(second);
     EXPECT_FALSE(s.RunUntil([&] { return Board().State() == kStateSpecialSpell; }, 400));
-    EXPECT_EQ(Board().SpellsGained(), 1);
+    EXPECT_EQ(Board().Spells().SpellsGained(), 1);
 }
 
 TEST_F(SpellBoardTest, RevertTimeLiftsFreeBallsBackToTheTopAndPlayGoesOn) {
@@ -440,23 +441,37 @@ TEST_F(SpellBoardTest, RevertTimeLiftsFreeBallsBackToTheTopAndPlayGoesOn) {
     EXPECT_GT(Board().Balls()[0]->y, 5.0f);
 }
 
+// The risen ball is a ball of the field like any other: its new body still
+// strikes the ledges.
+TEST_F(SpellBoardTest, ARisenBallStillStrikesLedges) {
+    Board().AddBall(300, 300, BallKind::Coin);
+    s.GiveSpell("revert_time", 0);
+    Board().OnButtonRelease(0);
+    ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStatePlay; }, 200));
+    ASSERT_EQ(Board().Balls().size(), 1u);
+    const int score = Board().Score();
+    s.Touch(*Board().Balls()[0], 0);
+    EXPECT_EQ(Board().Score(), score + 50);
+    EXPECT_EQ(Board().Spells().FlyingSpellNames(), std::vector<std::string>{"slowmo"});
+}
+
 TEST_F(SpellBoardTest, CoinFallingOnALedgeStrikesIt) {
     // Above the middle of the first left ledge, (180, 103)-(218, 141).
     Ball& coin = Coin(200, 60);
     ASSERT_TRUE(s.RunUntil([&] { return !coin.touchedLedges.empty(); }, 300));
-    EXPECT_EQ(*coin.touchedLedges.begin(), Board().Slots()[0]->Body());
-    EXPECT_EQ(Board().FlyingSpellNames(), std::vector<std::string>{"slowmo"});
+    EXPECT_EQ(*coin.touchedLedges.begin(), Board().Spells().Slots()[0]->Body());
+    EXPECT_EQ(Board().Spells().FlyingSpellNames(), std::vector<std::string>{"slowmo"});
 }
 
 TEST_F(SpellBoardTest, SlotFliersChangeSlotsAndTheKeyRewardComesLater) {
-    Board().StartSlotFlier(400, 200, 4, "hammer", "fly_fog");
-    Board().StartSlotFlier(400, 200, 5, "", "fly_fog", true, 6);
-    ASSERT_TRUE(s.RunUntil([&] { return Board().SlotFliers().empty(); }, 5000));
-    EXPECT_EQ(Board().Slots()[4]->Spell(), "hammer");
+    Board().Spells().StartSlotFlier(400, 200, 4, "hammer", "fly_fog");
+    Board().Spells().StartSlotFlier(400, 200, 5, "", "fly_fog", true, 6);
+    ASSERT_TRUE(s.RunUntil([&] { return Board().Spells().SlotFliers().empty(); }, 5000));
+    EXPECT_EQ(Board().Spells().Slots()[4]->Spell(), "hammer");
     EXPECT_TRUE(s.services.Played("sounds/interface/031_spell_show"));
-    EXPECT_EQ(Board().Slots()[5]->Spell(), "");
-    EXPECT_EQ(Board().Slots()[6]->Spell(), "freeze");
-    ASSERT_TRUE(s.RunUntil([&] { return Board().Slots()[6]->Spell() == "key"; }, 200));
+    EXPECT_EQ(Board().Spells().Slots()[5]->Spell(), "");
+    EXPECT_EQ(Board().Spells().Slots()[6]->Spell(), "freeze");
+    ASSERT_TRUE(s.RunUntil([&] { return Board().Spells().Slots()[6]->Spell() == "key"; }, 200));
 }
 
 TEST_F(SpellBoardTest, AFlierToASlotTheBoardLacksIsSaidAndNeverStarts) {
@@ -473,10 +488,10 @@ TEST_F(SpellBoardTest, AFlierToASlotTheBoardLacksIsSaidAndNeverStarts) {
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        Board().StartSlotFlier(400, 200, c.slot, "", "fly_fog", c.isKeyReward, c.keySlot);
+        Board().Spells().StartSlotFlier(400, 200, c.slot, "", "fly_fog", c.isKeyReward, c.keySlot);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(c.sentence), std::string::npos) << c.slot << " " << c.keySlot << ": " << said;
-        EXPECT_TRUE(Board().SlotFliers().empty()) << c.slot << " " << c.keySlot;
+        EXPECT_TRUE(Board().Spells().SlotFliers().empty()) << c.slot << " " << c.keySlot;
     }
 }
 

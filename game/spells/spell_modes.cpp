@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spells that wait for the player or take the field for a while: change
 // basket, key, hammer, the rewind of revert_time and the special spell's
-// show after the last lock, with their hint panels and overlay drawing.
+// show after the last lock, with their hint panels.
 
 #include <cmath>
 
-#include "framework/graphics/graphics.h"
-#include "framework/widgets/button_widget.h"
 #include "game/app/game_ids.h"
-#include "game/board/game_board.h"
-#include "game/board/overlay_pictures.h"
+#include "game/field/ball.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
+#include "game/field/brick_grid.h"
+#include "game/levels/level_model.h"
 #include "game/levels/level_timings.h"
-#include "game/spells/spell_kinds.h"
+#include "game/spells/level_spells.h"
 
 namespace Qorlu {
 
@@ -22,37 +21,37 @@ namespace {
 constexpr int kKeyPoints = 100;
 constexpr int kHammerPraiseText = 49;
 constexpr int kHammerMissText = 82;
-constexpr int kBasketHintText = 73;
-constexpr int kHammerHintText = 74;
-constexpr int kKeyHintText = 75;
-constexpr float kHammerFrameRate = 25.0f;
 constexpr const char* kSixthLevelSpellDialog = "data/dialogs/dialog_in_level_6_add_spell.xml";
 
 bool IsRightClick(int clickCode) { return clickCode < 0; }
 
 }  // namespace
 
-void CGameBoard::ReturnToPlay() {
-    boardState = kStatePlay;
+void LevelSpells::ReturnToPlay() {
+    host->SetState(kStatePlay);
     services.SetCursor(kCursorPointer);
 }
 
-void CGameBoard::UpdateSpellMode() {
-    switch (boardState) {
+void LevelSpells::UpdateMode() {
+    switch (host->State()) {
         case kStateChangeBasket: UpdateBasketDrag(); break;
         case kStateKeyAim: services.SetCursor(kCursorKey); break;
         case kStateSpecialSpell: UpdateSpecialSpell(); break;
+        case kStateRevertTime: UpdateRevertTime(); break;
         default: break;
     }
 }
 
-void CGameBoard::SpellModeClick(int x, int y, int clickCode) {
-    if (boardState == kStateKeyAim) {
+void LevelSpells::AimClick(int x, int y, int clickCode) {
+    const BoardState state = host->State();
+    if (state == kStateHammerAim) {
+        if (clickCode != -1) QueueHammerStrike(x, y);
+    } else if (state == kStateKeyAim) {
         if (IsRightClick(clickCode))
             ReturnToPlay();
         else
             KeyClick(x, y);
-    } else if (boardState == kStateChangeBasket) {
+    } else if (state == kStateChangeBasket) {
         // Right click with nothing in hand gives up the spell, so that a
         // board without baskets cannot hold the player in this mode.
         if (IsRightClick(clickCode)) {
@@ -65,49 +64,50 @@ void CGameBoard::SpellModeClick(int x, int y, int clickCode) {
 
 // --- Change basket ------------------------------------------------------------------
 
-void CGameBoard::BasketClick(int x, int y) {
+void LevelSpells::BasketClick(int x, int y) {
     if (basketDrag.IsPicked()) {
         services.PlaySound(kSoundBasketDown);
         basketDrag.Drop();
         ReturnToPlay();
         return;
     }
-    if (!basketDrag.Pick(row, float(x), float(y))) return;
+    if (!basketDrag.Pick(host->Row(), float(x), float(y))) return;
     services.PlaySound(kSoundBasketUp);
     services.SetCursor(kCursorPickup);
 }
 
-void CGameBoard::UpdateBasketDrag() {
+void LevelSpells::UpdateBasketDrag() {
     if (!basketDrag.IsPicked()) return;
     services.SetCursor(kCursorPickup);
-    if (basketDrag.Follow(row, float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
+    if (basketDrag.Follow(host->Row(), float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
 }
 
 // --- Key --------------------------------------------------------------------------------
 
-void CGameBoard::KeyClick(int x, int y) {
-    const int index = grid->FindBrickNear(float(x), float(y), Brick::kKeyReach);
-    if (index < 0 || !grid->At(index).IsLocked()) return;
-    Brick& brick = grid->At(index);
+void LevelSpells::KeyClick(int x, int y) {
+    BrickGrid& grid = host->Grid();
+    const int index = grid.FindBrickNear(float(x), float(y), Brick::kKeyReach);
+    if (index < 0 || !grid.At(index).IsLocked()) return;
+    Brick& brick = grid.At(index);
     ++locksOpened;
     brick.OpenWithKey();
     ReturnToPlay();
     if (!IsBossLevel()) {
-        score += kKeyPoints;
-        AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
+        host->AddScore(kKeyPoints);
+        host->AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
     }
     PlayEffect("unlock_lock", brick.X(), brick.Y());
 }
 
 // --- Hammer -------------------------------------------------------------------------------
 
-void CGameBoard::QueueHammerStrike(int x, int y) {
+void LevelSpells::QueueHammerStrike(int x, int y) {
     ReturnToPlay();
     hammerStrikes.push_back(HammerStrike{float(x), float(y)});
 }
 
-void CGameBoard::CarryOutHammerStrikes() {
-    const float swing = float(hammerDownFrames.size()) / kHammerFrameRate;
+void LevelSpells::CarryOutHammerStrikes() {
+    const float swing = float(hammerDownFrames.size()) / HammerStrike::kSwingFrameRate;
     for (size_t i = 0; i < hammerStrikes.size();) {
         HammerStrike& strike = hammerStrikes[i];
         if (!strike.done) {
@@ -122,12 +122,12 @@ void CGameBoard::CarryOutHammerStrikes() {
     }
 }
 
-void CGameBoard::Strike(HammerStrike& strike) {
+void LevelSpells::Strike(HammerStrike& strike) {
     services.PlaySound(kSoundHammerDown);
-    StartEffectWave(strike.x, strike.y, "hammer_wave");
-    const int bricksHit = grid->SmashAround(strike.x, strike.y);
+    host->StartEffectWave(strike.x, strike.y, "hammer_wave");
+    const int bricksHit = host->Grid().SmashAround(strike.x, strike.y);
     int ballsHit = 0;
-    for (const auto& ball : balls) {
+    for (const auto& ball : host->Balls()) {
         if (!ball->isIce || ball->HasCollectTarget() || ball->killed) continue;
         const float distance = std::hypot(ball->x - strike.x, ball->y - strike.y);
         if (distance >= HammerStrike::kHitRadius) continue;
@@ -137,34 +137,34 @@ void CGameBoard::Strike(HammerStrike& strike) {
         ++ballsHit;
     }
     if (bricksHit > HammerStrike::kPraisedBricks || ballsHit > HammerStrike::kPraisedBalls) {
-        AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
+        host->AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
         services.PlaySoundByName("sounds/interface/041_wow_02");
     } else if (bricksHit == 0 && ballsHit == 0) {
-        AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
+        host->AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
     }
 }
 
 // --- Hint panels ---------------------------------------------------------------------------
 
-void CGameBoard::SlideHintPanels() {
-    const bool shown[] = {basketHint.Slide(boardState == kStateChangeBasket && !basketDrag.IsPicked()),
-                          hammerHint.Slide(boardState == kStateHammerAim), keyHint.Slide(boardState == kStateKeyAim)};
+void LevelSpells::SlideHintPanels() {
+    const BoardState state = host->State();
+    const bool shown[] = {basketHint.Slide(state == kStateChangeBasket && !basketDrag.IsPicked()),
+                          hammerHint.Slide(state == kStateHammerAim), keyHint.Slide(state == kStateKeyAim)};
     for (bool justShown : shown)
         if (justShown) services.PlaySoundByName("sounds/interface/012_paper_show");
 }
 
 // --- The special spell ------------------------------------------------------------------------
 
-void CGameBoard::OnLockOpenSettled(int brick) {
-    (void)brick;
-    if (specialSpellGiven || grid->LockedAnyLeft()) return;
+void LevelSpells::OnLockOpenSettled() {
+    if (specialSpellGiven || host->Grid().LockedAnyLeft()) return;
     specialSpellGiven = true;
-    ReplaceSlotSpells("key", level.state.settings.spellNameAfterKey);
+    ReplaceSlotSpells("key", host->Level().state.settings.spellNameAfterKey);
     StartSpecialSpell();
 }
 
-void CGameBoard::StartSpecialSpell() {
-    boardState = kStateSpecialSpell;
+void LevelSpells::StartSpecialSpell() {
+    host->SetState(kStateSpecialSpell);
     services.SetCursor(kCursorPointer);
     specialBurst.Reset();
     if (ParticleSystem* burst = CreateParticleSystem(particles, "get_special_spell", 400, 260))
@@ -173,28 +173,29 @@ void CGameBoard::StartSpecialSpell() {
     specialShow.Start();
 }
 
-void CGameBoard::UpdateSpecialSpell() {
+void LevelSpells::UpdateSpecialSpell() {
     switch (specialShow.Update(kBoardTick, !specialBurst)) {
         case SpecialSpellShow::Event::None: break;
         case SpecialSpellShow::Event::LetteringShown:
-            if (level.IntroducesSpecialSpell()) ShowDialog(kSixthLevelSpellDialog);
+            if (host->Level().IntroducesSpecialSpell()) host->ShowDialog(kSixthLevelSpellDialog);
             break;
         case SpecialSpellShow::Event::Finished:
             PlayEffect("get_special_spell_02", 400, 260);
             SendSpellFrom("collect_all", 380, 240);
-            boardState = kStatePlay;
+            host->SetState(kStatePlay);
             break;
     }
 }
 
 // --- revert_time ---------------------------------------------------------------------------------
 
-void CGameBoard::StartRevertTime() {
-    boardState = kStateRevertTime;
+void LevelSpells::StartRevertTime() {
+    host->SetState(kStateRevertTime);
     revertTimer = 0;
     risingBalls.clear();
     services.PlaySound(kSoundTimeReverse);
-    for (const auto& ball : balls) {
+    const std::vector<FieldPoint>& dropPoints = host->DropPoints();
+    for (const auto& ball : host->Balls()) {
         if (ball->HasCollectTarget() || !ball->Body() || ball->bodyRemoved || ball->fallen || ball->killed ||
             ball->vanishing || dropPoints.empty())
             continue;
@@ -206,74 +207,38 @@ void CGameBoard::StartRevertTime() {
     }
 }
 
-void CGameBoard::UpdateRevertTime() {
+void LevelSpells::UpdateRevertTime() {
     revertTimer += kBoardTick;
     const float t = std::fmin(1.0f, revertTimer / kRevertSeconds);
     // Eases out, so the balls settle at the top rather than stop dead.
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     const bool done = revertTimer >= kRevertSeconds;
     // Rising balls are looked up by address: only those still on the field move.
-    for (auto& ball : balls) {
+    const std::vector<std::unique_ptr<Ball>>& balls = host->Balls();
+    for (size_t index = 0; index < balls.size(); ++index) {
+        Ball& ball = *balls[index];
         for (const RisingBall& rising : risingBalls) {
-            if (ball.get() != rising.ball) continue;
+            if (&ball != rising.ball) continue;
             if (!done) {
-                ball->x = rising.from.x + (rising.to.x - rising.from.x) * eased;
-                ball->y = rising.from.y + (rising.to.y - rising.from.y) * eased;
+                ball.x = rising.from.x + (rising.to.x - rising.from.x) * eased;
+                ball.y = rising.from.y + (rising.to.y - rising.from.y) * eased;
                 break;
             }
             // The physics body never moved; a fresh ball at the drop point
             // falls again from rest, keeping what the old one carried.
-            auto fresh =
-                std::make_unique<Ball>(*world, rising.to.x, rising.to.y, ball->kind, services, GlobalLevelTimings());
-            fresh->isMagnet = ball->isMagnet;
-            fresh->fuse = ball->fuse;
-            fresh->secondFuse = ball->secondFuse;
-            ball = std::move(fresh);
+            auto fresh = std::make_unique<Ball>(host->World(), rising.to.x, rising.to.y, ball.kind, services,
+                                                GlobalLevelTimings());
+            fresh->isMagnet = ball.isMagnet;
+            fresh->fuse = ball.fuse;
+            fresh->secondFuse = ball.secondFuse;
+            host->ReplaceBall(index, std::move(fresh));
             PlayEffect("enable_bonus_slot", rising.to.x, rising.to.y);
             break;
         }
     }
     if (!done) return;
     risingBalls.clear();
-    boardState = kStatePlay;
-}
-
-// --- Drawing ---------------------------------------------------------------------------------------
-
-void CGameBoard::DrawSpellOverlays(Graphics* g) {
-    for (const SlotFlier& flier : slotFliers) {
-        const std::string icon = SpellIcon(flier.name);
-        flier.flight.Draw(g, icon.empty() ? nullptr : services.GetImage(icon));
-    }
-    for (const FlyingSpell& flier : flyingSpells) flier.flight.Draw(g, flier.icon);
-    for (const HammerStrike& strike : hammerStrikes) {
-        const size_t frame = size_t(strike.timer * kHammerFrameRate);
-        if (frame >= hammerDownFrames.size() || !hammerDownFrames[frame]) continue;
-        Image* image = hammerDownFrames[frame];
-        g->DrawImage(image, int(strike.x), int(strike.y) - image->GetHeight());
-    }
-    specialShow.Draw(g, services.GetImage(OverlayPicture::kCollectAll),
-                     services.GetImage(OverlayPicture::kSpecialSpellText));
-
-    Image* frame = services.GetImage(OverlayPicture::kHintFrame);
-    Font* font = services.GetFont(BoardFont::Dialog);
-    const std::pair<const HintPanel*, int> hints[] = {
-        {&basketHint, kBasketHintText}, {&hammerHint, kHammerHintText}, {&keyHint, kKeyHintText}};
-    for (const auto& [hint, text] : hints)
-        if (hint->IsShown()) hint->Draw(g, frame, font, services.GetText(text));
-    spellTip.Draw(g, services);
-}
-
-bool CGameBoard::RestartBossSlowDown() {
-    if (boss) boss->RestartSlowTimer();
-    return boss != nullptr;
-}
-
-bool CGameBoard::FreezeBoss(FieldPoint& at) {
-    if (!boss) return false;
-    at = {boss->X(), boss->Y()};
-    boss->Freeze();
-    return true;
+    host->SetState(kStatePlay);
 }
 
 }  // namespace Qorlu

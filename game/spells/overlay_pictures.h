@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pictures the level draws over everything by name: the spell show and the
-// hint panels. The board asks for them as it is built as well as when it
-// draws them.
+// Pictures the spells draw over everything by name: the special spell's show
+// and the hint panels. The board asks for them as the level is built, so
+// that none is decoded in the middle of a frame.
 
 namespace Qorlu::OverlayPicture {
 

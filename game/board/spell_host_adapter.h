@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The level board as the spells see it: each call goes to the board's field,
+// its mode, or the module a spell sets going (the tutorial, the boss).
+
+#include "game/spells/spell_host.h"
+
+namespace Qorlu {
+
+class CGameBoard;
+
+class SpellHostAdapter : public SpellHost {
+public:
+    explicit SpellHostAdapter(CGameBoard& board) : board(board) {}
+
+    const LevelModel& Level() const override;
+    bool IsTutorial() const override;
+    BoardState State() const override;
+    void SetState(BoardState state) override;
+    FieldPoint Shake() const override;
+
+    PhysWorld& World() override;
+    BrickGrid& Grid() override;
+    BasketRow& Row() override;
+    const std::vector<FieldPoint>& DropPoints() const override;
+    const std::vector<std::unique_ptr<Ball>>& Balls() const override;
+    void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) override;
+    void AddScore(int points) override;
+    void AddFloatingText(float x, float y, const std::wstring& text, float startTime) override;
+    void StartEffectWave(float x, float y, const std::string& kind) override;
+
+    void ShowDialog(const std::string& file) override;
+    void TutorialSpellArrived() override;
+    bool TutorialTakesCast() override;
+    void StartSlowMotion() override;
+    bool RestartBossSlowDown() override;
+    bool FreezeBoss(FieldPoint& at) override;
+
+private:
+    CGameBoard& board;
+};
+
+}  // namespace Qorlu

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the spells need of the level they are cast on: its mode, the field's
+// balls, bricks, basket row, drop points and score, and the few things of
+// the level's other parts a spell sets going (a dialog, the tutorial, slow
+// motion, the boss). The level board implements it through a small adapter;
+// the spells see nothing else of the board.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/field/basket_row.h"
+#include "game/field/board_state.h"
+
+namespace Qorlu {
+
+class Ball;
+class BrickGrid;
+class LevelModel;
+class PhysWorld;
+
+class SpellHost {
+public:
+    virtual ~SpellHost() = default;
+
+    // --- The level -----------------------------------------------------------------
+    virtual const LevelModel& Level() const = 0;
+    virtual bool IsTutorial() const = 0;
+    virtual BoardState State() const = 0;
+    // The aiming spells, the rewind and the special spell's show take the
+    // level into their own mode and give it back to play.
+    virtual void SetState(BoardState state) = 0;
+    // The screen shake's offset, which the slots and the panel ride on.
+    virtual FieldPoint Shake() const = 0;
+
+    // --- The field -----------------------------------------------------------------
+    // The ledges of the slots and the balls the rewind drops again live in it.
+    virtual PhysWorld& World() = 0;
+    virtual BrickGrid& Grid() = 0;
+    virtual BasketRow& Row() = 0;
+    virtual const std::vector<FieldPoint>& DropPoints() const = 0;
+    virtual const std::vector<std::unique_ptr<Ball>>& Balls() const = 0;
+    // The ball at that place in Balls() gives way to `fresh`.
+    virtual void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) = 0;
+    virtual void AddScore(int points) = 0;
+    virtual void AddFloatingText(float x, float y, const std::wstring& text, float startTime = 0.0f) = 0;
+    virtual void StartEffectWave(float x, float y, const std::string& kind) = 0;
+
+    // --- The level's other parts ---------------------------------------------------
+    virtual void ShowDialog(const std::string& file) = 0;
+    // The tutorial waits for a spell to arrive in the panel and may keep the
+    // player from casting until it has said its piece.
+    virtual void TutorialSpellArrived() = 0;
+    virtual bool TutorialTakesCast() = 0;
+    virtual void StartSlowMotion() = 0;
+    // "slowmoboss" restarts the boss's slow-down; false without a boss.
+    virtual bool RestartBossSlowDown() = 0;
+    // "freeze" freezes the boss (only the walking boss minds); false without
+    // one. at: where the freeze's effect wave starts (the boss's position).
+    virtual bool FreezeBoss(FieldPoint& at) = 0;
+};
+
+}  // namespace Qorlu
