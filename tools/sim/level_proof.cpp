@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +98,8 @@ private:
         std::vector<std::string> args = {request.simulator, "--data",  request.dataDir, "--home",  home,
                                          "--level",         levelPath, "--difficulty",  difficulty, "--autoplay",
                                          "--skill",         kSkills[run.skill],         "--seed",   seed,
-                                         "--draw-every",    "0",       "--seconds",     kRunSecondsLimit};
+                                         "--draw-every",    "0",       "--seconds",     kRunSecondsLimit,
+                                         "--no-preload"};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -185,7 +187,12 @@ int VerifyLevel(const ProofRequest& request) {
     const std::string played = scratch + "/proof.xml";
     std::vector<ProofRun> runs;
     for (int skill = 0; skill < kSkillCount; ++skill)
-        for (unsigned seed : kSeeds) runs.push_back({skill, seed});
+        for (unsigned seed : kSeeds) {
+            ProofRun run;
+            run.skill = skill;
+            run.seed = seed;
+            runs.push_back(run);
+        }
     bool ran = SaveLevelDesign(played, check.design);
     if (ran) ran = ProofRunner(request, played, scratch).RunAll(runs);
     std::error_code error;
@@ -201,7 +208,8 @@ int VerifyLevel(const ProofRequest& request) {
     bool proven = false;
     for (const ProofRun& run : runs) {
         const char* result = run.result.empty() ? "failed" : run.result.c_str();
-        std::printf("%-8s %4u  %-8s %7.1f s %6d %7d\n", kSkills[run.skill], run.seed, result, run.seconds, run.lives,
+        std::printf("%-8s %4u  %-8s %7.1f s %6d %7d\n", kSkills[run.skill], run.seed, result, run.seconds,
+                    std::max(run.lives, 0),
                     run.score);
         proven = proven || (run.skill == 0 && run.result == "won");
     }

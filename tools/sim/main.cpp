@@ -78,6 +78,8 @@ void Usage() {
                  "                    processes at a time (--difficulty, normal by default); prints\n"
                  "                    each run, the campaign level it plays like, and exits 0 only\n"
                  "                    when an expert run won (1: unproven, 2: not a level)\n"
+                 "  --no-preload      loads pictures only when first asked for, not all while\n"
+                 "                    the load screen runs: a run that draws little starts sooner\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
     bool listMissing = false;
     std::string verifyPath;
     bool referenceRow = false;
+    bool noPreload = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -170,6 +173,8 @@ int main(int argc, char** argv) {
             statePath = Absolute(value());
         else if (arg == "--verify-level")
             verifyPath = value();
+        else if (arg == "--no-preload")
+            noPreload = true;
         else if (arg == "--reference-row")
             referenceRow = true;
         else if (arg == "--missing")
@@ -304,6 +309,7 @@ int main(int argc, char** argv) {
     app->demoPlay = !playPath.empty();
     app->demoFile = app->demoPlay ? playPath : recordPath;
     if (!startupReport) app->SetLoadingLockstep(kImagesPerUpdate);
+    if (noPreload) app->SkipPicturePreload();
     app->Init();
     if (!app->LevelUsable()) return 2;
     Qorlu::SeedRand(app->IsPlayingDemo() ? app->DemoSeed() : seed);
