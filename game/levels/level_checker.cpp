@@ -49,8 +49,8 @@ private:
             } else if (kept.Attr(attr.name)) {
                 Fault(attr.line, "\"" + attr.name + "\" is given twice; the first counts");
             } else if (!LevelValueWithin(*range, attr.value)) {
-                Fault(attr.line, "\"" + attr.name + "\" is \"" + attr.value + "\"; the game plays " +
-                                     DescribeRange(*range));
+                Fault(attr.line,
+                      "\"" + attr.name + "\" is \"" + attr.value + "\"; the game plays " + DescribeRange(*range));
             } else if (attr.name == std::string("start_tip") && !ParseStartTip(attr.value)) {
                 Fault(attr.line, "\"start_tip\" is \"" + attr.value + "\"; it takes four words: text, x, y, arrow");
             } else {
@@ -127,8 +127,8 @@ private:
             // A slot is known by its place, so a faulty one stays as a bare
             // entry: the slot then keeps the board's own spell.
             if (i >= slots) {
-                Fault(entry.line, "slot " + std::to_string(i + 1) + " is beyond the board's " +
-                                      std::to_string(slots) + " slots");
+                Fault(entry.line,
+                      "slot " + std::to_string(i + 1) + " is beyond the board's " + std::to_string(slots) + " slots");
                 continue;
             }
             XmlNode* slot = kept.NewChild(entry.name);

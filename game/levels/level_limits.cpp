@@ -163,7 +163,8 @@ const LevelValueRange& NeedBallsCountRange() {
 
 bool LevelValueWithin(const LevelValueRange& range, std::string_view text) {
     switch (range.kind) {
-        case LevelValueKind::Choice: return std::find(range.choices.begin(), range.choices.end(), text) != range.choices.end();
+        case LevelValueKind::Choice:
+            return std::find(range.choices.begin(), range.choices.end(), text) != range.choices.end();
         case LevelValueKind::Text: return text.size() <= kMaxLevelTextBytes;
         case LevelValueKind::Whole:
         case LevelValueKind::Number: break;
@@ -211,9 +212,8 @@ const std::vector<std::string>& BasketColours() {
 
 const std::vector<std::string>& SlotSpellNames() {
     static const std::vector<std::string> names = {
-        "empty",          "slowmo",        "slowmoboss",     "change_basket", "revert_time", "collect_red",
-        "collect_green",  "collect_blue",  "collect_yellow", "collect_all",   "freeze",      "key",
-        "hammer",
+        "empty",        "slowmo",         "slowmoboss",  "change_basket", "revert_time", "collect_red", "collect_green",
+        "collect_blue", "collect_yellow", "collect_all", "freeze",        "key",         "hammer",
     };
     return names;
 }

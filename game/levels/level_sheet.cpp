@@ -94,7 +94,8 @@ std::optional<LevelDesign> ReadLevelDesign(const std::string& basePath) {
     ReadBoardSize(*base, sized);
     design.boardSize = sized.boardSize;
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
-        std::unique_ptr<XmlNode> variant = difficulty == 1 ? nullptr : LoadXmlFile(DifficultyVariantPath(basePath, difficulty));
+        std::unique_ptr<XmlNode> variant =
+            difficulty == 1 ? nullptr : LoadXmlFile(DifficultyVariantPath(basePath, difficulty));
         const XmlNode* root = difficulty == 1 ? base.get() : variant.get();
         if (root) design.sheets[difficulty] = ReadLevelSheet(*root);
     }

@@ -38,8 +38,9 @@ void PutNamed(XmlNode& node, const char* name, const std::optional<T>& value) {
 
 void PutStartTip(XmlNode& root, const StartTip& tip) {
     // The reader takes the position as whole numbers.
-    Put(root, "start_tip", std::to_string(tip.textId) + " " + std::to_string(int(tip.x)) + " " +
-                               std::to_string(int(tip.y)) + " " + tip.name);
+    Put(root, "start_tip",
+        std::to_string(tip.textId) + " " + std::to_string(int(tip.x)) + " " + std::to_string(int(tip.y)) + " " +
+            tip.name);
 }
 
 void PutBoss(XmlNode& root, const BossSettings& boss) {
@@ -176,11 +177,13 @@ std::string SaveMarker(const std::string& basePath) { return basePath + ".saving
 bool SaveLevelDesign(const std::string& basePath, const LevelDesign& design) {
     LevelFileTexts texts = FormatLevelDesign(design);
     const std::vector<std::string> paths = LevelDesignFiles(basePath);
-    return WriteFileGroupAtomically(SaveMarker(basePath), {{paths[0], std::move(texts.easy)},
-                                                           {paths[1], std::move(texts.normal)},
-                                                           {paths[2], std::move(texts.hard)}});
+    return WriteFileGroupAtomically(
+        SaveMarker(basePath),
+        {{paths[0], std::move(texts.easy)}, {paths[1], std::move(texts.normal)}, {paths[2], std::move(texts.hard)}});
 }
 
-void RecoverLevelDesign(const std::string& basePath) { RecoverFileGroup(SaveMarker(basePath), LevelDesignFiles(basePath)); }
+void RecoverLevelDesign(const std::string& basePath) {
+    RecoverFileGroup(SaveMarker(basePath), LevelDesignFiles(basePath));
+}
 
 }  // namespace Qorlu

@@ -49,7 +49,8 @@ bool ReadEntry(std::string_view file, const XmlNode& entry, NamedLevel& level, s
     for (int d = 0; d < kDifficultyCount; ++d) {
         wrappers[d] = entry.Child(kDifficultyElements[d]);
         if (wrappers[d] && (wrappers[d]->ChildCount() != 1 || wrappers[d]->AttrCount() != 0))
-            fault(wrappers[d]->line, std::string("<") + kDifficultyElements[d] + "> holds one <level> and nothing else");
+            fault(wrappers[d]->line,
+                  std::string("<") + kDifficultyElements[d] + "> holds one <level> and nothing else");
     }
     if (!wrappers[1]) {
         fault(entry.line, "no <normal> level, which gives the board");
@@ -73,7 +74,9 @@ bool ReadEntry(std::string_view file, const XmlNode& entry, NamedLevel& level, s
 
 bool IsGoodLevelName(std::string_view name) {
     if (name.empty() || name.size() > kMaxLevelNameBytes) return false;
-    auto plain = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
     if (!plain(name[0]) && static_cast<unsigned char>(name[0]) < 0x80) return false;
     if (name.back() == ' ') return false;
     for (unsigned char c : name)
@@ -126,7 +129,8 @@ LevelSetRead ReadLevelSet(std::string_view file, std::string_view text) {
             read.faults.push_back({std::string(file), entry.line, "unknown element <" + entry.name + ">"});
         } else if (!IsGoodLevelName(level.name)) {
             read.faults.push_back({std::string(file), entry.line,
-                                   "\"" + level.name + "\" is no level name (letters, digits, spaces and '-', at most " +
+                                   "\"" + level.name +
+                                       "\" is no level name (letters, digits, spaces and '-', at most " +
                                        std::to_string(kMaxLevelNameBytes) + " bytes)"});
         } else if (!names.insert(level.name).second) {
             read.faults.push_back({std::string(file), entry.line, "the level \"" + level.name + "\" is in it twice"});
@@ -134,8 +138,7 @@ LevelSetRead ReadLevelSet(std::string_view file, std::string_view text) {
             read.levels.push_back(std::move(level));
         }
     }
-    if (read.levels.empty() && read.faults.empty())
-        return Refuse(LevelSetRefusal::Damaged, "it holds no level");
+    if (read.levels.empty() && read.faults.empty()) return Refuse(LevelSetRefusal::Damaged, "it holds no level");
     if (!read.faults.empty()) {
         read.refusal = LevelSetRefusal::FaultyLevel;
         read.detail = std::to_string(read.faults.size()) + " fault(s) in its levels";

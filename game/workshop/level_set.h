@@ -47,10 +47,10 @@ std::string FormatLevelSet(const std::vector<NamedLevel>& levels);
 // Why a file was refused as a whole.
 enum class LevelSetRefusal {
     None,
-    NotALevelSet,    // no magic line: some other file
-    NewerVersion,    // made by a later Qorlu
-    Damaged,         // the magic line is there, the rest does not read
-    FaultyLevel,     // a level in it has faults (listed)
+    NotALevelSet,  // no magic line: some other file
+    NewerVersion,  // made by a later Qorlu
+    Damaged,       // the magic line is there, the rest does not read
+    FaultyLevel,   // a level in it has faults (listed)
     TooLarge,
 };
 

@@ -95,11 +95,11 @@ private:
         const std::string home = scratch + "/home-" + std::to_string(index);
         const std::string difficulty = std::to_string(request.difficulty);
         const std::string seed = std::to_string(run.seed);
-        std::vector<std::string> args = {request.simulator, "--data",  request.dataDir, "--home",  home,
-                                         "--level",         levelPath, "--difficulty",  difficulty, "--autoplay",
-                                         "--skill",         kSkills[run.skill],         "--seed",   seed,
-                                         "--draw-every",    "0",       "--seconds",     kRunSecondsLimit,
-                                         "--no-preload"};
+        std::vector<std::string> args = {
+            request.simulator, "--data",       request.dataDir, "--home",     home,        "--level",
+            levelPath,         "--difficulty", difficulty,      "--autoplay", "--skill",   kSkills[run.skill],
+            "--seed",          seed,           "--draw-every",  "0",          "--seconds", kRunSecondsLimit,
+            "--no-preload"};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -209,8 +209,7 @@ int VerifyLevel(const ProofRequest& request) {
     for (const ProofRun& run : runs) {
         const char* result = run.result.empty() ? "failed" : run.result.c_str();
         std::printf("%-8s %4u  %-8s %7.1f s %6d %7d\n", kSkills[run.skill], run.seed, result, run.seconds,
-                    std::max(run.lives, 0),
-                    run.score);
+                    std::max(run.lives, 0), run.score);
         proven = proven || (run.skill == 0 && run.result == "won");
     }
     const ProofProfile profile = ProfileOf(runs);

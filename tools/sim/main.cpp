@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
         // A path as the game names its levels ("data/levels/level_3.xml")
         // is found in the data pack as well.
         std::error_code missing;
-        if (!std::filesystem::exists(verifyPath, missing) && std::filesystem::exists(dataDir + "/" + verifyPath, missing))
+        if (!std::filesystem::exists(verifyPath, missing) &&
+            std::filesystem::exists(dataDir + "/" + verifyPath, missing))
             verifyPath = dataDir + "/" + verifyPath;
         request.levelPath = verifyPath;
         request.difficulty = options.difficulty < 0 ? 1 : options.difficulty;

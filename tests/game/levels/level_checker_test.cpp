@@ -70,9 +70,10 @@ TEST(LevelChecker, NamesEachPlantedFaultWithItsLine) {
 }
 
 TEST(LevelChecker, ADifficultyFileIsCheckedAgainstItsBoardsSize) {
-    const char* text = "<level board_size=\"small\"><LockedBricks><brick x=\"3\" y=\"6\"/><brick x=\"3\" y=\"8\"/>"
-                       "</LockedBricks><BonusSlots><slot/><slot/><slot/><slot/><slot/><slot/><slot name=\"key\"/>"
-                       "</BonusSlots></level>";
+    const char* text =
+        "<level board_size=\"small\"><LockedBricks><brick x=\"3\" y=\"6\"/><brick x=\"3\" y=\"8\"/>"
+        "</LockedBricks><BonusSlots><slot/><slot/><slot/><slot/><slot/><slot/><slot name=\"key\"/>"
+        "</BonusSlots></level>";
     const LevelFileCheck check = CheckLevelFile("mine_easy.xml", text, LevelFileRole::Difficulty, BoardSize::Small);
     // The size itself, the row a small board lacks, the seventh slot.
     ASSERT_EQ(check.faults.size(), 3u) << Faults(check.faults);
@@ -140,14 +141,22 @@ TEST(LevelLimits, RangesTakeWhatTheySayAndNothingElse) {
         bool within;
     };
     const Case cases[] = {
-        {"time_between_balls", "1", true},     {"time_between_balls", "15", true},
-        {"time_between_balls", "15.01", false}, {"time_between_balls", "0x5", false},
-        {"time_between_balls", "5 ", false},    {"time_between_balls", "inf", false},
-        {"bonus_count", "0", true},            {"bonus_count", "-1", false},
-        {"bonus_count", "1.5", false},         {"magnete_ball_every_n_balls", "-1", true},
-        {"magnete_ball_every_n_balls", "0", false}, {"fly_bee_spawn_time", "-1", true},
-        {"music", "music/level_5.ogg", true},   {"music", "../secret.ogg", false},
-        {"spell_name_after_key", "hammer", true}, {"board_size", "Big", false},
+        {"time_between_balls", "1", true},
+        {"time_between_balls", "15", true},
+        {"time_between_balls", "15.01", false},
+        {"time_between_balls", "0x5", false},
+        {"time_between_balls", "5 ", false},
+        {"time_between_balls", "inf", false},
+        {"bonus_count", "0", true},
+        {"bonus_count", "-1", false},
+        {"bonus_count", "1.5", false},
+        {"magnete_ball_every_n_balls", "-1", true},
+        {"magnete_ball_every_n_balls", "0", false},
+        {"fly_bee_spawn_time", "-1", true},
+        {"music", "music/level_5.ogg", true},
+        {"music", "../secret.ogg", false},
+        {"spell_name_after_key", "hammer", true},
+        {"board_size", "Big", false},
     };
     for (const Case& c : cases) {
         const LevelValueRange* range = FindLevelRange(c.key);

@@ -70,8 +70,7 @@ TEST_F(LevelWriterTest, EveryCampaignLevelWrittenBackReadsTheSame) {
         ASSERT_TRUE(design);
         // Level 1 needs balls on every difficulty: a read that found nothing
         // would compare equal to a write of nothing.
-        ASSERT_FALSE(design->sheets[1].settings.needBalls.empty() &&
-                     !design->sheets[1].settings.boss.HasBoss());
+        ASSERT_FALSE(design->sheets[1].settings.needBalls.empty() && !design->sheets[1].settings.boss.HasBoss());
 
         const std::string written = folder + "/level_" + std::to_string(number) + ".xml";
         ASSERT_TRUE(SaveLevelDesign(written, *design));

@@ -61,10 +61,11 @@ TEST(LevelSet, RefusesDamagedAndForeignFilesWithTheReason) {
 }
 
 TEST(LevelSet, ALevelWithAFaultRefusesTheSetAndNamesTheFault) {
-    const std::string text = "Qorlu level set 1\n<level_set>\n<entry name=\"Cave\">\n<normal>\n"
-                             "<level board_size=\"small\" speed_multipler=\"9\"/>\n</normal>\n</entry>\n"
-                             "<entry name=\"../etc\"><normal><level/></normal></entry>\n"
-                             "<entry name=\"Fine\"><normal><level/></normal></entry>\n</level_set>\n";
+    const std::string text =
+        "Qorlu level set 1\n<level_set>\n<entry name=\"Cave\">\n<normal>\n"
+        "<level board_size=\"small\" speed_multipler=\"9\"/>\n</normal>\n</entry>\n"
+        "<entry name=\"../etc\"><normal><level/></normal></entry>\n"
+        "<entry name=\"Fine\"><normal><level/></normal></entry>\n</level_set>\n";
     const LevelSetRead read = ReadLevelSet("shared.qlevels", text);
     EXPECT_EQ(read.refusal, LevelSetRefusal::FaultyLevel);
     EXPECT_TRUE(read.levels.empty());

@@ -18,8 +18,9 @@ TEST(WorkshopTexts, EveryRefusalHasATextOfItsOwnInTheGamesTexts) {
     ASSERT_FALSE(ids.empty());
 
     std::set<int> used;
-    for (LevelSetRefusal refusal : {LevelSetRefusal::NotALevelSet, LevelSetRefusal::NewerVersion,
-                                    LevelSetRefusal::Damaged, LevelSetRefusal::FaultyLevel, LevelSetRefusal::TooLarge}) {
+    for (LevelSetRefusal refusal :
+         {LevelSetRefusal::NotALevelSet, LevelSetRefusal::NewerVersion, LevelSetRefusal::Damaged,
+          LevelSetRefusal::FaultyLevel, LevelSetRefusal::TooLarge}) {
         const int id = RefusalTextId(refusal);
         EXPECT_TRUE(ids.contains(id)) << id;
         EXPECT_TRUE(used.insert(id).second) << id << " says two things";
