@@ -36,11 +36,17 @@ void PutNamed(XmlNode& node, const char* name, const std::optional<T>& value) {
     if (value) Put(node, name, *value);
 }
 
+// The reader takes the tip's position as whole numbers and keeps them as
+// floats, which hold every whole number it can give.
+std::string WholeText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", double(value));
+    return text;
+}
+
 void PutStartTip(XmlNode& root, const StartTip& tip) {
-    // The reader takes the position as whole numbers.
     Put(root, "start_tip",
-        std::to_string(tip.textId) + " " + std::to_string(int(tip.x)) + " " + std::to_string(int(tip.y)) + " " +
-            tip.name);
+        std::to_string(tip.textId) + " " + WholeText(tip.x) + " " + WholeText(tip.y) + " " + tip.name);
 }
 
 void PutBoss(XmlNode& root, const BossSettings& boss) {

@@ -102,6 +102,7 @@ TEST(LevelWriter, KeepsWhatOnlyThePresenceOfAnAttributeSays) {
         // Slots are known by their place: a bare slot keeps the ones after it in place.
         {R"(<level><BonusSlots><slot/><slot name="key"/><x/><slot name="hammer"/></BonusSlots></level>)"},
         {R"(<level start_tip="300  420 121 arrow_9" frozen_lines="" speed_multipler="0.9"/>)"},
+        {R"(<level start_tip="1 99999999999 -99999999999 far"/>)"},
         {R"(<level><frozen_lines a="3" b="1"/><LockedBricks><brick x="2"/></LockedBricks></level>)"},
         // Each starts a countdown at its period.
         {R"(<level fly_bee_spawn_time="9" magnete_ball_every_n_balls="5" time_between_balls="0.5"/>)"},
