@@ -10,6 +10,7 @@
 #include "framework/util/atomic_file.h"
 #include "game/levels/level_path.h"
 #include "game/levels/level_writer.h"
+#include "game/workshop/level_results.h"
 
 namespace Qorlu {
 namespace {
@@ -42,6 +43,8 @@ std::string LevelLibrary::FolderIn(const std::string& appDataFolder) {
 }
 
 std::string LevelLibrary::PathOf(const std::string& name) const { return folder + name + kExtension; }
+
+std::string LevelLibrary::ResultsPath() const { return folder + kLevelResultsName; }
 
 std::vector<std::string> LevelLibrary::Names() const {
     // A save cut short leaves its marker and ".next" files: it is finished

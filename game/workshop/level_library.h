@@ -42,6 +42,8 @@ public:
 
     const std::string& Folder() const { return folder; }
     std::string PathOf(const std::string& name) const;
+    // Where the levels' results are kept (LevelResults).
+    std::string ResultsPath() const;
 
     // The names of the levels in the folder, sorted; a level whose save a
     // crash cut short is finished or dropped first.

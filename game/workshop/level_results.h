@@ -4,7 +4,7 @@
 // progress (a campaign level's medals and scores are the profile's): for
 // each level, whether the automatic player proved it can be won and which
 // campaign level it plays like, and the best win on each difficulty. Kept
-// in "results.xml" of the levels folder, written crash-safely.
+// in "level_results.xml" of the levels folder, written crash-safely.
 //
 // A proof holds for the level as it was proved: it carries the level's
 // digest, so a level changed since reads as unproven again.
@@ -18,7 +18,8 @@
 
 namespace Qorlu {
 
-inline constexpr const char* kLevelResultsName = "results.xml";
+// The "_" keeps it from ever being taken for a level of that name.
+inline constexpr const char* kLevelResultsName = "level_results.xml";
 // A damaged file with more is read no further.
 inline constexpr size_t kMaxLevelResults = 2000;
 

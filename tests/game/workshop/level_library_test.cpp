@@ -51,6 +51,9 @@ TEST_F(LevelLibraryTest, SavesInTheCampaignsFormatAndNeverOverwritesUnasked) {
     EXPECT_EQ(library.Save("../Cave", Design(4), true), LevelStoreResult::BadName);
     EXPECT_EQ(library.Save("Arch", Design(5), false), LevelStoreResult::Saved);
 
+    // Nothing else of the folder is taken for a level.
+    LevelResults(library.ResultsPath()).Save();
+    std::ofstream(library.Folder() + "notes.txt") << "x";
     EXPECT_EQ(library.Names(), (std::vector<std::string>{"Arch", "Cave"}));
     // The board's file gives the size; each difficulty has its file beside it.
     const std::string board = Read(library.Folder() + "Cave.xml");
