@@ -2,6 +2,7 @@
 #include "game/levels/level_checker.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "framework/pak/pak.h"
@@ -225,8 +226,12 @@ LevelCheck CheckLevel(const std::string& basePath) {
     LevelCheck result;
     auto checkFile = [&](const std::string& path, LevelFileRole role, bool required) -> std::unique_ptr<XmlNode> {
         std::vector<uint8_t> bytes;
-        if (!ReadWholeFile(path, bytes, kMaxLevelFileBytes + 1)) {
-            if (required) result.faults.push_back({FileName(path), 0, "missing or unreadable"});
+        if (!ReadWholeFile(path, bytes, kMaxLevelFileBytes)) {
+            std::error_code error;
+            const bool there = std::filesystem::exists(path, error);
+            if (required || there)
+                result.faults.push_back(
+                    {FileName(path), 0, there ? "unreadable, or larger than a level can be" : "missing or unreadable"});
             return nullptr;
         }
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
