@@ -215,7 +215,10 @@ int VerifyLevel(const ProofRequest& request) {
     const ProofProfile profile = ProfileOf(runs);
     std::printf("won: expert %.0f%%, casual %.0f%%, novice %.0f%%\n", profile.won[0] * 100, profile.won[1] * 100,
                 profile.won[2] * 100);
-    if (const int like = ClosestCampaignLevel(profile)) std::printf("plays like: campaign level %d\n", like);
+    // Every campaign level is won by the expert: an unproven level is
+    // like none of them.
+    const int like = proven ? ClosestCampaignLevel(profile) : 0;
+    if (like) std::printf("plays like: campaign level %d\n", like);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s (%.1f s, %d processes)\n", proven ? "proven: an expert run won" : "UNPROVEN: no expert run won",
                 wall, kProcesses);

@@ -40,6 +40,7 @@ echo "$out"
 [ $status -eq 1 ] || fail "walled level: exit $status, expected 1"
 echo "$out" | grep -q '^UNPROVEN: no expert run won' || fail "walled level not marked unproven"
 echo "$out" | grep -q '^expert .* won ' && fail "an expert run won the walled level"
+echo "$out" | grep -q "^plays like" && fail "the walled level was rated like a campaign level"
 
 printf '<level board_size="big">\n<NeedBalls>\n' > "$scratch/broken.xml"
 out=$("$sim" --verify-level "$scratch/broken.xml" --data "$data")
