@@ -30,8 +30,9 @@ public:
         auto kept = std::make_unique<XmlNode>(root.name);
         kept->line = root.line;
         if (root.name != "level") Fault(root.line, "the root element is <" + root.name + ">, a level's is <level>");
-        CheckRootAttributes(root, *kept);
-        CheckPairs(*kept);
+        std::vector<const XmlAttr*> accepted = CheckRootAttributes(root);
+        DropCrossedPairs(accepted);
+        for (const XmlAttr* attr : accepted) kept->AddAttr(attr->name, attr->value)->line = attr->line;
         CheckLists(root, *kept);
         return kept;
     }
@@ -39,7 +40,10 @@ public:
     std::vector<LevelFault> faults;
 
 private:
-    void CheckRootAttributes(const XmlNode& root, XmlNode& kept) {
+    // The root's attributes that are good on their own, in file order.
+    std::vector<const XmlAttr*> CheckRootAttributes(const XmlNode& root) {
+        std::vector<const XmlAttr*> accepted;
+        std::set<std::string> names;
         for (int i = 0; i < root.AttrCount(); ++i) {
             const XmlAttr& attr = *root.AttrAt(i);
             const LevelValueRange* range = FindLevelRange(attr.name);
@@ -47,7 +51,7 @@ private:
                 Fault(attr.line, "unknown key \"" + attr.name + "\"");
             } else if (range->baseFileOnly && role == LevelFileRole::Difficulty) {
                 Fault(attr.line, "\"" + attr.name + "\" counts only in the board's own file, not in a difficulty's");
-            } else if (kept.Attr(attr.name)) {
+            } else if (!names.insert(attr.name).second) {
                 Fault(attr.line, "\"" + attr.name + "\" is given twice; the first counts");
             } else if (!LevelValueWithin(*range, attr.value)) {
                 Fault(attr.line,
@@ -55,17 +59,27 @@ private:
             } else if (attr.name == std::string("start_tip") && !ParseStartTip(attr.value)) {
                 Fault(attr.line, "\"start_tip\" is \"" + attr.value + "\"; it takes four words: text, x, y, arrow");
             } else {
-                kept.AddAttr(attr.name, attr.value)->line = attr.line;
+                accepted.push_back(&attr);
             }
         }
+        return accepted;
     }
 
-    void CheckPairs(XmlNode& kept) {
+    // A minimum above its maximum: both go, and the pair is left to the
+    // game, which keeps them in order.
+    void DropCrossedPairs(std::vector<const XmlAttr*>& accepted) {
+        auto find = [&](const char* key) {
+            return std::find_if(accepted.begin(), accepted.end(),
+                                [&](const XmlAttr* attr) { return attr->name == key; });
+        };
         for (const LevelRangePair& pair : LevelRangePairs()) {
-            const XmlAttr* low = kept.Attr(pair.lowKey);
-            const XmlAttr* high = kept.Attr(pair.highKey);
-            if (low && high && ParseFloat(low->value) > ParseFloat(high->value))
-                Fault(high->line, std::string("\"") + pair.highKey + "\" is below \"" + pair.lowKey + "\"");
+            const auto low = find(pair.lowKey);
+            const auto high = find(pair.highKey);
+            if (low == accepted.end() || high == accepted.end()) continue;
+            if (ParseFloat((*low)->value) <= ParseFloat((*high)->value)) continue;
+            Fault((*high)->line, std::string("\"") + pair.highKey + "\" is below \"" + pair.lowKey + "\"");
+            accepted.erase(std::max(low, high));
+            accepted.erase(std::min(low, high));
         }
     }
 

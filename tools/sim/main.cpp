@@ -78,6 +78,8 @@ void Usage() {
                  "                    processes at a time (--difficulty, normal by default); prints\n"
                  "                    each run, the campaign level it plays like, and exits 0 only\n"
                  "                    when an expert run won (1: unproven, 2: not a level)\n"
+                 "  --reference-row   with --verify-level on a campaign level: also prints its row\n"
+                 "                    of the campaign reference (scripts/campaign-reference.sh)\n"
                  "  --no-preload      loads pictures only when first asked for, not all while\n"
                  "                    the load screen runs: a run that draws little starts sooner\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"

@@ -110,6 +110,17 @@ TEST(LevelChecker, AFileWithFaultsOpensWithTheRestIntact) {
     EXPECT_EQ(settings.frozenLines, (std::vector<int>{2}));
 }
 
+TEST(LevelChecker, AMinimumAboveItsMaximumLeavesBothToTheGame) {
+    const LevelFileCheck check = CheckLevelFile(
+        "mine.xml", R"(<level fog_ball_time_min="3" fog_ball_time_max="2" fog_time="6"/>)", LevelFileRole::Board);
+    ASSERT_EQ(check.faults.size(), 1u) << Faults(check.faults);
+    ASSERT_TRUE(check.kept);
+    const NamedTimings timings = ReadLevelSheet(*check.kept).timings;
+    EXPECT_FALSE(timings.fogBallTimeMin);
+    EXPECT_FALSE(timings.fogBallTimeMax);
+    EXPECT_EQ(timings.fogTime, 6.0f);
+}
+
 TEST(LevelChecker, ALevelOfThreeFilesIsCheckedWhole) {
     char pattern[] = "/tmp/qorlu-level-check-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -67,6 +67,14 @@ TEST_F(LevelLibraryTest, SavesInTheCampaignsFormatAndNeverOverwritesUnasked) {
     EXPECT_EQ(library.Names(), (std::vector<std::string>{"Arch"}));
 }
 
+TEST_F(LevelLibraryTest, AFolderThatCannotBeWrittenFailsTheSave) {
+    std::ofstream(home + "/file") << "x";
+    LevelLibrary library(home + "/file/levels");
+    EXPECT_EQ(library.Save("Cave", Design(4), false), LevelStoreResult::WriteFailed);
+    EXPECT_TRUE(library.Names().empty());
+    EXPECT_FALSE(library.Open("Cave").opened);
+}
+
 TEST_F(LevelLibraryTest, ASaveCutShortLeavesTheLevelWholeOldOrWholeNew) {
     LevelLibrary library(home + "/levels");
     ASSERT_EQ(library.Save("Cave", Design(4), false), LevelStoreResult::Saved);
