@@ -65,8 +65,8 @@ private:
         return accepted;
     }
 
-    // A minimum above its maximum: both go, and the pair is left to the
-    // game, which keeps them in order.
+    // A minimum above its maximum: both go, and the level plays with the
+    // pair the game had before it.
     void DropCrossedPairs(std::vector<const XmlAttr*>& accepted) {
         auto find = [&](const char* key) {
             return std::find_if(accepted.begin(), accepted.end(),

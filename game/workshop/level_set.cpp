@@ -72,8 +72,34 @@ bool ReadEntry(std::string_view file, const XmlNode& entry, NamedLevel& level, s
 
 }  // namespace
 
+namespace {
+
+// Well-formed UTF-8 (no overlong forms or stray bytes), so that a name shows
+// as the letters its maker typed.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80                    ? 1
+                              : lead >= 0xC2 && lead <= 0xDF ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        const unsigned char second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool IsGoodLevelName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxLevelNameBytes) return false;
+    if (name.empty() || name.size() > kMaxLevelNameBytes || !IsUtf8(name)) return false;
     auto plain = [](unsigned char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };

@@ -79,7 +79,7 @@ TEST(LevelSet, ALevelWithAFaultRefusesTheSetAndNamesTheFault) {
 TEST(LevelSet, LevelNamesStayInsideTheFolder) {
     for (const char* name : {"Ice cave", "Level 2", "a", "Eishöhle", "x-y"}) EXPECT_TRUE(IsGoodLevelName(name)) << name;
     for (const char* name : {"", " lead", "trail ", "../x", "a/b", "a_3", ".hidden", "a.xml", "tab\there",
-                             "0123456789012345678901234567890123456789x"})
+                             "0123456789012345678901234567890123456789x", "\xc0\xaf", "caf\xe9", "\xe2\x82"})
         EXPECT_FALSE(IsGoodLevelName(name)) << name;
 }
 
