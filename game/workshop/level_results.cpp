@@ -27,9 +27,12 @@ bool Better(const LevelBest& win, const LevelBest& best) {
 }
 
 void ReadRecord(const XmlNode& node, LevelRecord& record) {
-    ReadAttr(node, "proved_digest", record.provedDigest);
-    ReadAttr(node, "proved", record.proved);
-    ReadAttr(node, "plays_like", record.playsLike);
+    ReadAttr(node, "digest", record.digest);
+    LevelProof proof;
+    if (ReadAttr(node, "proved", proof.proved)) {
+        ReadAttr(node, "plays_like", proof.playsLike);
+        record.proof = proof;
+    }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const XmlNode& best = *node.ChildAt(i);
         int difficulty = -1;
@@ -73,10 +76,10 @@ bool LevelResults::Save() const {
     for (const auto& [name, record] : records) {
         XmlNode* node = root.NewChild("level");
         node->AddAttr("name", name);
-        if (!record.provedDigest.empty()) {
-            node->AddAttr("proved_digest", record.provedDigest);
-            node->AddAttr("proved", record.proved ? "1" : "0");
-            node->AddAttr("plays_like", std::to_string(record.playsLike));
+        node->AddAttr("digest", record.digest);
+        if (record.proof) {
+            node->AddAttr("proved", record.proof->proved ? "1" : "0");
+            node->AddAttr("plays_like", std::to_string(record.proof->playsLike));
         }
         for (int d = 0; d < kDifficultyCount; ++d) {
             if (!record.best[d]) continue;
@@ -89,26 +92,31 @@ bool LevelResults::Save() const {
     return SaveXmlFile(path, root);
 }
 
-const LevelRecord* LevelResults::Find(const std::string& name) const {
+const LevelRecord* LevelResults::Find(const std::string& name, const LevelDesign& design) const {
     auto found = records.find(name);
-    return found == records.end() ? nullptr : &found->second;
+    if (found == records.end() || found->second.digest != LevelDigest(design)) return nullptr;
+    return &found->second;
 }
 
 bool LevelResults::IsProved(const std::string& name, const LevelDesign& design) const {
-    const LevelRecord* record = Find(name);
-    return record && record->proved && record->provedDigest == LevelDigest(design);
+    const LevelRecord* record = Find(name, design);
+    return record && record->proof && record->proof->proved;
 }
 
-void LevelResults::SetProof(const std::string& name, const LevelDesign& design, bool proved, int playsLike) {
+LevelRecord& LevelResults::Current(const std::string& name, const LevelDesign& design) {
     LevelRecord& record = records[name];
-    record.provedDigest = LevelDigest(design);
-    record.proved = proved;
-    record.playsLike = playsLike;
+    const std::string digest = LevelDigest(design);
+    if (record.digest != digest) record = LevelRecord{digest, std::nullopt, {}};
+    return record;
 }
 
-bool LevelResults::RecordWin(const std::string& name, int difficulty, const LevelBest& win) {
+void LevelResults::SetProof(const std::string& name, const LevelDesign& design, const LevelProof& proof) {
+    Current(name, design).proof = proof;
+}
+
+bool LevelResults::RecordWin(const std::string& name, const LevelDesign& design, int difficulty, const LevelBest& win) {
     if (difficulty < 0 || difficulty >= kDifficultyCount) return false;
-    std::optional<LevelBest>& best = records[name].best[difficulty];
+    std::optional<LevelBest>& best = Current(name, design).best[difficulty];
     if (best && !Better(win, *best)) return false;
     best = win;
     return true;

@@ -6,8 +6,9 @@
 // campaign level it plays like, and the best win on each difficulty. Kept
 // in "level_results.xml" of the levels folder, written crash-safely.
 //
-// A proof holds for the level as it was proved: it carries the level's
-// digest, so a level changed since reads as unproven again.
+// Results hold for the level as it was when they were made: each record
+// carries the level's digest, and a level changed since (edited, or replaced
+// by an import) starts again with no proof and no best wins.
 
 #include <array>
 #include <map>
@@ -29,11 +30,15 @@ struct LevelBest {
     bool operator==(const LevelBest&) const = default;
 };
 
-struct LevelRecord {
-    // The digest of the level the proof was made for; empty: never proved.
-    std::string provedDigest;
+struct LevelProof {
     bool proved = false;  // an expert run won
     int playsLike = 0;    // the campaign level its results are closest to; 0 none
+    bool operator==(const LevelProof&) const = default;
+};
+
+struct LevelRecord {
+    std::string digest;  // of the level the results are for
+    std::optional<LevelProof> proof;
     std::array<std::optional<LevelBest>, kDifficultyCount> best;
     bool operator==(const LevelRecord&) const = default;
 };
@@ -50,16 +55,20 @@ public:
     void Load();
     bool Save() const;
 
-    const LevelRecord* Find(const std::string& name) const;
-    // Proved for this very level (not an earlier version of it).
+    // The results of this very level; null when there are none yet.
+    const LevelRecord* Find(const std::string& name, const LevelDesign& design) const;
     bool IsProved(const std::string& name, const LevelDesign& design) const;
-    void SetProof(const std::string& name, const LevelDesign& design, bool proved, int playsLike);
+    void SetProof(const std::string& name, const LevelDesign& design, const LevelProof& proof);
     // True when the win is the level's best on that difficulty: the higher
     // score, and on the same score the shorter time.
-    bool RecordWin(const std::string& name, int difficulty, const LevelBest& win);
+    bool RecordWin(const std::string& name, const LevelDesign& design, int difficulty, const LevelBest& win);
     void Forget(const std::string& name);
 
 private:
+    // The level's record, started afresh when it was made for another
+    // version of the level.
+    LevelRecord& Current(const std::string& name, const LevelDesign& design);
+
     std::string path;
     std::map<std::string, LevelRecord> records;
 };

@@ -121,40 +121,54 @@ TEST_F(LevelLibraryTest, ExportAndImportCarryLevelsAndAskBeforeReplacing) {
     EXPECT_EQ(theirs.Import(home + "/missing", false).read.refusal, LevelSetRefusal::Damaged);
 }
 
-TEST_F(LevelLibraryTest, ResultsAreKeptApartAndAProofHoldsForTheLevelItWasMadeFor) {
+TEST_F(LevelLibraryTest, ResultsAreKeptApartAndHoldForTheLevelTheyWereMadeFor) {
     const std::string path = home + "/" + kLevelResultsName;
     LevelResults results(path);
-    results.SetProof("Cave", Design(4), true, 12);
-    EXPECT_TRUE(results.RecordWin("Cave", 1, {900, 80.0f}));
-    EXPECT_FALSE(results.RecordWin("Cave", 1, {800, 60.0f}));
-    EXPECT_TRUE(results.RecordWin("Cave", 1, {900, 75.5f}));
-    EXPECT_FALSE(results.RecordWin("Cave", 3, {900, 75.5f}));
+    results.SetProof("Cave", Design(4), {true, 12});
+    EXPECT_TRUE(results.RecordWin("Cave", Design(4), 1, {900, 80.0f}));
+    EXPECT_FALSE(results.RecordWin("Cave", Design(4), 1, {800, 60.0f}));
+    EXPECT_TRUE(results.RecordWin("Cave", Design(4), 1, {900, 75.5f}));
+    EXPECT_FALSE(results.RecordWin("Cave", Design(4), 3, {900, 75.5f}));
     ASSERT_TRUE(results.Save());
 
     LevelResults again(path);
     again.Load();
-    ASSERT_NE(again.Find("Cave"), nullptr);
-    EXPECT_EQ(*again.Find("Cave"), *results.Find("Cave"));
-    EXPECT_EQ(again.Find("Cave")->playsLike, 12);
-    EXPECT_EQ(again.Find("Cave")->best[1], (LevelBest{900, 75.5f}));
+    const LevelRecord* record = again.Find("Cave", Design(4));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(*record, *results.Find("Cave", Design(4)));
+    EXPECT_EQ(record->proof, (LevelProof{true, 12}));
+    EXPECT_EQ(record->best[1], (LevelBest{900, 75.5f}));
     EXPECT_TRUE(again.IsProved("Cave", Design(4)));
-    // Changed since the proof: unproven until proved again.
-    EXPECT_FALSE(again.IsProved("Cave", Design(5)));
 
-    std::ofstream(path) << "<level_results><level name=\"../x\" proved=\"1\"/><level name=\"Arch\">"
-                           "<best difficulty=\"7\" score=\"5\"/><best difficulty=\"0\" score=\"5\" seconds=\"nan\"/>"
-                           "<best difficulty=\"2\" score=\"50\" seconds=\"12\"/></level><junk";
+    // Changed since: no proof and no best wins until it is played again.
+    EXPECT_FALSE(again.IsProved("Cave", Design(5)));
+    EXPECT_EQ(again.Find("Cave", Design(5)), nullptr);
+    EXPECT_TRUE(again.RecordWin("Cave", Design(5), 1, {100, 200.0f}));
+    EXPECT_FALSE(again.IsProved("Cave", Design(5)));
+    EXPECT_EQ(again.Find("Cave", Design(5))->best[1], (LevelBest{100, 200.0f}));
+    EXPECT_EQ(again.Find("Cave", Design(4)), nullptr);
+}
+
+TEST_F(LevelLibraryTest, ADamagedResultsFileKeepsWhatReads) {
+    const std::string path = home + "/" + kLevelResultsName;
+    const std::string digest = LevelDigest(Design(2));
+    const std::string entries = "<level name=\"../x\" digest=\"" + digest +
+                                "\" proved=\"1\"/><level name=\"Arch\" digest=\"" + digest +
+                                "\"><best difficulty=\"7\" score=\"5\"/><best difficulty=\"0\" score=\"5\" "
+                                "seconds=\"nan\"/><best difficulty=\"2\" score=\"50\" seconds=\"12\"/></level>";
+    std::ofstream(path) << "<level_results>" << entries << "<junk";
     LevelResults damaged(path);
     damaged.Load();
-    EXPECT_EQ(damaged.Find("Cave"), nullptr);
-    std::ofstream(path) << "<level_results><level name=\"../x\" proved=\"1\"/><level name=\"Arch\">"
-                           "<best difficulty=\"7\" score=\"5\"/><best difficulty=\"0\" score=\"5\" seconds=\"nan\"/>"
-                           "<best difficulty=\"2\" score=\"50\" seconds=\"12\"/></level></level_results>";
+    EXPECT_EQ(damaged.Find("Arch", Design(2)), nullptr);
+
+    std::ofstream(path) << "<level_results>" << entries << "</level_results>";
     damaged.Load();
-    EXPECT_EQ(damaged.Find("../x"), nullptr);
-    ASSERT_NE(damaged.Find("Arch"), nullptr);
-    EXPECT_FALSE(damaged.Find("Arch")->best[0]);
-    EXPECT_EQ(damaged.Find("Arch")->best[2], (LevelBest{50, 12.0f}));
+    const LevelRecord* arch = damaged.Find("Arch", Design(2));
+    ASSERT_NE(arch, nullptr);
+    EXPECT_FALSE(arch->proof);
+    EXPECT_FALSE(arch->best[0]);
+    EXPECT_EQ(arch->best[2], (LevelBest{50, 12.0f}));
+    EXPECT_EQ(damaged.Find("../x", Design(2)), nullptr);
 }
 
 }  // namespace
