@@ -22,6 +22,8 @@ qorlu_tool(qorlu-sim
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/sim_campaign.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/startup_clock.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sim/board_view.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/level_proof.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sim/campaign_reference.cpp
   DEPS qorlu_assembly qorlu_platform qorlu_imageio qorlu_autoplay)
 target_link_options(qorlu-sim PRIVATE -rdynamic)
 if(TARGET assetgen_data AND QORLU_DATA_PACK)
@@ -34,3 +36,9 @@ foreach(tests test_qorlu_app test_qorlu_field test_qorlu_board test_qorlu_screen
     target_compile_definitions(${tests} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")
   endif()
 endforeach()
+
+# The proof of a level, on a campaign level and on one no one can win.
+if(QORLU_TESTS AND QORLU_DATA_PACK)
+  add_test(NAME SimVerifyLevel COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/sim/verify_level_test.sh $<TARGET_FILE:qorlu-sim>)
+  set_tests_properties(SimVerifyLevel PROPERTIES LABELS game)
+endif()

@@ -110,6 +110,10 @@ public:
     // preloads `imagesPerUpdate` pictures per logical update while the main
     // thread waits for them. Call before Start.
     void SetLoadingLockstep(int imagesPerUpdate);
+    // Leaves the pictures to be loaded when first asked for (the simulator,
+    // for runs that draw nothing): loading then reads the boss levels only.
+    // Call before Start.
+    void SkipPicturePreload() { preloadPictures = false; }
 
     // --- Screens -------------------------------------------------------------
     // Replaces the current board by one of the path's kind (the old one is
@@ -243,6 +247,7 @@ private:
     GameDemoHost demoHostOfGame;
     std::unique_ptr<LoadingPacer> pacer;
     int pacedImagesPerUpdate = 0;
+    bool preloadPictures = true;
     std::atomic<bool> stopLoading{false};
 
     mutable std::mutex missingMutex;

@@ -42,7 +42,8 @@ void CGameApp::PaceLoading() {
 // load than one that has them in one place only.
 void CGameApp::LoadResources() {
     ScanBossLevels();
-    const std::vector<std::string> pictures = ListPicturesToPreload("images", "main.pak");
+    std::vector<std::string> pictures;
+    if (preloadPictures) pictures = ListPicturesToPreload("images", "main.pak");
     loadingTaskCount = int(pictures.size());
     for (const std::string& picture : pictures) {
         if (!PreloadOne(picture)) break;

@@ -27,6 +27,7 @@ struct LevelState {
     // wave period.
     float flyBeeCountdown = -1.0f;
     int stepNumber = 0;
+    bool operator==(const LevelState&) const = default;
 };
 
 enum class SecondMusic { Keep, Play, Stop };

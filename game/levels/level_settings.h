@@ -19,6 +19,7 @@ struct StartTip {
     float x = 0.0f;
     float y = 0.0f;
     std::string name;
+    bool operator==(const StartTip&) const = default;
 };
 
 // The spell a level puts into one bonus slot. Slots beyond the board's
@@ -26,12 +27,14 @@ struct StartTip {
 struct SlotSpell {
     int slot = 0;
     std::string spell;
+    bool operator==(const SlotSpell&) const = default;
 };
 
 // A grid brick by column and row code; -1 where the file leaves one out.
 struct BrickCell {
     int column = -1;
     int rowCode = -1;
+    bool operator==(const BrickCell&) const = default;
 };
 
 struct BossSettings {
@@ -55,6 +58,7 @@ struct BossSettings {
     bool StandsOnPlank() const { return HasBoss() && number == 4; }
     // The boss that swaps every other bomb for a health ball.
     bool SwapsBombsForHealth() const { return HasBoss() && number == 7; }
+    bool operator==(const BossSettings&) const = default;
 };
 
 struct LevelSettings {
@@ -96,6 +100,7 @@ struct LevelSettings {
     std::vector<int> frozenLines;
 
     BossSettings boss;
+    bool operator==(const LevelSettings&) const = default;
 };
 
 }  // namespace Qorlu

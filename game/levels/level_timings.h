@@ -16,6 +16,7 @@ struct LevelTimings {
     float autoFreezeTimeMin = 4.0f;
     float autoFreezeTimeMax = 8.0f;
     float bossUleySpawnTime = 22.0f;
+    bool operator==(const LevelTimings&) const = default;
 };
 
 // The program's copy, at the start values until a level names them.

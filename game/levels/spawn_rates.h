@@ -22,6 +22,7 @@ struct SpawnCounters {
     int keyRate = 100000;
     int keyCountdown = 100000;
     int magnetCountdown = 1000;
+    bool operator==(const SpawnCounters&) const = default;
 };
 
 // The sum of every colour's need, saturating at the int range so that a

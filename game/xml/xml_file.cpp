@@ -24,7 +24,7 @@ constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1
 
 void CopyAttributes(const TiXmlElement& element, XmlNode& node) {
     for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
-        node.AddAttr(attr->NameTStr(), attr->ValueStr());
+        node.AddAttr(attr->NameTStr(), attr->ValueStr())->line = attr->Row();
     }
 }
 
@@ -33,6 +33,7 @@ void CopyChildren(const TiXmlElement& element, XmlNode& node) {
     for (const TiXmlElement* child = element.FirstChildElement(); child != nullptr;
          child = child->NextSiblingElement()) {
         XmlNode* childNode = node.NewChild(child->ValueStr());
+        childNode->line = child->Row();
         CopyAttributes(*child, *childNode);
         CopyChildren(*child, *childNode);
     }
@@ -50,7 +51,8 @@ void WriteElement(const XmlNode& node, TiXmlNode& parent) {
 
 }  // namespace
 
-std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error) {
+std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error, int* errorLine) {
+    if (errorLine) *errorLine = 0;
     auto fail = [error](std::string why) -> std::unique_ptr<XmlNode> {
         if (error) *error = std::move(why);
         return nullptr;
@@ -63,13 +65,16 @@ std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error)
     std::string text(document);
     TiXmlDocument parsed;
     parsed.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    if (parsed.Error())
+    if (parsed.Error()) {
+        if (errorLine) *errorLine = parsed.ErrorRow();
         return fail("line " + std::to_string(parsed.ErrorRow()) + ", column " + std::to_string(parsed.ErrorCol()) +
                     ": " + parsed.ErrorDesc());
+    }
     const TiXmlElement* rootElement = parsed.RootElement();
     if (rootElement == nullptr) return fail("no root element");
 
     auto root = std::make_unique<XmlNode>(rootElement->ValueStr());
+    root->line = rootElement->Row();
     CopyAttributes(*rootElement, *root);
     CopyChildren(*rootElement, *root);
     return root;

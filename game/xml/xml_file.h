@@ -31,8 +31,9 @@ enum class XmlPresence { Optional, Required };
 // a parse error), and so is a missing required one.
 std::unique_ptr<XmlNode> LoadXmlFile(const std::string& path, XmlPresence presence = XmlPresence::Optional);
 // The same for a document already in memory, silently; error, when given,
-// receives the reason for a null result.
-std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error = nullptr);
+// receives the reason for a null result, and errorLine the line it was
+// found on (0 when the document as a whole is at fault).
+std::unique_ptr<XmlNode> ParseXml(std::string_view document, std::string* error = nullptr, int* errorLine = nullptr);
 
 // The document text SaveXmlFile writes: the Windows-1251 declaration, then
 // the tree, indented. An attribute name repeated on one element keeps only

@@ -14,6 +14,9 @@ namespace Qorlu {
 struct XmlAttr {
     std::string name;
     std::string value;  // bytes as in the file; Windows-1251 in files the game wrote
+    // Where the attribute stood in the parsed document (from 1); 0 for one
+    // made in memory. Checkers name it when the value is wrong.
+    int line = 0;
 };
 
 class XmlNode {
@@ -24,6 +27,9 @@ public:
     XmlNode& operator=(const XmlNode&) = delete;
 
     std::string name;
+    // The element's line in the parsed document (from 1); 0 for one made in
+    // memory.
+    int line = 0;
 
     // Null for the root of a tree.
     XmlNode* Parent() const { return parent; }

@@ -17,6 +17,7 @@
 #include "framework/util/random.h"
 #include "game/app/base_board.h"
 #include "game/gamedata/language.h"
+#include "level_proof.h"
 #include "sim_app.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Usage() {
                  "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
                  "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|newcomer|idle]]\n"
                  "                 [--record FILE | --play FILE] [--language CODE]\n"
+                 "       qorlu-sim --verify-level FILE [--difficulty N] [--data DIR]\n"
                  "  --level FILE      start straight into a level (path as the game names it, e.g.\n"
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
@@ -70,6 +72,16 @@ void Usage() {
                  "                    --screenshot and --state then show where it ended. Exits 1\n"
                  "                    when the demo is refused, or damaged or cut short (then\n"
                  "                    after playing up to the damage)\n"
+                 "  --verify-level FILE  proves a level file can be won: checks it (naming each\n"
+                 "                    fault with its line), then the automatic player plays it at\n"
+                 "                    expert, casual and novice skill, three seeds each, two\n"
+                 "                    processes at a time (--difficulty, normal by default); prints\n"
+                 "                    each run, the campaign level it plays like, and exits 0 only\n"
+                 "                    when an expert run won (1: unproven, 2: not a level)\n"
+                 "  --reference-row   with --verify-level on a campaign level: also prints its row\n"
+                 "                    of the campaign reference (scripts/campaign-reference.sh)\n"
+                 "  --no-preload      loads pictures only when first asked for, not all while\n"
+                 "                    the load screen runs: a run that draws little starts sooner\n"
                  "  a campaign sweep: for n in $(seq 1 35); do for d in 0 1 2; do\n"
                  "      qorlu-sim --level data/levels/level_$n.xml --difficulty $d --autoplay\n"
                  "                --seconds 900 --draw-every 0; done; done\n"
@@ -132,6 +144,9 @@ int main(int argc, char** argv) {
     // Runs are the same on every machine: the desktop's language is not asked.
     std::string language = Qorlu::kEnglish;
     bool listMissing = false;
+    std::string verifyPath;
+    bool referenceRow = false;
+    bool noPreload = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -158,6 +173,12 @@ int main(int argc, char** argv) {
             screenshotPath = Absolute(value());
         else if (arg == "--state")
             statePath = Absolute(value());
+        else if (arg == "--verify-level")
+            verifyPath = value();
+        else if (arg == "--no-preload")
+            noPreload = true;
+        else if (arg == "--reference-row")
+            referenceRow = true;
         else if (arg == "--missing")
             listMissing = true;
         else if (arg == "--record")
@@ -209,6 +230,22 @@ int main(int argc, char** argv) {
             Usage();
             return 2;
         }
+    }
+
+    if (!verifyPath.empty()) {
+        Qorlu::ProofRequest request;
+        // A path as the game names its levels ("data/levels/level_3.xml")
+        // is found in the data pack as well.
+        std::error_code missing;
+        if (!std::filesystem::exists(verifyPath, missing) &&
+            std::filesystem::exists(dataDir + "/" + verifyPath, missing))
+            verifyPath = dataDir + "/" + verifyPath;
+        request.levelPath = verifyPath;
+        request.difficulty = options.difficulty < 0 ? 1 : options.difficulty;
+        request.simulator = Qorlu::ProgramFolder() + "/qorlu-sim";
+        request.dataDir = dataDir;
+        request.referenceRow = referenceRow;
+        return Qorlu::VerifyLevel(request);
     }
 
     std::vector<Qorlu::SimAction> actions;
@@ -275,6 +312,7 @@ int main(int argc, char** argv) {
     app->demoPlay = !playPath.empty();
     app->demoFile = app->demoPlay ? playPath : recordPath;
     if (!startupReport) app->SetLoadingLockstep(kImagesPerUpdate);
+    if (noPreload) app->SkipPicturePreload();
     app->Init();
     if (!app->LevelUsable()) return 2;
     Qorlu::SeedRand(app->IsPlayingDemo() ? app->DemoSeed() : seed);

@@ -188,3 +188,20 @@ TEST_F(XmlFileTest, DeepestAllowedNestingLoads) {
 
 }  // namespace
 }  // namespace Qorlu
+
+namespace Qorlu {
+namespace {
+
+TEST(ParseXml, RemembersTheLineOfEachElementAndAttribute) {
+    auto root = ParseXml("<?xml version=\"1.0\"?>\n<level a=\"1\"\n       b=\"2\">\n\n  <child c=\"3\"/>\n</level>\n");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->line, 2);
+    EXPECT_EQ(root->Attr("a")->line, 2);
+    EXPECT_EQ(root->Attr("b")->line, 3);
+    ASSERT_NE(root->Child("child"), nullptr);
+    EXPECT_EQ(root->Child("child")->line, 5);
+    EXPECT_EQ(root->Child("child")->Attr("c")->line, 5);
+}
+
+}  // namespace
+}  // namespace Qorlu
