@@ -7,18 +7,15 @@
 #include "game/app/board_kind.h"
 #include "game/board/boss_host_adapter.h"
 #include "game/board/dialog_host_adapter.h"
+#include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
 #include "game/board/overlay_pictures.h"
 #include "game/bosses/boss_factory.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
-#include "game/field/effect_particles.h"
-#include "game/gamedata/game_settings.h"
 #include "game/levels/spawn_rates.h"
-#include "game/physics/board_geometry.h"
 #include "game/physics/death_line.h"
-#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 
@@ -26,9 +23,6 @@ namespace {
 
 // A boss without "boss_hp" keeps its own default.
 constexpr float kDefaultBossHitPoints = 25.0f;
-constexpr int kRedSmokeCount = 4;
-constexpr int kFireCount = 12;
-const char* const kBasketColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
 int PanelButtonCount(BoardSize size) {
     switch (size) {
@@ -41,11 +35,6 @@ int PanelButtonCount(BoardSize size) {
 
 }  // namespace
 
-float& VanishTimer() {
-    static float timer = 0.3f;
-    return timer;
-}
-
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     : CBaseBoard(path), services(services), level(path, services.Difficulty()) {
     isTutorial = path == kFirstLevelPath;
@@ -56,12 +45,6 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
 
     level.ReadBoardSize();
     level.ReadSurvive();
-    BuildWorld();
-    BuildBonusSlots();
-    dropPoints = DropPoints(Size());
-    tubes = MakeTubes(services.GetImage("images/tube"));
-    BuildBrickGrid();
-
     LevelSettings& settings = level.state.settings;
     if (settings.survive) {
         musicCues = level.LoadStep(true);
@@ -72,11 +55,9 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);
-    bossBallsLeft = settings.boss.ballsLeft;
-    grid->AddLocks(settings.lockedBricks);
-    grid->StartFrozenLines(settings.frozenLines);
-    row = BasketRow(Size(), settings.needBalls);
-    if (!settings.boss.HasBoss()) BuildBaskets();
+    fieldEvents = std::make_unique<FieldEventsOfBoard>(*this);
+    field = std::make_unique<Field>(level, services, particles, *fieldEvents,
+                                    [this](PhysWorld& world) { BuildBonusSlots(world); });
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
     FillBonusSlots();
 
@@ -91,43 +72,16 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
 }
 
 CGameBoard::~CGameBoard() {
-    // Balls and bricks release their bodies into the world, so they go first.
-    balls.clear();
-    grid.reset();
-    slots.clear();
     if (manager) OnDetached(manager);
-}
-
-void CGameBoard::BuildWorld() {
-    const GameSettings& settings = GetGameSettings();
-    world = std::make_unique<PhysWorld>(this);
-    world->SetIterations(10);
-    world->SetSubSteps(1);
-    world->ResizeStaticIndex(40, 1000);
-    world->SetDamping(settings.damping);
-    BuildWalls(*world, Size(), settings.elasticity, settings.friction);
-}
-
-void CGameBoard::BuildBaskets() {
-    const LevelSettings& settings = level.state.settings;
-    for (const char* colour : kBasketColours) {
-        int needed = 10;
-        auto it = settings.needBalls.find(colour);
-        if (it != settings.needBalls.end()) needed = it->second;
-        baskets[colour] = std::make_unique<Basket>(colour, needed, services);
-    }
 }
 
 void CGameBoard::LoadPictures() {
     backdrop = services.GetImage("images/mainmenu/menuparts/" + level.state.settings.background);
-    lostLifeText = services.GetImage("images/effects/wow_text/death_text");
     incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
     decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
     incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
     hammerDownFrames =
         services.GetFrames("images/hud/cursors/hammer_spell_down_cursor/hammer_spell_down_cursor_%.4d", 1, 30);
-    for (int i = 0; i < kRedSmokeCount; ++i) redSmoke.push_back(NewOwnedParticleSystem("red_smoke", -100, -100));
-    for (int i = 0; i < kFireCount; ++i) fires.push_back(NewOwnedParticleSystem("fire", -100, -100));
     // The frame and the overlays are drawn by name, and balls of any kind
     // may come: asked for now, their pictures are decoded as the level is
     // built rather than in the middle of a frame.
@@ -203,59 +157,6 @@ FieldPoint CGameBoard::PanelButtonPosition(int i) const {
     return {x + shakeX, y + shakeY};
 }
 
-Ball* CGameBoard::AddBall(float x, float y, const std::string& kind) {
-    balls.push_back(std::make_unique<Ball>(*world, x, y, kind, services, GlobalLevelTimings()));
-    Ball* ball = balls.back().get();
-    if (ball->Body()) ballsByBody[ball->Body()] = ball;
-    return ball;
-}
-
-Ball* CGameBoard::FindBall(const PhysBody* body) const {
-    if (!body) return nullptr;
-    const auto found = ballsByBody.find(body);
-    if (found == ballsByBody.end() || found->second->Body() != body) return nullptr;
-    return found->second;
-}
-
-void CGameBoard::DeleteBall(size_t index) {
-    if (index >= balls.size()) return;
-    const Ball* gone = balls[index].get();
-    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
-    balls.erase(balls.begin() + long(index));
-}
-
-int CGameBoard::Collected(const std::string& kind) const {
-    auto it = collectedCount.find(kind);
-    return it == collectedCount.end() ? 0 : it->second;
-}
-
 void CGameBoard::PlayEffect(const std::string& name, float x, float y) { CreateParticleSystem(particles, name, x, y); }
-
-void CGameBoard::AddFloatingText(float x, float y, const std::wstring& text, float startTime) {
-    floatingTexts.emplace_back(x, y, text, startTime);
-}
-
-float CGameBoard::CollectTargetX(const std::string& colour) {
-    return row.BasketX(colour) + BasketRow::kBasketWidth / 2;
-}
-
-void CGameBoard::FlipBrickByMagnet(int brickIndex) { grid->Flip(brickIndex); }
-
-void CGameBoard::BuildBrickGrid() {
-    grid = std::make_unique<BrickGrid>(*world, services, *this, particles, Size(), level.LevelNumberText(),
-                                       GetGameSettings(), GlobalLevelTimings());
-}
-
-FieldPoint CGameBoard::BrickPosition(int index) const {
-    if (!HasBrick(index)) return {};
-    return {grid->At(index).X(), grid->At(index).Y()};
-}
-
-void CGameBoard::OnIceBroken(int brick) {
-    if (IsBossLevel() || !HasBrick(brick)) return;
-    score += Brick::kIceBreakPoints;
-    const FieldPoint p = BrickPosition(brick);
-    AddFloatingText(p.x, p.y, std::to_wstring(Brick::kIceBreakPoints));
-}
 
 }  // namespace Qorlu

@@ -37,10 +37,10 @@ std::wstring ReplaceCount(std::wstring text, int n) {
 
 // --- Slots --------------------------------------------------------------------------
 
-void CGameBoard::BuildBonusSlots() {
+void CGameBoard::BuildBonusSlots(PhysWorld& world) {
     const GameSettings& settings = GetGameSettings();
     for (const SlotPlace& place : SlotPlaces(Size()))
-        slots.push_back(std::make_unique<BonusSlot>(*world, place, settings.elasticity, settings.friction, services));
+        slots.push_back(std::make_unique<BonusSlot>(world, place, settings.elasticity, settings.friction, services));
 }
 
 void CGameBoard::FillBonusSlots() {
@@ -100,22 +100,22 @@ void CGameBoard::TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo&
         const FieldPoint icon = slot->IconPosition();
         sent = SendSpellFrom(slot->Spell(), icon.x, icon.y);
         if (!sent) {
-            AddFloatingText(ball.x, ball.y + 15, services.GetText(kPanelFullText), -0.3f);
-            AddFloatingText(ball.x, ball.y + 39, services.GetText(kPanelFullSecondText), -0.3f);
+            field->AddFloatingText(ball.x, ball.y + 15, services.GetText(kPanelFullText), -0.3f);
+            field->AddFloatingText(ball.x, ball.y + 39, services.GetText(kPanelFullSecondText), -0.3f);
         }
     }
     for (auto& s : slots)
         if (s.get() == slot) s->Flash();
     if (!IsBossLevel()) {
-        score += kSlotStrikePoints;
-        AddFloatingText(ball.x, ball.y, std::to_wstring(kSlotStrikePoints));
+        field->AddScore(kSlotStrikePoints);
+        field->AddFloatingText(ball.x, ball.y, std::to_wstring(kSlotStrikePoints));
     }
     services.PlaySound(kSoundHitMetal);
 
     // A coin that came up under the ledge: it was caught from below.
     const float ballY = ball.Body() ? float(ball.Body()->Position().y) : ball.y;
     if (sent && contact.pointCount > 0 && ballY > float(contact.points[0].y)) {
-        AddFloatingText(ball.x, ball.y, services.GetText(kCaughtFromBelowText), -0.8f);
+        field->AddFloatingText(ball.x, ball.y, services.GetText(kCaughtFromBelowText), -0.8f);
         services.PlaySoundByName("sounds/interface/043_uhuuu_02");
     }
 }
@@ -233,18 +233,18 @@ void CGameBoard::CastSpell(const std::string& name) {
     } else if (name == "key") {
         boardState = kStateKeyAim;
         services.SetCursor(kCursorKey);
-        grid->StartLockBlink();
+        field->Grid().StartLockBlink();
     } else if (name == "hammer") {
         boardState = kStateHammerAim;
     } else if (name == "freeze") {
         FieldPoint at;
-        if (FreezeBoss(at)) StartEffectWave(at.x + 40, at.y + 40, "blue");
+        if (FreezeBoss(at)) field->StartEffectWave(at.x + 40, at.y + 40, "blue");
     }
 }
 
 void CGameBoard::CollectColour(const std::string& colour) {
     std::vector<Ball*> group;
-    for (const auto& ball : balls)
+    for (const auto& ball : field->Balls())
         if (ball->kind == colour && !ball->HasCollectTarget() && !ball->killed && !ball->vanishing && !ball->fallen)
             group.push_back(ball.get());
     const int n = int(group.size());

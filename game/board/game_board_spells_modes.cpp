@@ -72,7 +72,7 @@ void CGameBoard::BasketClick(int x, int y) {
         ReturnToPlay();
         return;
     }
-    if (!basketDrag.Pick(row, float(x), float(y))) return;
+    if (!basketDrag.Pick(field->Row(), float(x), float(y))) return;
     services.PlaySound(kSoundBasketUp);
     services.SetCursor(kCursorPickup);
 }
@@ -80,21 +80,21 @@ void CGameBoard::BasketClick(int x, int y) {
 void CGameBoard::UpdateBasketDrag() {
     if (!basketDrag.IsPicked()) return;
     services.SetCursor(kCursorPickup);
-    if (basketDrag.Follow(row, float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
+    if (basketDrag.Follow(field->Row(), float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
 }
 
 // --- Key --------------------------------------------------------------------------------
 
 void CGameBoard::KeyClick(int x, int y) {
-    const int index = grid->FindBrickNear(float(x), float(y), Brick::kKeyReach);
-    if (index < 0 || !grid->At(index).IsLocked()) return;
-    Brick& brick = grid->At(index);
+    const int index = field->Grid().FindBrickNear(float(x), float(y), Brick::kKeyReach);
+    if (index < 0 || !field->Grid().At(index).IsLocked()) return;
+    Brick& brick = field->Grid().At(index);
     ++locksOpened;
     brick.OpenWithKey();
     ReturnToPlay();
     if (!IsBossLevel()) {
-        score += kKeyPoints;
-        AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
+        field->AddScore(kKeyPoints);
+        field->AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
     }
     PlayEffect("unlock_lock", brick.X(), brick.Y());
 }
@@ -124,10 +124,10 @@ void CGameBoard::CarryOutHammerStrikes() {
 
 void CGameBoard::Strike(HammerStrike& strike) {
     services.PlaySound(kSoundHammerDown);
-    StartEffectWave(strike.x, strike.y, "hammer_wave");
-    const int bricksHit = grid->SmashAround(strike.x, strike.y);
+    field->StartEffectWave(strike.x, strike.y, "hammer_wave");
+    const int bricksHit = field->Grid().SmashAround(strike.x, strike.y);
     int ballsHit = 0;
-    for (const auto& ball : balls) {
+    for (const auto& ball : field->Balls()) {
         if (!ball->isIce || ball->HasCollectTarget() || ball->killed) continue;
         const float distance = std::hypot(ball->x - strike.x, ball->y - strike.y);
         if (distance >= HammerStrike::kHitRadius) continue;
@@ -137,10 +137,10 @@ void CGameBoard::Strike(HammerStrike& strike) {
         ++ballsHit;
     }
     if (bricksHit > HammerStrike::kPraisedBricks || ballsHit > HammerStrike::kPraisedBalls) {
-        AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
+        field->AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
         services.PlaySoundByName("sounds/interface/041_wow_02");
     } else if (bricksHit == 0 && ballsHit == 0) {
-        AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
+        field->AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
     }
 }
 
@@ -157,7 +157,7 @@ void CGameBoard::SlideHintPanels() {
 
 void CGameBoard::OnLockOpenSettled(int brick) {
     (void)brick;
-    if (specialSpellGiven || grid->LockedAnyLeft()) return;
+    if (specialSpellGiven || field->Grid().LockedAnyLeft()) return;
     specialSpellGiven = true;
     ReplaceSlotSpells("key", level.state.settings.spellNameAfterKey);
     StartSpecialSpell();
@@ -194,7 +194,8 @@ void CGameBoard::StartRevertTime() {
     revertTimer = 0;
     risingBalls.clear();
     services.PlaySound(kSoundTimeReverse);
-    for (const auto& ball : balls) {
+    const std::vector<FieldPoint>& dropPoints = field->DropPoints();
+    for (const auto& ball : field->Balls()) {
         if (ball->HasCollectTarget() || !ball->Body() || ball->bodyRemoved || ball->fallen || ball->killed ||
             ball->vanishing || dropPoints.empty())
             continue;
@@ -213,22 +214,19 @@ void CGameBoard::UpdateRevertTime() {
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     const bool done = revertTimer >= kRevertSeconds;
     // Rising balls are looked up by address: only those still on the field move.
-    for (auto& ball : balls) {
+    const std::vector<std::unique_ptr<Ball>>& balls = field->Balls();
+    for (size_t i = 0; i < balls.size(); ++i) {
+        Ball& ball = *balls[i];
         for (const RisingBall& rising : risingBalls) {
-            if (ball.get() != rising.ball) continue;
+            if (&ball != rising.ball) continue;
             if (!done) {
-                ball->x = rising.from.x + (rising.to.x - rising.from.x) * eased;
-                ball->y = rising.from.y + (rising.to.y - rising.from.y) * eased;
+                ball.x = rising.from.x + (rising.to.x - rising.from.x) * eased;
+                ball.y = rising.from.y + (rising.to.y - rising.from.y) * eased;
                 break;
             }
             // The physics body never moved; a fresh ball at the drop point
             // falls again from rest, keeping what the old one carried.
-            auto fresh =
-                std::make_unique<Ball>(*world, rising.to.x, rising.to.y, ball->kind, services, GlobalLevelTimings());
-            fresh->isMagnet = ball->isMagnet;
-            fresh->fuse = ball->fuse;
-            fresh->secondFuse = ball->secondFuse;
-            ball = std::move(fresh);
+            field->RenewBall(i, rising.to.x, rising.to.y);
             PlayEffect("enable_bonus_slot", rising.to.x, rising.to.y);
             break;
         }

@@ -39,10 +39,10 @@ TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     board.Draw(&g);  // the sliding frame of the start
     for (int i = 0; i < 2000 && board.State() != kStatePlay; ++i) board.Update();
     ASSERT_EQ(board.State(), kStatePlay);
-    for (const char* kind : {"red", "bonus", "ice", "fog", "bomb", "key"}) board.AddBall(300, 300, kind);
-    board.Balls().back()->isMagnet = true;
-    board.Balls()[0]->SetCollectTarget("red", 1.0f);
-    board.AddFloatingText(400, 300, FloatingText::kLostLife, 0.5f);
+    for (const char* kind : {"red", "bonus", "ice", "fog", "bomb", "key"}) board.GetField().AddBall(300, 300, kind);
+    board.GetField().Balls().back()->isMagnet = true;
+    board.GetField().Balls()[0]->SetCollectTarget("red", 1.0f);
+    board.GetField().AddFloatingText(400, 300, FloatingText::kLostLife, 0.5f);
 
     screen.Clear();
     board.Draw(&g);
