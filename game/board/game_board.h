@@ -5,12 +5,12 @@
 // out of the level, the drawing order and the player's input.
 //
 // It coordinates: the field (world, bricks, balls, baskets and the tally)
-// is one object below it that it steps, draws and hears from through
-// FieldEvents; spells and bonus slots are parts of the spells; the hazards, the in-level
-// dialogs and the boss are modules of their own (game/hazards,
-// game/dialogs, game/bosses), each owned through one member, reached through
-// one forwarding call per hook, and seeing the board only through its host
-// adapter beside this file.
+// is one object below it that it steps and draws and that tells it what
+// happened through FieldEvents; spells and bonus slots are parts of the
+// spells; the hazards, the in-level dialogs and the boss are modules of
+// their own (game/hazards, game/dialogs, game/bosses), each owned through
+// one member, reached through one forwarding call per hook, and seeing the
+// board only through its host adapter beside this file.
 
 #include <memory>
 #include <optional>
@@ -314,9 +314,10 @@ private:
     BoardServices& services;
     LevelModel level;
     MusicCues musicCues;
+    // The field hears the board through fieldEvents, which outlives it.
     std::unique_ptr<FieldEvents> fieldEvents;
-    // Declared before everything that holds bodies of its world or balls of
-    // it (the bonus slots, the boss, the hazards), so it is destroyed last.
+    // Declared before everything that holds bodies of its world or balls on
+    // it (the bonus slots, the boss, the hazards), so it outlives them.
     std::unique_ptr<Field> field;
     bool isTutorial = false;
     bool wasCompleted = false;
