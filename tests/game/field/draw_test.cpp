@@ -13,21 +13,6 @@
 namespace Qorlu::test {
 namespace {
 
-// Every picture a plain white square; every frame list three of them.
-class PictureServices : public RecordingServices {
-public:
-    PictureServices() {
-        const std::vector<uint32_t> white(24 * 24, 0xFFFFFFFFu);
-        square.SetBits(white.data(), 24, 24);
-    }
-    Image* GetImage(const std::string&) override { return &square; }
-    FrameList GetFrames(const std::string&, int, int) override { return {&square, &square, &square}; }
-
-    MemoryImage square;
-};
-
-uint32_t PixelAt(MemoryImage& image, int x, int y) { return image.GetBits()[y * image.GetWidth() + x]; }
-
 TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     SeedRand(1);
     PictureServices services;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "framework/util/random.h"
 #include "game/app/game_ids.h"
 #include "game/field/field_events.h"
@@ -45,7 +47,9 @@ public:
 
 // A field of a fixture level, read the way a level board reads it.
 struct FieldFixture {
-    explicit FieldFixture(const std::string& name) : level(LevelFile(name), 1) {
+    explicit FieldFixture(const std::string& name,
+                          std::unique_ptr<RecordingServices> ownServices = std::make_unique<RecordingServices>())
+        : level(LevelFile(name), 1), servicesOwned(std::move(ownServices)), services(*servicesOwned) {
         SeedRand(1);
         level.ReadBoardSize();
         level.ReadSurvive();
@@ -67,7 +71,8 @@ struct FieldFixture {
     }
 
     LevelModel level;
-    RecordingServices services;
+    std::unique_ptr<RecordingServices> servicesOwned;
+    RecordingServices& services;
     ParticleManager particles;
     RecordingEvents events;
     std::unique_ptr<Field> field;
@@ -153,6 +158,25 @@ TEST(Field, BurstingIceAndFogBallsAreReportedWhereTheyBurst) {
     ASSERT_EQ(f.events.fogBursts.size(), 1u);
     EXPECT_FLOAT_EQ(f.events.fogBursts[0].y, 250);
     EXPECT_TRUE(f.field->HasEffectWaves());  // the ice wave
+}
+
+TEST(Field, DrawsBallsBasketsAndBricksWhereTheyLie) {
+    FieldFixture f("level_93.xml", std::make_unique<PictureServices>());
+    f.field->AddBall(300, 300, "red");
+    MemoryImage screen;
+    screen.Create(800, 600);
+    Graphics g(&screen);
+    const FieldDrawContext dc;
+
+    f.field->DrawUnderLedges(&g, dc);
+    EXPECT_EQ(PixelAt(screen, 300, 300) >> 24, 0xFFu) << "a ball's picture covers its centre";
+    // Medium board: the blue basket first, its top left at (280, 440).
+    EXPECT_EQ(PixelAt(screen, 285, 445), 0xFFFFFFFFu) << "the basket layer";
+
+    screen.Clear();
+    f.field->DrawOverLedges(&g, dc);
+    const Brick& brick = f.field->Grid().At(0);
+    EXPECT_NE(PixelAt(screen, int(brick.X()), int(brick.Y())), 0u) << "the brick layer";
 }
 
 // A renewed ball (the rewind spell's) is a ball of the field like any
