@@ -115,10 +115,10 @@ public:
     // Balls in rows across the top of the field, apart from one another;
     // with hazards, an ice and a fog ball among them and bees to steal them.
     static void Refill(CGameBoard& board, bool hazards) {
-        for (int i = int(board.Balls().size()); i < kBusyBalls; ++i) {
+        for (int i = int(board.GetField().Balls().size()); i < kBusyBalls; ++i) {
             const float x = 200.0f + 34.0f * float(i % 12);
             const float y = 20.0f + 30.0f * float((i / 12) % 3);
-            board.AddBall(x, y, hazards ? HazardKind(board, i) : kKinds[i % std::size(kKinds)]);
+            board.GetField().AddBall(x, y, hazards ? HazardKind(board, i) : kKinds[i % std::size(kKinds)]);
         }
         if (hazards && board.Hazards().Bees().size() < kHazardBees)
             board.Hazards().StartBees(int(kHazardBees - board.Hazards().Bees().size()));
@@ -127,12 +127,12 @@ public:
     static bool FuseRunningOut(const Ball& ball) { return (ball.isIce || ball.isFog) && ball.fuse < 1.0f; }
     // Ice and fog balls keep counting down and never burst.
     static void WindBackFuses(CGameBoard& board) {
-        for (const auto& ball : board.Balls())
+        for (const auto& ball : board.GetField().Balls())
             if (FuseRunningOut(*ball)) ball->fuse += 2.0f;
     }
     static const char* HazardKind(const CGameBoard& board, int i) {
         for (const char* kind : {"ice", "fog"}) {
-            const bool present = std::any_of(board.Balls().begin(), board.Balls().end(),
+            const bool present = std::any_of(board.GetField().Balls().begin(), board.GetField().Balls().end(),
                                              [&](const auto& ball) { return ball->kind == kind; });
             if (!present) return kind;
         }
@@ -162,11 +162,11 @@ private:
 
 bool Ended(const CGameBoard& board) { return board.IsPaused() || board.IsLost() || board.IsWon(); }
 bool Thinned(const CGameBoard& board, Scene scene) {
-    return int(board.Balls().size()) < kBusyBalls - 4 ||
+    return int(board.GetField().Balls().size()) < kBusyBalls - 4 ||
            (scene != kPlain && board.Hazards().Bees().size() < kHazardBees - 1);
 }
 bool FuseRunningOut(const CGameBoard& board, Scene scene) {
-    return scene == kHazards && std::any_of(board.Balls().begin(), board.Balls().end(),
+    return scene == kHazards && std::any_of(board.GetField().Balls().begin(), board.GetField().Balls().end(),
                                             [](const auto& ball) { return Game::FuseRunningOut(*ball); });
 }
 
@@ -197,7 +197,7 @@ void BM_BusyLevelUpdate(benchmark::State& state) {
             state.ResumeTiming();
         }
         game->Update();
-        balls += long(board->Balls().size());
+        balls += long(board->GetField().Balls().size());
     }
     state.counters["balls"] = benchmark::Counter(double(balls) / double(state.iterations()));
     state.counters["x_realtime"] = benchmark::Counter(0.01 * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -2,11 +2,9 @@
 #pragma once
 // The level board's small timed sequences, each as one named group.
 
-namespace Qorlu {
+#include "game/field/life_flashes.h"
 
-// A timer or animation phase at this value is not running: it counts up
-// from 0 (or below) and stops well short of it.
-inline constexpr float kTimerIdle = 100.0f;
+namespace Qorlu {
 
 // The panels sliding in as the level opens: each plays its sound once.
 struct StartSlides {
@@ -18,13 +16,6 @@ struct StartSlides {
 struct EndSlides {
     float speed = 0;
     bool side = false, bonus = false, fade = false;
-};
-
-// The side panels' life and coin animations (phases in frames); a lost life
-// waits lostDelay before its animation runs on.
-struct LifeFlashes {
-    float gained = kTimerIdle, lost = kTimerIdle, coinGained = kTimerIdle;
-    float lostDelay = 0;
 };
 
 }  // namespace Qorlu

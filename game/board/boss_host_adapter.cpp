@@ -37,26 +37,31 @@ BoardSize BossHostAdapter::Size() { return board.Size(); }
 bool BossHostAdapter::IsLagoonLevel() { return board.Level().IsLagoon(); }
 float BossHostAdapter::ShakeX() { return board.ShakeX(); }
 float BossHostAdapter::ShakeY() { return board.ShakeY(); }
-int BossHostAdapter::BallsLeft() { return board.BossBallsLeft(); }
+int BossHostAdapter::BallsLeft() { return board.GetField().BossBallsLeft(); }
 int BossHostAdapter::BallsTotal() { return board.Level().state.settings.boss.ballsTotal; }
 
-int BossHostAdapter::BallCount() { return int(board.Balls().size()); }
+int BossHostAdapter::BallCount() { return int(board.GetField().Balls().size()); }
 BossBall BossHostAdapter::BallAt(int index) {
-    const Ball& ball = *board.Balls()[size_t(index)];
+    const Ball& ball = *board.GetField().Balls()[size_t(index)];
     return {ball.kind, ball.x, ball.y};
 }
-void BossHostAdapter::RemoveBall(int index) { board.DeleteBall(size_t(index)); }
+void BossHostAdapter::RemoveBall(int index) { board.GetField().DeleteBall(size_t(index)); }
 
-void BossHostAdapter::AddFloatingText(float x, float y, const std::wstring& text) { board.AddFloatingText(x, y, text); }
-void BossHostAdapter::AddEffectWave(const EffectWave& wave) { board.AddEffectWave(wave); }
-bool BossHostAdapter::EffectsPlaying() { return board.HasEffectWaves() || !board.FloatingTexts().empty(); }
+void BossHostAdapter::AddFloatingText(float x, float y, const std::wstring& text) {
+    board.GetField().AddFloatingText(x, y, text);
+}
+void BossHostAdapter::AddEffectWave(const EffectWave& wave) { board.GetField().AddEffectWave(wave); }
+bool BossHostAdapter::EffectsPlaying() {
+    const Field& field = board.GetField();
+    return field.HasEffectWaves() || !field.FloatingTexts().empty();
+}
 std::unique_ptr<ParticleSystem> BossHostAdapter::NewParticleSystem(const std::string& name, float x, float y) {
     return NewOwnedParticleSystem(name, x, y);
 }
 
 void BossHostAdapter::ReleaseBee(float x, float y) { board.Hazards().ReleaseBee(x, y); }
 void BossHostAdapter::DropIceBalls() {
-    for (const FieldPoint& p : DropPoints(board.Size())) board.AddBall(p.x, p.y, BallKind::Ice);
+    for (const FieldPoint& p : DropPoints(board.Size())) board.GetField().AddBall(p.x, p.y, BallKind::Ice);
 }
 void BossHostAdapter::ShakeScreen() { board.StartShake(kBossShake); }
 std::vector<std::string> BossHostAdapter::SlotSpells() { return board.Spells().SlotSpellNames(); }

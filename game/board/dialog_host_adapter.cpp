@@ -24,15 +24,15 @@ void DialogHostAdapter::SetBoardState(int state) { board.SetBoardState(static_ca
 void DialogHostAdapter::ShowPointer() { services.SetCursor(kCursorPointer); }
 
 bool DialogHostAdapter::IsBrickNear(float x, float y, float reach) const {
-    return board.Grid().FindBrickNear(x, y, reach) >= 0;
+    return board.GetField().Grid().FindBrickNear(x, y, reach) >= 0;
 }
 
-void DialogHostAdapter::ClickBrick(float x, float y) { board.Grid().Click(x, y); }
+void DialogHostAdapter::ClickBrick(float x, float y) { board.GetField().ClickBrick(x, y); }
 
 void DialogHostAdapter::RunPlayTick() { board.PlayTick(); }
 
 void DialogHostAdapter::DrawBrickHighlighted(Graphics* g, float x, float y, int alpha) {
-    BrickGrid& grid = board.Grid();
+    BrickGrid& grid = board.GetField().Grid();
     const int index = grid.FindBrickNear(x, y, 25.0f);
     if (index < 0) return;
     const Brick& brick = grid.At(index);
@@ -54,15 +54,18 @@ TutorialStage DialogHostAdapter::CurrentTutorialStage() const { return board.Tut
 
 void DialogHostAdapter::SetTutorialStage(TutorialStage stage) { board.SetTutorialState(stage); }
 
-int DialogHostAdapter::BallCount() const { return int(board.Balls().size()); }
+int DialogHostAdapter::BallCount() const { return int(board.GetField().Balls().size()); }
 
-float DialogHostAdapter::FirstBallY() const { return board.Balls().empty() ? 0.0f : board.Balls().front()->y; }
+float DialogHostAdapter::FirstBallY() const {
+    const Field& field = board.GetField();
+    return field.IsEmpty() ? 0.0f : field.Balls().front()->y;
+}
 
-int DialogHostAdapter::FloatingTextCount() const { return int(board.FloatingTexts().size()); }
+int DialogHostAdapter::FloatingTextCount() const { return int(board.GetField().FloatingTexts().size()); }
 
-int DialogHostAdapter::Lives() const { return board.Lives(); }
+int DialogHostAdapter::Lives() const { return board.GetField().Lives(); }
 
-bool DialogHostAdapter::ExtraLifeShowing() const { return board.IncLifePhase() < kExtraLifeEnd; }
+bool DialogHostAdapter::ExtraLifeShowing() const { return board.GetField().Flashes().gained < kExtraLifeEnd; }
 
 bool DialogHostAdapter::IsSpellButtonDisabled(int button) const {
     SpellPanel& panel = board.Spells().Panel();
@@ -86,7 +89,7 @@ bool DialogHostAdapter::LevelThreeFlag() const { return board.LevelThreeFlag(); 
 
 float DialogHostAdapter::MissHint() const { return board.MissHint(); }
 
-float DialogHostAdapter::FieldFoot() const { return board.Row().FootLine(); }
+float DialogHostAdapter::FieldFoot() const { return board.GetField().Row().FootLine(); }
 
 void DialogHostAdapter::ScheduleSlotSpell(int slot, const std::string& spell, float delay) {
     board.Spells().ScheduleSlotSpell(slot, spell, delay);

@@ -7,16 +7,14 @@
 #include "game/app/board_kind.h"
 #include "game/board/boss_host_adapter.h"
 #include "game/board/dialog_host_adapter.h"
+#include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
 #include "game/board/spell_host_adapter.h"
 #include "game/bosses/boss_factory.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
-#include "game/field/effect_particles.h"
-#include "game/gamedata/game_settings.h"
 #include "game/levels/spawn_rates.h"
-#include "game/physics/board_geometry.h"
 #include "game/physics/death_line.h"
 #include "game/physics/phys_world.h"
 #include "game/spells/overlay_pictures.h"
@@ -27,16 +25,8 @@ namespace {
 
 // A boss without "boss_hp" keeps its own default.
 constexpr float kDefaultBossHitPoints = 25.0f;
-constexpr int kRedSmokeCount = 4;
-constexpr int kFireCount = 12;
-const char* const kBasketColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
 }  // namespace
-
-float& VanishTimer() {
-    static float timer = 0.3f;
-    return timer;
-}
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     : CBaseBoard(path), services(services), level(path, services.Difficulty()) {
@@ -48,12 +38,6 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
 
     level.ReadBoardSize();
     level.ReadSurvive();
-    BuildWorld();
-    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this), services, particles);
-    dropPoints = DropPoints(Size());
-    tubes = MakeTubes(services.GetImage("images/tube"));
-    BuildBrickGrid();
-
     LevelSettings& settings = level.state.settings;
     if (settings.survive) {
         musicCues = level.LoadStep(true);
@@ -64,11 +48,10 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);
-    bossBallsLeft = settings.boss.ballsLeft;
-    grid->AddLocks(settings.lockedBricks);
-    grid->StartFrozenLines(settings.frozenLines);
-    row = BasketRow(Size(), settings.needBalls);
-    if (!settings.boss.HasBoss()) BuildBaskets();
+    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this), services, particles);
+    fieldEvents = std::make_unique<FieldEventsOfBoard>(*this);
+    field = std::make_unique<Field>(level, services, particles, *fieldEvents,
+                                    [this](PhysWorld& world) { spells->BuildSlots(world); });
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
     spells->FillSlots();
 
@@ -83,41 +66,15 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
 }
 
 CGameBoard::~CGameBoard() {
-    // Balls and bricks release their bodies into the world, so they go first.
-    balls.clear();
-    grid.reset();
     if (manager) OnDetached(manager);
-}
-
-void CGameBoard::BuildWorld() {
-    const GameSettings& settings = GetGameSettings();
-    world = std::make_unique<PhysWorld>(this);
-    world->SetIterations(10);
-    world->SetSubSteps(1);
-    world->ResizeStaticIndex(40, 1000);
-    world->SetDamping(settings.damping);
-    BuildWalls(*world, Size(), settings.elasticity, settings.friction);
-}
-
-void CGameBoard::BuildBaskets() {
-    const LevelSettings& settings = level.state.settings;
-    for (const char* colour : kBasketColours) {
-        int needed = 10;
-        auto it = settings.needBalls.find(colour);
-        if (it != settings.needBalls.end()) needed = it->second;
-        baskets[colour] = std::make_unique<Basket>(colour, needed, services);
-    }
 }
 
 void CGameBoard::LoadPictures() {
     backdrop = services.GetImage("images/mainmenu/menuparts/" + level.state.settings.background);
-    lostLifeText = services.GetImage("images/effects/wow_text/death_text");
     incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
     decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
     incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
     spells->LoadPictures();
-    for (int i = 0; i < kRedSmokeCount; ++i) redSmoke.push_back(NewOwnedParticleSystem("red_smoke", -100, -100));
-    for (int i = 0; i < kFireCount; ++i) fires.push_back(NewOwnedParticleSystem("fire", -100, -100));
     // The frame and the overlays are drawn by name, and balls of any kind
     // may come: asked for now, their pictures are decoded as the level is
     // built rather than in the middle of a frame.
@@ -171,73 +128,6 @@ void CGameBoard::OnDetached(WidgetManager* m) {
     CBaseBoard::OnDetached(m);
 }
 
-Ball* CGameBoard::AddBall(float x, float y, const std::string& kind) {
-    balls.push_back(std::make_unique<Ball>(*world, x, y, kind, services, GlobalLevelTimings()));
-    Ball* ball = balls.back().get();
-    if (ball->Body()) ballsByBody[ball->Body()] = ball;
-    return ball;
-}
-
-Ball* CGameBoard::FindBall(const PhysBody* body) const {
-    if (!body) return nullptr;
-    const auto found = ballsByBody.find(body);
-    if (found == ballsByBody.end() || found->second->Body() != body) return nullptr;
-    return found->second;
-}
-
-void CGameBoard::DeleteBall(size_t index) {
-    if (index >= balls.size()) return;
-    const Ball* gone = balls[index].get();
-    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
-    balls.erase(balls.begin() + long(index));
-}
-
-// The fresh ball's contacts must find it like any other's, and the old
-// ball's entry must not outlive it.
-void CGameBoard::ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) {
-    const Ball* gone = balls[index].get();
-    std::erase_if(ballsByBody, [gone](const auto& entry) { return entry.second == gone; });
-    balls[index] = std::move(fresh);
-    if (Ball* ball = balls[index].get(); ball->Body()) ballsByBody[ball->Body()] = ball;
-}
-
-int CGameBoard::Collected(const std::string& kind) const {
-    auto it = collectedCount.find(kind);
-    return it == collectedCount.end() ? 0 : it->second;
-}
-
 void CGameBoard::PlayEffect(const std::string& name, float x, float y) { CreateParticleSystem(particles, name, x, y); }
-
-void CGameBoard::AddFloatingText(float x, float y, const std::wstring& text, float startTime) {
-    floatingTexts.emplace_back(x, y, text, startTime);
-}
-
-float CGameBoard::CollectTargetX(const std::string& colour) {
-    return row.BasketX(colour) + BasketRow::kBasketWidth / 2;
-}
-
-void CGameBoard::FlipBrickByMagnet(int brickIndex) { grid->Flip(brickIndex); }
-
-void CGameBoard::BuildBrickGrid() {
-    grid = std::make_unique<BrickGrid>(*world, services, *this, particles, Size(), level.LevelNumberText(),
-                                       GetGameSettings(), GlobalLevelTimings());
-}
-
-FieldPoint CGameBoard::BrickPosition(int index) const {
-    if (!HasBrick(index)) return {};
-    return {grid->At(index).X(), grid->At(index).Y()};
-}
-
-void CGameBoard::OnLockOpenSettled(int brick) {
-    (void)brick;
-    spells->OnLockOpenSettled();
-}
-
-void CGameBoard::OnIceBroken(int brick) {
-    if (IsBossLevel() || !HasBrick(brick)) return;
-    score += Brick::kIceBreakPoints;
-    const FieldPoint p = BrickPosition(brick);
-    AddFloatingText(p.x, p.y, std::to_wstring(Brick::kIceBreakPoints));
-}
 
 }  // namespace Qorlu

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The board on which a level is played: the level's physics world, balls,
-// baskets, score and lives, the board's modes with their update, the start
-// and end sequences, and the ways out of the level.
+// The board on which a level is played: the board's modes with their
+// update, the start and end sequences, banners, buttons, dimming, the ways
+// out of the level, the drawing order and the player's input.
 //
-// It coordinates: bricks and locks and banners are parts of the field below
-// it; the spells (game/spells), the hazards, the in-level dialogs and the
-// boss are modules of their own (game/hazards, game/dialogs, game/bosses),
-// each owned through one member, reached through one forwarding call per
-// hook, and seeing the board only through its host adapter beside this file.
+// It coordinates: the field (world, bricks, balls, baskets and the tally)
+// is one object below it that it steps and draws and that tells it what
+// happened through FieldEvents; the spells (game/spells), the hazards, the
+// in-level dialogs and the boss are modules of their own (game/hazards,
+// game/dialogs, game/bosses), each owned through one member, reached through
+// one forwarding call per hook, and seeing the board only through its host
+// adapter beside this file.
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/widgets/listeners.h"
@@ -22,22 +22,13 @@
 #include "game/app/dialog_actions.h"
 #include "game/board/board_phases.h"
 #include "game/bosses/base_boss.h"
-#include "game/field/ball.h"
 #include "game/field/banner.h"
-#include "game/field/basket.h"
-#include "game/field/basket_row.h"
 #include "game/field/board_state.h"
-#include "game/field/brick.h"
-#include "game/field/brick_grid.h"
+#include "game/field/field.h"
 #include "game/field/field_frame.h"
-#include "game/field/floating_text.h"
-#include "game/field/stall_watcher.h"
-#include "game/field/tube.h"
 #include "game/field/tutorial_stage.h"
 #include "game/hazards/hazards.h"
 #include "game/levels/level_model.h"
-#include "game/particles/effect_wave.h"
-#include "game/physics/physics_listener.h"
 #include "game/profiles/awards.h"
 #include "game/spells/level_spells.h"
 
@@ -46,15 +37,11 @@ namespace Qorlu {
 class BoardServices;
 class ButtonWidget;
 class CLevelDialogs;
+class FieldEvents;
 class PhysBody;
 class PhysWorld;
 
-class CGameBoard : public CBaseBoard,
-                   public PhysicsListener,
-                   public BallHost,
-                   public BrickHost,
-                   public OptionsDialogActions,
-                   public ResultDialogActions {
+class CGameBoard : public CBaseBoard, public OptionsDialogActions, public ResultDialogActions {
 public:
     static constexpr int kMenuButtonId = 10;
     static constexpr int kBookButtonId = 11;
@@ -63,7 +50,6 @@ public:
     static constexpr float kDimStep = 2.3f;
     static constexpr float kDimMax = 110.0f;
     static constexpr float kSlowMotionSeconds = 10.0f;
-    static constexpr int kStartLives = 3;
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
 
@@ -87,35 +73,10 @@ public:
     void OnKeyUp(int key) override;
     void WriteState(JsonWriter& json) const override;
 
-    // --- Physics --------------------------------------------------------------
-    void DrawShape(const BodyRef& shape, Graphics* g) override;
-    void OnContact(const ContactInfo& contact) override;
-    void AfterStep() override;
-
-    // --- Balls ----------------------------------------------------------------
-    float CollectTargetX(const std::string& colour) override;
-    void FlipBrickByMagnet(int brickIndex) override;
+    // --- Spawning --------------------------------------------------------------
     // The kind of the next spawn; empty for none.
     std::string NextBallKind();
     void SpawnBall();
-    void UpdateBalls(bool slowMotion);
-    Ball* FindBall(const PhysBody* body) const;
-
-    // --- Bricks -----------------------------------------------------------------
-    void OnIceBroken(int brick) override;
-    void AddEffectWave(const EffectWave& wave) override { effectWaves.push_back(wave); }
-    BrickGrid& Grid() { return *grid; }
-
-    // --- Baskets, score and lives -------------------------------------------------
-    void JudgeBasketRow();
-    void OnBallCollected(Ball& ball, bool playSound, int factor);
-    void OnBallLost(Ball& ball, bool inBasket);
-    bool IsLevelComplete() const;
-    void OnBallsMeet(Ball& a, Ball& b);
-    // A live ball hit the lock of the grid brick with that index.
-    void OnBallTouchesLock(Ball& ball, int brickIndex);
-    void UpdateLives();
-    void AddFloatingText(float x, float y, const std::wstring& text, float startTime = 0.0f);
 
     // --- Operations the spells, dialogs and result screens call -------------------
     void ShowDialog(const std::string& file);
@@ -143,10 +104,6 @@ public:
     // --- Spells ---------------------------------------------------------------------
     LevelSpells& Spells() { return *spells; }
     const LevelSpells& Spells() const { return *spells; }
-    void OnLockOpenSettled(int brick) override;
-    // The ball at that place in Balls() gives way to `fresh` (the rewind of
-    // revert_time drops the balls again).
-    void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh);
 
     // --- Menu actions (the in-level options dialog) ----------------------------------
     void MenuRestart() override;
@@ -165,26 +122,11 @@ public:
     BoardSize Size() const { return level.state.settings.boardSize; }
     const LevelModel& Level() const { return level; }
     LevelModel& Level() { return level; }
-    PhysWorld& World() { return *world; }
-    const std::vector<std::unique_ptr<Ball>>& Balls() const { return balls; }
-    void DeleteBall(size_t index);
-    int BossBallsLeft() const { return bossBallsLeft; }
-    bool HasEffectWaves() const { return !effectWaves.empty(); }
+    // The balls, bricks, baskets and tally of the level.
+    Field& GetField() { return *field; }
+    const Field& GetField() const { return *field; }
     const CBaseBoss* Boss() const { return boss.get(); }
-    Ball* AddBall(float x, float y, const std::string& kind);
-    const std::map<std::string, std::unique_ptr<Basket>>& Baskets() const { return baskets; }
-    BasketRow& Row() { return row; }
-    const std::vector<Tube>& Tubes() const { return tubes; }
-    const StallWatcher& Stalls() const { return stalls; }
-    const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
-    int Collected(const std::string& kind) const;
-    int Score() const { return score; }
-    void AddScore(int points) { score += points; }
-    int Lives() const { return lives; }
-    int CoinsInRow() const { return coinsInRow; }
-    int CoinsCollected() const { return coinsCollected; }
     int SpawnCount() const { return spawnCount; }
-    bool SpawningStopped() const { return spawningStopped; }
     float GetGameSpeed() const { return gameSpeed; }
     float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
@@ -192,8 +134,6 @@ public:
     // how dark everything of the level lies under a dialog window over it.
     float Dim() const { return dim; }
     float WindowDim() const { return windowDim; }
-    float DecLifePhase() const { return lifeFlashes.lost; }
-    float IncLifePhase() const { return lifeFlashes.gained; }
     float ShakeX() const { return shakeX; }
     float ShakeY() const { return shakeY; }
     const PanelSlide& Panels() const { return panels; }
@@ -214,10 +154,10 @@ public:
 private:
     friend class SpellHostAdapter;
     enum class Result { None, Won, Lost };
+    // What the field tells the board (game_board_field_events.cpp).
+    class FieldEventsOfBoard;
 
     // Construction.
-    void BuildWorld();
-    void BuildBaskets();
     void LoadPictures();
 
     // Update.
@@ -233,13 +173,8 @@ private:
     bool FieldStopping() const;
     void AdvanceSpawnTimer();
     void UpdateBeeWaves();
-    void ExplodeKilledBalls();
-    void UpdateFloatingTexts();
-    bool LossUnderway() const;
     void ApplyMusicCues(const MusicCues& cues);
     void ShowTutorialReminder();
-    void LoseLife(float x, float y);
-    void StartEffectWave(float x, float y, const std::string& kind);
     void EndSequence();
     void CarryOutMenuCommand();
     void LevelWin();
@@ -251,26 +186,16 @@ private:
 
     // Spawning.
     std::string SpecialKind(std::string kind);
-    void DropAtPoints(const std::string& kind, int count, bool usesBossBalls);
     bool SpawnBlocked() const;
     float SpawnInterval() const;
 
     // Drawing.
     void DrawPlay(Graphics* g);
-    void DrawBaskets(Graphics* g);
     void DrawSidePanelTexts(Graphics* g);
     void DrawFrame(Graphics* g);
-    BallDrawContext MakeBallDrawContext() const;
 
     // Helpers.
     void PlayEffect(const std::string& name, float x, float y);
-    bool FieldIsEmpty() const { return balls.empty(); }
-
-    // --- The brick grid ------------------------------------------------------------
-    void BuildBrickGrid();
-    bool HasBrick(int index) const { return grid && index >= 0 && index < grid->Count(); }
-    FieldPoint BrickPosition(int index) const;
-    void DrawBricks(Graphics* g, float offset);
 
     // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
     void StartBees(int count) { hazards->StartBees(count); }
@@ -306,11 +231,11 @@ private:
     BoardServices& services;
     LevelModel level;
     MusicCues musicCues;
-    std::unique_ptr<PhysWorld> world;
-    // Holds bodies of the world, so it is destroyed before it.
-    std::unique_ptr<BrickGrid> grid;
-    // Frees balls that came to rest above the basket row.
-    StallWatcher stalls{services};
+    // The field hears the board through fieldEvents, which outlives it.
+    std::unique_ptr<FieldEvents> fieldEvents;
+    // Declared before everything that holds bodies of its world or balls on
+    // it (the bonus slots, the boss, the hazards), so it outlives them.
+    std::unique_ptr<Field> field;
     bool isTutorial = false;
     bool wasCompleted = false;
     bool levelThreeFlag = false;
@@ -334,7 +259,6 @@ private:
     EndSlides endSlides;
     float shakeTimers[2] = {kTimerIdle, kTimerIdle};
     float shakeX = 0, shakeY = 0;
-    float displayedScore = 0;
     float dim = 0;
     float windowDim = 0;
     TutorialStage tutorialState = TutorialStage::kNone;
@@ -348,33 +272,9 @@ private:
     bool debugShapes = false;
     float fireworkTimer = 0;
 
-    std::vector<std::unique_ptr<Ball>> balls;
-    // Contacts arrive many times per sub-step; a scan of every ball for each
-    // of them showed in profiles. Entries may outlive a removed body, so a
-    // lookup confirms the ball still owns it.
-    std::unordered_map<const PhysBody*, Ball*> ballsByBody;
-    std::vector<FieldPoint> dropPoints;
-    std::vector<Tube> tubes;
     int spawnCount = 0;
-    int bossBallsLeft = 0;
-
-    BasketRow row;
-    std::map<std::string, std::unique_ptr<Basket>> baskets;
-    std::map<std::string, int> collectedCount;
-    int score = 0;
-    int lives = kStartLives;
-    int coinsInRow = 0;
-    int coinsCollected = 0;
-    LifeFlashes lifeFlashes;
-    bool spawningStopped = false;
-    bool fieldClearedOnLastLife = false;
-    std::vector<FloatingText> floatingTexts;
-    std::vector<EffectWave> effectWaves;
     // On a boss level; it sees the board through its own adapter.
     std::unique_ptr<CBaseBoss> boss;
-
-    std::vector<std::unique_ptr<ParticleSystem>> redSmoke;
-    std::vector<std::unique_ptr<ParticleSystem>> fires;
 
     std::unique_ptr<Banner> startBanner;
     std::unique_ptr<Banner> winBanner;
@@ -387,13 +287,8 @@ private:
 
     // Pictures, loaded with the board.
     Image* backdrop = nullptr;
-    Image* lostLifeText = nullptr;
     FrameList incLifeFrames, decLifeFrames, incCoinFrames;
     std::vector<FramePart> staticFrame, slidingFrame;
 };
-
-// The process-wide countdown between the balls that vanish when the last
-// life is lost; it keeps its value from one level to the next.
-float& VanishTimer();
 
 }  // namespace Qorlu

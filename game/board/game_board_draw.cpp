@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing of the level: backdrop, field frame, the three ball layers,
-// baskets, tubes, side-panel texts, effects and texts; over the level's
+// Drawing of the level: backdrop, field frame, the field's layers with the
+// bonus slots between, side-panel texts, effects and texts; over the level's
 // buttons the dimming, the in-level dialogs, the spells in flight and the
 // hints.
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
-#include <numbers>
 
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
@@ -14,7 +13,6 @@
 #include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/field/backdrop_draw.h"
-#include "game/field/basket_tally.h"
 #include "game/field/board_services.h"
 #include "game/physics/phys_world.h"
 
@@ -55,9 +53,6 @@ constexpr int kScoreWordText = 42;
 constexpr int kBossGoalText = 43;
 constexpr int kLivesWordText = 44;
 constexpr int kCoinsWordText = 45;
-// The baseline of a basket's tally below the top of its picture: on the
-// glass, over the liquid.
-constexpr float kTallyDrop = 62.0f;
 
 enum class Align { Centre, Right };
 
@@ -67,15 +62,6 @@ void DrawText(Graphics* g, Font* font, const std::wstring& text, FieldPoint at, 
     const float width = float(font->StringWidth(text));
     const float x = (align == Align::Centre ? at.x - width / 2 : at.x - width) + shakeX;
     font->DrawString(g, x, at.y + shakeY, text, Color::White, g->GetClipRect());
-}
-
-// The basket smoke and fire simulate where they were made; drawing carries
-// them to their basket, so what they do never depends on how often frames
-// are drawn. Moving the emitter would leave its particles behind, which a
-// basket standing still never does.
-void DrawCarriedTo(Graphics* g, ParticleSystem& system, float x, float y) {
-    system.SetDrawOffset(x - system.X(), y - system.Y());
-    system.Draw(*g);
 }
 
 // The panels slide in at the start and out at the end; in between the
@@ -113,10 +99,6 @@ void DrawFrameOf(Graphics* g, const FrameList& frames, float phase, FieldPoint a
 
 }  // namespace
 
-BallDrawContext CGameBoard::MakeBallDrawContext() const {
-    return {shakeX, shakeY, services.GetFont(BoardFont::Snow), services.GetFont(BoardFont::Fog)};
-}
-
 void CGameBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
     const bool composed = !PanelsSlide(boardState) && FrameAtRest(staticFrame, shakeX, shakeY) &&
@@ -126,7 +108,7 @@ void CGameBoard::Draw(Graphics* g) {
         DrawFrame(g);
     }
     DrawPlay(g);
-    if (debugShapes) world->VisitShapes(g);
+    if (debugShapes) field->World().VisitShapes(g);
 }
 
 // The overlay pass comes after every widget of the level (the spell panel's
@@ -150,15 +132,15 @@ void CGameBoard::DrawFrame(Graphics* g) {
 }
 
 void CGameBoard::DrawPlay(Graphics* g) {
-    const BallDrawContext dc = MakeBallDrawContext();
-    const float slide = panels.field;
-    for (auto& ball : balls) ball->DrawInField(g, dc, 0);
-    if (!IsBossLevel()) DrawBaskets(g);
-    spells->DrawSlots(g, slide);
-    for (const Tube& tube : tubes) tube.Draw(g, slide);
-    DrawBricks(g, slide);
-    for (auto& ball : balls) ball->DrawInFlight(g, dc, slide);
-    for (auto& ball : balls) ball->DrawTrailLayer(g, dc, 0);
+    FieldDrawContext view;
+    view.slide = panels.field;
+    view.shakeX = shakeX;
+    view.shakeY = shakeY;
+    view.stillBaskets = boardState == kStateChangeBasket;
+    view.keyAim = boardState == kStateKeyAim;
+    field->DrawUnderLedges(g, view);
+    spells->DrawSlots(g, view.slide);
+    field->DrawOverLedges(g, view);
     if (level.HasBottomPlank()) {
         const std::string part = FramePartPath("part_07", Size());
         for (const FramePart& p : FrameParts(Size(), true, false, false))
@@ -171,46 +153,12 @@ void CGameBoard::DrawPlay(Graphics* g) {
     // strip and its panel goes over it; under it they would not show.
     if (IsBossLevel()) DrawBoss(g);
     dialogs->DrawPlayHints(g);
-    for (const EffectWave& wave : effectWaves) wave.Draw(*g, shakeX, shakeY);
+    field->DrawEffectWaves(g, view);
     particles.Draw(*g);
     DrawHazards(g);
-    Font* font = services.GetFont(BoardFont::Simple);
-    for (const FloatingText& text : floatingTexts) text.Draw(g, font, lostLifeText, shakeX, shakeY);
+    field->DrawFloatingTexts(g, view);
     startBanner->Draw(g);
     winBanner->Draw(g);
-}
-
-void CGameBoard::DrawBricks(Graphics* g, float offset) {
-    BrickDrawContext dc;
-    dc.offsetY = offset;
-    dc.shakeX = shakeX;
-    dc.shakeY = shakeY;
-    dc.keyAim = boardState == kStateKeyAim;
-    dc.mouseX = float(services.MouseX());
-    dc.mouseY = float(services.MouseY());
-    grid->Draw(g, dc);
-    stalls.Draw(g, *grid, dc);
-}
-
-void CGameBoard::DrawBaskets(Graphics* g) {
-    const float slide = panels.field;
-    const bool stillLook = boardState == kStateChangeBasket;
-    Font* tallyFont = services.GetFont(BoardFont::SimpleMed);
-    for (size_t i = 0; i < row.order.size(); ++i) {
-        auto it = baskets.find(row.order[i]);
-        if (it == baskets.end()) continue;
-        Basket& basket = *it->second;
-        const float x = row.BasketX(row.order[i]) + shakeX;
-        const float y = row.BasketTop() + slide + shakeY;
-        const float half = float(basket.Width()) / 2;
-        if (i < redSmoke.size()) DrawCarriedTo(g, *redSmoke[i], x + half, y + 15);
-        basket.Draw(g, int(std::floor(x)), int(std::floor(y)), stillLook);
-        DrawBasketTally(g, tallyFont,
-                        BallsStillNeeded(level.state.settings.needBalls, row.order[i], basket.Collected()),
-                        std::floor(x) + half, std::floor(y) + kTallyDrop);
-        for (size_t k = 0; k < 3 && 3 * i + k < fires.size(); ++k)
-            DrawCarriedTo(g, *fires[3 * i + k], x + half + 10.0f - 10.0f * float(k), y + 75);
-    }
 }
 
 void CGameBoard::DrawSidePanelTexts(Graphics* g) {
@@ -236,14 +184,15 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
     }
     if (IsBossLevel()) return;
     DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
-    DrawText(g, med, std::to_wstring(std::max(0, lives)), onLeft(kLives.At(size)), Align::Right, sx, sy);
-    DrawFrameOf(g, incLifeFrames, lifeFlashes.gained, onLeft(kLifeAnimation.At(size)));
-    DrawFrameOf(g, decLifeFrames, lifeFlashes.lost, onLeft(kLifeAnimation.At(size)));
-    DrawFrameOf(g, incCoinFrames, lifeFlashes.coinGained, onRight(kCoinAnimation.At(size)));
-    DrawText(g, med, std::to_wstring(int(displayedScore)), onBottom(kScore.At(size)), Align::Right, sx, sy);
+    const LifeFlashes& flashes = field->Flashes();
+    DrawText(g, med, std::to_wstring(std::max(0, field->Lives())), onLeft(kLives.At(size)), Align::Right, sx, sy);
+    DrawFrameOf(g, incLifeFrames, flashes.gained, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, decLifeFrames, flashes.lost, onLeft(kLifeAnimation.At(size)));
+    DrawFrameOf(g, incCoinFrames, flashes.coinGained, onRight(kCoinAnimation.At(size)));
+    DrawText(g, med, std::to_wstring(int(field->DisplayedScore())), onBottom(kScore.At(size)), Align::Right, sx, sy);
     DrawText(g, simple, services.GetText(kScoreWordText), onBottom(kScoreWord.At(size)), Align::Centre, sx, sy);
     DrawText(g, simple, services.GetText(kCoinsWordText), onRight(kCoinsWord.At(size)), Align::Centre, sx, sy);
-    DrawText(g, med, std::to_wstring(coinsInRow), onRight(kCoins.At(size)), Align::Right, sx, sy);
+    DrawText(g, med, std::to_wstring(field->CoinsInRow()), onRight(kCoins.At(size)), Align::Right, sx, sy);
     if (IsSurvival()) {
         const int seconds = int(playTime);
         wchar_t text[32];
@@ -262,30 +211,9 @@ void CGameBoard::DrawBoss(Graphics* g) {
     const BoardSize size = Size();
     DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size), Align::Centre,
              0, 0);
-    DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, bossBallsLeft)),
+    DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, field->BossBallsLeft())),
              kBombsLeft.At(size), Align::Centre, 0, 0);
     g->PopState();
-}
-
-void CGameBoard::DrawShape(const BodyRef& shape, Graphics* g) {
-    g->SetColor(Color(255, 255, 0));
-    const ShapeRef& s = shape.shape;
-    if (s.Kind() == ShapeKind::Segment) {
-        const PhysVec a = s.EndA(), b = s.EndB();
-        g->DrawLine(int(a.x), int(a.y), int(b.x), int(b.y));
-        return;
-    }
-    const PhysVec c = s.Center();
-    const double r = s.Radius();
-    const double start = shape.body ? shape.body->Angle() : 0.0;
-    constexpr int kChords = 15;
-    for (int i = 0; i < kChords; ++i) {
-        const double a0 = start + 2 * std::numbers::pi * i / kChords;
-        const double a1 = start + 2 * std::numbers::pi * (i + 1) / kChords;
-        g->DrawLine(int(c.x + r * std::cos(a0)), int(c.y + r * std::sin(a0)), int(c.x + r * std::cos(a1)),
-                    int(c.y + r * std::sin(a1)));
-    }
-    g->DrawLine(int(c.x), int(c.y), int(c.x + r * std::cos(start)), int(c.y + r * std::sin(start)));
 }
 
 }  // namespace Qorlu

@@ -33,7 +33,7 @@ void CGameBoard::OnKeyDown(int key) {
     if (developer.empty() || services.PlayerName() != developer) return;
     if (key == KEYCODE_F1) {
         services.PlayMusic("sounds/interface/win_melody.ogg");
-        if (!DefeatBossAtOnce()) spawningStopped = true;
+        if (!DefeatBossAtOnce()) field->StopSpawning();
     } else if (key == kKeyF2) {
         debugShapes = true;
     }
@@ -59,7 +59,7 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
         case kStatePlay:
             // A field that stops or stands still takes no new turn: the turn
             // could not be finished until it moves again.
-            if (left && !ClickBee(x, y) && !FieldStopping()) grid->Click(float(x), float(y));
+            if (left && !ClickBee(x, y) && !FieldStopping()) field->ClickBrick(float(x), float(y));
             break;
         case kStateHammerAim:
         case kStateChangeBasket:

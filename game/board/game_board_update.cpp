@@ -14,7 +14,6 @@
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
-#include "game/physics/phys_world.h"
 
 namespace Qorlu {
 
@@ -65,16 +64,13 @@ void CGameBoard::Update() {
     // Only a player free to act on a spell is told of it, never through a dialog.
     const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
     spells->UpdateTip(free);
-    for (auto& [colour, basket] : baskets) basket->Animate();
+    field->AnimateBaskets();
     shakeX = shakeY = 0;
     if (boardState != kStateHammerAim) particles.Update(kBoardTick);
-    for (auto& system : redSmoke) system->Update(kBoardTick);
-    for (auto& system : fires) system->Update(kBoardTick);
+    field->UpdateBasketEffects();
     UpdateMissHint();
 
-    UpdateLives();
-    if (lifeFlashes.coinGained < 30) lifeFlashes.coinGained += 25 * kBoardTick;
-    displayedScore = Approach(displayedScore, float(score), 2.5f);
+    field->UpdateTally(gameSpeed);
 
     Dispatch();
     spells->SlideHintPanels();
@@ -110,7 +106,7 @@ void CGameBoard::Dispatch() {
         case kStateRevertTime: spells->UpdateMode(); break;
         case kStateLevelEnd: EndSequence(); break;
         case kStateKeyAim:
-            grid->UpdateLocks();
+            field->Grid().UpdateLocks();
             spells->UpdateMode();
             PlayTick();
             break;
@@ -127,7 +123,7 @@ void CGameBoard::Dispatch() {
 // --- Start ------------------------------------------------------------------------
 
 void CGameBoard::StartSequence() {
-    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, 0);
+    field->UpdateBaskets(gameSpeed, false);
     if (startDelay < kStartWait && !hurried) {
         startDelay += kBoardTick;
         return;
@@ -196,14 +192,12 @@ bool CGameBoard::AnyResultDialogOpen() const {
     return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogWinBoss);
 }
 
-bool CGameBoard::LossUnderway() const { return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50); }
-
 void CGameBoard::PlayTick() {
     Celebrate();
     if (paused) return;
 
     LevelSettings& settings = level.state.settings;
-    if (IsSurvival() && score >= settings.points) ApplyMusicCues(level.LoadStep(false));
+    if (IsSurvival() && field->Score() >= settings.points) ApplyMusicCues(level.LoadStep(false));
     startBanner->Update();
 
     if (settings.startTip) {
@@ -212,7 +206,7 @@ void CGameBoard::PlayTick() {
         dialogs->ShowStartTip(tip);
     }
 
-    for (auto& [colour, basket] : baskets) basket->Update(gameSpeed, Collected(colour));
+    field->UpdateBaskets(gameSpeed, true);
     dialogs->PlayTick();
 
     for (float& timer : shakeTimers) {
@@ -236,17 +230,15 @@ void CGameBoard::PlayTick() {
     }
 
     playTime += kBoardTick;
-    UpdateFloatingTexts();
+    field->UpdateFloatingTexts();
 
-    bool anyFlying = false;
-    for (const auto& ball : balls) anyFlying = anyFlying || ball->HasCollectTarget();
     // A loss still running on an empty field must be seen through here: the
     // field is also empty when the last life goes, and that is no win. A
     // boss level ends through its boss alone, whatever emptied the field.
-    if (IsBossLevel() || !spawningStopped || anyFlying || !balls.empty() || spells->HasFlyingSpells() ||
-        LossUnderway()) {
+    if (IsBossLevel() || !field->SpawningStopped() || !field->IsEmpty() || spells->HasFlyingSpells() ||
+        field->LossUnderway()) {
         if (BossChecks()) return;
-        if (!IsBossLevel() && lives < 0) {
+        if (!IsBossLevel() && field->Lives() < 0) {
             services.PlayMusic(kDefeatMusic);
             if (IsSurvival())
                 SurvivalEnd();
@@ -272,33 +264,24 @@ void CGameBoard::PlayTick() {
         spells->FadeInPanel();
         const bool coinPhase = isTutorial && tutorialState == TutorialStage::kCoinsCollected;
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
-        world->Step(double(factor) * gameSpeed);
-
-        UpdateBalls(slowMotionTimer < kSlowMotionSeconds);
+        field->Step(factor, gameSpeed, slowMotionTimer < kSlowMotionSeconds);
         spells->UpdateSpellFliers();
         AdvanceSpawnTimer();
         UpdateBeeWaves();
 
         // While a spell is aimed only the key's locks move (its own tick).
-        if (boardState != kStateKeyAim && boardState != kStateHammerAim) grid->Update();
-        if (!dropPoints.empty())
-            stalls.Update(balls, *grid, row.RowLine(), (dropPoints.front().x + dropPoints.back().x) / 2, gameSpeed);
+        field->UpdateBricks(boardState != kStateKeyAim && boardState != kStateHammerAim, gameSpeed);
         if (IsBossLevel())
             BossBottomRules();
         else
-            JudgeBasketRow();
+            field->JudgeBasketRow();
         if (boardState != kStateHammerAim) spells->CarryOutHammerStrikes();
         spells->UpdateSlots();
         spells->PlacePanelButtons(0);
-        for (Tube& tube : tubes) tube.Update(gameSpeed);
-        ExplodeKilledBalls();
+        field->UpdateTubes(gameSpeed);
+        field->ExplodeKilledBalls();
         UpdateHazards();
-        for (size_t i = 0; i < effectWaves.size();) {
-            if (effectWaves[i].Update(kBoardTick * gameSpeed))
-                effectWaves.erase(effectWaves.begin() + long(i));
-            else
-                ++i;
-        }
+        field->UpdateEffectWaves(gameSpeed);
         return;
     }
 
@@ -309,7 +292,7 @@ void CGameBoard::PlayTick() {
 void CGameBoard::Celebrate() {
     const bool celebrating =
         !AnyResultDialogOpen() &&
-        (winBanner->IsStarted() || (spawningStopped && balls.empty() && winTimer > kCelebrationDelay));
+        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay));
     if (!celebrating) {
         if (saluteRunning) services.StopSaluteSound();
         saluteRunning = false;
@@ -323,7 +306,7 @@ void CGameBoard::Celebrate() {
         const char* colour = kFireworkColours[Rand(4)];
         const float x = 220.0f + float(Rand(360));
         const float y = 100.0f + float(Rand(200));
-        effectWaves.emplace_back(x, y, colour, services.Frames());
+        field->AddEffectWave(EffectWave(x, y, colour, services.Frames()));
     }
 }
 
@@ -336,7 +319,7 @@ void CGameBoard::UpdateGameSpeed() {
     } else if (isTutorial && tutorialState == TutorialStage::kBrickContact) {
         // The field stops for the brick tip only once every turn has ended:
         // a brick is never left half-turned under the tip.
-        gameSpeed = Approach(gameSpeed, grid->AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
+        gameSpeed = Approach(gameSpeed, field->Grid().AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
         if (gameSpeed == 0) {
             tutorialState = TutorialStage::kBrickHelp;
             ShowSmallDialog(kBrickTipText);
@@ -371,18 +354,9 @@ void CGameBoard::UpdateBeeWaves() {
     float& countdown = level.state.flyBeeCountdown;
     if (settings.flyBeeSpawnTime <= 0) return;
     countdown -= gameSpeed * kBoardTick;
-    if (countdown > 0 || spawningStopped) return;
+    if (countdown > 0 || field->SpawningStopped()) return;
     countdown = settings.flyBeeSpawnTime;
     StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
-}
-
-void CGameBoard::UpdateFloatingTexts() {
-    for (size_t i = 0; i < floatingTexts.size();) {
-        if (floatingTexts[i].Update())
-            ++i;
-        else
-            floatingTexts.erase(floatingTexts.begin() + long(i));
-    }
 }
 
 // --- Dialogs ------------------------------------------------------------------------
@@ -401,7 +375,7 @@ void CGameBoard::LevelWin() {
     paused = true;
     services.PlaySound(kSoundWin);
     // The win dialog records the win and ends the level when it closes.
-    if (!services.OpenWinDialog(level.LevelNumber(), score, Counters(), this)) StartLevelEnd();
+    if (!services.OpenWinDialog(level.LevelNumber(), field->Score(), Counters(), this)) StartLevelEnd();
 }
 
 void CGameBoard::BossWin() {
@@ -416,11 +390,12 @@ void CGameBoard::BossWin() {
 
 PlayCounters CGameBoard::Counters() const {
     PlayCounters counters;
-    counters.lives = lives;
-    counters.iceBroken = grid->IceBroken();
-    counters.coinsCollected = coinsCollected;
-    counters.locksClosed = grid->CountLocked();
-    counters.locksTotal = grid->LockTotal();
+    const BrickGrid& grid = field->Grid();
+    counters.lives = field->Lives();
+    counters.iceBroken = grid.IceBroken();
+    counters.coinsCollected = field->CoinsCollected();
+    counters.locksClosed = grid.CountLocked();
+    counters.locksTotal = grid.LockTotal();
     counters.spellsUsed = spells->SpellsCast();
     counters.beesDestroyed = hazards->BeesClicked();
     return counters;
@@ -439,7 +414,7 @@ void CGameBoard::SurvivalEnd() {
     paused = true;
     static const char* const kSizeNames[] = {"big", "medium", "small"};
     const std::string size = kSizeNames[int(Size())];
-    if (!services.OpenSurvivalStats(size, score, int(playTime), this)) StartLevelEnd();
+    if (!services.OpenSurvivalStats(size, field->Score(), int(playTime), this)) StartLevelEnd();
 }
 
 void CGameBoard::LeaveToMap() {
@@ -481,7 +456,7 @@ void CGameBoard::EndSequence() {
 void CGameBoard::FinishLevelEnd() {
     leftBoard = true;
     if (IsSurvival()) {
-        services.ShowSurvivalResult(score, int(playTime));
+        services.ShowSurvivalResult(field->Score(), int(playTime));
     } else if (level.EndsCampaign()) {
         services.LoadBoard(kEndStoryPath);
         services.RecordGameFinished();

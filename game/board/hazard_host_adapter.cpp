@@ -14,7 +14,7 @@ constexpr const char* kFogTrail = "fly_fog";
 
 }  // namespace
 
-const std::vector<std::unique_ptr<Ball>>& HazardHostAdapter::Balls() const { return board.Balls(); }
+const std::vector<std::unique_ptr<Ball>>& HazardHostAdapter::Balls() const { return board.GetField().Balls(); }
 
 bool HazardHostAdapter::IsBossLevel() const { return board.IsBossLevel(); }
 
@@ -33,20 +33,20 @@ void HazardHostAdapter::BurstBall(Ball& ball) { ball.Kill(); }
 void HazardHostAdapter::LoseCarriedBall(Ball& ball) {
     // A boss level keeps no lives: a stolen bomb is one bomb fewer, and only
     // the boss decides how the level ends.
-    if (!board.IsBossLevel()) board.OnBallLost(ball, false);
+    if (!board.IsBossLevel()) board.GetField().LoseBall(ball, false);
     // Gone at the next update of the balls, with no fade: it left the field.
     ball.StartVanish();
     ball.vanishTime = 0;
 }
 
 void HazardHostAdapter::AwardPoints(int points, float x, float y) {
-    board.AddScore(points);
-    board.AddFloatingText(x, y, std::to_wstring(points));
+    board.GetField().AddScore(points);
+    board.GetField().AddFloatingText(x, y, std::to_wstring(points));
 }
 
 void HazardHostAdapter::ClearBeeHint() { board.ClearLevelThreeFlag(); }
 
-void HazardHostAdapter::FreezeBricksAround(float x, float y) { board.Grid().FreezeAround(x, y); }
+void HazardHostAdapter::FreezeBricksAround(float x, float y) { board.GetField().Grid().FreezeAround(x, y); }
 
 std::vector<std::string> HazardHostAdapter::SlotSpells() const { return board.Spells().SlotSpellNames(); }
 

@@ -16,27 +16,7 @@ void SpellHostAdapter::SetState(BoardState state) { board.SetBoardState(state); 
 
 FieldPoint SpellHostAdapter::Shake() const { return {board.ShakeX(), board.ShakeY()}; }
 
-PhysWorld& SpellHostAdapter::World() { return board.World(); }
-
-BrickGrid& SpellHostAdapter::Grid() { return board.Grid(); }
-
-BasketRow& SpellHostAdapter::Row() { return board.Row(); }
-
-const std::vector<FieldPoint>& SpellHostAdapter::DropPoints() const { return board.dropPoints; }
-
-const std::vector<std::unique_ptr<Ball>>& SpellHostAdapter::Balls() const { return board.Balls(); }
-
-void SpellHostAdapter::ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) {
-    board.ReplaceBall(index, std::move(fresh));
-}
-
-void SpellHostAdapter::AddScore(int points) { board.AddScore(points); }
-
-void SpellHostAdapter::AddFloatingText(float x, float y, const std::wstring& text, float startTime) {
-    board.AddFloatingText(x, y, text, startTime);
-}
-
-void SpellHostAdapter::StartEffectWave(float x, float y, const std::string& kind) { board.StartEffectWave(x, y, kind); }
+Field& SpellHostAdapter::GetField() { return board.GetField(); }
 
 void SpellHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }
 

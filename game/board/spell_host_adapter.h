@@ -19,15 +19,7 @@ public:
     void SetState(BoardState state) override;
     FieldPoint Shake() const override;
 
-    PhysWorld& World() override;
-    BrickGrid& Grid() override;
-    BasketRow& Row() override;
-    const std::vector<FieldPoint>& DropPoints() const override;
-    const std::vector<std::unique_ptr<Ball>>& Balls() const override;
-    void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) override;
-    void AddScore(int points) override;
-    void AddFloatingText(float x, float y, const std::wstring& text, float startTime) override;
-    void StartEffectWave(float x, float y, const std::string& kind) override;
+    Field& GetField() override;
 
     void ShowDialog(const std::string& file) override;
     void TutorialSpellArrived() override;

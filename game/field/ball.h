@@ -22,7 +22,7 @@ class PhysBody;
 class PhysWorld;
 struct LevelTimings;
 
-// What a ball asks of its board while it updates.
+// What a ball asks of the field it is on while it updates.
 class BallHost {
 public:
     virtual ~BallHost() = default;

@@ -29,7 +29,7 @@ class PhysBody;
 class PhysWorld;
 struct LevelTimings;
 
-// What the bricks tell the board that owns them.
+// What the bricks tell the field that owns them.
 class BrickHost {
 public:
     virtual ~BrickHost() = default;
@@ -42,7 +42,7 @@ public:
     // A key opened this brick's lock 1.1 s ago: when no lock is left the
     // board hands out the level's special spell (once per level).
     virtual void OnLockOpenSettled(int brick) { (void)brick; }
-    // A frame animation for the board's effect list (the ice shattering).
+    // A frame animation for the field's effect list (the ice shattering).
     virtual void AddEffectWave(const EffectWave& wave) { (void)wave; }
 };
 

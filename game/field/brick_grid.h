@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid of bricks in the middle of the play field, with its locks and
-// ice. The game board owns one and drives it:
+// ice. The field owns one and drives it:
 //
 //   construction   BrickGrid(world, services, host, particles, size,
 //                  levelNumberText, GetGameSettings(), GlobalLevelTimings()),
@@ -10,7 +10,7 @@
 //   play tick      Update() (full speed whatever the game speed);
 //                  the key spell's tick calls UpdateLocks() instead.
 //   AfterStep      ApplyPending() after every physics sub-step.
-//   OnContact      FindByBody(body, true) for a lock (then the board's lock
+//   OnContact      FindByBody(body, true) for a lock (then the field's lock
 //                  rules: OnLockHit, OpenWithKey for a key ball),
 //                  FindByBody(body, false) for a bar (the ball's magnet
 //                  bookkeeping; later Flip(i)).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a physics world tells its owner. The board implements it and decides
+// What a physics world tells its owner. The field implements it and decides
 // what a contact means by looking up which of its objects own the bodies.
 
 #include "game/physics/phys_types.h"

@@ -13,6 +13,7 @@
 #include "game/field/ball.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
+#include "game/field/field.h"
 #include "game/gamedata/game_settings.h"
 #include "game/levels/level_model.h"
 #include "game/physics/phys_body.h"
@@ -33,11 +34,12 @@ constexpr const char* kPanelButtonImage = "images/hud/buttons/collect_red";
 }  // namespace
 
 LevelSpells::LevelSpells(std::unique_ptr<SpellHost> spellHost, BoardServices& services, ParticleManager& particles)
-    : host(std::move(spellHost)), services(services), particles(particles) {
+    : host(std::move(spellHost)), services(services), particles(particles) {}
+
+void LevelSpells::BuildSlots(PhysWorld& world) {
     const GameSettings& settings = GetGameSettings();
     for (const SlotPlace& place : SlotPlaces(host->Level().state.settings.boardSize))
-        slots.push_back(
-            std::make_unique<BonusSlot>(host->World(), place, settings.elasticity, settings.friction, services));
+        slots.push_back(std::make_unique<BonusSlot>(world, place, settings.elasticity, settings.friction, services));
 }
 
 LevelSpells::~LevelSpells() = default;
@@ -111,22 +113,22 @@ void LevelSpells::TouchLedge(Ball& ball, const PhysBody* body, const ContactInfo
         const FieldPoint icon = slot->IconPosition();
         sent = SendSpellFrom(slot->Spell(), icon.x, icon.y);
         if (!sent) {
-            host->AddFloatingText(ball.x, ball.y + 15, services.GetText(kPanelFullText), -0.3f);
-            host->AddFloatingText(ball.x, ball.y + 39, services.GetText(kPanelFullSecondText), -0.3f);
+            host->GetField().AddFloatingText(ball.x, ball.y + 15, services.GetText(kPanelFullText), -0.3f);
+            host->GetField().AddFloatingText(ball.x, ball.y + 39, services.GetText(kPanelFullSecondText), -0.3f);
         }
     }
     for (auto& s : slots)
         if (s.get() == slot) s->Flash();
     if (!IsBossLevel()) {
-        host->AddScore(kSlotStrikePoints);
-        host->AddFloatingText(ball.x, ball.y, std::to_wstring(kSlotStrikePoints));
+        host->GetField().AddScore(kSlotStrikePoints);
+        host->GetField().AddFloatingText(ball.x, ball.y, std::to_wstring(kSlotStrikePoints));
     }
     services.PlaySound(kSoundHitMetal);
 
     // A coin that came up under the ledge: it was caught from below.
     const float ballY = ball.Body() ? float(ball.Body()->Position().y) : ball.y;
     if (sent && contact.pointCount > 0 && ballY > float(contact.points[0].y)) {
-        host->AddFloatingText(ball.x, ball.y, services.GetText(kCaughtFromBelowText), -0.8f);
+        host->GetField().AddFloatingText(ball.x, ball.y, services.GetText(kCaughtFromBelowText), -0.8f);
         services.PlaySoundByName("sounds/interface/043_uhuuu_02");
     }
 }

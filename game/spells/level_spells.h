@@ -38,13 +38,15 @@ public:
     static constexpr float kRevertSeconds = 1.0f;
     static constexpr float kKeyRewardDelay = 1.5f;
 
-    // Builds the slots' ledges in the host's world.
     LevelSpells(std::unique_ptr<SpellHost> host, BoardServices& services, ParticleManager& particles);
     ~LevelSpells();
     LevelSpells(const LevelSpells&) = delete;
     LevelSpells& operator=(const LevelSpells&) = delete;
 
     // --- Building -----------------------------------------------------------------
+    // The slots' ledges, built while the field builds its world: after the
+    // walls and before the bricks, the order the bodies have always had.
+    void BuildSlots(PhysWorld& world);
     // The level's own spells into their slots.
     void FillSlots();
     void LoadPictures();

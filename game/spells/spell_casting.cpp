@@ -7,6 +7,7 @@
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/brick_grid.h"
+#include "game/field/field.h"
 #include "game/spells/level_spells.h"
 
 namespace Qorlu {
@@ -58,18 +59,18 @@ void LevelSpells::CastSpell(const std::string& name) {
     } else if (name == "key") {
         host->SetState(kStateKeyAim);
         services.SetCursor(kCursorKey);
-        host->Grid().StartLockBlink();
+        host->GetField().Grid().StartLockBlink();
     } else if (name == "hammer") {
         host->SetState(kStateHammerAim);
     } else if (name == "freeze") {
         FieldPoint at;
-        if (host->FreezeBoss(at)) host->StartEffectWave(at.x + 40, at.y + 40, "blue");
+        if (host->FreezeBoss(at)) host->GetField().StartEffectWave(at.x + 40, at.y + 40, "blue");
     }
 }
 
 void LevelSpells::CollectColour(const std::string& colour) {
     std::vector<Ball*> group;
-    for (const auto& ball : host->Balls())
+    for (const auto& ball : host->GetField().Balls())
         if (ball->kind == colour && !ball->HasCollectTarget() && !ball->killed && !ball->vanishing && !ball->fallen)
             group.push_back(ball.get());
     const int n = int(group.size());

@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the spells need of the level they are cast on: its mode, the field's
-// balls, bricks, basket row, drop points and score, and the few things of
-// the level's other parts a spell sets going (a dialog, the tutorial, slow
-// motion, the boss). The level board implements it through a small adapter;
+// What the spells need of the level they are cast on: its mode, its field,
+// and the few things of the level's other parts a spell sets going (a
+// dialog, the tutorial, slow motion, the boss). The level board implements it through a small adapter;
 // the spells see nothing else of the board.
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "game/field/basket_row.h"
 #include "game/field/board_state.h"
 
 namespace Qorlu {
 
-class Ball;
-class BrickGrid;
+class Field;
 class LevelModel;
-class PhysWorld;
 
 class SpellHost {
 public:
@@ -35,17 +30,10 @@ public:
     virtual FieldPoint Shake() const = 0;
 
     // --- The field -----------------------------------------------------------------
-    // The ledges of the slots and the balls the rewind drops again live in it.
-    virtual PhysWorld& World() = 0;
-    virtual BrickGrid& Grid() = 0;
-    virtual BasketRow& Row() = 0;
-    virtual const std::vector<FieldPoint>& DropPoints() const = 0;
-    virtual const std::vector<std::unique_ptr<Ball>>& Balls() const = 0;
-    // The ball at that place in Balls() gives way to `fresh`.
-    virtual void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) = 0;
-    virtual void AddScore(int points) = 0;
-    virtual void AddFloatingText(float x, float y, const std::wstring& text, float startTime = 0.0f) = 0;
-    virtual void StartEffectWave(float x, float y, const std::string& kind) = 0;
+    // The spells work on the field: the slots' ledges and the balls the
+    // rewind drops again live in its world; its balls, bricks, basket row and
+    // score are what the spells act on.
+    virtual Field& GetField() = 0;
 
     // --- The level's other parts ---------------------------------------------------
     virtual void ShowDialog(const std::string& file) = 0;

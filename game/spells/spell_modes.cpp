@@ -10,6 +10,7 @@
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
 #include "game/field/brick_grid.h"
+#include "game/field/field.h"
 #include "game/levels/level_model.h"
 #include "game/levels/level_timings.h"
 #include "game/spells/level_spells.h"
@@ -71,7 +72,7 @@ void LevelSpells::BasketClick(int x, int y) {
         ReturnToPlay();
         return;
     }
-    if (!basketDrag.Pick(host->Row(), float(x), float(y))) return;
+    if (!basketDrag.Pick(host->GetField().Row(), float(x), float(y))) return;
     services.PlaySound(kSoundBasketUp);
     services.SetCursor(kCursorPickup);
 }
@@ -79,13 +80,13 @@ void LevelSpells::BasketClick(int x, int y) {
 void LevelSpells::UpdateBasketDrag() {
     if (!basketDrag.IsPicked()) return;
     services.SetCursor(kCursorPickup);
-    if (basketDrag.Follow(host->Row(), float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
+    if (basketDrag.Follow(host->GetField().Row(), float(services.MouseX()))) services.PlaySound(kSoundBasketChange);
 }
 
 // --- Key --------------------------------------------------------------------------------
 
 void LevelSpells::KeyClick(int x, int y) {
-    BrickGrid& grid = host->Grid();
+    BrickGrid& grid = host->GetField().Grid();
     const int index = grid.FindBrickNear(float(x), float(y), Brick::kKeyReach);
     if (index < 0 || !grid.At(index).IsLocked()) return;
     Brick& brick = grid.At(index);
@@ -93,8 +94,8 @@ void LevelSpells::KeyClick(int x, int y) {
     brick.OpenWithKey();
     ReturnToPlay();
     if (!IsBossLevel()) {
-        host->AddScore(kKeyPoints);
-        host->AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
+        host->GetField().AddScore(kKeyPoints);
+        host->GetField().AddFloatingText(brick.X(), brick.Y(), std::to_wstring(kKeyPoints));
     }
     PlayEffect("unlock_lock", brick.X(), brick.Y());
 }
@@ -124,10 +125,10 @@ void LevelSpells::CarryOutHammerStrikes() {
 
 void LevelSpells::Strike(HammerStrike& strike) {
     services.PlaySound(kSoundHammerDown);
-    host->StartEffectWave(strike.x, strike.y, "hammer_wave");
-    const int bricksHit = host->Grid().SmashAround(strike.x, strike.y);
+    host->GetField().StartEffectWave(strike.x, strike.y, "hammer_wave");
+    const int bricksHit = host->GetField().Grid().SmashAround(strike.x, strike.y);
     int ballsHit = 0;
-    for (const auto& ball : host->Balls()) {
+    for (const auto& ball : host->GetField().Balls()) {
         if (!ball->isIce || ball->HasCollectTarget() || ball->killed) continue;
         const float distance = std::hypot(ball->x - strike.x, ball->y - strike.y);
         if (distance >= HammerStrike::kHitRadius) continue;
@@ -137,10 +138,10 @@ void LevelSpells::Strike(HammerStrike& strike) {
         ++ballsHit;
     }
     if (bricksHit > HammerStrike::kPraisedBricks || ballsHit > HammerStrike::kPraisedBalls) {
-        host->AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
+        host->GetField().AddFloatingText(strike.x, strike.y, services.GetText(kHammerPraiseText), -2.0f);
         services.PlaySoundByName("sounds/interface/041_wow_02");
     } else if (bricksHit == 0 && ballsHit == 0) {
-        host->AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
+        host->GetField().AddFloatingText(strike.x, strike.y, services.GetText(kHammerMissText), -0.3f);
     }
 }
 
@@ -157,7 +158,7 @@ void LevelSpells::SlideHintPanels() {
 // --- The special spell ------------------------------------------------------------------------
 
 void LevelSpells::OnLockOpenSettled() {
-    if (specialSpellGiven || host->Grid().LockedAnyLeft()) return;
+    if (specialSpellGiven || host->GetField().Grid().LockedAnyLeft()) return;
     specialSpellGiven = true;
     ReplaceSlotSpells("key", host->Level().state.settings.spellNameAfterKey);
     StartSpecialSpell();
@@ -194,8 +195,8 @@ void LevelSpells::StartRevertTime() {
     revertTimer = 0;
     risingBalls.clear();
     services.PlaySound(kSoundTimeReverse);
-    const std::vector<FieldPoint>& dropPoints = host->DropPoints();
-    for (const auto& ball : host->Balls()) {
+    const std::vector<FieldPoint>& dropPoints = host->GetField().DropPoints();
+    for (const auto& ball : host->GetField().Balls()) {
         if (ball->HasCollectTarget() || !ball->Body() || ball->bodyRemoved || ball->fallen || ball->killed ||
             ball->vanishing || dropPoints.empty())
             continue;
@@ -214,7 +215,7 @@ void LevelSpells::UpdateRevertTime() {
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     const bool done = revertTimer >= kRevertSeconds;
     // Rising balls are looked up by address: only those still on the field move.
-    const std::vector<std::unique_ptr<Ball>>& balls = host->Balls();
+    const std::vector<std::unique_ptr<Ball>>& balls = host->GetField().Balls();
     for (size_t index = 0; index < balls.size(); ++index) {
         Ball& ball = *balls[index];
         for (const RisingBall& rising : risingBalls) {
@@ -226,12 +227,7 @@ void LevelSpells::UpdateRevertTime() {
             }
             // The physics body never moved; a fresh ball at the drop point
             // falls again from rest, keeping what the old one carried.
-            auto fresh = std::make_unique<Ball>(host->World(), rising.to.x, rising.to.y, ball.kind, services,
-                                                GlobalLevelTimings());
-            fresh->isMagnet = ball.isMagnet;
-            fresh->fuse = ball.fuse;
-            fresh->secondFuse = ball.secondFuse;
-            host->ReplaceBall(index, std::move(fresh));
+            host->GetField().RenewBall(index, rising.to.x, rising.to.y);
             PlayEffect("enable_bonus_slot", rising.to.x, rising.to.y);
             break;
         }

@@ -28,17 +28,17 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
     view.timeMs = timeMs;
     view.mode = ModeOf(board);
 
-    BasketRow& row = board.Row();
+    BasketRow& row = board.GetField().Row();
     view.basketWidth = BasketRow::kBasketWidth;
     view.basketOrder = row.order;
     for (size_t i = 0; i < row.order.size(); ++i) view.basketLeft.push_back(row.PlaceX(int(i)));
 
-    for (const auto& ball : board.Balls()) {
+    for (const auto& ball : board.GetField().Balls()) {
         if (ball->killed || ball->vanishing) continue;
         view.balls.push_back({ball->kind, ball->x, ball->y, ball->HasCollectTarget() || ball->bodyRemoved});
     }
 
-    BrickGrid& grid = board.Grid();
+    BrickGrid& grid = board.GetField().Grid();
     for (int i = 0; i < grid.Count(); ++i) {
         const Brick& b = grid.At(i);
         BrickSeen seen;

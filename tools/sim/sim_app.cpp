@@ -159,11 +159,11 @@ void SimApp::Autoplay() {
         autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();
         outcome.reset();
-        lastLives = board->Lives();
+        lastLives = board->GetField().Lives();
         livesLost = 0;
     }
-    if (board->Lives() < lastLives) livesLost += lastLives - board->Lives();
-    lastLives = board->Lives();
+    if (board->GetField().Lives() < lastLives) livesLost += lastLives - board->GetField().Lives();
+    lastLives = board->GetField().Lives();
     if (outcome) {
         if (GameTimeMs() - outcomeMs < kAfterResultMs) return;
         if (options.campaign)
@@ -173,8 +173,8 @@ void SimApp::Autoplay() {
         return;
     }
     if (board->IsWon() || board->IsLost()) {
-        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, board->Lives(),
-                                  board->Score(), livesLost};
+        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0,
+                                  board->GetField().Lives(), board->GetField().Score(), livesLost};
         outcomeMs = GameTimeMs();
         if (options.campaign) ReportLevel(*board);
         return;
@@ -223,7 +223,7 @@ void SimApp::Perform(const SimAction& a) {
         UsePlayer();
     } else if (a.verb == "ball") {
         if (auto* board = dynamic_cast<CGameBoard*>(CurrentBoard())) {
-            board->AddBall(float(a.x), float(a.y), a.text);
+            board->GetField().AddBall(float(a.x), float(a.y), a.text);
         } else {
             std::fprintf(stderr, "qorlu-sim: no level to drop a ball on\n");
             failed = true;

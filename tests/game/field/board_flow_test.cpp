@@ -46,7 +46,7 @@ TEST(GameSpeed, SlowMotionReachesHalfSpeedInHalfASecondAndReturns) {
 TEST(GameSpeed, AimingAKeyFreezesTheField) {
     BoardFixture f("level_92.xml");
     ASSERT_TRUE(f.ReachPlay());
-    Ball* ball = f.board->AddBall(280, 20, "red");
+    Ball* ball = f.board->GetField().AddBall(280, 20, "red");
     f.board->SetBoardState(kStateKeyAim);
     int ticks = 0;
     while (f.board->GetGameSpeed() > 0.0f && ticks < 200) {
@@ -71,9 +71,9 @@ TEST(Menu, EscapeOpensTheOptionsAndClosingReturnsToTheMode) {
     f.board->OnKeyDown(KEYCODE_ESCAPE);
     EXPECT_EQ(f.board->State(), kStateMenuOpen);
     EXPECT_FALSE(f.services.optionsSurvivalForm);
-    const float y = f.board->AddBall(300, 100, "red")->y;
+    const float y = f.board->GetField().AddBall(300, 100, "red")->y;
     f.Run(50);
-    EXPECT_FLOAT_EQ(f.board->Balls().back()->y, y);  // nothing moves behind the menu
+    EXPECT_FLOAT_EQ(f.board->GetField().Balls().back()->y, y);  // nothing moves behind the menu
     f.services.openDialogs.clear();
     f.board->OnOptionsClosed();
     EXPECT_EQ(f.board->State(), kStateMenuClosed);
@@ -108,13 +108,13 @@ TEST(Menu, CommandsLeaveOnceTheFadeIsOver) {
 TEST(WholeLevel, OneBallDroppedIntoItsBasketWinsAndLeavesForTheMap) {
     BoardFixture f("level_91.xml");
     ASSERT_TRUE(f.ReachPlay());
-    ASSERT_TRUE(f.RunUntil([&] { return !f.board->Balls().empty(); }, 200));
+    ASSERT_TRUE(f.RunUntil([&] { return !f.board->GetField().Balls().empty(); }, 200));
     // The scripted drop: the ball falls straight into the red basket.
-    f.board->Balls()[0]->Body()->SetPosition({280, 420});
-    ASSERT_TRUE(f.RunUntil([&] { return f.board->IsLevelComplete(); }, 300));
-    EXPECT_EQ(f.board->Score(), 100);
-    EXPECT_EQ(f.board->Lives(), 3);
-    EXPECT_TRUE(f.board->SpawningStopped());
+    f.board->GetField().Balls()[0]->Body()->SetPosition({280, 420});
+    ASSERT_TRUE(f.RunUntil([&] { return f.board->GetField().IsLevelComplete(); }, 300));
+    EXPECT_EQ(f.board->GetField().Score(), 100);
+    EXPECT_EQ(f.board->GetField().Lives(), 3);
+    EXPECT_TRUE(f.board->GetField().SpawningStopped());
 
     ASSERT_TRUE(f.RunUntil([&] { return f.board->IsWon(); }, 300));
     EXPECT_GT(f.board->WinTimer(), 1.5f);
@@ -147,7 +147,7 @@ TEST(WholeLevel, BossLevelWonOpensTheBossWinNotTheLevelWin) {
 // Drops every spawned red ball beside the basket row until the level is lost.
 bool LoseBalls(BoardFixture& f, int maxUpdates) {
     for (int i = 0; i < maxUpdates && !f.board->IsLost(); ++i) {
-        for (const auto& ball : f.board->Balls())
+        for (const auto& ball : f.board->GetField().Balls())
             if (ball->y < 400 && ball->Body()) ball->Body()->SetPosition({225, 420});
         f.board->Update();
     }
@@ -158,7 +158,7 @@ TEST(WholeLevel, LosingABallWithNoLifeLeftLosesTheLevelNotWinsIt) {
     BoardFixture f("level_92.xml");
     ASSERT_TRUE(f.ReachPlay());
     ASSERT_TRUE(LoseBalls(f, 6000));
-    EXPECT_EQ(f.board->Lives(), -1);
+    EXPECT_EQ(f.board->GetField().Lives(), -1);
     EXPECT_FALSE(f.board->IsWon());
     EXPECT_TRUE(f.board->IsPaused());
     EXPECT_TRUE(f.services.IsDialogOpen(kDialogLose));
@@ -175,25 +175,25 @@ TEST(WholeLevel, LastLifeLostWhileBallsFallMakesThemVanishInTurn) {
     BoardFixture f("level_92.xml");
     ASSERT_TRUE(f.ReachPlay());
     for (int i = 0; i < 3; ++i) {
-        f.board->AddBall(230, 470, "red");
-        f.board->JudgeBasketRow();
+        f.board->GetField().AddBall(230, 470, "red");
+        f.board->GetField().JudgeBasketRow();
         f.Run(1);
     }
-    ASSERT_EQ(f.board->Lives(), 0);
-    ASSERT_TRUE(f.board->Balls().empty());
+    ASSERT_EQ(f.board->GetField().Lives(), 0);
+    ASSERT_TRUE(f.board->GetField().Balls().empty());
     VanishTimer() = 0.3f;
-    for (float y : {100.0f, 130.0f, 160.0f}) f.board->AddBall(300, y, "green");
-    f.board->AddBall(230, 470, "red");  // the fatal one, killed by the judgement below
-    f.board->JudgeBasketRow();
-    ASSERT_EQ(f.board->Balls().size(), 4u);
+    for (float y : {100.0f, 130.0f, 160.0f}) f.board->GetField().AddBall(300, y, "green");
+    f.board->GetField().AddBall(230, 470, "red");  // the fatal one, killed by the judgement below
+    f.board->GetField().JudgeBasketRow();
+    ASSERT_EQ(f.board->GetField().Balls().size(), 4u);
     int updates = 0;
-    while (!f.board->Balls().empty() && updates < 500) {
+    while (!f.board->GetField().Balls().empty() && updates < 500) {
         f.board->Update();
         ++updates;
     }
     EXPECT_NEAR(updates, 90, 3);  // three balls 0.3 s apart, the first after 0.3 s
     f.Run(1);
-    EXPECT_TRUE(f.board->SpawningStopped());
+    EXPECT_TRUE(f.board->GetField().SpawningStopped());
     EXPECT_FALSE(f.board->IsLost());
     ASSERT_TRUE(f.RunUntil([&] { return f.board->IsLost(); }, 400));
     EXPECT_FALSE(f.board->IsWon());
@@ -205,21 +205,21 @@ TEST(Survival, StepsFollowTheScoreAndTheEndShowsTheResult) {
     EXPECT_EQ(f.board->Level().state.settings.needBalls.size(), 4u);
     ASSERT_TRUE(f.ReachPlay());
     EXPECT_EQ(f.board->Level().state.stepNumber, 1);
-    f.board->AddScore(200);
+    f.board->GetField().AddScore(200);
     f.Run(1);
     EXPECT_EQ(f.board->Level().state.stepNumber, 2);
     EXPECT_FLOAT_EQ(f.board->Level().state.settings.timeBetweenBalls, 1.5f);
 
-    f.board->AddBall(280, 470, "red");
-    f.board->JudgeBasketRow();
-    EXPECT_EQ(f.board->Collected("red"), 0);  // counts never grow: no win
-    EXPECT_FALSE(f.board->IsLevelComplete());
+    f.board->GetField().AddBall(280, 470, "red");
+    f.board->GetField().JudgeBasketRow();
+    EXPECT_EQ(f.board->GetField().Collected("red"), 0);  // counts never grow: no win
+    EXPECT_FALSE(f.board->GetField().IsLevelComplete());
 
     ASSERT_TRUE(LoseBalls(f, 8000));
     EXPECT_FALSE(f.board->WinBanner().IsStarted());
     EXPECT_EQ(f.services.statsBoardSize, "big");
     ASSERT_TRUE(f.RunUntil([&] { return f.services.survivalScore != -1; }, 1500));
-    EXPECT_EQ(f.services.survivalScore, f.board->Score());
+    EXPECT_EQ(f.services.survivalScore, f.board->GetField().Score());
 }
 
 TEST(Survival, TheMenuStopCommandEndsTheGame) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/memory_image.h"
 #include "framework/util/random.h"
 #include "game/app/screen_fade.h"
 #include "game/board/game_board.h"
@@ -90,6 +91,21 @@ public:
     int survivalScore = -1, survivalSeconds = -1;
     bool optionsSurvivalForm = false;
 };
+
+// Every picture a plain white square; every frame list three of them.
+class PictureServices : public RecordingServices {
+public:
+    PictureServices() {
+        const std::vector<uint32_t> white(24 * 24, 0xFFFFFFFFu);
+        square.SetBits(white.data(), 24, 24);
+    }
+    Image* GetImage(const std::string&) override { return &square; }
+    FrameList GetFrames(const std::string&, int, int) override { return {&square, &square, &square}; }
+
+    MemoryImage square;
+};
+
+inline uint32_t PixelAt(MemoryImage& image, int x, int y) { return image.GetBits()[y * image.GetWidth() + x]; }
 
 inline std::string LevelFile(const std::string& name) { return std::string(QORLU_TEST_DATA_DIR) + "/levels/" + name; }
 

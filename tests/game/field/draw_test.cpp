@@ -13,21 +13,6 @@
 namespace Qorlu::test {
 namespace {
 
-// Every picture a plain white square; every frame list three of them.
-class PictureServices : public RecordingServices {
-public:
-    PictureServices() {
-        const std::vector<uint32_t> white(24 * 24, 0xFFFFFFFFu);
-        square.SetBits(white.data(), 24, 24);
-    }
-    Image* GetImage(const std::string&) override { return &square; }
-    FrameList GetFrames(const std::string&, int, int) override { return {&square, &square, &square}; }
-
-    MemoryImage square;
-};
-
-uint32_t PixelAt(MemoryImage& image, int x, int y) { return image.GetBits()[y * image.GetWidth() + x]; }
-
 TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     SeedRand(1);
     PictureServices services;
@@ -39,10 +24,10 @@ TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     board.Draw(&g);  // the sliding frame of the start
     for (int i = 0; i < 2000 && board.State() != kStatePlay; ++i) board.Update();
     ASSERT_EQ(board.State(), kStatePlay);
-    for (const char* kind : {"red", "bonus", "ice", "fog", "bomb", "key"}) board.AddBall(300, 300, kind);
-    board.Balls().back()->isMagnet = true;
-    board.Balls()[0]->SetCollectTarget("red", 1.0f);
-    board.AddFloatingText(400, 300, FloatingText::kLostLife, 0.5f);
+    for (const char* kind : {"red", "bonus", "ice", "fog", "bomb", "key"}) board.GetField().AddBall(300, 300, kind);
+    board.GetField().Balls().back()->isMagnet = true;
+    board.GetField().Balls()[0]->SetCollectTarget("red", 1.0f);
+    board.GetField().AddFloatingText(400, 300, FloatingText::kLostLife, 0.5f);
 
     screen.Clear();
     board.Draw(&g);

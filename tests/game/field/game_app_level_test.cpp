@@ -39,8 +39,8 @@ TEST_F(LevelInGame, AWonLevelOpensTheWinDialogAndRecordsTheWin) {
     AddPlayers({L"Ann"});
     CGameBoard* board = LoadLevel("level_91.xml");
     ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !board->Balls().empty(); }, 3000));
-    board->Balls()[0]->Body()->SetPosition({280, 420});
+    ASSERT_TRUE(StepUntil([&] { return !board->GetField().Balls().empty(); }, 3000));
+    board->GetField().Balls()[0]->Body()->SetPosition({280, 420});
     ASSERT_TRUE(StepUntil([&] { return board->IsWon(); }, 2000));
     EXPECT_TRUE(app->IsDialogOpen(kDialogWin));
     EXPECT_TRUE(board->IsPaused());

@@ -41,12 +41,12 @@ TEST(BasketRow, JudgesEveryKindByWhereItLands) {
     for (const JudgeCase& tc : cases) {
         SCOPED_TRACE(tc.name);
         BoardFixture f("level_92.xml");
-        f.board->AddBall(tc.x, kBelowRow, tc.kind);
-        f.board->JudgeBasketRow();
-        f.board->UpdateLives();
+        f.board->GetField().AddBall(tc.x, kBelowRow, tc.kind);
+        f.board->GetField().JudgeBasketRow();
+        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
 
-        EXPECT_EQ(f.board->Score(), tc.score);
-        EXPECT_EQ(f.board->Lives(), tc.livesAfter);
+        EXPECT_EQ(f.board->GetField().Score(), tc.score);
+        EXPECT_EQ(f.board->GetField().Lives(), tc.livesAfter);
         if (tc.sound >= 0) {
             EXPECT_TRUE(f.services.Played(tc.sound));
         }
@@ -55,66 +55,66 @@ TEST(BasketRow, JudgesEveryKindByWhereItLands) {
         }
         switch (tc.verdict) {
             case Verdict::Collected:
-                EXPECT_TRUE(f.board->Balls().empty());
-                EXPECT_EQ(f.board->Collected(tc.kind), 1);
+                EXPECT_TRUE(f.board->GetField().Balls().empty());
+                EXPECT_EQ(f.board->GetField().Collected(tc.kind), 1);
                 break;
-            case Verdict::LostInBasket: EXPECT_TRUE(f.board->Balls().empty()); break;
+            case Verdict::LostInBasket: EXPECT_TRUE(f.board->GetField().Balls().empty()); break;
             case Verdict::Killed:
             case Verdict::CoinLost:
-                ASSERT_EQ(f.board->Balls().size(), 1u);
-                EXPECT_TRUE(f.board->Balls()[0]->killed);
+                ASSERT_EQ(f.board->GetField().Balls().size(), 1u);
+                EXPECT_TRUE(f.board->GetField().Balls()[0]->killed);
                 break;
         }
-        EXPECT_EQ(f.board->Collected(tc.kind), tc.verdict == Verdict::Collected ? 1 : 0);
+        EXPECT_EQ(f.board->GetField().Collected(tc.kind), tc.verdict == Verdict::Collected ? 1 : 0);
     }
 }
 
 TEST(BasketRow, BallsAboveTheRowOrVanishingAreLeftAlone) {
     BoardFixture f("level_92.xml");
-    Ball* high = f.board->AddBall(280, 450, "red");
-    Ball* vanishing = f.board->AddBall(280, kBelowRow, "red");
+    Ball* high = f.board->GetField().AddBall(280, 450, "red");
+    Ball* vanishing = f.board->GetField().AddBall(280, kBelowRow, "red");
     vanishing->StartVanish();
-    f.board->JudgeBasketRow();
-    EXPECT_EQ(f.board->Balls().size(), 2u);
+    f.board->GetField().JudgeBasketRow();
+    EXPECT_EQ(f.board->GetField().Balls().size(), 2u);
     EXPECT_FLOAT_EQ(high->sinceTouch, 1000.01f);
-    EXPECT_EQ(f.board->Score(), 0);
+    EXPECT_EQ(f.board->GetField().Score(), 0);
 }
 
 TEST(BasketRow, MediumBoardStandsTheNeededColoursInNameOrder) {
     BoardFixture f("level_93.xml");  // red 5, blue 5
-    BasketRow& row = f.board->Row();
+    BasketRow& row = f.board->GetField().Row();
     EXPECT_EQ(row.order, (std::vector<std::string>{"blue", "red"}));
     EXPECT_FLOAT_EQ(row.BasketX("blue"), float(kFieldOriginX) + 160);
     EXPECT_FLOAT_EQ(row.BasketX("red"), float(kFieldOriginX) + 240);
     EXPECT_FLOAT_EQ(row.BasketX("green"), 0.0f);
     EXPECT_EQ(row.ColourAtX(float(kFieldOriginX) + 240), "blue");  // both ends belong to a span
     EXPECT_EQ(row.ColourAtX(float(kFieldOriginX) + 321), "");
-    EXPECT_EQ(f.board->Baskets().at("green")->Needed(), 10);
-    EXPECT_EQ(f.board->Baskets().at("red")->Needed(), 5);
+    EXPECT_EQ(f.board->GetField().Baskets().at("green")->Needed(), 10);
+    EXPECT_EQ(f.board->GetField().Baskets().at("red")->Needed(), 5);
 }
 
 TEST(Lives, ThirdCoinInARowGivesALifeEvenAfterALoss) {
     BoardFixture f("level_92.xml");
     auto coin = [&] {
-        f.board->AddBall(300, kBelowRow, "bonus");
-        f.board->JudgeBasketRow();
+        f.board->GetField().AddBall(300, kBelowRow, "bonus");
+        f.board->GetField().JudgeBasketRow();
     };
     coin();
     coin();
-    f.board->AddBall(230, kBelowRow, "red");
-    f.board->JudgeBasketRow();
-    f.board->UpdateLives();
-    EXPECT_EQ(f.board->Lives(), 2);
+    f.board->GetField().AddBall(230, kBelowRow, "red");
+    f.board->GetField().JudgeBasketRow();
+    f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+    EXPECT_EQ(f.board->GetField().Lives(), 2);
     coin();
-    EXPECT_EQ(f.board->CoinsInRow(), 0);
-    EXPECT_EQ(f.board->CoinsCollected(), 3);
-    EXPECT_EQ(f.board->Score(), 900);
+    EXPECT_EQ(f.board->GetField().CoinsInRow(), 0);
+    EXPECT_EQ(f.board->GetField().CoinsCollected(), 3);
+    EXPECT_EQ(f.board->GetField().Score(), 900);
     int updates = 0;
-    while (f.board->Lives() == 2 && updates < 500) {
-        f.board->UpdateLives();
+    while (f.board->GetField().Lives() == 2 && updates < 500) {
+        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
         ++updates;
     }
-    EXPECT_EQ(f.board->Lives(), 3);
+    EXPECT_EQ(f.board->GetField().Lives(), 3);
     EXPECT_EQ(updates, 120);  // 30 frames at 25 per second from -15 to 15
 }
 
@@ -142,32 +142,32 @@ TEST(BallsMeet, PairsThatDestroyEachOther) {
     for (const MeetCase& tc : cases) {
         SCOPED_TRACE(std::string(tc.a) + " meets " + tc.b);
         BoardFixture f("level_92.xml");
-        Ball* a = f.board->AddBall(300, 200, tc.a);
-        Ball* b = f.board->AddBall(320, 200, tc.b);
-        f.board->OnBallsMeet(*a, *b);
+        Ball* a = f.board->GetField().AddBall(300, 200, tc.a);
+        Ball* b = f.board->GetField().AddBall(320, 200, tc.b);
+        f.board->GetField().OnBallsMeet(*a, *b);
         EXPECT_EQ(a->killed, tc.bothKilled);
         EXPECT_EQ(b->killed, tc.bothKilled);
-        EXPECT_EQ(f.board->DecLifePhase() == 0.0f, tc.costsLife);
+        EXPECT_EQ(f.board->GetField().Flashes().lost == 0.0f, tc.costsLife);
         if (tc.sound) {
             EXPECT_TRUE(f.services.Played(std::string(tc.sound)));
         }
         // The same pair touching again costs nothing more.
-        f.board->UpdateLives();
-        f.board->OnBallsMeet(*a, *b);
-        f.board->UpdateLives();
-        EXPECT_EQ(f.board->Lives(), tc.costsLife ? 2 : 3);
+        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        f.board->GetField().OnBallsMeet(*a, *b);
+        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        EXPECT_EQ(f.board->GetField().Lives(), tc.costsLife ? 2 : 3);
     }
 }
 
 TEST(BallsMeet, IceAgainstIceSaysSoAtTheMidpoint) {
     BoardFixture f("level_92.xml");
-    Ball* a = f.board->AddBall(300, 200, "ice");
-    Ball* b = f.board->AddBall(320, 220, "ice");
-    f.board->OnBallsMeet(*a, *b);
-    ASSERT_EQ(f.board->FloatingTexts().size(), 1u);
-    EXPECT_EQ(f.board->FloatingTexts()[0].Text(), L"text 98");
-    EXPECT_FLOAT_EQ(f.board->FloatingTexts()[0].X(), 310);
-    EXPECT_FLOAT_EQ(f.board->FloatingTexts()[0].Y(), 210);
+    Ball* a = f.board->GetField().AddBall(300, 200, "ice");
+    Ball* b = f.board->GetField().AddBall(320, 220, "ice");
+    f.board->GetField().OnBallsMeet(*a, *b);
+    ASSERT_EQ(f.board->GetField().FloatingTexts().size(), 1u);
+    EXPECT_EQ(f.board->GetField().FloatingTexts()[0].Text(), L"text 98");
+    EXPECT_FLOAT_EQ(f.board->GetField().FloatingTexts()[0].X(), 310);
+    EXPECT_FLOAT_EQ(f.board->GetField().FloatingTexts()[0].Y(), 210);
 }
 
 TEST(Locks, ABallHittingALockDiesAndAColourBallCostsALife) {
@@ -178,23 +178,23 @@ TEST(Locks, ABallHittingALockDiesAndAColourBallCostsALife) {
     for (const Case tc : {Case{"red", true}, Case{"bonus", false}, Case{"key", false}, Case{"ice", false}}) {
         SCOPED_TRACE(tc.kind);
         BoardFixture f("level_92.xml");
-        Ball* ball = f.board->AddBall(300, 200, tc.kind);
-        f.board->OnBallTouchesLock(*ball, 0);
+        Ball* ball = f.board->GetField().AddBall(300, 200, tc.kind);
+        f.board->GetField().OnBallTouchesLock(*ball, 0);
         EXPECT_TRUE(ball->killed);
-        EXPECT_EQ(f.board->DecLifePhase() == 0.0f, tc.costsLife);
+        EXPECT_EQ(f.board->GetField().Flashes().lost == 0.0f, tc.costsLife);
     }
 }
 
 TEST(Scoring, CompletingTheLastBasketStopsSpawningAndPlaysTheMelody) {
     BoardFixture f("level_91.xml");  // one red ball
-    EXPECT_FALSE(f.board->IsLevelComplete());
-    f.board->AddBall(280, kBelowRow, "red");
-    f.board->JudgeBasketRow();
-    EXPECT_TRUE(f.board->IsLevelComplete());
-    EXPECT_TRUE(f.board->SpawningStopped());
+    EXPECT_FALSE(f.board->GetField().IsLevelComplete());
+    f.board->GetField().AddBall(280, kBelowRow, "red");
+    f.board->GetField().JudgeBasketRow();
+    EXPECT_TRUE(f.board->GetField().IsLevelComplete());
+    EXPECT_TRUE(f.board->GetField().SpawningStopped());
     EXPECT_EQ(f.services.music, (std::vector<std::string>{"sounds/interface/win_melody.ogg"}));
     f.board->SpawnBall();
-    EXPECT_TRUE(f.board->Balls().empty());
+    EXPECT_TRUE(f.board->GetField().Balls().empty());
 }
 
 }  // namespace

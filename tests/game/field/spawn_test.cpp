@@ -15,10 +15,10 @@ namespace {
 std::vector<std::string> SpawnKinds(CGameBoard& board, int spawns) {
     std::vector<std::string> kinds;
     for (int i = 0; i < spawns; ++i) {
-        const size_t before = board.Balls().size();
+        const size_t before = board.GetField().Balls().size();
         board.SpawnBall();
-        for (size_t k = before; k < board.Balls().size(); ++k) {
-            const Ball& ball = *board.Balls()[k];
+        for (size_t k = before; k < board.GetField().Balls().size(); ++k) {
+            const Ball& ball = *board.GetField().Balls()[k];
             kinds.push_back(IsColourBall(ball.kind) ? "colour" : ball.kind);
         }
     }
@@ -59,11 +59,11 @@ TEST(Spawner, SpecialKindsComeOnTheirCountdowns) {
 TEST(Spawner, NoColourBallOnceEveryNeedIsCovered) {
     BoardFixture f("level_93.xml");  // red 5, blue 5
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.board->NextBallKind().empty()) << i;
-    for (int i = 0; i < 10; ++i) f.board->AddBall(300, 100 + 30 * i, f.board->NextBallKind());
+    for (int i = 0; i < 10; ++i) f.board->GetField().AddBall(300, 100 + 30 * i, f.board->NextBallKind());
     EXPECT_EQ(f.board->NextBallKind(), "");
-    const size_t before = f.board->Balls().size();
+    const size_t before = f.board->GetField().Balls().size();
     f.board->SpawnBall();
-    EXPECT_EQ(f.board->Balls().size(), before);
+    EXPECT_EQ(f.board->GetField().Balls().size(), before);
     EXPECT_EQ(f.board->SpawnCount(), 0);
 }
 
@@ -74,7 +74,7 @@ TEST(Spawner, ColourBallsAvoidTheOuterPointsOthersDoNot) {
     std::set<float> colourXs, coinXs;
     for (int i = 0; i < 300; ++i) {
         f.board->SpawnBall();
-        const Ball& ball = *f.board->Balls().back();
+        const Ball& ball = *f.board->GetField().Balls().back();
         (ball.isCoin ? coinXs : colourXs).insert(ball.x);
     }
     const float left = float(kFieldOriginX) + 120, right = float(kFieldOriginX) + 440;
@@ -88,7 +88,7 @@ TEST(Spawner, SnowBallsOfOneDropFallFromDifferentPoints) {
     counters.snowRate = counters.snowCountdown = 1;
     f.board->SpawnBall();
     std::set<float> xs;
-    for (const auto& ball : f.board->Balls()) {
+    for (const auto& ball : f.board->GetField().Balls()) {
         EXPECT_EQ(ball->kind, "ice");
         xs.insert(ball->x);
     }
@@ -108,7 +108,7 @@ TEST(Spawner, MagnetBallsOnTheirPeriod) {
         std::vector<bool> magnets;
         for (int i = 0; i < 12; ++i) {
             f.board->SpawnBall();
-            magnets.push_back(f.board->Balls().back()->isMagnet);
+            magnets.push_back(f.board->GetField().Balls().back()->isMagnet);
         }
         for (int i = 0; i < 12; ++i) EXPECT_EQ(magnets[size_t(i)], (i + 1) % tc.every == 0) << "spawn " << i + 1;
     }
@@ -116,13 +116,13 @@ TEST(Spawner, MagnetBallsOnTheirPeriod) {
 
 TEST(Spawner, BossLevelDropsItsBombsInPairsUntilNoneAreLeft) {
     BoardFixture f("level_94.xml");  // 4 bombs, two per drop
-    EXPECT_TRUE(f.board->Baskets().empty());
+    EXPECT_TRUE(f.board->GetField().Baskets().empty());
     EXPECT_EQ(f.board->NextBallKind(), "bomb");
     f.board->SpawnBall();
     f.board->SpawnBall();
     f.board->SpawnBall();
-    ASSERT_EQ(f.board->Balls().size(), 4u);
-    for (const auto& ball : f.board->Balls()) EXPECT_TRUE(ball->isBomb);
+    ASSERT_EQ(f.board->GetField().Balls().size(), 4u);
+    for (const auto& ball : f.board->GetField().Balls()) EXPECT_TRUE(ball->isBomb);
     EXPECT_EQ(f.board->SpawnCount(), 2);
 }
 

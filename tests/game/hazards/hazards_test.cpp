@@ -105,7 +105,7 @@ public:
     }
     int TextCount(const std::wstring& text) const {
         int n = 0;
-        for (const FloatingText& t : board->FloatingTexts()) n += t.Text() == text;
+        for (const FloatingText& t : board->GetField().FloatingTexts()) n += t.Text() == text;
         return n;
     }
 
@@ -145,7 +145,7 @@ TEST(HazardBees, ABeeCarriesABallOffTheFieldAndItCostsALife) {
     HazardBoard level;
     level.hazards->StartBees(1);
     const FlyingBee& bee = *level.hazards->Bees().front();
-    Ball* ball = level.board->AddBall(400, bee.Y() + 20, "red");
+    Ball* ball = level.board->GetField().AddBall(400, bee.Y() + 20, "red");
     ASSERT_TRUE(level.UntilCarrying(bee));
     EXPECT_EQ(bee.Carried(), ball);
     EXPECT_TRUE(ball->bodyRemoved) << "a held ball leaves the physics world";
@@ -157,7 +157,7 @@ TEST(HazardBees, ABeeCarriesABallOffTheFieldAndItCostsALife) {
     EXPECT_EQ(bee.GetMode(), FlyingBee::Mode::Hunting);
 
     // A bee steals one ball only: it flies past the next.
-    Ball* next = level.board->AddBall(bee.X() + float(bee.Direction()) * 60.0f, bee.Y() + 20, "green");
+    Ball* next = level.board->GetField().AddBall(bee.X() + float(bee.Direction()) * 60.0f, bee.Y() + 20, "green");
     level.Tick(200);
     EXPECT_FALSE(next->bodyRemoved);
     EXPECT_EQ(level.hazards->BeesClicked(), 0);
@@ -167,15 +167,15 @@ TEST(HazardBees, AClickSendsTheCarriedBallHomeForFiftyPoints) {
     HazardBoard level;
     level.hazards->StartBees(1);
     const FlyingBee& bee = *level.hazards->Bees().front();
-    Ball* ball = level.board->AddBall(400, bee.Y() + 20, "blue");
+    Ball* ball = level.board->GetField().AddBall(400, bee.Y() + 20, "blue");
     ASSERT_TRUE(level.UntilCarrying(bee));
-    const int score = level.board->Score();
+    const int score = level.board->GetField().Score();
 
     EXPECT_FALSE(level.hazards->ClickBee(int(bee.X()) + 100, int(bee.Y()))) << "a click beside the bee";
     EXPECT_TRUE(level.hazards->ClickBee(int(bee.X()) + 25, int(bee.Y()) - 15));
     EXPECT_EQ(ball->collectTarget, "blue");
     EXPECT_EQ(ball->collectDelay, 0.0f);
-    EXPECT_EQ(level.board->Score(), score + CHazards::kBeePoints);
+    EXPECT_EQ(level.board->GetField().Score(), score + CHazards::kBeePoints);
     EXPECT_EQ(level.hazards->BeesClicked(), 1);
     EXPECT_EQ(bee.GetMode(), FlyingBee::Mode::Escaping);
     EXPECT_FALSE(level.hazards->ClickBee(int(bee.X()), int(bee.Y()))) << "an escaping bee is out of reach";
@@ -191,15 +191,15 @@ TEST(HazardBees, OnABossLevelABeeTakesBombsAndAClickBurstsOneInTheAir) {
     level.hazards->ReleaseBee(300, 450);
     const FlyingBee& bee = *level.hazards->Bees().front();
     EXPECT_EQ(bee.Direction(), 0);
-    level.board->AddBall(420, 380, "red");
-    Ball* bomb = level.board->AddBall(300, 300, "bomb");
+    level.board->GetField().AddBall(420, 380, "red");
+    Ball* bomb = level.board->GetField().AddBall(300, 300, "bomb");
     ASSERT_TRUE(level.UntilCarrying(bee));
     EXPECT_EQ(bee.Carried(), bomb) << "on a boss level bees take bombs only";
 
-    const int score = level.board->Score();
+    const int score = level.board->GetField().Score();
     EXPECT_TRUE(level.hazards->ClickBee(int(bee.X()), int(bee.Y())));
     EXPECT_TRUE(bomb->killed) << "the bomb bursts where it is";
-    EXPECT_EQ(level.board->Score(), score) << "no points on a boss level";
+    EXPECT_EQ(level.board->GetField().Score(), score) << "no points on a boss level";
     EXPECT_EQ(level.hazards->BeesClicked(), 1);
     // A clicked bee from the hive still leaves the field upwards.
     level.Tick(3000);
@@ -209,7 +209,7 @@ TEST(HazardBees, OnABossLevelABeeTakesBombsAndAClickBurstsOneInTheAir) {
 TEST(HazardBees, ABeeFromTheHiveKeepsItsBombUntilItLeavesTheFieldWithIt) {
     HazardBoard level(R"(boss_level="1" boss_number="1" balls_in_boss_level="20")");
     level.hazards->ReleaseBee(300, 450);
-    Ball* bomb = level.board->AddBall(300, 300, "bomb");
+    Ball* bomb = level.board->GetField().AddBall(300, 300, "bomb");
     ASSERT_TRUE(level.UntilCarrying(*level.hazards->Bees().front()));
     for (int i = 0; i < 3000 && !level.hazards->Bees().empty(); ++i) {
         level.Tick();
@@ -236,7 +236,8 @@ TEST(HazardBees, OnABossLevelAStolenBombCostsNoLife) {
         else
             level.hazards->StartBees(1);
         const FlyingBee& bee = *level.hazards->Bees().front();
-        Ball* bomb = level.board->AddBall(c.fromHive ? 300.0f : 400.0f, c.fromHive ? 300.0f : bee.Y() + 20, "bomb");
+        Ball* bomb =
+            level.board->GetField().AddBall(c.fromHive ? 300.0f : 400.0f, c.fromHive ? 300.0f : bee.Y() + 20, "bomb");
         ASSERT_TRUE(level.UntilCarrying(bee));
         for (int i = 0; i < 3000 && !bomb->vanishing; ++i) level.Tick();
         EXPECT_TRUE(bomb->vanishing) << "the bomb left the field with the bee";
@@ -245,7 +246,7 @@ TEST(HazardBees, OnABossLevelAStolenBombCostsNoLife) {
                              "sounds/interface/037_ball_death"),
                   0);
         level.board->Update();
-        EXPECT_EQ(level.board->Lives(), 3);
+        EXPECT_EQ(level.board->GetField().Lives(), 3);
     }
 }
 
@@ -264,7 +265,7 @@ TEST(HazardBees, ABeeHuntsABallWithinTwoHundredPixelsAndNoFarther) {
         HazardBoard level;
         level.hazards->ReleaseBee(400, 250);
         const FlyingBee& bee = *level.hazards->Bees().front();
-        Ball* ball = level.board->AddBall(bee.X() + c.dx, bee.Y() + c.dy, "red");
+        Ball* ball = level.board->GetField().AddBall(bee.X() + c.dx, bee.Y() + c.dy, "red");
         level.Tick();
         EXPECT_EQ(bee.Chosen() == ball, c.hunted);
     }
@@ -340,10 +341,10 @@ TEST(HazardIce, AnIceBurstFreezesTheBricksNearItUnlessTheHammerStruckIt) {
     };
     for (const Case& c : cases) {
         HazardBoard level(c.attributes);
-        const Brick& brick = level.board->Grid().At(0);
-        const int score = level.board->Score();
+        const Brick& brick = level.board->GetField().Grid().At(0);
+        const int score = level.board->GetField().Score();
         level.hazards->IceBurst(brick.X() + 30, brick.Y(), c.hammered);
-        EXPECT_EQ(level.board->Score(), score + c.points) << c.attributes << " hammered " << c.hammered;
+        EXPECT_EQ(level.board->GetField().Score(), score + c.points) << c.attributes << " hammered " << c.hammered;
         EXPECT_EQ(brick.FreezeDelay() > 0, c.freezes) << c.attributes << " hammered " << c.hammered;
         EXPECT_EQ(level.services.CountSound(kSoundIceBomb), 1);
         level.Tick(70);

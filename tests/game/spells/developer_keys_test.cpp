@@ -28,8 +28,9 @@ TEST(DeveloperKeys, InstantWinOnlyForTheDeveloperName) {
         s.services.developerName = c.developer;
         s.services.playerName = c.player;
         s.board->OnKeyDown(KEYCODE_F1);
-        EXPECT_EQ(s.board->SpawningStopped(), c.wins) << std::string(c.developer, c.developer + wcslen(c.developer))
-                                                      << " / " << std::string(c.player, c.player + wcslen(c.player));
+        EXPECT_EQ(s.board->GetField().SpawningStopped(), c.wins)
+            << std::string(c.developer, c.developer + wcslen(c.developer)) << " / "
+            << std::string(c.player, c.player + wcslen(c.player));
     }
 }
 

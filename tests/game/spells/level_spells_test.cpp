@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spells of a level on a field of their own, with no level board around
-// them: a fake host holds the world, the bricks, the balls and the mode.
+// them: a fake level holds a real field, the mode and the calls the spells
+// make into the level's other parts.
 #include "game/spells/level_spells.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
@@ -12,40 +16,53 @@
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/brick_grid.h"
+#include "game/field/field.h"
+#include "game/field/field_events.h"
 #include "game/gamedata/game_settings.h"
 #include "game/levels/level_model.h"
 #include "game/levels/level_timings.h"
 #include "game/physics/phys_body.h"
 #include "game/physics/phys_world.h"
 #include "tests/framework/widgets/widget_test_support.h"
+#include "tests/game/field/board_test_support.h"
 
 namespace Qorlu {
 namespace {
 
-class QuietServices : public BoardServices {
+// What the field tells a level; the spells' tests need none of it.
+class SilentEvents : public FieldEvents {
 public:
-    std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
+    void OnBallContact() override {}
+    void OnLedgeTouched(Ball&, const PhysBody*, const ContactInfo&) override {}
+    void OnBallCollected() override {}
+    void OnBallMissed(FieldPoint) override {}
+    bool LivesSpared() override { return true; }
+    void OnIceBallBurst(float, float, bool) override {}
+    void OnFogBallBurst(float, float) override {}
+    void OnLockOpenSettled(int) override {}
 };
 
-// What a field gives the spells, kept in plain members.
-class FakeField : public SpellHost, public BrickHost {
+// The level around the spells: a real field of a fixture level, and the
+// mode and the calls into the level's other parts kept in plain members.
+class FakeLevel : public SpellHost {
 public:
-    FakeField() : level("level_95.xml", 1) { SeedRand(1); }
+    FakeLevel() : level(test::LevelFile("level_95.xml"), 1) {
+        SeedRand(1);
+        level.ReadBoardSize();
+        level.ReadSurvive();
+        level.LoadLevelSettings();
+    }
+    // The field builds the slots' ledges between its walls and its bricks.
+    void BuildField(const std::function<void(PhysWorld&)>& addLedges) {
+        field = std::make_unique<Field>(level, services, particles, events, addLedges);
+    }
 
     const LevelModel& Level() const override { return level; }
     bool IsTutorial() const override { return false; }
     BoardState State() const override { return state; }
     void SetState(BoardState s) override { state = s; }
     FieldPoint Shake() const override { return {}; }
-    PhysWorld& World() override { return world; }
-    BrickGrid& Grid() override { return grid; }
-    BasketRow& Row() override { return row; }
-    const std::vector<FieldPoint>& DropPoints() const override { return dropPoints; }
-    const std::vector<std::unique_ptr<Ball>>& Balls() const override { return balls; }
-    void ReplaceBall(size_t index, std::unique_ptr<Ball> fresh) override { balls[index] = std::move(fresh); }
-    void AddScore(int points) override { score += points; }
-    void AddFloatingText(float, float, const std::wstring& text, float) override { texts.push_back(text); }
-    void StartEffectWave(float, float, const std::string& kind) override { waves.push_back(kind); }
+    Field& GetField() override { return *field; }
     void ShowDialog(const std::string& file) override { dialogs.push_back(file); }
     void TutorialSpellArrived() override {}
     bool TutorialTakesCast() override { return false; }
@@ -53,38 +70,29 @@ public:
     bool RestartBossSlowDown() override { return false; }
     bool FreezeBoss(FieldPoint&) override { return false; }
 
-    Ball& AddBall(float x, float y, const std::string& kind) {
-        balls.push_back(std::make_unique<Ball>(world, x, y, kind, services, GlobalLevelTimings()));
-        return *balls.back();
-    }
-
-    QuietServices services;
+    test::RecordingServices services;
     ParticleManager particles;
+    SilentEvents events;
     LevelModel level;
-    PhysWorld world;
-    BrickGrid grid{world, services, *this, particles, BoardSize::Big, "95", GetGameSettings(), GlobalLevelTimings()};
-    BasketRow row{BoardSize::Big, {}};
-    std::vector<FieldPoint> dropPoints{{320, 0}, {480, 0}};
-    std::vector<std::unique_ptr<Ball>> balls;
+    std::unique_ptr<Field> field;
     BoardState state = kStatePlay;
-    int score = 0;
     int slowMotions = 0;
-    std::vector<std::wstring> texts;
-    std::vector<std::string> waves;
     std::vector<std::string> dialogs;
 };
 
 class LevelSpellsTest : public ::testing::Test {
 protected:
     LevelSpellsTest() {
-        auto host = std::make_unique<FakeField>();
-        field = host.get();
-        spells = std::make_unique<LevelSpells>(std::move(host), field->services, field->particles);
+        auto host = std::make_unique<FakeLevel>();
+        levelHost = host.get();
+        spells = std::make_unique<LevelSpells>(std::move(host), levelHost->services, levelHost->particles);
+        levelHost->BuildField([this](PhysWorld& world) { spells->BuildSlots(world); });
         spells->AddPanelButtons(manager, nullptr);
     }
     ~LevelSpellsTest() override {
         for (auto& button : spells->TakePanelButtons()) manager.RemoveChild(button.get());
     }
+    Field& TheField() { return *levelHost->field; }
     void GiveSpell(const std::string& name, int button) {
         spells->PutSpellInPanel(name, button);
         spells->Panel().Button(button).opacity = 255.0f;
@@ -97,7 +105,7 @@ protected:
 
     Testing::FakeHost widgetHost;
     WidgetManager manager{&widgetHost};
-    FakeField* field = nullptr;
+    FakeLevel* levelHost = nullptr;
     std::unique_ptr<LevelSpells> spells;
 };
 
@@ -105,47 +113,51 @@ TEST_F(LevelSpellsTest, ACoinOnALedgeSendsItsSpellToThePanel) {
     ASSERT_EQ(spells->Slots().size(), 8u);
     ASSERT_EQ(spells->Panel().Count(), 6);
     spells->SetSlotSpell(2, "hammer");
-    Ball& red = field->AddBall(300, 200, BallKind::Red);
+    Ball& red = *TheField().AddBall(300, 200, BallKind::Red);
     Touch(red, 2);
     EXPECT_FALSE(spells->HasFlyingSpells());  // only coins carry spells
-    EXPECT_EQ(field->score, 50);
+    EXPECT_EQ(TheField().Score(), 50);
 
-    Touch(field->AddBall(300, 200, BallKind::Coin), 2);
+    Touch(*TheField().AddBall(300, 200, BallKind::Coin), 2);
     EXPECT_EQ(spells->FlyingSpellNames(), std::vector<std::string>{"hammer"});
-    EXPECT_EQ(field->score, 100);
+    EXPECT_EQ(TheField().Score(), 100);
     for (int i = 0; i < 500 && spells->HasFlyingSpells(); ++i) spells->UpdateSpellFliers();
     EXPECT_EQ(spells->Panel().SpellAt(0), "hammer");
     EXPECT_EQ(spells->SpellsGained(), 1);
 }
 
 TEST_F(LevelSpellsTest, TheKeyOpensALockAndGivesPlayBack) {
-    Brick& brick = field->grid.At(3);
+    Brick& brick = TheField().Grid().At(3);
     brick.AddLock();
     GiveSpell("key", 0);
     spells->CastPanelSpell(0);
-    ASSERT_EQ(field->state, kStateKeyAim);
+    ASSERT_EQ(levelHost->state, kStateKeyAim);
     EXPECT_EQ(spells->SpellsCast(), 1);
     spells->AimClick(int(brick.X()), int(brick.Y()), 1);
     EXPECT_FALSE(brick.IsLocked());
-    EXPECT_EQ(field->state, kStatePlay);
+    EXPECT_EQ(levelHost->state, kStatePlay);
     EXPECT_EQ(spells->LocksOpened(), 1);
-    EXPECT_EQ(field->score, 100);
+    EXPECT_EQ(TheField().Score(), 100);
 }
 
 TEST_F(LevelSpellsTest, TheRewindDropsFreeBallsAgainFromTheNearestDropPoint) {
-    Ball& ball = field->AddBall(300, 300, BallKind::Red);
+    Ball& ball = *TheField().AddBall(300, 300, BallKind::Red);
     ball.isMagnet = true;
     GiveSpell("revert_time", 0);
     spells->CastPanelSpell(0);
-    ASSERT_EQ(field->state, kStateRevertTime);
-    for (int i = 0; i < 200 && field->state == kStateRevertTime; ++i) spells->UpdateMode();
-    EXPECT_EQ(field->state, kStatePlay);
-    ASSERT_EQ(field->balls.size(), 1u);
-    const Ball& risen = *field->balls[0];
+    ASSERT_EQ(levelHost->state, kStateRevertTime);
+    for (int i = 0; i < 200 && levelHost->state == kStateRevertTime; ++i) spells->UpdateMode();
+    EXPECT_EQ(levelHost->state, kStatePlay);
+    ASSERT_EQ(TheField().Balls().size(), 1u);
+    const Ball& risen = *TheField().Balls()[0];
     EXPECT_NE(&risen, &ball);
     EXPECT_TRUE(risen.isMagnet);
-    EXPECT_FLOAT_EQ(risen.x, 320);
-    EXPECT_FLOAT_EQ(risen.y, 0);
+    // The drop point nearest across, whatever its height.
+    FieldPoint nearest = TheField().DropPoints().front();
+    for (const FieldPoint& p : TheField().DropPoints())
+        if (std::fabs(p.x - 300) < std::fabs(nearest.x - 300)) nearest = p;
+    EXPECT_FLOAT_EQ(risen.x, nearest.x);
+    EXPECT_FLOAT_EQ(risen.y, nearest.y);
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ public:
         const PhysVec at = ball.Body()->Position();
         contact.points[0] = {at.x, at.y - below};
         contact.pointCount = 1;
-        board->OnContact(contact);
+        board->GetField().OnContact(contact);
     }
     int TextCount(const std::wstring& text) const {
         int n = 0;
-        for (const FloatingText& t : board->FloatingTexts()) n += t.Text() == text;
+        for (const FloatingText& t : board->GetField().FloatingTexts()) n += t.Text() == text;
         return n;
     }
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(s.ReachPlay()); }
 
     CGameBoard& Board() { return *s.board; }
-    Ball& Coin(float x = 300, float y = 200) { return *Board().AddBall(x, y, BallKind::Coin); }
+    Ball& Coin(float x = 300, float y = 200) { return *Board().GetField().AddBall(x, y, BallKind::Coin); }
     void FillPanelBut(int freeButtons) {
         for (int i = 0; i < s.board->Spells().Panel().Count() - freeButtons; ++i) s.GiveSpell("slowmo", i);
     }
@@ -51,12 +51,12 @@ TEST_F(SpellBoardTest, SlotStrikeRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " on slot " + std::to_string(c.slot));
-        Ball& ball = *Board().AddBall(300, 200, c.kind);
-        const int score = Board().Score();
+        Ball& ball = *Board().GetField().AddBall(300, 200, c.kind);
+        const int score = Board().GetField().Score();
         const size_t fliers = Board().Spells().FlyingSpells().size();
         const int knocks = s.services.CountSound(kSoundHitMetal);
         for (int touch = 0; touch < 3; ++touch) s.Touch(ball, c.slot);
-        EXPECT_EQ(Board().Score(), score + 50);
+        EXPECT_EQ(Board().GetField().Score(), score + 50);
         EXPECT_EQ(s.services.CountSound(kSoundHitMetal), knocks + 1);
         EXPECT_EQ(Board().Spells().Slots()[size_t(c.slot)]->FlashTime(), 0.0f);
         EXPECT_EQ(Board().Spells().FlyingSpells().size(), fliers + (c.sendsSpell ? 1 : 0));
@@ -178,8 +178,8 @@ TEST_F(SpellBoardTest, CollectColourGroups) {
         SCOPED_TRACE(c.balls);
         std::vector<Ball*> group;
         for (int i = 0; i < c.balls; ++i)
-            group.push_back(Board().AddBall(200.0f + 60 * float(i), 250, BallKind::Green));
-        Ball* other = Board().AddBall(300, 300, BallKind::Red);
+            group.push_back(Board().GetField().AddBall(200.0f + 60 * float(i), 250, BallKind::Green));
+        Ball* other = Board().GetField().AddBall(300, 300, BallKind::Red);
         const int bangs = s.services.CountSound(kSoundBallBang);
         Board().Spells().CollectColour(BallKind::Green);
         EXPECT_EQ(s.services.CountSound(kSoundBallBang), bangs + (c.balls > 0 ? 1 : 0));
@@ -208,7 +208,7 @@ TEST_F(SpellBoardTest, CollectAllTakesEveryColourButNothingElse) {
     Ball* coin = &Coin(200, 250);
     std::vector<Ball*> colours;
     for (const char* kind : {BallKind::Yellow, BallKind::Red, BallKind::Blue, BallKind::Green, BallKind::Red})
-        colours.push_back(Board().AddBall(200 + 50 * float(colours.size()), 200, kind));
+        colours.push_back(Board().GetField().AddBall(200 + 50 * float(colours.size()), 200, kind));
     s.GiveSpell("collect_all", 0);
     Board().OnButtonRelease(0);
     EXPECT_EQ(s.services.CountSound(kSoundBallBang), 4);
@@ -233,10 +233,10 @@ TEST_F(SpellBoardTest, ChangeBasketPicksDragsAndDrops) {
     EXPECT_EQ(s.services.LastCursor(), kCursorPickup);
     s.services.mouseX = 291;
     s.Run(1);
-    EXPECT_EQ(Board().Row().order, (std::vector<std::string>{"yellow", "red", "green", "blue"}));
+    EXPECT_EQ(Board().GetField().Row().order, (std::vector<std::string>{"yellow", "red", "green", "blue"}));
     EXPECT_TRUE(s.services.Played(kSoundBasketChange));
     // The balls fly to the basket where it now stands.
-    EXPECT_FLOAT_EQ(Board().CollectTargetX(BallKind::Red), 360);
+    EXPECT_FLOAT_EQ(Board().GetField().CollectTargetX(BallKind::Red), 360);
 
     Board().OnMouseDown(291, 500, 1);
     EXPECT_TRUE(s.services.Played(kSoundBasketDown));
@@ -265,7 +265,7 @@ TEST_F(SpellBoardTest, ChangeBasketHintShowsWhileNothingIsPicked) {
 }
 
 TEST_F(SpellBoardTest, KeyOpensOnlyALockedLockNearTheClick) {
-    Brick& brick = Board().Grid().At(3);
+    Brick& brick = Board().GetField().Grid().At(3);
     brick.AddLock();
     const struct {
         float dx;
@@ -282,25 +282,25 @@ TEST_F(SpellBoardTest, KeyOpensOnlyALockedLockNearTheClick) {
     ASSERT_EQ(Board().State(), kStateKeyAim);
     s.Run(1);
     EXPECT_EQ(s.services.LastCursor(), kCursorKey);
-    const int score = Board().Score();
+    const int score = Board().GetField().Score();
     for (const auto& c : clicks) {
         Board().OnMouseDown(int(brick.X() + c.dx), int(brick.Y()), c.clickCode);
         EXPECT_EQ(Board().State(), c.state) << c.dx;
         EXPECT_EQ(brick.IsLocked(), c.locked) << c.dx;
     }
     EXPECT_EQ(Board().Spells().LocksOpened(), 1);
-    EXPECT_EQ(Board().Score(), score + 100);
+    EXPECT_EQ(Board().GetField().Score(), score + 100);
     EXPECT_EQ(s.TextCount(L"100"), 1);
     EXPECT_EQ(s.services.LastCursor(), kCursorPointer);
 }
 
 TEST_F(SpellBoardTest, RightClickSpendsTheKey) {
-    Board().Grid().At(3).AddLock();
+    Board().GetField().Grid().At(3).AddLock();
     s.GiveSpell("key", 0);
     Board().OnButtonRelease(0);
-    Board().OnMouseDown(int(Board().Grid().At(3).X()), int(Board().Grid().At(3).Y()), -1);
+    Board().OnMouseDown(int(Board().GetField().Grid().At(3).X()), int(Board().GetField().Grid().At(3).Y()), -1);
     EXPECT_EQ(Board().State(), kStatePlay);
-    EXPECT_TRUE(Board().Grid().At(3).IsLocked());
+    EXPECT_TRUE(Board().GetField().Grid().At(3).IsLocked());
     EXPECT_EQ(Board().Spells().Panel().SpellAt(0), "");
 }
 
@@ -317,14 +317,15 @@ protected:
     // Freezes the bricks within `reach` of (x, y) and waits for the ice.
     int FreezeBricksNear(float x, float y, float reach) {
         int frozen = 0;
-        for (int i = 0; i < Board().Grid().Count(); ++i) {
-            Brick& brick = Board().Grid().At(i);
+        for (int i = 0; i < Board().GetField().Grid().Count(); ++i) {
+            Brick& brick = Board().GetField().Grid().At(i);
             if (brick.DistanceTo(x, y) >= reach) continue;
             // Just beside the centre: a burst on it would have no delay to run.
-            Board().Grid().FreezeAround(brick.X() + 1, brick.Y());
+            Board().GetField().Grid().FreezeAround(brick.X() + 1, brick.Y());
         }
         s.Run(5);
-        for (int i = 0; i < Board().Grid().Count(); ++i) frozen += Board().Grid().At(i).IsFrozen();
+        for (int i = 0; i < Board().GetField().Grid().Count(); ++i)
+            frozen += Board().GetField().Grid().At(i).IsFrozen();
         return frozen;
     }
     void Swing(float x, float y) {
@@ -348,7 +349,7 @@ TEST_F(HammerTest, MissingEverythingSaysSo) {
 }
 
 TEST_F(HammerTest, ManyBricksArePraised) {
-    const Brick& centre = Board().Grid().At(Board().Grid().Count() / 2);
+    const Brick& centre = Board().GetField().Grid().At(Board().GetField().Grid().Count() / 2);
     const int frozen = FreezeBricksNear(centre.X(), centre.Y(), 190);
     ASSERT_GT(frozen, HammerStrike::kPraisedBricks);
     Swing(centre.X(), centre.Y());
@@ -358,7 +359,7 @@ TEST_F(HammerTest, ManyBricksArePraised) {
 }
 
 TEST_F(HammerTest, FewBricksNeitherPraisedNorMissed) {
-    const Brick& brick = Board().Grid().At(0);
+    const Brick& brick = Board().GetField().Grid().At(0);
     ASSERT_EQ(FreezeBricksNear(brick.X(), brick.Y(), 1), 1);
     Swing(brick.X(), brick.Y());
     EXPECT_EQ(s.TextCount(L"text 49"), 0);
@@ -366,10 +367,10 @@ TEST_F(HammerTest, FewBricksNeitherPraisedNorMissed) {
 }
 
 TEST_F(HammerTest, IceBallsBreakByTheirDistance) {
-    Ball* direct = Board().AddBall(300, 150, BallKind::Ice);
-    Ball* nearBy = Board().AddBall(400, 150, BallKind::Ice);
-    Ball* farAway = Board().AddBall(560, 150, BallKind::Ice);
-    Ball* colour = Board().AddBall(330, 150, BallKind::Red);
+    Ball* direct = Board().GetField().AddBall(300, 150, BallKind::Ice);
+    Ball* nearBy = Board().GetField().AddBall(400, 150, BallKind::Ice);
+    Ball* farAway = Board().GetField().AddBall(560, 150, BallKind::Ice);
+    Ball* colour = Board().GetField().AddBall(330, 150, BallKind::Red);
     s.GiveSpell("hammer", 0);
     Board().OnButtonRelease(0);
     Board().OnMouseDown(300, 150, 1);
@@ -381,7 +382,7 @@ TEST_F(HammerTest, IceBallsBreakByTheirDistance) {
     EXPECT_EQ(s.TextCount(L"text 49"), 1);  // two balls
     // The ball struck dead centre breaks at once.
     auto present = [&](const Ball* ball) {
-        for (const auto& b : Board().Balls())
+        for (const auto& b : Board().GetField().Balls())
             if (b.get() == ball) return true;
         return false;
     };
@@ -390,8 +391,8 @@ TEST_F(HammerTest, IceBallsBreakByTheirDistance) {
 }
 
 TEST_F(SpellBoardTest, SpecialSpellAfterTheLastLockOnlyOnce) {
-    Brick& first = Board().Grid().At(2);
-    Brick& second = Board().Grid().At(5);
+    Brick& first = Board().GetField().Grid().At(2);
+    Brick& second = Board().GetField().Grid().At(5);
     first.AddLock();
     auto openWithKey = [&](Brick& brick) {
         s.GiveSpell("key", 0);
@@ -418,9 +419,9 @@ TEST_F(SpellBoardTest, SpecialSpellAfterTheLastLockOnlyOnce) {
 }
 
 TEST_F(SpellBoardTest, RevertTimeLiftsFreeBallsBackToTheTopAndPlayGoesOn) {
-    Ball* falling = Board().AddBall(300, 300, BallKind::Red);
+    Ball* falling = Board().GetField().AddBall(300, 300, BallKind::Red);
     falling->isMagnet = true;
-    Ball* flying = Board().AddBall(450, 300, BallKind::Blue);
+    Ball* flying = Board().GetField().AddBall(450, 300, BallKind::Blue);
     flying->SetCollectTarget(BallKind::Blue, 5.0f);
     s.GiveSpell("revert_time", 0);
     Board().OnButtonRelease(0);
@@ -429,29 +430,29 @@ TEST_F(SpellBoardTest, RevertTimeLiftsFreeBallsBackToTheTopAndPlayGoesOn) {
     s.Run(50);
     EXPECT_EQ(Board().State(), kStateRevertTime);
     ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStatePlay; }, 200));
-    ASSERT_EQ(Board().Balls().size(), 2u);
-    const Ball& risen = *Board().Balls()[0];
+    ASSERT_EQ(Board().GetField().Balls().size(), 2u);
+    const Ball& risen = *Board().GetField().Balls()[0];
     EXPECT_EQ(risen.kind, BallKind::Red);
     EXPECT_TRUE(risen.isMagnet);
     EXPECT_FLOAT_EQ(risen.x, 320);  // the nearest drop point
     EXPECT_FLOAT_EQ(risen.y, 0);
-    EXPECT_EQ(Board().Balls()[1].get(), flying);
+    EXPECT_EQ(Board().GetField().Balls()[1].get(), flying);
     // It falls again from there.
     s.Run(30);
-    EXPECT_GT(Board().Balls()[0]->y, 5.0f);
+    EXPECT_GT(Board().GetField().Balls()[0]->y, 5.0f);
 }
 
 // The risen ball is a ball of the field like any other: its new body still
 // strikes the ledges.
 TEST_F(SpellBoardTest, ARisenBallStillStrikesLedges) {
-    Board().AddBall(300, 300, BallKind::Coin);
+    Board().GetField().AddBall(300, 300, BallKind::Coin);
     s.GiveSpell("revert_time", 0);
     Board().OnButtonRelease(0);
     ASSERT_TRUE(s.RunUntil([&] { return Board().State() == kStatePlay; }, 200));
-    ASSERT_EQ(Board().Balls().size(), 1u);
-    const int score = Board().Score();
-    s.Touch(*Board().Balls()[0], 0);
-    EXPECT_EQ(Board().Score(), score + 50);
+    ASSERT_EQ(Board().GetField().Balls().size(), 1u);
+    const int score = Board().GetField().Score();
+    s.Touch(*Board().GetField().Balls()[0], 0);
+    EXPECT_EQ(Board().GetField().Score(), score + 50);
     EXPECT_EQ(Board().Spells().FlyingSpellNames(), std::vector<std::string>{"slowmo"});
 }
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The basket row's judgement, collected and lost balls, balls meeting balls
-// and locks, the score, and the lives with the losing sequence.
+// and locks, the score, and the lives with the last life's vanishing balls.
 
-#include <cmath>
-
-#include "game/board/game_board.h"
-#include "game/dialogs/level_dialogs.h"
+#include "framework/util/math_util.h"
+#include "game/app/game_ids.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
+#include "game/field/field.h"
+#include "game/field/field_events.h"
+#include "game/levels/level_model.h"
 #include "game/physics/board_geometry.h"
-#include "game/physics/phys_body.h"
 
 namespace Qorlu {
 
@@ -26,7 +26,7 @@ constexpr const char* kCoinDeathSound = "sounds/interface/038_coin_death";
 
 }  // namespace
 
-void CGameBoard::JudgeBasketRow() {
+void Field::JudgeBasketRow() {
     const float rowWidth = BasketRow::kBasketWidth * float(row.order.size());
     for (size_t i = 0; i < balls.size();) {
         Ball& ball = *balls[i];
@@ -45,7 +45,7 @@ void CGameBoard::JudgeBasketRow() {
         float start = row.BasketX(ball.kind);
         float width = BasketRow::kBasketWidth;
         if (ball.isCoin) {
-            start = float(kFieldOriginX) + (Size() == BoardSize::Big ? 120.0f : 160.0f);
+            start = float(kFieldOriginX) + (row.Size() == BoardSize::Big ? 120.0f : 160.0f);
             width = rowWidth;
         } else if (ball.kind == BallKind::Key) {
             start = float(kFieldOriginX) + 120.0f;
@@ -56,11 +56,11 @@ void CGameBoard::JudgeBasketRow() {
         const FieldPoint centre = row.CollectEffectAt(ball.x);
         if (start < ball.x && ball.x < start + width) {
             if (ball.HasCollectTarget()) {
-                OnBallCollected(ball, true, int(ball.pointsFactor));
+                CollectBall(ball, true, int(ball.pointsFactor));
                 if (!ball.collectText.empty()) AddFloatingText(ball.x, ball.y, ball.collectText, -0.8f);
                 if (!ball.collectSound.empty()) services.PlaySoundByName(ball.collectSound);
             } else {
-                OnBallCollected(ball, true, 1);
+                CollectBall(ball, true, 1);
             }
             if (IsColourBall(colour)) PlayEffect("collect_in_" + colour + "_basket", centre.x, centre.y);
             if (auto it = baskets.find(colour); it != baskets.end()) it->second->OnBallIn();
@@ -77,7 +77,7 @@ void CGameBoard::JudgeBasketRow() {
             continue;
         }
 
-        OnBallLost(ball, !colour.empty());
+        LoseBall(ball, !colour.empty());
         if (colour.empty()) {
             ball.Kill();
             ++i;
@@ -94,10 +94,10 @@ void CGameBoard::JudgeBasketRow() {
     }
 }
 
-void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
+void Field::CollectBall(Ball& ball, bool playSound, int factor) {
     if (playSound) services.PlaySound(ball.isCoin ? kSoundCoinCollect : kSoundCollectRight);
     int& count = collectedCount[ball.kind];
-    if (!IsSurvival()) ++count;
+    if (!level.state.settings.survive) ++count;
 
     const int points = (ball.isCoin ? kCoinPoints : kBallPoints) * factor;
     if (factor != 0 && !IsBossLevel()) {
@@ -114,50 +114,34 @@ void CGameBoard::OnBallCollected(Ball& ball, bool playSound, int factor) {
             services.PlaySoundByName("sounds/interface/034_inc_life");
         }
     }
-
-    if (IsLevelComplete()) {
-        if (!isTutorial) {
-            FinishLevel();
-        } else if (tutorialState == TutorialStage::kBrickHelp) {
-            tutorialState = TutorialStage::kEnableSlots;
-        }
-    }
-    if (isTutorial) ShowTutorialReminder();
+    events.OnBallCollected();
 }
 
-void CGameBoard::FinishLevel() {
-    winTimer = 0;
-    spawningStopped = true;
-    // Balls still falling may complete it again; the melody starts once.
-    if (!winMelodyStarted) services.PlayMusic("sounds/interface/win_melody.ogg");
-    winMelodyStarted = true;
-}
-
-void CGameBoard::ShowTutorialReminder() {
-    if (tutorialState == TutorialStage::kNeedCollectBonus) {
-        ShowDialog("data/dialogs/dialog_5.xml");
-        coinsInRow = 0;
-        coinsCollected = 0;
-    } else if (tutorialState == TutorialStage::kNeedUseBonus && !dialogSevenShown) {
-        dialogSevenShown = true;
-        ShowDialog("data/dialogs/dialog_7.xml");
-    }
-}
-
-bool CGameBoard::IsLevelComplete() const {
+bool Field::IsLevelComplete() const {
     for (const auto& [colour, needed] : level.state.settings.needBalls)
         if (Collected(colour) < needed) return false;
     return true;
 }
 
-void CGameBoard::LoseLife(float x, float y) {
-    // A newcomer reading a lesson, or trying what it asks, is not punished.
-    if (isTutorial && dialogs->LessonOnScreen()) return;
+int Field::Collected(const std::string& kind) const {
+    auto it = collectedCount.find(kind);
+    return it == collectedCount.end() ? 0 : it->second;
+}
+
+void Field::ForgetCoins() {
+    coinsInRow = 0;
+    coinsCollected = 0;
+}
+
+void Field::LoseLife(float x, float y) {
+    if (events.LivesSpared()) return;
     lifeFlashes.lost = 0;
     AddFloatingText(x, y, FloatingText::kLostLife);
 }
 
-void CGameBoard::OnBallLost(Ball& ball, bool inBasket) {
+bool Field::LossUnderway() const { return !IsBossLevel() && (lives < 0 || lifeFlashes.lost < 50); }
+
+void Field::LoseBall(Ball& ball, bool inBasket) {
     if (ball.isCoin) {
         AddFloatingText(ball.x, ball.y, services.GetText(kCoinLostText));
         services.PlaySoundByName(kCoinDeathSound);
@@ -167,18 +151,10 @@ void CGameBoard::OnBallLost(Ball& ball, bool inBasket) {
         services.PlaySound(kSoundCollectWrong);
     else
         services.PlaySoundByName(kBallDeathSound);
-    if (!isTutorial) {
-        const FieldPoint centre = row.CollectEffectAt(ball.x);
-        LoseLife(centre.x, centre.y);
-        return;
-    }
-    ShowTutorialReminder();
-    if (tutorialState == TutorialStage::kNeedCollectCoins || tutorialState == TutorialStage::kCoinsCollected ||
-        tutorialState == TutorialStage::kBrickHelp)
-        missHintTimer = 0;
+    events.OnBallMissed(row.CollectEffectAt(ball.x));
 }
 
-void CGameBoard::OnBallsMeet(Ball& a, Ball& b) {
+void Field::OnBallsMeet(Ball& a, Ball& b) {
     // A ball already doomed has had its collision.
     if (a.killed || b.killed) return;
     const float mx = (a.x + b.x) / 2;
@@ -206,7 +182,7 @@ void CGameBoard::OnBallsMeet(Ball& a, Ball& b) {
     }
 }
 
-void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
+void Field::OnBallTouchesLock(Ball& ball, int brickIndex) {
     // The lock flashes unless the ball is of ice.
     if (HasBrick(brickIndex)) grid->At(brickIndex).OnLockHit(ball.kind);
     ball.Kill();
@@ -222,7 +198,13 @@ void CGameBoard::OnBallTouchesLock(Ball& ball, int brickIndex) {
     }
 }
 
-void CGameBoard::UpdateLives() {
+void Field::UpdateTally(float gameSpeed) {
+    UpdateLives(gameSpeed);
+    if (lifeFlashes.coinGained < 30) lifeFlashes.coinGained += 25 * kBoardTick;
+    displayedScore = Approach(displayedScore, float(score), 2.5f);
+}
+
+void Field::UpdateLives(float gameSpeed) {
     if (lifeFlashes.gained < 30) {
         const float old = lifeFlashes.gained;
         lifeFlashes.gained += 25 * kBoardTick;
@@ -263,34 +245,5 @@ void CGameBoard::UpdateLives() {
     if (old < 25 && lifeFlashes.lost >= 25) --lives;
     if (old == 0 && lifeFlashes.lost > 0) services.PlaySoundByName("sounds/interface/035_dec_life");
 }
-
-void CGameBoard::OnContact(const ContactInfo& contact) {
-    // Balls are the only moving bodies and bricks are static: a static side
-    // is no ball, and a moving one is no brick.
-    Ball* a = FindBall(contact.bodyA.body);
-    Ball* b = contact.bodyB.body->IsStatic() ? nullptr : FindBall(contact.bodyB.body);
-    if (a && b) OnBallsMeet(*a, *b);
-    Ball* ball = a ? a : b;
-    if (!ball) return;
-    const PhysBody* other = a ? contact.bodyB.body : contact.bodyA.body;
-
-    if (ball->sinceTouch > 1.0f) services.PlaySound(kSoundKnock);
-    ball->sinceTouch = 0;
-    if (isTutorial && tutorialState == TutorialStage::kStarted) tutorialState = TutorialStage::kBrickContact;
-
-    const bool mayBeGrid = other->IsStatic();
-    const int lockBrick = mayBeGrid ? grid->FindByBody(other, true) : -1;
-    if (lockBrick >= 0) {
-        if (!ball->killed) OnBallTouchesLock(*ball, lockBrick);
-        return;
-    }
-    const int brick = mayBeGrid ? grid->FindByBody(other, false) : -1;
-    if (brick >= 0)
-        ball->TouchBrick(brick);
-    else
-        spells->TouchLedge(*ball, other, contact);
-}
-
-void CGameBoard::AfterStep() { grid->ApplyPending(); }
 
 }  // namespace Qorlu

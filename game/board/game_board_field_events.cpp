@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the field's moments mean for the level: the first level's lesson
+// moves on or reminds, a life goes or is spared, and the level finishes
+// once every basket has what it needs.
+
+#include "game/board/game_board_field_events.h"
+
+#include "game/dialogs/level_dialogs.h"
+#include "game/field/board_services.h"
+#include "game/spells/level_spells.h"
+
+namespace Qorlu {
+
+void CGameBoard::FieldEventsOfBoard::OnBallContact() {
+    if (board.isTutorial && board.tutorialState == TutorialStage::kStarted)
+        board.tutorialState = TutorialStage::kBrickContact;
+}
+
+void CGameBoard::FieldEventsOfBoard::OnLedgeTouched(Ball& ball, const PhysBody* body, const ContactInfo& contact) {
+    board.spells->TouchLedge(ball, body, contact);
+}
+
+void CGameBoard::FieldEventsOfBoard::OnBallCollected() {
+    if (board.field->IsLevelComplete()) {
+        if (!board.isTutorial) {
+            board.FinishLevel();
+        } else if (board.tutorialState == TutorialStage::kBrickHelp) {
+            board.tutorialState = TutorialStage::kEnableSlots;
+        }
+    }
+    if (board.isTutorial) board.ShowTutorialReminder();
+}
+
+void CGameBoard::FieldEventsOfBoard::OnBallMissed(FieldPoint where) {
+    if (!board.isTutorial) {
+        board.field->LoseLife(where.x, where.y);
+        return;
+    }
+    board.ShowTutorialReminder();
+    const TutorialStage stage = board.tutorialState;
+    if (stage == TutorialStage::kNeedCollectCoins || stage == TutorialStage::kCoinsCollected ||
+        stage == TutorialStage::kBrickHelp)
+        board.missHintTimer = 0;
+}
+
+// A newcomer reading a lesson, or trying what it asks, is not punished.
+bool CGameBoard::FieldEventsOfBoard::LivesSpared() { return board.isTutorial && board.dialogs->LessonOnScreen(); }
+
+void CGameBoard::FieldEventsOfBoard::OnIceBallBurst(float x, float y, bool hammered) { board.IceBurst(x, y, hammered); }
+
+void CGameBoard::FieldEventsOfBoard::OnFogBallBurst(float x, float y) { board.FogBurst(x, y); }
+
+void CGameBoard::FieldEventsOfBoard::OnLockOpenSettled(int brick) {
+    (void)brick;
+    board.spells->OnLockOpenSettled();
+}
+
+void CGameBoard::FinishLevel() {
+    winTimer = 0;
+    field->StopSpawning();
+    // Balls still falling may complete it again; the melody starts once.
+    if (!winMelodyStarted) services.PlayMusic("sounds/interface/win_melody.ogg");
+    winMelodyStarted = true;
+}
+
+void CGameBoard::ShowTutorialReminder() {
+    if (tutorialState == TutorialStage::kNeedCollectBonus) {
+        ShowDialog("data/dialogs/dialog_5.xml");
+        field->ForgetCoins();
+    } else if (tutorialState == TutorialStage::kNeedUseBonus && !dialogSevenShown) {
+        dialogSevenShown = true;
+        ShowDialog("data/dialogs/dialog_7.xml");
+    }
+}
+
+}  // namespace Qorlu
