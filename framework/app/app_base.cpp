@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Construction, life cycle, settings, command line and the string table.
+// Construction, life cycle, the demo's and the crash report's part in it,
+// settings, command line and the string table.
 
 #include "framework/app/app_base.h"
 
@@ -10,13 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/command_line.h"
 #include "framework/app/crash_report.h"
-#include "framework/app/demo_session.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/imageio/image_loader.h"
@@ -39,9 +40,22 @@ namespace {
 // Written only by the constructor and destructor of the one application.
 AppBase* gApp = nullptr;
 
+// A report of its own for each session: named after the start and the process.
+std::string NewCrashReportPath(const std::string& folder) {
+    std::time_t now = std::time(nullptr);
+    std::tm local = {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    return folder + "crash_report_" + stamp + "_" + std::to_string(getpid()) + ".txt";
+}
+
 }  // namespace
 
-AppBase::AppBase() : sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }) {
+AppBase::AppBase()
+    : widgetManager(std::make_unique<WidgetManager>(this)),
+      sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }),
+      input(*widgetManager) {
     gApp = this;
     workingDir = ProgramFolder();
     SetString("DIALOG_BUTTON_OK", L"OK");
@@ -54,7 +68,6 @@ AppBase::AppBase() : sharedImages([](const std::string& fileName) { return Qorlu
     SetString("NEW_VERSION_BODY",
               L"There is an update available for this product.  Would you like to visit the web site to download "
               L"it?");
-    widgetManager = std::make_unique<WidgetManager>(this);
 }
 
 AppBase::~AppBase() {
@@ -68,7 +81,6 @@ AppBase::~AppBase() {
     soundManager.reset();
     audioMixer.reset();
     CrashReport::Uninstall();
-    RemoveDemoHome();
     if (gApp == this) gApp = nullptr;
 }
 
@@ -114,7 +126,7 @@ void AppBase::Init() {
 
     AddPakFile("main.pak");  // a missing archive only means loose files
     // Reports stay with the player's files, also when a demo plays.
-    const std::string crashReportPath = CrashReportPath();
+    const std::string crashReportPath = NewCrashReportPath(appDataFolder);
     SetUpDemo();
 
     instanceLock = std::make_unique<SingleInstance>(productName);
@@ -124,7 +136,7 @@ void AppBase::Init() {
     if (settingsLoaded && !screensaverMode) RegistryWriteInt("InProgress", 1);
     const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
-    SeedRand(demoPlayer ? DemoSeed() : uint32_t(GetClock().NowMs()));
+    SeedRand(demo.IsPlaying() ? demo.Seed() : uint32_t(GetClock().NowMs()));
 
     OnBeforeWindow();
     widgetManager->SetMouseMapping(Rect(0, 0, width, height), Rect(0, 0, width, height));
@@ -158,8 +170,9 @@ void AppBase::Start() {
     if (shutdown) return;
     if (autoStartLoadingThread) StartLoadingThread();
     platform->ShowWindow(true);
-    ResetUpdateClock();
-    BeginDemo();
+    pacer.Restart(GetClock().NowMs());
+    if (std::string error; !demo.BeginRecording(LastRandSeed(), appDataFolder, &error))
+        ShowMessageBox("No demo is recorded: " + error, "Demo", MB_OK | MB_ICONWARNING);
     RunMainLoop();
     ProcessDeferredDeletes();
     if (loadingThread.joinable()) loadingThread.join();
@@ -180,6 +193,49 @@ void AppBase::Shutdown() {
     if (musicInterface) musicInterface->StopAllMusic();
     if (platform) platform->HideWindow();
     if (settingsLoaded) SaveSettings();
+}
+
+std::string AppBase::TakeOverCrashReport(const std::string& path) {
+    std::string previous;
+    RegistryReadString("CrashReport", &previous);
+    std::error_code ec;
+    const bool crashed = !lastShutdownWasClean && !previous.empty() && std::filesystem::exists(previous, ec);
+    RegistryWriteString("CrashReport", path);
+    CrashReport::Install(path, productVersion);
+    return crashed ? previous : std::string();
+}
+
+// --- The demo ------------------------------------------------------------------
+
+void AppBase::SetUpDemo() {
+    if (demo.options.record && !demo.options.play) {
+        demo.PrepareRecording(productVersion, GetSettingsPath(), appDataFolder);
+        return;
+    }
+    if (!demo.options.play) return;
+    std::string whyNot;
+    const std::optional<std::string> home = demo.PreparePlayback(productVersion, appDataFolder, &whyNot);
+    if (!home) {
+        ShowFatalError("This demo cannot be played: " + whyNot);
+        ExitProcess(1);
+    }
+    appDataFolder = *home;
+    // The screen mode is the viewer's, not the recorder's.
+    const bool viewerWindowed = isWindowed;
+    LoadSettings();
+    isWindowed = viewerWindowed;
+    lastShutdownWasClean = true;  // the recorder's last session is not ours
+    onlyOneInstance = false;      // it touches nothing the running game uses
+}
+
+void AppBase::EndDemo() {
+    if (const std::optional<PlaybackStop> stop = demo.End(uint32_t(updateCount))) StopPlayback(*stop);
+}
+
+void AppBase::StopPlayback(const PlaybackStop& stop) {
+    demo.StopPlaying(stop.why);
+    if (stop.damaged && platform && !platform->IsHeadless()) ShowMessageBox(stop.why, "Demo", MB_OK | MB_ICONWARNING);
+    Shutdown();
 }
 
 void AppBase::StartLoadingThread() {
@@ -205,7 +261,7 @@ double AppBase::GetLoadingProgress() {
 // --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
-    if (!settingsFileOverride.empty()) return settingsFileOverride;
+    if (!demo.PlaybackSettingsFile().empty()) return demo.PlaybackSettingsFile();
     return registryKey.empty() ? std::string() : SettingsFilePath(registryKey);
 }
 
@@ -292,18 +348,19 @@ void AppBase::ParseCommandLine(const std::string& text) {
 }
 
 void AppBase::HandleCommandLineParam(const std::string& name, const std::string& value) {
+    DemoOptions& demoOptions = demo.options;
     if (name == "-play") {
-        demoPlay = true;
+        demoOptions.play = true;
     } else if (name == "-playnum") {
-        demoPlay = true;
-        demoPlayNumber = std::atoi(value.c_str());
+        demoOptions.play = true;
+        demoOptions.playNumber = std::atoi(value.c_str());
     } else if (name == "-record") {
-        demoRecord = true;
+        demoOptions.record = true;
     } else if (name == "-recnum") {
-        demoRecord = true;
-        demoRecordCount = value.empty() ? 5 : std::atoi(value.c_str());
+        demoOptions.record = true;
+        demoOptions.recordCount = value.empty() ? 5 : std::atoi(value.c_str());
     } else if (name == "-demofile") {
-        demoFile = !value.empty() && value[0] != '/' ? appDataFolder + value : value;
+        demoOptions.file = !value.empty() && value[0] != '/' ? appDataFolder + value : value;
     } else if (name == "-crash") {
         // reserved for the crash reporter
     } else if (name == "-screensaver") {

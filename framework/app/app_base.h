@@ -11,6 +11,9 @@
 // main thread (the one that called Init) may touch the widget tree; the
 // loading thread runs LoadResources and nothing else.
 //
+// Parts it owns: the demo being recorded or played (AppDemo), the loop's
+// pace (FramePacer) and the input's way to the widgets (WindowInput).
+//
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
 // and from any thread.
@@ -23,13 +26,16 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/app_demo.h"
 #include "framework/app/app_message.h"
 #include "framework/app/frame_change_tracker.h"
+#include "framework/app/frame_pacer.h"
 #include "framework/app/frame_stats.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
 #include "framework/app/single_instance.h"
+#include "framework/app/window_input.h"
 #include "framework/graphics/geometry.h"
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/widget_host.h"
@@ -38,9 +44,6 @@ namespace Qorlu {
 
 class AudioMixer;
 class Clock;
-class DemoHost;
-class DemoPlayer;
-class DemoRecorder;
 class Dialog;
 class Font;
 class Image;
@@ -58,8 +61,6 @@ public:
     // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
     static constexpr int kDialogYesOffset = 2000;
     static constexpr int kDialogNoOffset = 3000;
-    // Real time owed to updating is never more than this.
-    static constexpr int kMaxUpdateBacklogMs = 200;
 
     AppBase();
     ~AppBase() override;
@@ -216,14 +217,8 @@ public:
     virtual void SwitchScreenMode();
     virtual void HideAndClose();
     virtual bool OpenUrl(const std::string& url, bool shutdownAfter);
-    // Scenery that merely sways (a menu in the wind) need not be shown at
-    // the display's full rate while nobody uses the screen: `owner` asks for
-    // frames at most every `paceMs` once no input came for kAttendedMs; any
-    // input brings the display's own pace back at once. Only the owner's
-    // ClearUnattendedPace (or another Set) ends it.
-    void SetUnattendedPace(const void* owner, int paceMs);
-    void ClearUnattendedPace(const void* owner);
-    static constexpr int kAttendedMs = 3000;
+    // The main loop's pace of updates and presents.
+    FramePacer& Pacer() { return pacer; }
     // The game image as last drawn (800 x 600 for the game); null before the window exists.
     MemoryImage* GetScreenImage() const;
 
@@ -273,24 +268,13 @@ public:
     bool autoStartLoadingThread = true;
     bool noSound = false;
     bool lastShutdownWasClean = true;
-
-    // Options of the command line whose features live outside the framework.
-    bool demoPlay = false;
-    int demoPlayNumber = -1;
-    bool demoRecord = false;
-    int demoRecordCount = 0;
-    std::string demoFile;
+    // -screensaver, kept for compatibility: one more instance, no cursor.
     bool screensaverMode = false;
 
-    // --- Demo recording and playback (app_demo.cpp) ----------------------------
-    // The program's side of a recording; set before Init, not owned.
-    void SetDemoHost(DemoHost* host) { demoHost = host; }
-    bool IsPlayingDemo() const;
-    bool IsRecordingDemo() const;
-    // The seed the run starts from: the demo's while one plays.
-    uint32_t DemoSeed() const;
-    // Why the last playback stopped (its end, Escape, damage); empty before.
-    const std::string& PlaybackStopReason() const { return playbackStopReason; }
+    // --- Demo recording and playback ---------------------------------------------
+    // Its options come from the command line; its host is set before Init.
+    AppDemo& Demo() { return demo; }
+    const AppDemo& Demo() const { return demo; }
 
     // --- Diagnostics keys (app_diagnostics.cpp) --------------------------------
     // F12: the screen as the game drew it, as a PNG in the pictures folder
@@ -303,14 +287,9 @@ public:
     // --- Run-time state -----------------------------------------------------
     int updateCount = 0;
     int drawCount = 0;
-    int sleepCount = 0;
     int updateState = 0;
-    int updatesSinceDraw = 0;
-    double updateTimeAcc = 0;
     bool hasPendingDraw = true;
     bool lastDrawWasEmpty = false;
-    uint64_t lastDrawTick = 0;
-    uint64_t nextDrawTick = 0;
     int nestDepth = 0;
     std::atomic<bool> loadingThreadStarted{false};
     std::atomic<bool> loadingThreadCompleted{false};
@@ -339,9 +318,6 @@ public:
     bool closing = false;  // HideAndClose: no more cursor or painting
     uint64_t drawTimeMs = 0;
     uint64_t presentTimeMs = 0;
-    // Frames are drawn and presented at most this often (ms; 0: whenever
-    // something changed). Taken from the display with each window.
-    int presentPaceMs = 0;
 
 protected:
     void OnRepaintRequest() override;
@@ -356,11 +332,7 @@ protected:
     void ProcessDeferredDeletes();
     void UpdateFocus();
     void ApplyMouseMapping();
-    void OnMouseInWindowChanged(bool inside);
     bool IsMainThread() const;
-    void ResetUpdateClock();
-    int MsUntilPresentAllowed(uint64_t now) const;
-    void ComputeAppDataFolder();
     void DrawCursorOnto(MemoryImage& frame);
     // Hands the platform what differs from the frame shown before; a frame
     // like the last one is not presented at all.
@@ -379,30 +351,21 @@ protected:
     void NoteUpdateTime(uint64_t startUs);
     void NoteDrawTime(uint64_t startUs);
 
-    // Crash reports (app_demo.cpp, beside the demo they keep).
-    std::string CrashReportPath() const;
-    // Installs the handler for this session and returns the report of the
-    // last one when it crashed (empty otherwise).
+    // Installs the crash handler for this session and returns the report of
+    // the last one when it crashed (empty otherwise).
     std::string TakeOverCrashReport(const std::string& path);
 
-    // Demo recording and playback (app_demo.cpp).
-    std::string DemoFilePath(bool recording) const;
+    // The demo's part in the run: set up before the window (a playback
+    // runs on its own copies of the recorded files), ended with the run.
     void SetUpDemo();
-    void SetUpRecording();
-    void SetUpPlayback();
-    void RefuseDemo(const std::string& why);
-    void BeginDemo();
     void EndDemo();
-    void RemoveDemoHome();
-    void StopPlayback(const std::string& why, bool damaged);
+    void StopPlayback(const PlaybackStop& stop);
     // Playback: handles one recorded event due now; true while more are due.
     bool RunDemoStep();
     // A message off the queue: recorded, or kept from a run that plays back.
     void HandleQueuedMessage(const AppMessage& message);
     // Whether loading counts as finished before this update.
     bool LoadingFinishesNow();
-    void RecordClipboardRead(const std::string& text);
-    std::string ClipboardFromDemo();
 
     std::unique_ptr<PlatformBackend> platform;
     std::unique_ptr<WidgetManager> widgetManager;
@@ -420,13 +383,9 @@ protected:
     SettingsStore settings;
     SharedImageCache sharedImages;
     std::string appDataFolder;
-    // Settings come from here instead of the registry key's file (playback).
-    std::string settingsFileOverride;
-    DemoHost* demoHost = nullptr;
-    std::unique_ptr<DemoRecorder> demoRecorder;
-    std::unique_ptr<DemoPlayer> demoPlayer;
-    std::string demoPrivateHome;
-    std::string playbackStopReason;
+    AppDemo demo;
+    FramePacer pacer;
+    WindowInput input;
     bool frameOverlayShown = false;
     FrameStats frameStats;
     std::string noteText;
@@ -436,22 +395,14 @@ protected:
     std::thread loadingThread;
     std::thread::id mainThreadId;
     uint64_t constructionTick = 0;
-    uint64_t lastUpdateTick = 0;
     uint64_t lastTimerTick = 0;
     bool settingsLoaded = false;
     bool commandLineParsed = false;
     int systemPopupDepth = 0;
-    bool ctrlDown = false;
-    bool altDown = false;
-    int mouseButtonsDown = 0;
-    Point gameMouse;  // last mouse position in game coordinates
     bool cursorShownAsImage = false;
     bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented
     bool presentWhole = true;   // the next present shows the whole frame, changed or not
-    const void* unattendedPaceOwner = nullptr;
-    int unattendedPaceMs = 0;
-    uint64_t lastInputTick = 0;  // the last key, click, wheel or mouse move
     FrameChangeTracker presentedChanges;
     std::string urlBeingOpened;
     uint64_t urlOpenTick = 0;

@@ -1,29 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Recording a run into a demo file and playing one back. A run is fully
-// decided by its seed, its data, the player files it starts from and the
-// input it handles after each logical update; the recorder keeps exactly
-// those, the player feeds them back at the same updates and keeps the
-// machine's own input away from the game.
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "framework/app/app_demo.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <thread>
 
-#include "framework/app/app_base.h"
-#include "framework/app/clock.h"
 #include "framework/app/crash_report.h"
 #include "framework/app/demo_host.h"
 #include "framework/app/demo_session.h"
-#include "framework/app/key_codes.h"
 #include "framework/util/atomic_file.h"
 #include "framework/util/random.h"
-#include "framework/widgets/widget_manager.h"
 
 namespace Qorlu {
 
@@ -94,267 +82,202 @@ std::string DescribeInput(const AppMessage& m) {
 
 }  // namespace
 
-std::string AppBase::CrashReportPath() const {
-    std::time_t now = std::time(nullptr);
-    std::tm local = {};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
-    return appDataFolder + "crash_report_" + stamp + "_" + std::to_string(getpid()) + ".txt";
-}
+AppDemo::AppDemo() = default;
 
-std::string AppBase::TakeOverCrashReport(const std::string& path) {
-    std::string previous;
-    RegistryReadString("CrashReport", &previous);
+AppDemo::~AppDemo() {
+    if (privateHome.empty()) return;
     std::error_code ec;
-    const bool crashed = !lastShutdownWasClean && !previous.empty() && std::filesystem::exists(previous, ec);
-    RegistryWriteString("CrashReport", path);
-    CrashReport::Install(path, productVersion);
-    return crashed ? previous : std::string();
+    std::filesystem::remove_all(privateHome, ec);
 }
 
-bool AppBase::IsPlayingDemo() const { return demoPlayer != nullptr; }
+uint32_t AppDemo::Seed() const { return player ? player->Header().seed : LastRandSeed(); }
 
-bool AppBase::IsRecordingDemo() const { return demoRecorder != nullptr; }
-
-uint32_t AppBase::DemoSeed() const { return demoPlayer ? demoPlayer->Header().seed : LastRandSeed(); }
-
-std::string AppBase::DemoFilePath(bool recording) const {
-    if (!demoFile.empty()) return demoFile;
-    if (recording && demoRecordCount > 0) return NextNumberedDemoPath(appDataFolder, demoRecordCount);
-    if (!recording && demoPlayNumber >= 0) return NumberedDemoPath(appDataFolder, demoPlayNumber);
-    return appDataFolder + "demo" + kDemoExtension;
+bool AppDemo::KeepsGameSpace() const {
+    return player && player->Header().formatVersion >= DemoHeader::kFirstGameSpaceVersion;
 }
 
-void AppBase::SetUpDemo() {
-    if (demoPlay)
-        SetUpPlayback();
-    else if (demoRecord)
-        SetUpRecording();
+std::string AppDemo::FilePath(bool recording, const std::string& dataFolder) const {
+    if (!options.file.empty()) return options.file;
+    if (recording && options.recordCount > 0) return NextNumberedDemoPath(dataFolder, options.recordCount);
+    if (!recording && options.playNumber >= 0) return NumberedDemoPath(dataFolder, options.playNumber);
+    return dataFolder + "demo" + kDemoExtension;
 }
 
-void AppBase::SetUpRecording() {
+void AppDemo::PrepareRecording(const std::string& programVersion, const std::string& settingsPath,
+                               const std::string& dataFolder) {
     DemoHeader header;
-    header.programVersion = productVersion;
-    if (demoHost) header.dataPackId = demoHost->DemoDataPackId();
-    if (auto bytes = ReadSmallFile(GetSettingsPath()))
-        header.files.emplace_back(kSettingsSnapshotName, std::move(*bytes));
-    if (demoHost)
-        for (const std::string& name : demoHost->DemoPlayerFiles())
-            if (auto bytes = ReadSmallFile(appDataFolder + name); bytes && IsPlainDemoFileName(name))
+    header.programVersion = programVersion;
+    if (host) header.dataPackId = host->DemoDataPackId();
+    if (auto bytes = ReadSmallFile(settingsPath)) header.files.emplace_back(kSettingsSnapshotName, std::move(*bytes));
+    if (host)
+        for (const std::string& name : host->DemoPlayerFiles())
+            if (auto bytes = ReadSmallFile(dataFolder + name); bytes && IsPlainDemoFileName(name))
                 header.files.emplace_back(name, std::move(*bytes));
-    demoRecorder = std::make_unique<DemoRecorder>(std::move(header));
+    recorder = std::make_unique<DemoRecorder>(std::move(header));
 }
 
-void AppBase::RefuseDemo(const std::string& why) {
-    ShowFatalError("This demo cannot be played: " + why);
-    ExitProcess(1);
-}
-
-void AppBase::SetUpPlayback() {
-    std::string error;
-    std::unique_ptr<DemoPlayer> player = DemoPlayer::Open(DemoFilePath(false), &error);
-    if (!player) return RefuseDemo(error);
-    const DemoHeader& header = player->Header();
-    if (demoHost) {
-        const std::string ours = demoHost->DemoDataPackId();
-        if (header.dataPackId != ours)
-            return RefuseDemo("it was recorded with another data pack (" + header.dataPackId + ", this game has " +
-                              ours + ")");
-        const std::string start = demoHost->DemoStartBoard();
-        if (header.startBoard != start)
-            return RefuseDemo("it starts on " + header.startBoard + ", which this program does not start on");
+std::optional<std::string> AppDemo::PreparePlayback(const std::string& programVersion, const std::string& dataFolder,
+                                                    std::string* whyNot) {
+    std::unique_ptr<DemoPlayer> opened = DemoPlayer::Open(FilePath(false, dataFolder), whyNot);
+    if (!opened) return std::nullopt;
+    const DemoHeader& header = opened->Header();
+    if (host) {
+        const std::string ours = host->DemoDataPackId();
+        if (header.dataPackId != ours) {
+            *whyNot = "it was recorded with another data pack (" + header.dataPackId + ", this game has " + ours + ")";
+            return std::nullopt;
+        }
+        if (header.startBoard != host->DemoStartBoard()) {
+            *whyNot = "it starts on " + header.startBoard + ", which this program does not start on";
+            return std::nullopt;
+        }
     }
-    if (header.programVersion != productVersion)
+    if (header.programVersion != programVersion)
         std::fprintf(stderr, "The demo was recorded by version %s of the game, this is %s; it may play differently.\n",
-                     header.programVersion.c_str(), productVersion.c_str());
+                     header.programVersion.c_str(), programVersion.c_str());
 
-    // A home of its own: the player files and settings of the recording,
-    // so that nothing the run saves reaches the player's own files.
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qorlu-demo-XXXXXX";
-    if (!mkdtemp(pattern.data())) return RefuseDemo("no private folder could be made for it in " + pattern);
-    demoPrivateHome = pattern;
-    const std::string dataFolder = demoPrivateHome + "/data/";
+    if (!mkdtemp(pattern.data())) {
+        *whyNot = "no private folder could be made for it in " + pattern;
+        return std::nullopt;
+    }
+    privateHome = pattern;
+    const std::string homeData = privateHome + "/data/";
     std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    settingsFileOverride = demoPrivateHome + "/" + kSettingsSnapshotName;
+    std::filesystem::create_directories(homeData, ec);
+    settingsFile = privateHome + "/" + kSettingsSnapshotName;
     for (const auto& [name, contents] : header.files) {
-        const std::string target = name == kSettingsSnapshotName ? settingsFileOverride : dataFolder + name;
-        if (!WriteFileAtomically(target, contents))
-            return RefuseDemo("its player files could not be written to " + target);
+        const std::string target = name == kSettingsSnapshotName ? settingsFile : homeData + name;
+        if (!WriteFileAtomically(target, contents)) {
+            *whyNot = "its player files could not be written to " + target;
+            return std::nullopt;
+        }
     }
-    appDataFolder = dataFolder;
-    // The screen mode is the viewer's, not the recorder's.
-    const bool viewerWindowed = isWindowed;
-    LoadSettings();
-    isWindowed = viewerWindowed;
-    lastShutdownWasClean = true;  // the recorder's last session is not ours
-    onlyOneInstance = false;      // it touches nothing the running game uses
-    demoPlayer = std::move(player);
+    player = std::move(opened);
+    return homeData;
 }
 
-void AppBase::BeginDemo() {
-    CrashReport::SetSeed(LastRandSeed());
-    if (!demoRecorder) return;
-    DemoHeader& header = demoRecorder->Header();
-    header.seed = LastRandSeed();
-    if (demoHost) header.startBoard = demoHost->DemoStartBoard();
-    std::string error;
-    const std::string path = DemoFilePath(true);
-    if (!demoRecorder->Open(path, &error)) {
-        demoRecorder.reset();
-        ShowMessageBox("No demo is recorded: " + error, "Demo", MB_OK | MB_ICONWARNING);
-        return;
+bool AppDemo::BeginRecording(uint32_t seed, const std::string& dataFolder, std::string* error) {
+    CrashReport::SetSeed(seed);
+    if (!recorder) return true;
+    DemoHeader& header = recorder->Header();
+    header.seed = seed;
+    if (host) header.startBoard = host->DemoStartBoard();
+    const std::string path = FilePath(true, dataFolder);
+    if (!recorder->Open(path, error)) {
+        recorder.reset();
+        return false;
     }
-    CrashReport::SetRecorder(demoRecorder.get());
+    CrashReport::SetRecorder(recorder.get());
     std::fprintf(stderr, "Recording a demo into %s\n", path.c_str());
-}
-
-void AppBase::EndDemo() {
-    if (demoRecorder) {
-        CrashReport::SetRecorder(nullptr);
-        if (demoRecorder->Close(uint32_t(updateCount)))
-            std::fprintf(stderr, "Demo recorded into %s (%d updates)\n", demoRecorder->Path().c_str(), updateCount);
-        else
-            std::fprintf(stderr, "The demo %s could not be finished\n", demoRecorder->Path().c_str());
-        demoRecorder.reset();
-    }
-    if (demoPlayer) {
-        const std::string damage = demoPlayer->Damage();
-        if (damage.empty())
-            StopPlayback("Playback finished at update " + std::to_string(updateCount), false);
-        else
-            StopPlayback("Playback stopped at update " + std::to_string(updateCount) + ": " + damage, true);
-    }
-}
-
-void AppBase::RemoveDemoHome() {
-    if (demoPrivateHome.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(demoPrivateHome, ec);
-    demoPrivateHome.clear();
-}
-
-void AppBase::StopPlayback(const std::string& why, bool damaged) {
-    demoPlayer.reset();
-    playbackStopReason = why;
-    std::fprintf(stderr, "%s\n", why.c_str());
-    if (damaged && platform && !platform->IsHeadless()) ShowMessageBox(why, "Demo", MB_OK | MB_ICONWARNING);
-    Shutdown();
-}
-
-bool AppBase::RunDemoStep() {
-    CrashReport::SetUpdate(uint32_t(updateCount));
-    if (demoRecorder) {
-        demoRecorder->FlushIfDue(GetClock().NowMs());
-        return false;
-    }
-    if (!demoPlayer) return false;
-    const DemoEvent* event = demoPlayer->Peek();
-    if (!event) {
-        // Damage or a file cut short: the run ends where its input ends.
-        EndDemo();
-        return false;
-    }
-    if (event->update > uint32_t(updateCount) || event->kind == DemoEventKind::LoadingDone) return false;
-    const DemoEvent due = *event;
-    demoPlayer->Pop();
-    switch (due.kind) {
-        case DemoEventKind::Message:
-            HandleDeferredMessage(due.message,
-                                  demoPlayer->Header().formatVersion >= DemoHeader::kFirstGameSpaceVersion);
-            break;
-        case DemoEventKind::MouseInside: ChangeMouseInWindow(due.inside); break;
-        case DemoEventKind::Clipboard: break;  // a read this run did not repeat
-        case DemoEventKind::End: EndDemo(); return false;
-        case DemoEventKind::LoadingDone: break;
-    }
-    if (!demoPlayer) return false;
-    const DemoEvent* next = demoPlayer->Peek();
-    return next && next->update <= uint32_t(updateCount) && next->kind != DemoEventKind::LoadingDone;
-}
-
-void AppBase::HandleQueuedMessage(const AppMessage& message) {
-    if (demoPlayer) {
-        // The machine's own input does not reach a run that plays back.
-        if (message.kind == AppMessageKind::KeyDown && message.key == KEYCODE_ESCAPE)
-            StopPlayback("Playback stopped by Escape at update " + std::to_string(updateCount), false);
-        else if (message.kind == AppMessageKind::Close)
-            StopPlayback("Playback closed at update " + std::to_string(updateCount), false);
-        return;
-    }
-    if (const std::string input = DescribeInput(message); !input.empty())
-        CrashReport::NoteInput(uint32_t(updateCount), input);
-    if (demoRecorder && message.kind != AppMessageKind::Timer) {
-        DemoEvent event;
-        event.kind = DemoEventKind::Message;
-        event.update = uint32_t(updateCount);
-        event.message = message;
-        if (IsMouseMessage(message.kind)) {
-            const Point p = widgetManager->MapMouse(message.x, message.y);
-            event.message.x = p.x;
-            event.message.y = p.y;
-        }
-        demoRecorder->Record(event);
-    }
-    HandleDeferredMessage(message);
-}
-
-void AppBase::ChangeMouseInWindow(bool inside) {
-    if (demoRecorder) {
-        DemoEvent event;
-        event.kind = DemoEventKind::MouseInside;
-        event.update = uint32_t(updateCount);
-        event.inside = inside;
-        demoRecorder->Record(event);
-    }
-    mouseInWindow = inside;
-    if (!inside) widgetManager->OnMouseExit();
-    ApplyCursor();
-}
-
-bool AppBase::LoadingFinishesNow() {
-    if (demoPlayer) {
-        const DemoEvent* event = demoPlayer->Peek();
-        if (!event || event->kind != DemoEventKind::LoadingDone || event->update != uint32_t(updateCount)) return false;
-        const auto giveUp = std::chrono::steady_clock::now() + kLoadingWait;
-        while (!loadingThreadCompleted && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!loadingThreadCompleted) {
-            StopPlayback("Playback stopped at update " + std::to_string(updateCount) +
-                             ": loading did not finish where the recording saw it finish",
-                         true);
-            return false;
-        }
-        demoPlayer->Pop();
-        return true;
-    }
-    if (!loadingThreadCompleted) return false;
-    if (demoRecorder) {
-        DemoEvent event;
-        event.kind = DemoEventKind::LoadingDone;
-        event.update = uint32_t(updateCount);
-        demoRecorder->Record(event);
-    }
     return true;
 }
 
-void AppBase::RecordClipboardRead(const std::string& text) {
-    if (!demoRecorder) return;
-    DemoEvent event;
-    event.kind = DemoEventKind::Clipboard;
-    event.update = uint32_t(updateCount);
-    event.text = text;
-    demoRecorder->Record(event);
+bool AppDemo::TakeDueEvent(uint32_t update, uint64_t nowMs, DemoEvent* event) {
+    if (recorder) {
+        recorder->FlushIfDue(nowMs);
+        return false;
+    }
+    if (!player) return false;
+    const DemoEvent* next = player->Peek();
+    if (!next) {
+        // Damage or a file cut short: the run ends where its input ends.
+        *event = DemoEvent();
+        event->kind = DemoEventKind::End;
+        return true;
+    }
+    if (next->update > update || next->kind == DemoEventKind::LoadingDone) return false;
+    *event = *next;
+    player->Pop();
+    return true;
 }
 
-std::string AppBase::ClipboardFromDemo() {
-    const DemoEvent* event = demoPlayer->Peek();
+bool AppDemo::EventDue(uint32_t update) {
+    const DemoEvent* next = player ? player->Peek() : nullptr;
+    return next && next->update <= update && next->kind != DemoEventKind::LoadingDone;
+}
+
+void AppDemo::RecordInput(const AppMessage& message, uint32_t update, Point gameMouse) {
+    if (const std::string input = DescribeInput(message); !input.empty()) CrashReport::NoteInput(update, input);
+    if (!recorder || message.kind == AppMessageKind::Timer) return;
+    DemoEvent event;
+    event.kind = DemoEventKind::Message;
+    event.update = update;
+    event.message = message;
+    if (IsMouseMessage(message.kind)) {
+        event.message.x = gameMouse.x;
+        event.message.y = gameMouse.y;
+    }
+    recorder->Record(event);
+}
+
+void AppDemo::RecordMouseInside(bool inside, uint32_t update) {
+    if (!recorder) return;
+    DemoEvent event;
+    event.kind = DemoEventKind::MouseInside;
+    event.update = update;
+    event.inside = inside;
+    recorder->Record(event);
+}
+
+void AppDemo::RecordClipboardRead(const std::string& text, uint32_t update) {
+    if (!recorder) return;
+    DemoEvent event;
+    event.kind = DemoEventKind::Clipboard;
+    event.update = update;
+    event.text = text;
+    recorder->Record(event);
+}
+
+std::string AppDemo::TakeClipboard() {
+    const DemoEvent* event = player ? player->Peek() : nullptr;
     if (!event || event->kind != DemoEventKind::Clipboard) return {};
     std::string text = event->text;
-    demoPlayer->Pop();
+    player->Pop();
     return text;
+}
+
+AppDemo::Loading AppDemo::LoadingFinishes(uint32_t update, const std::atomic<bool>& loadingDone) {
+    if (player) {
+        const DemoEvent* event = player->Peek();
+        if (!event || event->kind != DemoEventKind::LoadingDone || event->update != update) return Loading::Unfinished;
+        const auto giveUp = std::chrono::steady_clock::now() + kLoadingWait;
+        while (!loadingDone && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!loadingDone) return Loading::Stuck;
+        player->Pop();
+        return Loading::Finished;
+    }
+    if (!loadingDone) return Loading::Unfinished;
+    if (recorder) {
+        DemoEvent event;
+        event.kind = DemoEventKind::LoadingDone;
+        event.update = update;
+        recorder->Record(event);
+    }
+    return Loading::Finished;
+}
+
+std::optional<PlaybackStop> AppDemo::End(uint32_t update) {
+    if (recorder) {
+        CrashReport::SetRecorder(nullptr);
+        if (recorder->Close(update))
+            std::fprintf(stderr, "Demo recorded into %s (%u updates)\n", recorder->Path().c_str(), update);
+        else
+            std::fprintf(stderr, "The demo %s could not be finished\n", recorder->Path().c_str());
+        recorder.reset();
+    }
+    if (!player) return std::nullopt;
+    const std::string damage = player->Damage();
+    if (damage.empty()) return PlaybackStop{"Playback finished at update " + std::to_string(update), false};
+    return PlaybackStop{"Playback stopped at update " + std::to_string(update) + ": " + damage, true};
+}
+
+void AppDemo::StopPlaying(const std::string& why) {
+    player.reset();
+    stopReason = why;
+    std::fprintf(stderr, "%s\n", why.c_str());
 }
 
 }  // namespace Qorlu

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main loop: queued window messages one per step, fixed-rate updates
-// with bounded catch-up, drawing only when something changed.
+// The main loop: queued window messages and due demo events one per step,
+// fixed-rate updates with bounded catch-up (paced by the FramePacer),
+// drawing only when something changed.
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/app/app_base.h"
 #include "framework/app/clock.h"
+#include "framework/app/crash_report.h"
 #include "framework/app/key_codes.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/sound/audio_mixer.h"
@@ -15,13 +16,6 @@
 #include "framework/widgets/widget_manager.h"
 
 namespace Qorlu {
-
-namespace {
-
-constexpr uint64_t MaxPresentGapMs = 999;
-constexpr int MaxYieldSleepMs = 250;
-
-}  // namespace
 
 void AppBase::RunMainLoop() {
     while (!shutdown) {
@@ -58,11 +52,6 @@ bool AppBase::UpdateAppStep(bool* updated) {
     return true;
 }
 
-void AppBase::ResetUpdateClock() {
-    lastUpdateTick = GetClock().NowMs();
-    updateTimeAcc = 0;
-}
-
 bool AppBase::RunFrameStep(bool allowSleep) {
     if (shutdownFromOtherThread && !shutdown) Shutdown();
     Clock& clock = GetClock();
@@ -72,17 +61,13 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     double interval = paused ? frameTime : frameTime / updateMultiplier;
 
     uint64_t passStart = clock.NowMs();
-    updateTimeAcc = std::min<double>(updateTimeAcc + double(passStart - lastUpdateTick), kMaxUpdateBacklogMs);
-    if (paused) updateTimeAcc = 0;
-    lastUpdateTick = passStart;
+    pacer.Accrue(passStart, paused);
 
     int slept = 0;
     bool drawOrSleep = false;
     if (updateState == 1) {
-        ++updatesSinceDraw;
-        int maxBatch = int(std::ceil(updateMultiplier * 10));
-        bool loadingUnfinished = loadingThreadStarted && !loaded;
-        if (!paused && (updatesSinceDraw <= maxBatch || loadingUnfinished) && updateTimeAcc >= interval) {
+        const bool loadingUnfinished = loadingThreadStarted && !loaded;
+        if (pacer.UpdateDue(interval, updateMultiplier, loadingUnfinished) && !paused) {
             if (TryUpdateFrame()) updateState = 2;
             hasPendingDraw = true;
         } else {
@@ -91,25 +76,25 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     } else if (updateState == 2) {
         updateState = 3;
         ProcessDeferredDeletes();
-        updateTimeAcc -= interval;
+        pacer.UpdateRan(interval);
     }
 
     if (drawOrSleep) {
         updateState = 3;
-        updatesSinceDraw = 0;
-        int presentWaitMs = hasPendingDraw ? MsUntilPresentAllowed(clock.NowMs()) : 0;
+        pacer.BatchEnded();
+        // A frame drawn while presenting was held back goes out at once.
+        int presentWaitMs = hasPendingDraw && !framePending ? pacer.MsUntilPresentAllowed(clock.NowMs()) : 0;
         if (hasPendingDraw && presentWaitMs == 0) {
             DrawFrame();
         } else {
             // A frame held back for the display's pace is drawn after the
             // wait, with whatever the updates meanwhile changed.
-            int sleepMs = int(interval - updateTimeAcc);
-            if (presentWaitMs > 0) sleepMs = std::min(sleepMs, presentWaitMs);
+            int sleepMs = pacer.SleepMs(interval, presentWaitMs);
             if (sleepMs >= 1) {
                 if (!allowSleep) return false;
                 clock.SleepMs(sleepMs);
                 slept = sleepMs;
-                ++sleepCount;
+                pacer.NoteSleep();
             }
             // Without updates nothing else would ask for the next frame.
             if (paused) hasPendingDraw = true;
@@ -119,7 +104,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     // While loading, give the loading thread about twice our working time.
     if (loadingThreadStarted && !loadingThreadCompleted && yieldMainThread) {
         int worked = int(clock.NowMs() - passStart) - slept;
-        int yieldMs = std::min(2 * worked - slept, MaxYieldSleepMs);
+        int yieldMs = FramePacer::LoadingYieldMs(worked, slept);
         if (yieldMs > 0) {
             if (!allowSleep) return false;
             clock.SleepMs(yieldMs);
@@ -129,25 +114,44 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     return true;
 }
 
-// Drawing faster than the display refreshes shows nothing more: the
-// updates go on at their own rate, and the frame waits for its turn.
-int AppBase::MsUntilPresentAllowed(uint64_t now) const {
-    if (presentPaceMs <= 0 || framePending) return 0;
-    int pace = presentPaceMs;
-    if (unattendedPaceMs > pace && now - lastInputTick >= uint64_t(kAttendedMs)) pace = unattendedPaceMs;
-    uint64_t allowed = lastDrawTick + uint64_t(pace);
-    return allowed > now ? int(allowed - now) : 0;
+bool AppBase::RunDemoStep() {
+    CrashReport::SetUpdate(uint32_t(updateCount));
+    DemoEvent event;
+    if (!demo.TakeDueEvent(uint32_t(updateCount), GetClock().NowMs(), &event)) return false;
+    switch (event.kind) {
+        case DemoEventKind::Message: HandleDeferredMessage(event.message, demo.KeepsGameSpace()); break;
+        case DemoEventKind::MouseInside: ChangeMouseInWindow(event.inside); break;
+        case DemoEventKind::Clipboard: break;  // a read this run did not repeat
+        case DemoEventKind::End: EndDemo(); return false;
+        case DemoEventKind::LoadingDone: break;
+    }
+    return demo.EventDue(uint32_t(updateCount));
 }
 
-void AppBase::SetUnattendedPace(const void* owner, int paceMs) {
-    unattendedPaceOwner = owner;
-    unattendedPaceMs = paceMs;
+void AppBase::HandleQueuedMessage(const AppMessage& message) {
+    if (demo.IsPlaying()) {
+        // The machine's own input does not reach a run that plays back.
+        const std::string update = std::to_string(updateCount);
+        if (message.kind == AppMessageKind::KeyDown && message.key == KEYCODE_ESCAPE)
+            StopPlayback({"Playback stopped by Escape at update " + update, false});
+        else if (message.kind == AppMessageKind::Close)
+            StopPlayback({"Playback closed at update " + update, false});
+        return;
+    }
+    demo.RecordInput(message, uint32_t(updateCount), widgetManager->MapMouse(message.x, message.y));
+    HandleDeferredMessage(message);
 }
 
-void AppBase::ClearUnattendedPace(const void* owner) {
-    if (owner != unattendedPaceOwner) return;
-    unattendedPaceOwner = nullptr;
-    unattendedPaceMs = 0;
+bool AppBase::LoadingFinishesNow() {
+    switch (demo.LoadingFinishes(uint32_t(updateCount), loadingThreadCompleted)) {
+        case AppDemo::Loading::Finished: return true;
+        case AppDemo::Loading::Unfinished: return false;
+        case AppDemo::Loading::Stuck: break;
+    }
+    StopPlayback({"Playback stopped at update " + std::to_string(updateCount) +
+                      ": loading did not finish where the recording saw it finish",
+                  true});
+    return false;
 }
 
 bool AppBase::TryUpdateFrame() {
@@ -194,8 +198,8 @@ bool AppBase::DrawFrame() {
     // A frame drawn while presenting was held back still has to be shown.
     framePending = framePending || drawn;
 
-    const bool longUnshown = start - lastDrawTick > MaxPresentGapMs;
-    if ((framePending || longUnshown || cursorDirty) && start >= nextDrawTick) {
+    const bool longUnshown = pacer.PresentOverdue(start);
+    if ((framePending || longUnshown || cursorDirty) && !pacer.PresentHeldForLoading(start)) {
         // Once a second the whole picture goes out again, changed or not:
         // a window whose contents were lost without a word is mended soon.
         presentWhole = presentWhole || longUnshown;
@@ -203,22 +207,14 @@ bool AppBase::DrawFrame() {
         uint64_t drawn_at = clock.NowMs();
         drawTimeMs += drawn_at - start;
         if (waitForVSync && isWindowed && platform) {
-            uint64_t due = lastDrawTick + uint64_t(platform->GetRefreshIntervalMs());
+            uint64_t due = pacer.LastPresentMs() + uint64_t(platform->GetRefreshIntervalMs());
             if (due > drawn_at) clock.SleepMs(int(due - drawn_at));
         }
         uint64_t presentStart = clock.NowMs();
         RepaintNow(nullptr);
         uint64_t now = clock.NowMs();
         presentTimeMs += now - presentStart;
-        updateTimeAcc = std::min<double>(updateTimeAcc + double(now - lastUpdateTick), kMaxUpdateBacklogMs);
-        lastUpdateTick = now;
-        lastDrawTick = now;
-        if (loadingThreadStarted && !loadingThreadCompleted) {
-            nextDrawTick += std::max<uint64_t>(now - start, 15) + 35;
-            if (nextDrawTick < now) nextDrawTick = now;
-        } else {
-            nextDrawTick = now;
-        }
+        pacer.Presented(start, now, loadingThreadStarted && !loadingThreadCompleted);
         framePending = false;
         hasPendingDraw = false;
         lastDrawWasEmpty = false;

@@ -24,43 +24,27 @@ constexpr uint64_t UrlSettleMs = 5000;
 constexpr uint64_t UrlDoneWhenInactiveMs = 8000;
 constexpr uint64_t UrlFailedWhenActiveMs = 12000;
 
-int ButtonBit(MouseButton b) {
-    switch (b) {
-        case MouseButton::Left: return 1;
-        case MouseButton::Right: return 2;
-        case MouseButton::Middle: return 4;
-    }
-    return 0;
-}
-
 }  // namespace
 
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
     if (systemPopupDepth > 0 || HandleDiagnosticKey(incoming)) return;
-    AppMessage message = incoming;
-    if (message.kind == AppMessageKind::KeyDown || message.kind == AppMessageKind::KeyUp) {
-        bool down = message.kind == AppMessageKind::KeyDown;
-        if (message.key == KEYCODE_CONTROL) ctrlDown = down;
-        if (message.key == KEYCODE_MENU) altDown = down;
-    }
-    message.ctrl = ctrlDown;
-    message.alt = altDown;
+    const AppMessage message = input.WithModifiers(incoming);
     // From the moment a close is asked for, a later start must not be handed
     // over to this game: it may be gone before the start's notify is read.
     if (message.kind == AppMessageKind::Close && instanceLock) instanceLock->StopListening();
 
     if (message.kind == AppMessageKind::KeyDown) {
-        if (OnRawKeyDown(message.key, ctrlDown, altDown)) return;
-        if (altDown && message.key == KEYCODE_F4) {
+        if (OnRawKeyDown(message.key, message.ctrl, message.alt)) return;
+        if (message.alt && message.key == KEYCODE_F4) {
             if (instanceLock) instanceLock->StopListening();
             messageQueue.Push(message);
             messageQueue.Push(AppMessage::Close());
             return;
         }
     } else if (message.kind == AppMessageKind::Char) {
-        if (altDown && IsAltKeyReserved(message.key)) return;
+        if (message.alt && IsAltKeyReserved(message.key)) return;
     }
     messageQueue.Push(message);
 }
@@ -95,61 +79,34 @@ void AppBase::PumpSystemMessages() {
 // --- Handling one queued message ---------------------------------------------
 
 void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
-    switch (m.kind) {
-        case AppMessageKind::KeyDown:
-        case AppMessageKind::KeyUp:
-        case AppMessageKind::Char:
-        case AppMessageKind::MouseMove:
-        case AppMessageKind::MouseDown:
-        case AppMessageKind::MouseUp:
-        case AppMessageKind::MouseWheel: lastInputTick = GetClock().NowMs(); break;
-        default: break;
-    }
-    auto mapMouse = [this, &m, inGameSpace] {
-        Point p = inGameSpace ? Point(m.x, m.y) : widgetManager->MapMouse(m.x, m.y);
-        if (cursorShownAsImage && !(p == gameMouse)) cursorDirty = true;
-        gameMouse = p;
-        widgetManager->OnMousePosition(p.x, p.y);
+    if (WindowInput::IsInput(m.kind)) pacer.NoteInput(GetClock().NowMs());
+    if (WindowInput::HasPosition(m.kind)) {
+        const Point before = input.GameMouse();
+        const Point now = input.MoveMouse(m, inGameSpace);
+        if (cursorShownAsImage && !(now == before)) cursorDirty = true;
         if (!mouseInWindow) {
             mouseInWindow = true;
             ApplyCursor();
         }
-        return p;
-    };
+    }
 
     switch (m.kind) {
         case AppMessageKind::KeyDown:
             if (m.key == KEYCODE_RETURN && m.alt && !windowedRefused && !fullscreenRefused) {
                 SwitchScreenMode(!isWindowed);
-                for (int key = 0; key < WidgetManager::kKeyCount; ++key) widgetManager->keyDown[key] = false;
-                ctrlDown = altDown = false;
+                input.ForgetKeys();
             } else if (m.key == 'D' && m.ctrl && m.alt) {
                 debugKeysEnabled = !debugKeysEnabled;
             } else if (!(debugKeysEnabled && OnDebugKey(m.key))) {
-                widgetManager->OnKeyDown(m.key);
+                input.Deliver(m, platform.get());
             }
             break;
-        case AppMessageKind::KeyUp: widgetManager->OnKeyUp(m.key); break;
-        case AppMessageKind::Char: widgetManager->OnChar(wchar_t(m.key)); break;
-        case AppMessageKind::MouseMove: mapMouse(); break;
-        case AppMessageKind::MouseDown: {
-            Point p = mapMouse();
-            if (platform) platform->CaptureMouse(true);
-            mouseButtonsDown |= ButtonBit(m.button);
-            int code = m.button == MouseButton::Middle ? 3 : (m.doubleClick ? 2 : 1);
-            if (m.button == MouseButton::Right) code = -code;
-            widgetManager->OnMouseDown(p.x, p.y, code);
-            break;
-        }
-        case AppMessageKind::MouseUp: {
-            Point p = mapMouse();
-            mouseButtonsDown &= ~ButtonBit(m.button);
-            if (mouseButtonsDown == 0 && platform) platform->CaptureMouse(false);
-            int code = m.button == MouseButton::Left ? 1 : m.button == MouseButton::Right ? -1 : 3;
-            widgetManager->OnMouseUp(p.x, p.y, code);
-            break;
-        }
-        case AppMessageKind::MouseWheel: widgetManager->OnMouseWheel(m.wheelDelta / 120); break;
+        case AppMessageKind::KeyUp:
+        case AppMessageKind::Char:
+        case AppMessageKind::MouseMove:
+        case AppMessageKind::MouseDown:
+        case AppMessageKind::MouseUp:
+        case AppMessageKind::MouseWheel: input.Deliver(m, platform.get()); break;
         case AppMessageKind::Timer: {
             uint64_t now = GetClock().NowMs();
             if (!urlBeingOpened.empty()) {
@@ -221,6 +178,13 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
     }
 }
 
+void AppBase::ChangeMouseInWindow(bool inside) {
+    demo.RecordMouseInside(inside, uint32_t(updateCount));
+    mouseInWindow = inside;
+    if (!inside) widgetManager->OnMouseExit();
+    ApplyCursor();
+}
+
 void AppBase::UpdateFocus() {
     bool focus = active && !minimized;
     if (focus == hasFocus) return;
@@ -233,9 +197,7 @@ void AppBase::UpdateFocus() {
         if (muteOnLostFocus) Mute(true);
         widgetManager->OnAppFocusLost();
         OnAppFocusLost();
-        if (platform) platform->CaptureMouse(false);
-        mouseButtonsDown = 0;
-        widgetManager->ReleasePressedWidget();
+        input.ReleaseButtons(platform.get());
     }
 }
 
@@ -276,7 +238,7 @@ void AppBase::CreateMainWindow() {
         ExitProcess(1);
     }
     OnAfterDisplayInit();
-    presentPaceMs = platform->GetPresentPaceMs();
+    pacer.SetDisplayPace(platform->GetPresentPaceMs());
     UpdateFocus();
     widgetManager->SetScreenImage(platform->GetScreenImage());
     ApplyMouseMapping();
@@ -290,7 +252,7 @@ void AppBase::CreateMainWindow() {
 void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) {
     // A recorded Alt+Enter or options change is the recorder's screen, not
     // the viewer's: playback leaves the window as the viewer has it.
-    if (demoPlayer) return;
+    if (demo.IsPlaying()) return;
     // The software renderer has no accelerated mode to apply.
     if (windowedRefused) windowed = false;
     if (windowed == isWindowed && !force) return;
@@ -298,7 +260,7 @@ void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) 
     CreateMainWindow();
     platform->ShowWindow(urlBeingOpened.empty());
     if (soundManager) soundManager->SetCooperativeWindow(nullptr, isWindowed);
-    ResetUpdateClock();
+    pacer.Restart(GetClock().NowMs());
 }
 
 void AppBase::SwitchScreenMode(bool windowed) { SwitchScreenMode(windowed, false, false); }
@@ -316,7 +278,7 @@ bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
     if (!urlBeingOpened.empty() && url == urlBeingOpened) return true;
     // A played-back click on a link must not open the viewer's browser: the
     // run goes on as if it had, and the recorded focus change ends it.
-    const bool opened = demoPlayer || (platform && platform->OpenUrl(url));
+    const bool opened = demo.IsPlaying() || (platform && platform->OpenUrl(url));
     if (!opened) {
         OnOpenUrlFailed(url);
         return false;
@@ -372,7 +334,7 @@ Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
 void AppBase::DrawCursorOnto(MemoryImage& frame) {
     Image* image = cursorImages[cursorNum];
     if (!image) return;
-    const Point origin = CursorPictureOrigin(*image, gameMouse.x, gameMouse.y);
+    const Point origin = CursorPictureOrigin(*image, input.GameMouse().x, input.GameMouse().y);
     Graphics g(&frame);
     g.DrawImage(image, origin.x, origin.y);
 }
@@ -381,13 +343,13 @@ void AppBase::DrawCursorOnto(MemoryImage& frame) {
 
 void AppBase::CopyToClipboard(const std::string& text) {
     // A run that plays back leaves the player's clipboard alone.
-    if (platform && !IsPlayingDemo()) platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
+    if (platform && !demo.IsPlaying()) platform->SetClipboardText(WideToUtf8(ClipboardTextToWide(text)));
 }
 
 std::string AppBase::GetClipboard() {
-    if (IsPlayingDemo()) return ClipboardFromDemo();
+    if (demo.IsPlaying()) return demo.TakeClipboard();
     std::string text = platform ? WideToClipboardText(Utf8ToWide(platform->GetClipboardText())) : std::string();
-    RecordClipboardRead(text);
+    demo.RecordClipboardRead(text, uint32_t(updateCount));
     return text;
 }
 

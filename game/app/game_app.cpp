@@ -52,7 +52,7 @@ CGameApp::CGameApp(BoardFactory boardFactory)
     fullscreenBits = 32;
     isWindowed = false;
     customCursorsEnabled = true;
-    SetDemoHost(&demoHostOfGame);
+    Demo().SetHost(&demoHostOfGame);
     // Numbers in data files use the decimal point whatever the desktop's language.
     std::setlocale(LC_ALL, "C");
 }

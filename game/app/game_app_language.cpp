@@ -23,7 +23,7 @@ bool CGameApp::SetLanguageOverride(const std::string& code) {
 }
 
 std::string CGameApp::ResolveLanguage() {
-    if (IsPlayingDemo()) {
+    if (Demo().IsPlaying()) {
         std::vector<uint8_t> recorded;
         if (ReadWholeFile(GetAppDataFolder() + kDemoLanguageName, recorded, 64)) {
             const std::string match = MatchLanguage(std::string(recorded.begin(), recorded.end()));

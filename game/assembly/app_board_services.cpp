@@ -68,7 +68,10 @@ public:
 
     Image* GetImage(const std::string& path) override { return gApp ? gApp->GetCachedImage(path) : nullptr; }
     Image* GetGrayImage(const std::string& path) override { return gApp ? gApp->GetGrayImage(path) : nullptr; }
-    const EffectFrames& Frames() override { return gApp ? gApp->Frames() : BoardServices::Frames(); }
+    FrameList GetFrames(const std::string& pattern, int first, int last) override {
+        return LoadFrameList(pattern, first, last);
+    }
+    const EffectFrames& Frames() override { return gApp ? gApp->Frames() : noFrames; }
     Font* GetFont(BoardFont font) override {
         if (!gApp) return nullptr;
         switch (font) {
@@ -83,7 +86,7 @@ public:
         }
         return nullptr;
     }
-    const Banners& GetBanners() override { return gApp ? gApp->GetBanners() : BoardServices::GetBanners(); }
+    const Banners& GetBanners() override { return gApp ? gApp->GetBanners() : noBanners; }
     const Book* GetBook() override { return gApp ? &gApp->GetBook() : nullptr; }
     std::wstring GetText(int id) override { return gApp ? gApp->GetText(id) : std::wstring(); }
 
@@ -160,6 +163,11 @@ public:
     void OpenSpellBook(std::function<void()> onClosed) override {
         if (gApp) CBookDialog::Open(std::move(onClosed));
     }
+
+private:
+    // The answers while no application runs.
+    EffectFrames noFrames;
+    Banners noBanners;
 };
 
 }  // namespace

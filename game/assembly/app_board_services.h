@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The level board's view of the running application (every service forwards
-// to gApp; the dialogs are the screens' own); the silent base when there is
-// no application.
+// The level board's view of the running application: every service forwards
+// to gApp, the dialogs are the screens' own; silent when there is no
+// application.
 
 #include "game/field/board_services.h"
 

@@ -13,7 +13,7 @@
 #include "game/bosses/boss_panel.h"
 #include "game/particles/effect_wave.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -318,3 +318,5 @@ void CBaseBoss::WriteState(JsonWriter& json) const {
     json.Field("ballsLeft", host.BallsLeft());
     json.EndObject();
 }
+
+}  // namespace Qorlu

@@ -14,10 +14,10 @@
 #include "game/particles/frame_list.h"
 
 namespace Qorlu {
+
 class Graphics;
 class Image;
 class JsonWriter;
-}  // namespace Qorlu
 
 class CBaseBoss {
 public:
@@ -58,12 +58,12 @@ public:
     virtual bool Update(bool active);
     // While an in-level dialog is open; only the flying boss animates then.
     virtual void UpdateInDialog() {}
-    virtual void Draw(Qorlu::Graphics& g) = 0;
+    virtual void Draw(Graphics& g) = 0;
     // A health ball reached the boss.
     virtual void Heal() {}
     // Bombs miss a shielded boss, and its hit line is higher.
     virtual bool IsShielded() const { return false; }
-    virtual void DrawHealth(Qorlu::Graphics& g, float x, float y);
+    virtual void DrawHealth(Graphics& g, float x, float y);
     // A ball passed below the watch line.
     virtual void SeeBall(const BossBall& ball) { (void)ball; }
     // The boss leaving the field asks for the dimmed board.
@@ -116,14 +116,14 @@ public:
     // was dead already.
     bool DefeatAtOnce();
     // The boss, then its health bar and the bottle of the balls left.
-    void DrawWithPanel(Qorlu::Graphics& g);
-    void WriteState(Qorlu::JsonWriter& json) const;
+    void DrawWithPanel(Graphics& g);
+    void WriteState(JsonWriter& json) const;
 
 protected:
     // The level's hit lines lie this far below or above their usual place.
     float LineBase() const;
     // The list the current state shows; null for none.
-    virtual const Qorlu::FrameList* ListFor(int state) const;
+    virtual const FrameList* ListFor(int state) const;
     // Before the level is won: boss 7's dialogs. True when one opened.
     virtual bool OpenEndDialog() { return false; }
     // How long the boss lies dead before the level is won.
@@ -153,14 +153,13 @@ protected:
     void UpdateSlowDown();
     // The common hit: one hit point; the end or hit state by the facing.
     void CommonHit();
-    Qorlu::Image* CurrentFrame() const;
+    Image* CurrentFrame() const;
     // img with its top-left corner at (px, py), shaken with the field.
-    void DrawPicture(Qorlu::Graphics& g, Qorlu::Image* img, float px, float py, int alpha = 255,
-                     bool additive = false) const;
+    void DrawPicture(Graphics& g, Image* img, float px, float py, int alpha = 255, bool additive = false) const;
     // pattern below the boss's folder (or a full "images/..." path),
     // formatted with the boss number then the frame number: frames 1 to
     // 150, up to the first missing one, or every one there is.
-    Qorlu::FrameList LoadList(const std::string& pattern, bool stopAtGap = true) const;
+    FrameList LoadList(const std::string& pattern, bool stopAtGap = true) const;
     std::string Folder() const;
 
     BossHost& host;
@@ -181,9 +180,11 @@ protected:
     bool startVoicePlayed = false, deathVoicePlayed = false;
     // walk left, walk right, hit left, hit right, turn left, turn right,
     // end left, end right.
-    Qorlu::FrameList walkLeft, walkRight, hitLeft, hitRight, turnLeft, turnRight, endLeft, endRight;
+    FrameList walkLeft, walkRight, hitLeft, hitRight, turnLeft, turnRight, endLeft, endRight;
 
 private:
     std::unique_ptr<BossHost> ownedHost;
     bool levelWon = false;
 };
+
+}  // namespace Qorlu

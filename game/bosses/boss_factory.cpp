@@ -11,7 +11,7 @@
 #include "game/levels/level_settings.h"
 #include "game/levels/level_timings.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -41,3 +41,5 @@ std::unique_ptr<CBaseBoss> CreateBoss(const BossSettings& settings, std::unique_
     if (settings.timeBetweenSpells) boss->SetSpellInterval(*settings.timeBetweenSpells);
     return boss;
 }
+
+}  // namespace Qorlu

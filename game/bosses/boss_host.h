@@ -13,11 +13,11 @@
 #include "game/physics/board_size.h"
 
 namespace Qorlu {
+
 class EffectWave;
 class Font;
 class Image;
 class ParticleSystem;
-}  // namespace Qorlu
 
 // A ball on the field as a boss sees it; x and y are its centre.
 struct BossBall {
@@ -30,22 +30,22 @@ public:
     virtual ~BossHost() = default;
 
     // Pictures, sounds and texts.
-    virtual Qorlu::Image* GetImage(const std::string& path) = 0;
+    virtual Image* GetImage(const std::string& path) = 0;
     // The picture in grey (the frozen boss).
-    virtual Qorlu::Image* GetGrayImage(const std::string& path) = 0;
+    virtual Image* GetGrayImage(const std::string& path) = 0;
     // Whether the picture exists, asked without loading it (frame lists
     // probe their ends this way, so a list's end is not a missing file).
     virtual bool HasPicture(const std::string& path) = 0;
     virtual const Qorlu::EffectFrames& EffectFrames() = 0;
     // The small white font of the boss level's panel texts.
-    virtual Qorlu::Font* SmallFont() = 0;
+    virtual Font* SmallFont() = 0;
     virtual std::wstring GetText(int id) = 0;
     virtual void PlaySound(int id) = 0;
     virtual void PlaySoundByName(const std::string& path) = 0;
     virtual void PlayMusic(const std::string& path) = 0;
 
     // The level.
-    virtual Qorlu::BoardSize Size() = 0;
+    virtual BoardSize Size() = 0;
     // The lagoon level, where water plays in front of the fish.
     virtual bool IsLagoonLevel() = 0;
     virtual float ShakeX() = 0;
@@ -61,11 +61,11 @@ public:
 
     // Effects on the field.
     virtual void AddFloatingText(float x, float y, const std::wstring& text) = 0;
-    virtual void AddEffectWave(const Qorlu::EffectWave& wave) = 0;
+    virtual void AddEffectWave(const EffectWave& wave) = 0;
     // Effect waves or floating texts still playing.
     virtual bool EffectsPlaying() = 0;
     // A particle system the boss owns, moves and draws itself.
-    virtual std::unique_ptr<Qorlu::ParticleSystem> NewParticleSystem(const std::string& name, float x, float y) = 0;
+    virtual std::unique_ptr<ParticleSystem> NewParticleSystem(const std::string& name, float x, float y) = 0;
 
     // What the bosses set off.
     virtual void ReleaseBee(float x, float y) = 0;
@@ -85,3 +85,5 @@ public:
     // The balls ran out with the boss alive: the boss lose dialog.
     virtual void LoseLevel() = 0;
 };
+
+}  // namespace Qorlu

@@ -5,7 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -44,3 +44,5 @@ void DrawBallsLeft(Graphics& g, BossHost& host) {
     g.DrawString(host.GetText(kLeftText), 638 + dx, 582 + dy);
     g.PopState();
 }
+
+}  // namespace Qorlu

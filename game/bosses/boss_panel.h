@@ -5,7 +5,9 @@
 #include "game/bosses/boss_host.h"
 
 namespace Qorlu {
-class Graphics;
-}
 
-void DrawBallsLeft(Qorlu::Graphics& g, BossHost& host);
+class Graphics;
+
+void DrawBallsLeft(Graphics& g, BossHost& host);
+
+}  // namespace Qorlu

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/bosses/casting_boss.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 CCastingBoss::CCastingBoss(int number, float speedMult, float spellFrame, BossHost& host)
     : CBaseBoss(number, speedMult, host), spellFrame(spellFrame) {
@@ -71,3 +71,5 @@ void CCastingBoss::Reset() {
 }
 
 void CCastingBoss::DrawBoss(Graphics& g) const { DrawPicture(g, CurrentFrame(), x, y, int(Visibility() * 255)); }
+
+}  // namespace Qorlu

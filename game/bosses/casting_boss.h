@@ -5,6 +5,8 @@
 
 #include "game/bosses/base_boss.h"
 
+namespace Qorlu {
+
 class CCastingBoss : public CBaseBoss {
 public:
     static constexpr int kSpellLeft = 10, kSpellRight = 11;
@@ -25,17 +27,19 @@ protected:
     // spellFrame: the spell animation's frame at which the spell works.
     CCastingBoss(int number, float speedMult, float spellFrame, BossHost& host);
 
-    const Qorlu::FrameList* ListFor(int state) const override;
+    const FrameList* ListFor(int state) const override;
     bool FacesLeft() const override;
     // The spell works, once per cast.
     virtual void CastMoment() = 0;
     // The spell animation has ended.
     virtual void CastEnd() {}
-    void DrawBoss(Qorlu::Graphics& g) const;
+    void DrawBoss(Graphics& g) const;
 
 private:
-    Qorlu::FrameList spellLeft, spellRight;
+    FrameList spellLeft, spellRight;
     float spellFrame;
     bool castDone = false;
     float visibleTimer = 100.0f;
 };
+
+}  // namespace Qorlu

@@ -3,7 +3,7 @@
 
 #include "framework/graphics/graphics.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 void DrawFieldStrip(Graphics& g, BossHost& host, const FrameList& frames, float frame, std::initializer_list<float> xs,
                     bool additive) {
@@ -16,3 +16,5 @@ void DrawFieldStrip(Graphics& g, BossHost& host, const FrameList& frames, float 
     for (float x : xs) g.DrawImageF(img, x, hudY + 440);
     g.PopState();
 }
+
+}  // namespace Qorlu

@@ -8,9 +8,11 @@
 #include "game/bosses/boss_host.h"
 
 namespace Qorlu {
+
 class Graphics;
-}
 
 // Frame `frame` of the list (wrapping) at each x, at the bottom of the field.
-void DrawFieldStrip(Qorlu::Graphics& g, BossHost& host, const Qorlu::FrameList& frames, float frame,
-                    std::initializer_list<float> xs, bool additive);
+void DrawFieldStrip(Graphics& g, BossHost& host, const FrameList& frames, float frame, std::initializer_list<float> xs,
+                    bool additive);
+
+}  // namespace Qorlu

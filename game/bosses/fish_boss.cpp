@@ -3,7 +3,7 @@
 
 #include "game/bosses/field_strip.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 CFishBoss::CFishBoss(int number, float speedMult, BossHost& host) : CBaseBoss(number, speedMult, host) {
     standLeft = LoadList("images/boses/boss_03/stand_left/boss_03_standleft_%.4i");
@@ -49,3 +49,5 @@ void CFishBoss::Draw(Graphics& g) {
     DrawPicture(g, CurrentFrame(), x, y);
     if (lagoon) DrawFieldStrip(g, host, water, waterFrame, {240, 320, 400, 480}, false);
 }
+
+}  // namespace Qorlu

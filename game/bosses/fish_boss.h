@@ -5,6 +5,8 @@
 
 #include "game/bosses/base_boss.h"
 
+namespace Qorlu {
+
 class CFishBoss : public CBaseBoss {
 public:
     static constexpr float kRagePerHit = 0.025f;
@@ -12,19 +14,21 @@ public:
     CFishBoss(int number, float speedMult, BossHost& host);
 
     bool Update(bool active) override;
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
     void Reset() override;
 
     float Rage() const { return rage; }
 
 protected:
-    const Qorlu::FrameList* ListFor(int state) const override;
+    const FrameList* ListFor(int state) const override;
     bool FacesLeft() const override;
 
 private:
-    Qorlu::FrameList standLeft, standRight, water;
+    FrameList standLeft, standRight, water;
     bool lagoon = false;
     float rage = 1.0f;
     float waterFrame = 0;
 };
+
+}  // namespace Qorlu

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/bosses/flying_boss.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -168,3 +168,5 @@ void CSlonomuhBoss::Draw(Graphics& g) {
     if (healing && !healFrames.empty())
         DrawPicture(g, healFrames[size_t(healFrame) % healFrames.size()], x + 27, y + 80, 255, true);
 }
+
+}  // namespace Qorlu

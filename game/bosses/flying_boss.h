@@ -5,6 +5,8 @@
 
 #include "game/bosses/base_boss.h"
 
+namespace Qorlu {
+
 class CSlonomuhBoss : public CBaseBoss {
 public:
     enum State {
@@ -29,7 +31,7 @@ public:
 
     bool Update(bool active) override;
     void UpdateInDialog() override { Update(false); }
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
     void Heal() override;
     bool IsDead() const override;
@@ -42,7 +44,7 @@ public:
     float Glow() const { return glow; }
 
 protected:
-    const Qorlu::FrameList* ListFor(int state) const override;
+    const FrameList* ListFor(int state) const override;
     bool FacesLeft() const override { return anim == kFlyL || anim == kTurnL || anim == kHitL; }
     bool OpenEndDialog() override;
     float WinDelay() const override { return 0.6f; }
@@ -50,7 +52,7 @@ protected:
 private:
     void Fly(bool ended);
 
-    Qorlu::FrameList flyLeft, flyRight, healFrames;
+    FrameList flyLeft, flyRight, healFrames;
     float pending = 0;
     float glow = 0;
     bool glowRising = false;
@@ -59,3 +61,5 @@ private:
     float panelOffset = 0;
     bool farewellShown = false, lastDialogShown = false;
 };
+
+}  // namespace Qorlu

@@ -6,7 +6,7 @@
 #include "framework/util/random.h"
 #include "game/particles/effect_wave.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -153,3 +153,5 @@ void CUleyBoss::Draw(Graphics& g) {
     for (float wx : {kFrontWheelX, kBackWheelX})
         g.DrawImageRotatedF(wheel, x + wx + host.ShakeX(), y + kWheelY + host.ShakeY(), angle);
 }
+
+}  // namespace Qorlu

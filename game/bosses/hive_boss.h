@@ -5,6 +5,8 @@
 
 #include "game/bosses/base_boss.h"
 
+namespace Qorlu {
+
 class CUleyBoss : public CBaseBoss {
 public:
     static constexpr int kDeathBursts = 8;
@@ -15,25 +17,25 @@ public:
     CUleyBoss(int number, float speedMult, float beeSeconds, BossHost& host);
 
     bool Update(bool active) override;
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
     void Reset() override;
 
     int Bursts() const { return bursts; }
 
 protected:
-    const Qorlu::FrameList* ListFor(int state) const override;
+    const FrameList* ListFor(int state) const override;
     bool FacesLeft() const override;
     bool DeathTimerRuns() const override { return bursts >= kDeathBursts; }
 
 private:
     void Drive();
     void UpdateHive();
-    const Qorlu::FrameList& HiveList() const;
+    const FrameList& HiveList() const;
 
-    Qorlu::FrameList hiveStand, hiveHit, hiveEnd, standLeft, standRight;
-    Qorlu::Image* cart = nullptr;
-    Qorlu::Image* wheel = nullptr;
+    FrameList hiveStand, hiveHit, hiveEnd, standLeft, standRight;
+    Image* cart = nullptr;
+    Image* wheel = nullptr;
     float beeSeconds, beeTimer = 0;
     float distance = 0;
     float hiveFrame = 0;
@@ -41,3 +43,5 @@ private:
     int bursts = 0;
     float burstTimer = 0;
 };
+
+}  // namespace Qorlu

@@ -4,7 +4,7 @@
 #include "framework/util/random.h"
 #include "game/gamedata/game_settings.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 CSkeletBoss::CSkeletBoss(int number, float speedMult, BossHost& host) : CBaseBoss(number, speedMult, host) {
     extentLeft = 5;
@@ -141,3 +141,5 @@ void CSkeletBoss::Reset() {
 }
 
 void CSkeletBoss::Draw(Graphics& g) { DrawPicture(g, CurrentFrame(), x, y); }
+
+}  // namespace Qorlu

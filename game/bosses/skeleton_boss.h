@@ -5,6 +5,8 @@
 
 #include "game/bosses/base_boss.h"
 
+namespace Qorlu {
+
 class CSkeletBoss : public CBaseBoss {
 public:
     enum State {
@@ -30,7 +32,7 @@ public:
     CSkeletBoss(int number, float speedMult, BossHost& host);
 
     bool Update(bool active) override;
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
     bool IsShielded() const override;
     void Reset() override;
@@ -38,13 +40,15 @@ public:
     float ShieldTime() const { return shieldTime; }
 
 protected:
-    const Qorlu::FrameList* ListFor(int state) const override;
+    const FrameList* ListFor(int state) const override;
     bool FacesLeft() const override;
 
 private:
     void Walk(bool ended);
 
-    Qorlu::FrameList shieldWalkLeft, shieldWalkRight, shieldTurnLeft, shieldTurnRight;
-    Qorlu::FrameList shieldUpLeft, shieldUpRight, shieldDownLeft, shieldDownRight;
+    FrameList shieldWalkLeft, shieldWalkRight, shieldTurnLeft, shieldTurnRight;
+    FrameList shieldUpLeft, shieldUpRight, shieldDownLeft, shieldDownRight;
     float shieldTime = kStartShieldSeconds;
 };
+
+}  // namespace Qorlu

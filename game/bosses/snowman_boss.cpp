@@ -3,7 +3,7 @@
 
 #include "game/particles/effect_wave.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 CSnowManBoss::CSnowManBoss(int number, float speedMult, BossHost& host)
     : CCastingBoss(number, speedMult, kSpellFrame, host) {}
@@ -22,3 +22,5 @@ void CSnowManBoss::Hit() {
 }
 
 void CSnowManBoss::Draw(Graphics& g) { DrawBoss(g); }
+
+}  // namespace Qorlu

@@ -5,16 +5,20 @@
 
 #include "game/bosses/casting_boss.h"
 
+namespace Qorlu {
+
 class CSnowManBoss : public CCastingBoss {
 public:
     static constexpr float kSpellFrame = 24.0f;
 
     CSnowManBoss(int number, float speedMult, BossHost& host);
 
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
 
 protected:
     void CastMoment() override;
     void CastEnd() override;
 };
+
+}  // namespace Qorlu

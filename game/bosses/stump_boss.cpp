@@ -4,7 +4,7 @@
 #include "framework/util/random.h"
 #include "game/bosses/field_strip.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -45,3 +45,5 @@ void CChurbanBoss::Draw(Graphics& g) {
     DrawBoss(g);
     DrawFieldStrip(g, host, fogFront, fogFrame, kFogXs, true);
 }
+
+}  // namespace Qorlu

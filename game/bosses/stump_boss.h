@@ -5,6 +5,8 @@
 
 #include "game/bosses/casting_boss.h"
 
+namespace Qorlu {
+
 class CChurbanBoss : public CCastingBoss {
 public:
     static constexpr float kSpellFrame = 106.0f;
@@ -12,12 +14,14 @@ public:
     CChurbanBoss(int number, float speedMult, BossHost& host);
 
     bool Update(bool active) override;
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
 
 protected:
     void CastMoment() override;
 
 private:
-    Qorlu::FrameList fogBehind, fogFront;
+    FrameList fogBehind, fogFront;
     float fogFrame = 0;
 };
+
+}  // namespace Qorlu

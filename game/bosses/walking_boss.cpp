@@ -10,7 +10,7 @@
 #include "game/app/game_ids.h"
 #include "game/particles/particle_system.h"
 
-using namespace Qorlu;
+namespace Qorlu {
 
 namespace {
 
@@ -170,3 +170,5 @@ void CBoss::Draw(Graphics& g) {
     if (frost) frost->Draw(g);
     if (aura) aura->Draw(g);
 }
+
+}  // namespace Qorlu

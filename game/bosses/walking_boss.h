@@ -12,8 +12,8 @@
 #include "game/particles/effect_wave.h"
 
 namespace Qorlu {
+
 class ParticleSystem;
-}
 
 class CBoss : public CBaseBoss {
 public:
@@ -24,7 +24,7 @@ public:
     ~CBoss() override;
 
     bool Update(bool active) override;
-    void Draw(Qorlu::Graphics& g) override;
+    void Draw(Graphics& g) override;
     void Hit() override;
     void Freeze() override;
     bool IsFrozen() const override { return frozen; }
@@ -44,14 +44,16 @@ private:
     void Walk();
     void Thaw();
 
-    std::vector<Qorlu::FrameList> grayLists;
-    Qorlu::FrameList freezeFrames;
-    Qorlu::FrameList crackImages;
+    std::vector<FrameList> grayLists;
+    FrameList freezeFrames;
+    FrameList crackImages;
     bool frozen = false;
     float freezeTime = 0;
     int lastCrack = -1;
     float glow = 0;
-    std::optional<Qorlu::EffectWave> breaking;
+    std::optional<EffectWave> breaking;
     std::vector<Point> iceRemains;
-    std::unique_ptr<Qorlu::ParticleSystem> frost, aura;
+    std::unique_ptr<ParticleSystem> frost, aura;
 };
+
+}  // namespace Qorlu

@@ -106,7 +106,7 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
     gApp->StopMusic2();
     // The plants, the title and the clouds move slowly: thirty frames a
     // second show them as smoothly as sixty while the player only looks.
-    gApp->SetUnattendedPace(this, kUnattendedFrameMs);
+    gApp->Pacer().SetUnattendedPace(this, kUnattendedFrameMs);
 
     for (int i = 0; i < kMainButtonCount; ++i) mainButtons.SetOffset(i, 500.0f + 100.0f * float(i));
     survivalParts.PlaceOut();
@@ -148,7 +148,7 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
 }
 
 CMenuBoard::~CMenuBoard() {
-    gApp->ClearUnattendedPace(this);
+    gApp->Pacer().ClearUnattendedPace(this);
     // Dialogs this menu opened must not outlive it: they call back into
     // the current board.
     if (optionsDialog && gApp->FindDialog(kDialogOptions) == optionsDialog) gApp->CloseDialog(kDialogOptions);

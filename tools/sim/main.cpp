@@ -308,18 +308,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qorlu-sim: the game has no language \"%s\"\n", language.c_str());
         return 2;
     }
-    app->demoRecord = !recordPath.empty();
-    app->demoPlay = !playPath.empty();
-    app->demoFile = app->demoPlay ? playPath : recordPath;
+    app->Demo().options.record = !recordPath.empty();
+    app->Demo().options.play = !playPath.empty();
+    app->Demo().options.file = app->Demo().options.play ? playPath : recordPath;
     if (!startupReport) app->SetLoadingLockstep(kImagesPerUpdate);
     if (noPreload) app->SkipPicturePreload();
     app->Init();
     if (!app->LevelUsable()) return 2;
-    Qorlu::SeedRand(app->IsPlayingDemo() ? app->DemoSeed() : seed);
+    Qorlu::SeedRand(app->Demo().IsPlaying() ? app->Demo().Seed() : seed);
     app->Start();
 
     int status = app->HadError() ? 1 : 0;
-    if (!playPath.empty() && app->PlaybackStopReason().find("stopped") != std::string::npos) status = 1;
+    if (!playPath.empty() && app->Demo().StopReason().find("stopped") != std::string::npos) status = 1;
     if (!screenshotPath.empty() && !app->WriteScreenshot(screenshotPath)) status = 1;
     if (!statePath.empty() && !app->WriteStateFile(statePath)) status = 1;
     if (autoplay) PrintOutcome(*app, levelPath, difficulty);

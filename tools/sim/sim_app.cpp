@@ -252,7 +252,7 @@ bool SimApp::WriteScreenshot(const std::string& path) {
 bool SimApp::WriteStateFile(const std::string& path) {
     JsonWriter json;
     json.BeginObject();
-    json.Field("seed", int64_t(DemoSeed()));
+    json.Field("seed", int64_t(Demo().Seed()));
     WriteState(json);
     json.EndObject();
     std::string text = json.Text() + "\n";

@@ -69,10 +69,10 @@ TEST(AppCommandLine, KnownOptionsAndTheFatalErrorForOthers) {
     TestApp app;
     app.ParseCommandLine("-changedir=\"/opt/my games\" -recnum -playnum=3 -crash -demofile=rec.dmo");
     EXPECT_EQ(app.workingDir, "/opt/my games");
-    EXPECT_TRUE(app.demoRecord);
-    EXPECT_EQ(app.demoRecordCount, 5);
-    EXPECT_EQ(app.demoPlayNumber, 3);
-    EXPECT_EQ(app.demoFile, app.GetAppDataFolder() + "rec.dmo");
+    EXPECT_TRUE(app.Demo().options.record);
+    EXPECT_EQ(app.Demo().options.recordCount, 5);
+    EXPECT_EQ(app.Demo().options.playNumber, 3);
+    EXPECT_EQ(app.Demo().options.file, app.GetAppDataFolder() + "rec.dmo");
 
     try {
         app.ParseCommandLine("-play -plya");

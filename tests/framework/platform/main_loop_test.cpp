@@ -59,13 +59,13 @@ protected:
 TEST_F(MainLoop, IdleAppPresentsOnceASecondAndSleepsBetweenUpdates) {
     int presents = app.headless->GetPresentCount();
     int updates = app.updateCount;
-    int sleeps = app.sleepCount;
+    int sleeps = app.Pacer().Sleeps();
     app.RunFor(3000);
     EXPECT_NEAR(app.updateCount - updates, 300, 2);
     EXPECT_GE(app.headless->GetPresentCount() - presents, 3);
     EXPECT_LE(app.headless->GetPresentCount() - presents, 4);
     // Every update is followed by about one sleep of the rest of its frame.
-    EXPECT_NEAR(app.sleepCount - sleeps, 300, 10);
+    EXPECT_NEAR(app.Pacer().Sleeps() - sleeps, 300, 10);
 }
 
 // Something changes at every update, as the menu's swaying plants do; or
@@ -93,7 +93,7 @@ TEST_F(MainLoop, ChangesAtEveryUpdateArePresentedAtTheDisplaysPaceOnly) {
         int presents;  // in one second
     } cases[] = {{0, 100}, {16, 63}, {33, 30}};
     for (const auto& c : cases) {
-        app.presentPaceMs = c.paceMs;
+        app.Pacer().SetDisplayPace(c.paceMs);
         app.RunFor(100);
         int presents = app.headless->GetPresentCount();
         int updates = app.updateCount;
@@ -109,7 +109,7 @@ TEST_F(MainLoop, AFrameLikeTheLastIsNotPresentedAndAChangedOneCarriesItsArea) {
     restless.SetBounds(200, 100, 20, 20);
     restless.changes = false;
     app.GetWidgetManager()->AddChild(&restless);
-    app.presentPaceMs = 16;
+    app.Pacer().SetDisplayPace(16);
     app.RunFor(100);
     int presents = app.headless->GetPresentCount();
     int draws = int(app.updatesAtDraw.size());
@@ -140,10 +140,10 @@ TEST_F(MainLoop, UnattendedScenerySlowsToItsPaceAndInputRestoresTheDisplaysAtOnc
     RestlessWidget restless;
     restless.SetBounds(0, 0, 20, 20);
     app.GetWidgetManager()->AddChild(&restless);
-    app.presentPaceMs = 16;
+    app.Pacer().SetDisplayPace(16);
     int owner = 0;
     int stranger = 0;
-    app.SetUnattendedPace(&owner, 33);
+    app.Pacer().SetUnattendedPace(&owner, 33);
     auto presentsInASecond = [this] {
         int before = app.headless->GetPresentCount();
         app.RunFor(1000);
@@ -152,15 +152,15 @@ TEST_F(MainLoop, UnattendedScenerySlowsToItsPaceAndInputRestoresTheDisplaysAtOnc
     app.headless->InjectMessage(AppMessage::MouseMove(5, 5));
     app.RunFor(50);
     EXPECT_NEAR(presentsInASecond(), 63, 2) << "just after input";
-    app.RunFor(AppBase::kAttendedMs);
+    app.RunFor(FramePacer::kAttendedMs);
     EXPECT_NEAR(presentsInASecond(), 30, 2) << "unattended";
     app.headless->InjectMessage(AppMessage::KeyDown('A'));
     EXPECT_NEAR(presentsInASecond(), 63, 2) << "after a key";
 
-    app.RunFor(AppBase::kAttendedMs);
-    app.ClearUnattendedPace(&stranger);
+    app.RunFor(FramePacer::kAttendedMs);
+    app.Pacer().ClearUnattendedPace(&stranger);
     EXPECT_NEAR(presentsInASecond(), 30, 2) << "cleared by another";
-    app.ClearUnattendedPace(&owner);
+    app.Pacer().ClearUnattendedPace(&owner);
     EXPECT_NEAR(presentsInASecond(), 63, 2) << "cleared by its owner";
     app.GetWidgetManager()->RemoveChild(&restless);
 }

@@ -160,7 +160,7 @@ TEST_F(GameDemoTest, TheGameRecordsFromItsCommandLineAndPlaysItBackTheSame) {
     HeadlessGame viewer("-play \"-demofile=" + demo + "\"", {}, 0, Rect(80, 20, 1066, 800));
     viewer.Init();
     viewer.Start();
-    EXPECT_EQ(viewer.PlaybackStopReason().rfind("Playback finished", 0), 0u) << viewer.PlaybackStopReason();
+    EXPECT_EQ(viewer.Demo().StopReason().rfind("Playback finished", 0), 0u) << viewer.Demo().StopReason();
     EXPECT_FALSE(viewer.ScreenModeChanged()) << "the recorded Alt+Enter changed the viewer's screen mode";
     EXPECT_TRUE(viewer.Backend().GetOpenedUrls().empty()) << "playback opened a link in the viewer's browser";
     EXPECT_EQ(WithoutScreenMode(viewer.State()), WithoutScreenMode(recordedState));

@@ -28,6 +28,7 @@
 #include "game/dialogs/dialog.h"
 #include "game/gamedata/book.h"
 #include "game/screens/book_dialog.h"
+#include "tests/game/field/null_board_services.h"
 #include "tests/game/screens/game_app_fixture.h"
 
 namespace Qorlu {
@@ -40,7 +41,7 @@ public:
 };
 
 // The application's services with every text blank: the same dialog with no words.
-class WordlessServices : public BoardServices {
+class WordlessServices : public NullBoardServices {
 public:
     Image* GetImage(const std::string& path) override { return real.GetImage(path); }
     FrameList GetFrames(const std::string& pattern, int first, int last) override {

@@ -18,6 +18,7 @@
 #include "game/bosses/walking_boss.h"
 #include "game/levels/level_settings.h"
 
+namespace Qorlu {
 namespace {
 
 // Past the boss line of a big board (478 below the base).
@@ -50,11 +51,11 @@ TEST(BossHitTest, TheExtentsEdgesHitAndOnePixelBeyondMisses) {
 TEST(BossHitTest, BallsAboveTheLineWaitAndSmallBoardsAndTheLastBossRaiseIt) {
     struct Case {
         int number;
-        Qorlu::BoardSize size;
+        BoardSize size;
         float line;
     };
-    for (const Case c : {Case{2, Qorlu::BoardSize::Big, 478}, Case{2, Qorlu::BoardSize::Small, 438},
-                         Case{7, Qorlu::BoardSize::Big, 398}, Case{7, Qorlu::BoardSize::Small, 398}}) {
+    for (const Case c : {Case{2, BoardSize::Big, 478}, Case{2, BoardSize::Small, 438}, Case{7, BoardSize::Big, 398},
+                         Case{7, BoardSize::Small, 398}}) {
         FakeBossHost host;
         host.size = c.size;
         std::unique_ptr<CBaseBoss> boss;
@@ -233,7 +234,7 @@ TEST(BossFactoryTest, TheBossNumberPicksTheClassAndTheLevelsSettingsApply) {
         {12, [](const CBaseBoss* b) { return dynamic_cast<const CBoss*>(b) != nullptr; }},
     };
     for (const Case& c : cases) {
-        Qorlu::BossSettings settings;
+        BossSettings settings;
         settings.isBossLevel = 1;
         settings.number = c.number;
         settings.hitPoints = 6;
@@ -249,13 +250,13 @@ TEST(BossFactoryTest, TheBossNumberPicksTheClassAndTheLevelsSettingsApply) {
     }
 
     // A boss level without "boss_number" has the hive.
-    Qorlu::BossSettings plain;
+    BossSettings plain;
     plain.isBossLevel = 1;
     auto hive = CreateBoss(plain, std::make_unique<FakeBossHost>());
     EXPECT_NE(dynamic_cast<CUleyBoss*>(hive.get()), nullptr);
     EXPECT_EQ(hive->GetHP(), 25.0f);
 
-    Qorlu::BossSettings none;
+    BossSettings none;
     EXPECT_EQ(CreateBoss(none, std::make_unique<FakeBossHost>()), nullptr);
 }
 
@@ -290,3 +291,4 @@ TEST(BossDefeatTest, TheDevelopersKeyKillsAnyBossButTheDead) {
 }
 
 }  // namespace
+}  // namespace Qorlu

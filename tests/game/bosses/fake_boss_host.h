@@ -11,8 +11,10 @@
 #include "game/particles/effect_wave.h"
 #include "game/particles/particle_system.h"
 
+namespace Qorlu {
+
 struct FakeBossHost : BossHost {
-    Qorlu::BoardSize size = Qorlu::BoardSize::Big;
+    BoardSize size = BoardSize::Big;
     bool lagoon = false;
     std::vector<BossBall> balls;
     int ballsLeft = 10, ballsTotal = 10;
@@ -31,17 +33,17 @@ struct FakeBossHost : BossHost {
     };
     std::vector<KeyMove> keyMoves;
 
-    Qorlu::Image* GetImage(const std::string&) override { return nullptr; }
-    Qorlu::Image* GetGrayImage(const std::string&) override { return nullptr; }
+    Image* GetImage(const std::string&) override { return nullptr; }
+    Image* GetGrayImage(const std::string&) override { return nullptr; }
     bool HasPicture(const std::string&) override { return false; }
     const Qorlu::EffectFrames& EffectFrames() override { return frames; }
-    Qorlu::Font* SmallFont() override { return nullptr; }
+    Font* SmallFont() override { return nullptr; }
     std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
     void PlaySound(int id) override { soundIds.push_back(id); }
     void PlaySoundByName(const std::string& path) override { sounds.push_back(path); }
     void PlayMusic(const std::string& path) override { music.push_back(path); }
 
-    Qorlu::BoardSize Size() override { return size; }
+    BoardSize Size() override { return size; }
     bool IsLagoonLevel() override { return lagoon; }
     float ShakeX() override { return 0; }
     float ShakeY() override { return 0; }
@@ -53,11 +55,9 @@ struct FakeBossHost : BossHost {
     void RemoveBall(int index) override { balls.erase(balls.begin() + index); }
 
     void AddFloatingText(float, float, const std::wstring& text) override { texts.push_back(text); }
-    void AddEffectWave(const Qorlu::EffectWave&) override { ++effectWaves; }
+    void AddEffectWave(const EffectWave&) override { ++effectWaves; }
     bool EffectsPlaying() override { return effectsPlaying; }
-    std::unique_ptr<Qorlu::ParticleSystem> NewParticleSystem(const std::string&, float, float) override {
-        return nullptr;
-    }
+    std::unique_ptr<ParticleSystem> NewParticleSystem(const std::string&, float, float) override { return nullptr; }
 
     void ReleaseBee(float, float) override { ++bees; }
     void DropIceBalls() override { ++iceDrops; }
@@ -77,3 +77,5 @@ struct FakeBossHost : BossHost {
 
     Qorlu::EffectFrames frames;
 };
+
+}  // namespace Qorlu

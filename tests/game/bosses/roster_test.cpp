@@ -13,6 +13,7 @@
 #include "game/bosses/stump_boss.h"
 #include "game/bosses/walking_boss.h"
 
+namespace Qorlu {
 namespace {
 
 void Ticks(CBaseBoss& boss, int n) {
@@ -39,8 +40,8 @@ TEST(WalkingBossTest, EachHitOnTheIceBringsTheNextCrackUntilItBreaks) {
     EXPECT_FALSE(boss.IsFrozen());
     EXPECT_EQ(boss.X(), x) << "the ice held it still";
     EXPECT_EQ(boss.GetHP(), 21.0f);
-    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(Qorlu::kSoundIceHitFirst)), 4);
-    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(Qorlu::kSoundIceBreaking)), 1);
+    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(kSoundIceHitFirst)), 4);
+    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(kSoundIceBreaking)), 1);
     // The breaking ice (an empty wave here) leaves its remains.
     Ticks(boss, 2);
     EXPECT_EQ(boss.IceRemains(), 1u);
@@ -71,7 +72,7 @@ TEST(WalkingBossTest, TheIceThawsAfterFifteenSecondsAndTheFrostGlowFollows) {
     boss.Freeze();
     Ticks(boss, 143);
     EXPECT_NEAR(boss.FrostGlow(), 1.0f, 1e-4f);
-    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(Qorlu::kSoundIce)), 1);
+    EXPECT_EQ(std::count(host.soundIds.begin(), host.soundIds.end(), int(kSoundIce)), 1);
     Ticks(boss, 1495 - 143);
     EXPECT_TRUE(boss.IsFrozen());
     Ticks(boss, 10);
@@ -270,3 +271,4 @@ TEST(FlyingBossTest, InADialogItAnimatesButNeitherFliesNorCountsItsDeath) {
 }
 
 }  // namespace
+}  // namespace Qorlu

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/dialogs/dialog_host.h"
-#include "game/field/board_services.h"
 #include "game/field/board_state.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu::test {
 
-class TextServices : public BoardServices {
+class TextServices : public NullBoardServices {
 public:
     std::wstring GetText(int id) override {
         return id == missingText ? std::wstring() : L"text " + std::to_wstring(id);

@@ -8,7 +8,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/field/backdrop_draw.h"
-#include "game/field/board_services.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -27,7 +27,7 @@ std::unique_ptr<MemoryImage> Picture(const std::string& path, int w, int h, uint
     return img;
 }
 
-class PictureServices : public BoardServices {
+class PictureServices : public NullBoardServices {
 public:
     Image* GetImage(const std::string& path) override {
         auto it = pictures.find(path);

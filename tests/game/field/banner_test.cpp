@@ -14,13 +14,13 @@
 #include "framework/graphics/placed_copies.h"
 #include "framework/util/random.h"
 #include "game/app/game_ids.h"
-#include "game/field/board_services.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
 
 // Letter pictures are plain white blocks named by their size, "WxH".
-class BannerServices : public BoardServices {
+class BannerServices : public NullBoardServices {
 public:
     Image* GetImage(const std::string& path) override {
         auto& image = images[path];

@@ -13,11 +13,11 @@
 #include "framework/util/random.h"
 #include "game/app/screen_fade.h"
 #include "game/board/game_board.h"
-#include "game/field/board_services.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu::test {
 
-class RecordingServices : public BoardServices {
+class RecordingServices : public NullBoardServices {
 public:
     void PlaySound(int id) override { sounds.push_back(id); }
     void PlaySoundByName(const std::string& path) override { namedSounds.push_back(path); }

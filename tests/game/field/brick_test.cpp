@@ -16,7 +16,6 @@
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "game/app/game_ids.h"
-#include "game/field/board_services.h"
 #include "game/field/brick_grid.h"
 #include "game/field/brick_layout.h"
 #include "game/gamedata/game_settings.h"
@@ -24,13 +23,14 @@
 #include "game/particles/effect_wave.h"
 #include "game/particles/particle_manager.h"
 #include "game/physics/phys_world.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
 
 constexpr float kQuarter = std::numbers::pi_v<float> / 4;
 
-class RecordingServices : public BoardServices {
+class RecordingServices : public NullBoardServices {
 public:
     void PlaySound(int id) override { sounds.push_back(id); }
     int MouseX() override { return mouseX; }

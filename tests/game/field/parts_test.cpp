@@ -9,13 +9,13 @@
 #include "framework/util/random.h"
 #include "game/field/ball.h"
 #include "game/field/basket.h"
-#include "game/field/board_services.h"
 #include "game/field/field_frame.h"
 #include "game/field/floating_text.h"
 #include "game/field/tube.h"
 #include "game/levels/level_timings.h"
 #include "game/physics/death_line.h"
 #include "game/physics/phys_world.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu::test {
 namespace {
@@ -77,7 +77,7 @@ TEST(FieldFrame, PartsByLevelKindInDrawingOrder) {
 }
 
 TEST(Basket, FillsOnceFullAndPlaysItsSoundOnce) {
-    BoardServices services;
+    NullBoardServices services;
     Basket basket("red", 2, services);
     basket.Update(1.0f, 1);
     EXPECT_FALSE(basket.IsFull());
@@ -96,7 +96,7 @@ TEST(Basket, FillsOnceFullAndPlaysItsSoundOnce) {
 }
 
 TEST(Basket, CollectAnimationRunsTwentyFramesAndIsNotRestarted) {
-    BoardServices services;
+    NullBoardServices services;
     Basket basket("green", 10, services);
     basket.OnBallIn();
     for (int i = 0; i < 40; ++i) basket.Animate();
@@ -116,7 +116,7 @@ public:
 
 TEST(Ball, PushedUpWhenFallenThenLessAndLess) {
     SetDeathLineForLevel("1");
-    BoardServices services;
+    NullBoardServices services;
     PhysWorld world;
     NoHost host;
     Ball ball(world, 300, 810, "red", services, GlobalLevelTimings());
@@ -133,7 +133,7 @@ TEST(Ball, PushedUpWhenFallenThenLessAndLess) {
 
 TEST(Ball, FusesMagnetsAndFlightsToTheBasket) {
     SeedRand(3);
-    BoardServices services;
+    NullBoardServices services;
     PhysWorld world;
     NoHost host;
     LevelTimings timings;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "game/field/board_services.h"
 #include "game/physics/phys_world.h"
 #include "game/spells/bonus_slot.h"
 #include "game/spells/slot_layout.h"
 #include "game/spells/spell_kinds.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -20,7 +20,7 @@ protected:
     }
 
     PhysWorld world{nullptr};
-    BoardServices services;
+    NullBoardServices services;
     std::unique_ptr<BonusSlot> slot;
 };
 

@@ -5,11 +5,11 @@
 
 #include "framework/widgets/button_widget.h"
 #include "game/field/ball_kind.h"
-#include "game/field/board_services.h"
 #include "game/spells/basket_drag.h"
 #include "game/spells/hint_panel.h"
 #include "game/spells/special_spell.h"
 #include "game/spells/spell_panel.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -140,7 +140,7 @@ protected:
     }
 
     ParticleManager particles;
-    BoardServices services;
+    NullBoardServices services;
     SpellPanel panel;
 };
 

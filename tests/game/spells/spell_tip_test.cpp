@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/widgets/button_widget.h"
-#include "game/field/board_services.h"
 #include "game/gamedata/book.h"
 #include "game/spells/bonus_slot.h"
 #include "game/spells/spell_panel.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -41,7 +41,7 @@ protected:
         for (int i = 0; i < updates; ++i) tip.Update(panel, slots, x, y);
     }
 
-    BoardServices services;
+    NullBoardServices services;
     SpellPanel panel;
     std::vector<std::unique_ptr<BonusSlot>> slots;
     SpellTip tip;
