@@ -17,6 +17,11 @@ void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float 
     DrawTextCentred(g, gApp->GetFont(kFontDialogs), text, centreX, y, kInkOnPaper);
 }
 
+void ResultLines::Draw(Graphics& g, const std::wstring& text, float centreX, float y, int room) {
+    Font* font = FontForLine(gApp->GetFont(kFontDialogs), smaller, text, room);
+    DrawTextCentred(g, font, text, centreX, y, kInkOnPaper);
+}
+
 std::wstring FormatWithNumber(const std::wstring& pattern, int number) {
     std::wstring out;
     out.reserve(pattern.size() + 8);
@@ -46,10 +51,8 @@ std::wstring FormatMinutesSeconds(int seconds) {
 }
 
 namespace {
-constexpr int kButtonMargin = 24;
-
 void PlaceCentredAt(const Widget& dialog, ButtonWidget* button, int centreX) {
-    button->SetBounds(centreX - button->width / 2, dialog.height - button->height - kButtonMargin, button->width,
+    button->SetBounds(centreX - button->width / 2, dialog.height - button->height - kBottomButtonMargin, button->width,
                       button->height);
 }
 }  // namespace

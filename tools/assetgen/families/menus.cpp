@@ -205,9 +205,9 @@ void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
     const std::pair<float, uint32_t> rows[] = {{142, 0xF2C230}, {222, 0xC8CCD0}, {302, 0xC07838}};
     Canvas c = PaintDialog(ctx, path, 604, 430, ctx.Text(1625));
     for (const Column& column : columns) {
-        // Columns stand 95 pixels apart.
-        c.Text(column.name, column.x - 40, 84, FittingSize(c, column.name, 10, 92), Hex(0x4A2408), true, true,
-               Hex(0xFFF6DA, 0.7f), 1);
+        // Columns stand 95 pixels apart; a long name takes two lines.
+        PaintCaptionLines(c, FitCaptionLines(c, column.name, 10, 92), column.x - 40, 79, Hex(0x4A2408), true,
+                          Hex(0xFFF6DA, 0.7f), 1);
         for (const auto& [y, grade] : rows) {
             c.Box(column.x - 84, y - 34, 88, 46, 10, Hex(0x8B6B3A, 0.16f));
             PaintAwardMedal(c, column.x - 60, y - 11, 20, grade, column.sign);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "framework/util/codepage.h"
 #include "tools/assetgen/manifest.h"
 
 namespace Qorlu {
@@ -114,20 +115,56 @@ void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY
 int CaptionRoom(int w, int h) { return w - 2 * std::min(h / 2, w / 4); }
 
 int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
-    constexpr int kSmallest = 7;
-    while (pointSize > kSmallest && c.TextWidth(text, pointSize, bold) > width) --pointSize;
+    pointSize = std::max(pointSize, kSmallestCaptionPoints);
+    while (pointSize > kSmallestCaptionPoints && c.TextWidth(text, pointSize, bold) > width) --pointSize;
+    if (c.TextWidth(text, pointSize, bold) > width) c.NoteTooWide(text);
     return pointSize;
 }
 
 int CaptionPointSize(const std::wstring& label, int w, int h) {
     Canvas measure(1, 1);
-    return FittingSize(measure, label, std::clamp(h * 2 / 5, 7, 18), float(CaptionRoom(w, h)));
+    return FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)))
+        .pointSize;
+}
+
+CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
+    Canvas measure(1, 1);
+    const int oneLine = FittingSize(measure, text, pointSize, width, bold);
+    if (measure.TooWide().empty() || text.find(L' ') == std::wstring::npos)
+        return {{text}, FittingSize(c, text, pointSize, width, bold)};
+    // The break whose longer half is the shortest.
+    size_t best = std::wstring::npos;
+    int bestWidth = 0;
+    for (size_t at = text.find(L' '); at != std::wstring::npos; at = text.find(L' ', at + 1)) {
+        const int longer = std::max(measure.TextWidth(text.substr(0, at), oneLine, bold),
+                                    measure.TextWidth(text.substr(at + 1), oneLine, bold));
+        if (best == std::wstring::npos || longer < bestWidth) best = at, bestWidth = longer;
+    }
+    CaptionLines caption{{text.substr(0, best), text.substr(best + 1)}, pointSize};
+    for (const std::wstring& line : caption.lines)
+        caption.pointSize = std::min(caption.pointSize, FittingSize(measure, line, pointSize, width, bold));
+    for (const std::wstring& line : caption.lines) FittingSize(c, line, caption.pointSize, width, bold);
+    return caption;
+}
+
+void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float middle, const Rgba& fill, bool bold,
+                       const Rgba& outline, int outlineWidth) {
+    // Lines 1.15 sizes apart; a capital stands about 0.7 of the size above
+    // its baseline, so a single line's middle is its baseline less 0.35.
+    const float step = float(caption.pointSize) * 1.15f;
+    float baseline = middle + float(caption.pointSize) * 0.5f - step * float(caption.lines.size() - 1) / 2.0f;
+    for (const std::wstring& line : caption.lines) {
+        c.Text(line, x, baseline, caption.pointSize, fill, bold, true, outline, outlineWidth);
+        baseline += step;
+    }
 }
 
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
-    const int pointSize = CaptionPointSize(label, w, h);
+    Canvas measure(1, 1);
+    const CaptionLines caption =
+        FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)));
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;
@@ -156,8 +193,8 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
             if (state == 1) fill = darkText ? Hex(0x7A1E00) : Hex(0xFFFFFF);
             if (state == 3) fill = Hex(0x8C8C8C);
             const float shift = state == 2 ? 1.0f : 0.0f;
-            const int size = FittingSize(c, label, pointSize, w - 12.0f);
-            c.Text(label, w / 2.0f + shift, h / 2.0f + size * 0.5f + shift, size, fill, true, true, outline, 1);
+            if (!measure.TooWide().empty()) c.NoteTooWide(measure.TooWide());
+            PaintCaptionLines(c, caption, w / 2.0f + shift, h / 2.0f + shift, fill, true, outline, 1);
         }
         if (state == 3) c.Fade(0.75f);
         return c;
@@ -252,6 +289,11 @@ void WriteFrames(const AssetContext& ctx, const std::string& pattern, int first,
 void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canvas, bool splitAlpha) {
     if (canvas.TextMissing()) {
         ctx.RecordFailure(path + ".png", "its lettering has no face to be drawn with");
+        return;
+    }
+    if (!canvas.TooWide().empty()) {
+        ctx.RecordFailure(path + ".png", "\"" + WideToUtf8(canvas.TooWide()) + "\" does not fit its room at " +
+                                             std::to_string(kSmallestCaptionPoints) + " points");
         return;
     }
     if (!splitAlpha) {
