@@ -48,10 +48,10 @@ public:
     static constexpr float kDarkeningMax = 110.0f;
     static constexpr float kDarkeningStep = 2.3f;
     // The welcome board's lines: the welcome with the player's name within
-    // the board less its rims, the difficulty between its two arrows, and
+    // the board's face (320 wide) less 12 pixels at either side, the difficulty between its two arrows, and
     // the sign's two lines on the sign less its rims.
     static constexpr int kWelcomeText = 10, kDifficultyLabelText = 1304, kNotYouText = 59, kClickHereText = 60;
-    static constexpr int kWelcomeRoom = 280, kDifficultyRoom = 188, kSignRoom = 240;
+    static constexpr int kWelcomeRoom = 296, kDifficultyRoom = 188, kSignRoom = 240;
 
     // The survival size chosen last (1 small, 2 medium, 3 big), kept while
     // the program runs.

@@ -25,6 +25,12 @@ void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float 
 class ResultLines {
 public:
     void Draw(Graphics& g, const std::wstring& text, float centreX, float y, int room);
+    // A sentence wrapped within the room onto at most kMostLines lines from
+    // baseline y down; in the smaller copy where it needs more.
+    static constexpr int kMostLines = 2;
+    void DrawWrapped(Graphics& g, const std::wstring& text, float centreX, float y, int room);
+    // The font DrawWrapped writes the text in.
+    Font* WrappedFont(const std::wstring& text, int room);
 
 private:
     std::unique_ptr<Font> smaller;

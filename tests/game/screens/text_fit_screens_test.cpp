@@ -16,6 +16,8 @@
 #include "game/app/tooltip.h"
 #include "game/board/side_panel_labels.h"
 #include "game/screens/award_tip.h"
+#include "game/screens/boss_lose_dialog.h"
+#include "game/screens/boss_win_dialog.h"
 #include "game/screens/create_player_dialog.h"
 #include "game/screens/map_marker_tip.h"
 #include "game/screens/menu_board.h"
@@ -23,6 +25,7 @@
 #include "game/screens/player_name.h"
 #include "game/screens/result_parts.h"
 #include "game/screens/survival_stats_dialog.h"
+#include "game/screens/win_dialog.h"
 
 namespace Qorlu {
 namespace {
@@ -125,23 +128,32 @@ TEST_P(ScreenTextFit, PauseMenuTitle) {
 }
 
 // The result dialogs write in the dialogs font; the survival dialog's
-// labels keep to their columns.
+// labels keep to their columns, and why a level was lost wraps.
 TEST_P(ScreenTextFit, ResultDialogLines) {
     const int survival = PaperRoom(CSurviveStatsDialog::kBackground, 340);
     ExpectLineFits(dialogs(), texts.Get(CSurviveStatsDialog::kHeaderText), survival, Where("survival result", 15));
     for (const int id : {CSurviveStatsDialog::kScoreLabelText, CSurviveStatsDialog::kTimeLabelText})
         ExpectLineFits(dialogs(), texts.Get(id), CSurviveStatsDialog::kLabelRoom, Where("survival result", id));
-    struct Lines {
-        const char* picture;
-        int width;
-        std::vector<int> texts;
-    };
-    for (const Lines& dialog : {Lines{"images/mainmenu/statistic_menuparts/statistic_menu", 320, {30, 31, 34}},
-                                Lines{"images/mainmenu/defeat_menuparts/defeat_menu", 340, {36, 37}},
-                                Lines{"images/mainmenu/win_menuparts/win_menu", 300, {38, 39}}})
-        for (const int id : dialog.texts)
-            EXPECT_LE(dialogs()->StringWidth(texts.Get(id)), PaperRoom(dialog.picture, dialog.width))
-                << Where(dialog.picture, id) << " leaves its paper: " << Shown(texts.Get(id));
+    const int win = PaperRoom(CWinDialog::kBackground, 320);
+    for (const int id : {30, 31, 34})
+        EXPECT_LE(dialogs()->StringWidth(texts.Get(id)), win)
+            << Where("win dialog", id) << " leaves its paper: " << Shown(texts.Get(id));
+    const int bossWin = PaperRoom(CWinBossDialog::kBackground, 300);
+    for (const int id : {38, 39}) ExpectLineFits(dialogs(), texts.Get(id), bossWin, Where("boss won", id));
+    const int lost = PaperRoom("images/mainmenu/defeat_menuparts/defeat_menu", 340);
+    ExpectLineFits(dialogs(), texts.Get(36), lost, Where("level lost", 36));
+    // Why it was lost: a sentence on up to two lines.
+    for (const int id : {37, CLoseBossDialog::kReasonText}) {
+        std::unique_ptr<Font> smaller;
+        Font* font = dialogs();
+        if (int(FitLines(font, texts.Get(id), lost).size()) > ResultLines::kMostLines)
+            font = SmallerFont(dialogs(), smaller);
+        const std::vector<std::wstring> lines = FitLines(font, texts.Get(id), lost);
+        EXPECT_LE(int(lines.size()), ResultLines::kMostLines)
+            << Where("level lost", id) << ": " << Shown(texts.Get(id));
+        for (const std::wstring& line : lines)
+            EXPECT_LE(font->StringWidth(line), lost) << Where("level lost", id) << ": " << WideToUtf8(line);
+    }
 }
 
 // A tooltip is as wide as its paper and grows as tall as its words need:

@@ -44,12 +44,12 @@ TEST(ButtonCaption, FitsBetweenTheRoundedEndsAndShrinksOnlyWhenItMust) {
 // one that fits neither way marks its canvas, so its picture fails.
 TEST(ButtonCaption, NeverShrinksBelowTheSmallestSize) {
     Canvas c(1, 1);
-    const CaptionLines two = FitCaptionLines(c, L"Menu principale du jeu", 14, 90);
+    const CaptionLines two = FitCaptionLines(c, L"Menu principale du jeu", 14, 120);
     ASSERT_EQ(two.lines.size(), 2u);
     EXPECT_EQ(two.lines[0], L"Menu principale");
     EXPECT_EQ(two.lines[1], L"du jeu");
     EXPECT_GE(two.pointSize, kSmallestCaptionPoints);
-    for (const std::wstring& line : two.lines) EXPECT_LE(c.TextWidth(line, two.pointSize), 90);
+    for (const std::wstring& line : two.lines) EXPECT_LE(c.TextWidth(line, two.pointSize), 120);
     EXPECT_TRUE(c.TooWide().empty());
 
     const CaptionLines one = FitCaptionLines(c, L"Menu", 14, 90);

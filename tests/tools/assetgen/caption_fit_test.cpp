@@ -13,6 +13,7 @@
 #include "game/gamedata/language.h"
 #include "tests/tools/assetgen/generation_check.h"
 #include "tools/assetgen/asset_context.h"
+#include "tools/assetgen/content/content_pack.h"
 #include "tools/assetgen/families.h"
 #include "tools/assetgen/i18n/catalogues.h"
 #include "tools/assetgen/i18n/language_tables.h"

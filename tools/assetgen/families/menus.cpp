@@ -280,7 +280,7 @@ void PaintDialogs(const AssetContext& ctx) {
         for (bool over : {false, true}) {
             Canvas c(90, 34);
             PaintPanel(c, 0, 0, 90, 34, 8, over ? Material::Gold : Material::Leaf, 85);
-            c.Text(label, 45, 22, FittingSize(c, label, 11, 80), Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
+            c.Text(label, 45, 22, FittingSize(c, label, 11, 84), Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
             WritePicture(ctx, book + name + (over ? "_over" : ""), c);
         }
 

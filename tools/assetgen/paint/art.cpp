@@ -130,17 +130,18 @@ int CaptionPointSize(const std::wstring& label, int w, int h) {
 CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
     Canvas measure(1, 1);
     const int oneLine = FittingSize(measure, text, pointSize, width, bold);
-    if (measure.TooWide().empty() || text.find(L' ') == std::wstring::npos)
-        return {{text}, FittingSize(c, text, pointSize, width, bold)};
-    // The break whose longer half is the shortest.
-    size_t best = std::wstring::npos;
+    // The break whose longer half is the shortest: at a space, which goes,
+    // or after a hyphen, which stays at the end of the first line.
+    CaptionLines caption{{text}, pointSize};
     int bestWidth = 0;
-    for (size_t at = text.find(L' '); at != std::wstring::npos; at = text.find(L' ', at + 1)) {
-        const int longer = std::max(measure.TextWidth(text.substr(0, at), oneLine, bold),
-                                    measure.TextWidth(text.substr(at + 1), oneLine, bold));
-        if (best == std::wstring::npos || longer < bestWidth) best = at, bestWidth = longer;
+    for (size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != L' ' && text[at] != L'-') continue;
+        const std::wstring first = text.substr(0, text[at] == L'-' ? at + 1 : at), second = text.substr(at + 1);
+        const int longer = std::max(measure.TextWidth(first, oneLine, bold), measure.TextWidth(second, oneLine, bold));
+        if (caption.lines.size() == 1 || longer < bestWidth) caption.lines = {first, second}, bestWidth = longer;
     }
-    CaptionLines caption{{text.substr(0, best), text.substr(best + 1)}, pointSize};
+    if (measure.TooWide().empty() || caption.lines.size() == 1)
+        return {{text}, FittingSize(c, text, pointSize, width, bold)};
     for (const std::wstring& line : caption.lines)
         caption.pointSize = std::min(caption.pointSize, FittingSize(measure, line, pointSize, width, bold));
     for (const std::wstring& line : caption.lines) FittingSize(c, line, caption.pointSize, width, bold);
@@ -159,12 +160,19 @@ void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float mi
     }
 }
 
-void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
+void WriteButton(const AssetContext& ctx, const std::string& path, int fullWidth, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
+    const int size = std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18);
+    // A single word too wide for the button even at the smallest size: the
+    // button grows to the right to hold it, by a quarter of its width at most.
+    int w = fullWidth;
     Canvas measure(1, 1);
-    const CaptionLines caption =
-        FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)));
+    CaptionLines caption = FitCaptionLines(measure, label, size, float(CaptionRoom(w, h)));
+    while (!measure.TooWide().empty() && caption.lines.size() == 1 && w < fullWidth + fullWidth / 4) {
+        measure = Canvas(1, 1);
+        caption = FitCaptionLines(measure, label, size, float(CaptionRoom(++w, h)));
+    }
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;

@@ -37,7 +37,7 @@ int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width,
 
 // The lines a caption is painted in and their size: one line at
 // FittingSize, or, where one line would need less than the smallest size,
-// two lines broken at the space that balances them best.
+// two lines broken at the space or after the hyphen that balances them best.
 struct CaptionLines {
     std::vector<std::wstring> lines;
     int pointSize = kSmallestCaptionPoints;
@@ -47,7 +47,8 @@ CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize,
 void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float middle, const Rgba& fill, bool bold,
                        const Rgba& outline, int outlineWidth);
 
-// Three pictures (normal, "_over", and downSuffix) of a labelled button.
+// Three pictures (normal, "_over", and downSuffix) of a labelled button,
+// w wide; a single word that fits neither way widens it (to the right).
 
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);
