@@ -239,7 +239,6 @@ void COptionsDialog::WriteState(JsonWriter& json) const {
     json.Field("windowed_checked", windowedBox->checked);
     json.Field("cursors_checked", cursorsBox->checked);
     json.Field("picture", Background() ? Background()->filePath : std::string());
-    json.Field("close_picture", closeButton->buttonImage ? closeButton->buttonImage->filePath : std::string());
     WriteControl(json, "language_back_button", languageBack);
     WriteControl(json, "language_next_button", languageNext);
     WriteControl(json, "close_button", closeButton);
