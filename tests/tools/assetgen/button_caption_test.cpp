@@ -52,6 +52,9 @@ TEST(ButtonCaption, NeverShrinksBelowTheSmallestSize) {
     for (const std::wstring& line : two.lines) EXPECT_LE(c.TextWidth(line, two.pointSize), 120);
     EXPECT_TRUE(c.TooWide().empty());
 
+    EXPECT_LE(FitCaptionLines(c, L"Menu principale du jeu", 14, 120, 34).pointSize, 10)
+        << "two lines keep within a button 34 pixels high";
+
     const CaptionLines one = FitCaptionLines(c, L"Menu", 14, 90);
     EXPECT_EQ(one.lines, std::vector<std::wstring>{L"Menu"});
     EXPECT_EQ(one.pointSize, 14);

@@ -123,11 +123,13 @@ int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width,
 
 int CaptionPointSize(const std::wstring& label, int w, int h) {
     Canvas measure(1, 1);
-    return FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)))
+    return FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)),
+                           float(h))
         .pointSize;
 }
 
-CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
+CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, float height) {
+    constexpr bool bold = true;
     Canvas measure(1, 1);
     const int oneLine = FittingSize(measure, text, pointSize, width, bold);
     // The break whose longer half is the shortest: at a space, which goes,
@@ -142,6 +144,8 @@ CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize,
     }
     if (measure.TooWide().empty() || caption.lines.size() == 1)
         return {{text}, FittingSize(c, text, pointSize, width, bold)};
+    // Two lines with their ascent and descent take about 3.4 sizes of height.
+    if (height > 0) pointSize = std::min(pointSize, std::max(kSmallestCaptionPoints, int(height / 3.4f)));
     for (const std::wstring& line : caption.lines)
         caption.pointSize = std::min(caption.pointSize, FittingSize(measure, line, pointSize, width, bold));
     for (const std::wstring& line : caption.lines) FittingSize(c, line, caption.pointSize, width, bold);
@@ -168,10 +172,10 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int fullWidth
     // button grows to the right to hold it, by a quarter of its width at most.
     int w = fullWidth;
     Canvas measure(1, 1);
-    CaptionLines caption = FitCaptionLines(measure, label, size, float(CaptionRoom(w, h)));
+    CaptionLines caption = FitCaptionLines(measure, label, size, float(CaptionRoom(w, h)), float(h));
     while (!measure.TooWide().empty() && caption.lines.size() == 1 && w < fullWidth + fullWidth / 4) {
         measure = Canvas(1, 1);
-        caption = FitCaptionLines(measure, label, size, float(CaptionRoom(++w, h)));
+        caption = FitCaptionLines(measure, label, size, float(CaptionRoom(++w, h)), float(h));
     }
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);

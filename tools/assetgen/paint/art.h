@@ -37,12 +37,13 @@ int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width,
 
 // The lines a caption is painted in and their size: one line at
 // FittingSize, or, where one line would need less than the smallest size,
-// two lines broken at the space or after the hyphen that balances them best.
+// two lines broken at the space or after the hyphen that balances them best,
+// both within `height` when it is given (a button's).
 struct CaptionLines {
     std::vector<std::wstring> lines;
     int pointSize = kSmallestCaptionPoints;
 };
-CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold = true);
+CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, float height = 0);
 // Paints them centred on (x, middle): the block's middle at `middle`.
 void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float middle, const Rgba& fill, bool bold,
                        const Rgba& outline, int outlineWidth);
