@@ -20,6 +20,12 @@ namespace Qorlu {
 
 class Font;
 
+struct WrappedLine {
+    int start = 0;
+    int count = 0;
+    bool cutWord = false;  // the line ends inside a word too wide for it
+};
+
 struct GraphicsState {
     Image* destImage = nullptr;
     float transX = 0;
@@ -163,6 +169,9 @@ public:
     int WriteWordWrapped(const Rect& rect, const std::wstring& text, int lineSpacing = -1, int justify = JUSTIFY_LEFT,
                          int* maxWidth = nullptr);
     int GetWordWrappedHeight(int width, const std::wstring& text, int lineSpacing = -1);
+    // The lines WriteWordWrapped makes of text in the current font, as
+    // spans of it; a word wider than `width` is cut where it fills a line.
+    std::vector<WrappedLine> WordWrapLines(int width, const std::wstring& text) const;
 
 private:
     Color ImageColor() const { return colorizeImages ? color : Color::White; }

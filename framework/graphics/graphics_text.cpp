@@ -85,37 +85,18 @@ int Graphics::GetWordWrappedHeight(int width, const std::wstring& text, int line
     return WrapText(Rect(0, 0, width, 0), text, lineSpacing, JUSTIFY_LEFT, nullptr, false);
 }
 
-int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth,
-                       bool draw) {
-    if (!font) return 0;
-    Color original = color;
-    int oldColor = int(original.ToPacked());
-    if (original.alpha == 255) oldColor &= 0x00FFFFFF;
-    if (lineSpacing == -1) lineSpacing = font->GetLineSpacing();
-
-    int baseline = font->GetAscent() - font->GetAscentPadding();
-    auto writeLine = [&](int start, int count) {
-        int y = rect.y + baseline;
-        int lineWidth;
-        int absoluteY = ToDestY(y);
-        bool visible = absoluteY >= clipRect.y - lineSpacing && absoluteY < clipRect.y + clipRect.height + lineSpacing;
-        if (draw && visible)
-            lineWidth = WriteString(text, rect.x, y, rect.width, justify, true, start, count, oldColor);
-        else
-            lineWidth = WriteString(text, rect.x, y, rect.width, justify, false, start, count, oldColor);
-        if (maxWidth) *maxWidth = std::max(*maxWidth, lineWidth);
-        baseline += lineSpacing;
-    };
-
-    int size = int(text.size());
+std::vector<WrappedLine> Graphics::WordWrapLines(int width, const std::wstring& text) const {
+    std::vector<WrappedLine> lines;
+    if (!font) return lines;
+    const int size = int(text.size());
     int lineStart = 0;
     int breakAt = -1;  // last space of the line
     int lineWidth = 0;
     wchar_t previous = 0;
     int pos = 0;
     while (pos < size) {
-        int charStart = pos;
-        wchar_t ch = text[size_t(pos)];
+        const int charStart = pos;
+        const wchar_t ch = text[size_t(pos)];
         if (ch == L'^' && writeColoredString) {
             if (pos + 1 < size && text[size_t(pos) + 1] == L'^') {
                 ++pos;  // "^^" measures as one caret
@@ -125,7 +106,7 @@ int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpaci
             }
         }
         if (ch == L'\n') {
-            writeLine(lineStart, charStart - lineStart);
+            lines.push_back({lineStart, charStart - lineStart, false});
             lineStart = pos + 1;
             breakAt = -1;
             lineWidth = 0;
@@ -136,15 +117,17 @@ int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpaci
         if (ch == L' ') breakAt = charStart;
         lineWidth += font->CharWidthKern(ch, previous);
         previous = ch;
-        if (lineWidth > rect.width) {
+        if (lineWidth > width) {
             int next;
             if (breakAt >= 0) {
-                writeLine(lineStart, breakAt - lineStart);
+                lines.push_back({lineStart, breakAt - lineStart, false});
                 next = breakAt + 1;
                 while (next < size && text[size_t(next)] == L' ') ++next;
             } else {
                 next = charStart > lineStart ? charStart : pos + 1;  // at least one character per line
-                writeLine(lineStart, next - lineStart);
+                // A break inside a word cuts it, unless a space follows.
+                const bool cut = next < size && text[size_t(next)] != L' ' && text[size_t(next)] != L'\n';
+                lines.push_back({lineStart, next - lineStart, cut});
             }
             lineStart = next;
             pos = next;
@@ -158,9 +141,33 @@ int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpaci
     // The rest is the last line; a text ending in a line break (or an empty
     // text) gets an empty one.
     if (lineStart < size)
-        writeLine(lineStart, size - lineStart);
+        lines.push_back({lineStart, size - lineStart, false});
     else if (size == 0 || text.back() == L'\n')
+        lines.push_back({size, 0, false});
+    return lines;
+}
+
+int Graphics::WrapText(const Rect& rect, const std::wstring& text, int lineSpacing, int justify, int* maxWidth,
+                       bool draw) {
+    if (!font) return 0;
+    Color original = color;
+    int oldColor = int(original.ToPacked());
+    if (original.alpha == 255) oldColor &= 0x00FFFFFF;
+    if (lineSpacing == -1) lineSpacing = font->GetLineSpacing();
+
+    int baseline = font->GetAscent() - font->GetAscentPadding();
+    for (const WrappedLine& line : WordWrapLines(rect.width, text)) {
+        const int y = rect.y + baseline;
         baseline += lineSpacing;
+        // The empty line after a closing line break only takes its room.
+        if (line.count == 0 && line.start == int(text.size())) continue;
+        const int absoluteY = ToDestY(y);
+        const bool visible =
+            absoluteY >= clipRect.y - lineSpacing && absoluteY < clipRect.y + clipRect.height + lineSpacing;
+        const int lineWidth =
+            WriteString(text, rect.x, y, rect.width, justify, draw && visible, line.start, line.count, oldColor);
+        if (maxWidth) *maxWidth = std::max(*maxWidth, lineWidth);
+    }
 
     if (draw) SetColor(original);
     return baseline + font->GetDescent() - lineSpacing;

@@ -10,6 +10,7 @@
 #include "game/app/ink_scope.h"
 #include "game/app/paper_note.h"
 #include "game/app/place_beside.h"
+#include "game/app/text_fit.h"
 
 namespace Qorlu {
 
@@ -61,7 +62,7 @@ void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& wor
     else
         g.DrawImageBox(look.frame, at);
     g.PopState();
-    if (Font* font = look.titleFont) {
+    if (Font* font = FontForLine(look.titleFont, smallerTitle, words.title, at.width - 2 * kTitleInset)) {
         const Color ink = InkOnPaper(shown);
         const InkScope bare(font, ink);
         const float x = float(at.x) + float(at.width - font->StringWidth(words.title)) / 2;

@@ -7,14 +7,15 @@
 // screens say what lies under the mouse each update and what its note
 // says; the resting, fading, placing and drawing are the same everywhere.
 
+#include <memory>
 #include <string>
 
+#include "framework/graphics/font.h"
 #include "framework/graphics/geometry.h"
 #include "game/app/place_beside.h"
 
 namespace Qorlu {
 
-class Font;
 class Graphics;
 class Image;
 
@@ -36,6 +37,9 @@ public:
     static constexpr const char* kFrame = "images/hud/dialogs/medals_help_frame";
     static constexpr int kRestUpdates = 35;  // the mouse rests this long before the note shows
     static constexpr float kFadeStep = 25.0f;
+    // The title keeps this far from the note's sides; a longer one is
+    // written in the smaller copy of its font.
+    static constexpr int kTitleInset = 12;
 
     // One update. `key` names what lies under the mouse (empty: nothing that
     // tells about itself), `spot` is its area on the screen. A note that is
@@ -66,6 +70,7 @@ private:
     Rect bounds = kWholeScreen;
     int rest = 0;
     float alpha = 0;
+    mutable std::unique_ptr<Font> smallerTitle;  // made when a title first needs it
 };
 
 }  // namespace Qorlu

@@ -11,6 +11,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "game/board/game_board.h"
+#include "game/board/side_panel_labels.h"
 #include "game/dialogs/level_dialogs.h"
 #include "game/field/backdrop_draw.h"
 #include "game/field/board_services.h"
@@ -20,39 +21,16 @@ namespace Qorlu {
 
 namespace {
 
-// A point per board size: big, medium, small.
-struct SizedPoint {
-    int big[2];
-    int medium[2];
-    int small[2];
-
-    FieldPoint At(BoardSize size) const {
-        const int* p = size == BoardSize::Big ? big : size == BoardSize::Medium ? medium : small;
-        return {float(p[0]), float(p[1])};
-    }
-};
-
 constexpr SizedPoint kLevelNumber{{57, 576}, {97, 576}, {97, 536}};
-constexpr SizedPoint kLevelWord{{123, 577}, {163, 577}, {163, 537}};
-// On a boss level the goal is written on the health bar, below the boss's
-// path, and the bombs still to drop on their bottle.
-constexpr SizedPoint kBossGoal{{422, 579}, {422, 579}, {422, 538}};
+// On a boss level the bombs still to drop stand on their bottle.
 constexpr SizedPoint kBombsLeft{{743, 558}, {703, 558}, {703, 518}};
-constexpr SizedPoint kLivesWord{{70, 112}, {110, 112}, {110, 152}};
 constexpr SizedPoint kLives{{95, 150}, {135, 150}, {135, 190}};
 constexpr SizedPoint kLifeAnimation{{24, 111}, {64, 111}, {64, 150}};
 constexpr SizedPoint kCoinAnimation{{688, 111}, {648, 111}, {648, 150}};
 constexpr SizedPoint kScore{{764, 580}, {724, 580}, {724, 540}};
-constexpr SizedPoint kScoreWord{{743, 540}, {703, 540}, {703, 500}};
-constexpr SizedPoint kCoinsWord{{733, 112}, {693, 112}, {693, 152}};
 constexpr SizedPoint kCoins{{764, 150}, {724, 150}, {724, 190}};
 constexpr SizedPoint kPlayTime{{130, 579}, {170, 579}, {170, 539}};
 
-constexpr int kLevelWordText = 40;
-constexpr int kScoreWordText = 42;
-constexpr int kBossGoalText = 43;
-constexpr int kLivesWordText = 44;
-constexpr int kCoinsWordText = 45;
 
 enum class Align { Centre, Right };
 
@@ -180,18 +158,19 @@ void CGameBoard::DrawSidePanelTexts(Graphics* g) {
         const std::string number = level.LevelNumberText();
         DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre, sx,
                  sy);
-        DrawText(g, simple, services.GetText(kLevelWordText), onBottom(kLevelWord.At(size)), Align::Centre, sx, sy);
+        DrawText(g, simple, services.GetText(kLevelLabel.text), onBottom(kLevelLabel.at.At(size)), Align::Centre, sx,
+                 sy);
     }
     if (IsBossLevel()) return;
-    DrawText(g, simple, services.GetText(kLivesWordText), onLeft(kLivesWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kLivesLabel.text), onLeft(kLivesLabel.at.At(size)), Align::Centre, sx, sy);
     const LifeFlashes& flashes = field->Flashes();
     DrawText(g, med, std::to_wstring(std::max(0, field->Lives())), onLeft(kLives.At(size)), Align::Right, sx, sy);
     DrawFrameOf(g, incLifeFrames, flashes.gained, onLeft(kLifeAnimation.At(size)));
     DrawFrameOf(g, decLifeFrames, flashes.lost, onLeft(kLifeAnimation.At(size)));
     DrawFrameOf(g, incCoinFrames, flashes.coinGained, onRight(kCoinAnimation.At(size)));
     DrawText(g, med, std::to_wstring(int(field->DisplayedScore())), onBottom(kScore.At(size)), Align::Right, sx, sy);
-    DrawText(g, simple, services.GetText(kScoreWordText), onBottom(kScoreWord.At(size)), Align::Centre, sx, sy);
-    DrawText(g, simple, services.GetText(kCoinsWordText), onRight(kCoinsWord.At(size)), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kScoreLabel.text), onBottom(kScoreLabel.at.At(size)), Align::Centre, sx, sy);
+    DrawText(g, simple, services.GetText(kCoinsLabel.text), onRight(kCoinsLabel.at.At(size)), Align::Centre, sx, sy);
     DrawText(g, med, std::to_wstring(field->CoinsInRow()), onRight(kCoins.At(size)), Align::Right, sx, sy);
     if (IsSurvival()) {
         const int seconds = int(playTime);
@@ -209,8 +188,8 @@ void CGameBoard::DrawBoss(Graphics* g) {
     g->TranslateF(0, PanelsSlide(boardState) ? panels.bonus : 0.0f);
     boss->DrawWithPanel(*g);
     const BoardSize size = Size();
-    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalText), kBossGoal.At(size), Align::Centre,
-             0, 0);
+    DrawText(g, services.GetFont(BoardFont::Simple), services.GetText(kBossGoalLabel.text), kBossGoalLabel.at.At(size),
+             Align::Centre, 0, 0);
     DrawText(g, services.GetFont(BoardFont::SimpleMed), std::to_wstring(std::max(0, field->BossBallsLeft())),
              kBombsLeft.At(size), Align::Centre, 0, 0);
     g->PopState();

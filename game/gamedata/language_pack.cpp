@@ -14,22 +14,31 @@ namespace {
 constexpr size_t kMaxPictureListBytes = 1u << 20;
 }  // namespace
 
+std::set<std::string> ParsePictureList(const std::vector<uint8_t>& bytes) {
+    std::set<std::string> names;
+    std::string line;
+    // Only names of pictures: nothing may lead the game out of images/.
+    const auto take = [&] {
+        if (line.rfind("images/", 0) == 0 && line.find("..") == std::string::npos) names.insert(line);
+        line.clear();
+    };
+    for (const uint8_t byte : bytes) {
+        if (byte == '\n' || byte == '\r')
+            take();
+        else
+            line += char(byte);
+    }
+    take();
+    return names;
+}
+
 void LanguagePack::Use(const std::string& newCode) {
     code = newCode;
     pictures.clear();
     std::vector<uint8_t> bytes;
     if (code == kEnglish || !ReadWholeFile(LanguagePath(code, "data/pictures.txt"), bytes, kMaxPictureListBytes))
         return;
-    std::string line;
-    for (const uint8_t byte : bytes) {
-        if (byte == '\n' || byte == '\r') {
-            // Only names of pictures: nothing may lead the game out of images/.
-            if (line.rfind("images/", 0) == 0 && line.find("..") == std::string::npos) pictures.insert(line);
-            line.clear();
-        } else {
-            line += char(byte);
-        }
-    }
+    pictures = ParsePictureList(bytes);
 }
 
 std::string LanguagePack::File(const std::string& path) const {

@@ -6,10 +6,16 @@
 // copy the language lacks is the English file, so a language's files are
 // optional one by one.
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Qorlu {
+
+// The picture names of a language's list, one a line (the last line may
+// lack its line break); a line that is no picture name is left out.
+std::set<std::string> ParsePictureList(const std::vector<uint8_t>& bytes);
 
 class LanguagePack {
 public:

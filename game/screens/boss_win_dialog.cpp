@@ -45,8 +45,8 @@ CWinBossDialog* CWinBossDialog::Open(int level, int bossNumber, ResultDialogActi
 void CWinBossDialog::DrawContent(Graphics* g) {
     if (picture) g->DrawImage(picture, kPictureX, kPictureY);
     const float centre = float(width) / 2.0f;
-    DrawResultText(*g, gApp->GetText(kHeaderText), centre, kHeaderY);
-    DrawResultText(*g, gApp->GetText(kLinesText), centre, kLinesY);
+    lines.Draw(*g, gApp->GetText(kHeaderText), centre, kHeaderY, width - 2 * kTextInset);
+    lines.Draw(*g, gApp->GetText(kLinesText), centre, kLinesY, width - 2 * kTextInset);
 }
 
 void CWinBossDialog::OnPaperButton(int id) {

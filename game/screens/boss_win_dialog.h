@@ -7,6 +7,7 @@
 
 #include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
+#include "game/screens/result_parts.h"
 
 namespace Qorlu {
 
@@ -35,6 +36,7 @@ private:
     int level;
     int bossNumber;
     Image* picture;
+    ResultLines lines;
 };
 
 // "images/mainmenu/story_menuparts/boss_NN_defeat" of a boss number.

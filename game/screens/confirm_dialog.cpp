@@ -43,8 +43,12 @@ CConfirmDialog* CConfirmDialog::Ask(std::vector<int> lines, std::function<void()
 void CConfirmDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     const int top = kFirstLineY + (3 - int(lines.size())) * kLineStep / 2;
-    for (size_t i = 0; i < lines.size(); ++i)
-        DrawTextCentred(*g, font, gApp->GetText(lines[i]), width / 2.0f, float(top + int(i) * kLineStep), kInkOnPaper);
+    const int room = width - 2 * kTextInset;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring& line = gApp->GetText(lines[i]);
+        DrawTextCentred(*g, FontForLine(font, smallerFont, line, room), line, width / 2.0f,
+                        float(top + int(i) * kLineStep), kInkOnPaper);
+    }
 }
 
 void CConfirmDialog::OnPaperButton(int id) {

@@ -5,8 +5,10 @@
 // answer given by the asker; no and Escape leave everything as it was.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "framework/graphics/font.h"
 #include "game/screens/paper_dialog.h"
 
 namespace Qorlu {
@@ -31,6 +33,7 @@ private:
     std::vector<int> lines;
     std::function<void()> onYes;
     bool answeredYes = false;
+    std::unique_ptr<Font> smallerFont;
 };
 
 }  // namespace Qorlu

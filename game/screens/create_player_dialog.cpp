@@ -95,8 +95,9 @@ void CCreateUserDialog::OnPaperUpdate() {
 }
 
 void CCreateUserDialog::DrawContent(Graphics* g) {
-    DrawTextCentred(*g, gApp->GetFont(kFontSimpleSmall), gApp->GetText(PromptText()), width / 2.0f, kPromptY,
-                    kInkOnPaper);
+    const std::wstring& prompt = gApp->GetText(PromptText());
+    Font* font = FontForLine(gApp->GetFont(kFontSimpleSmall), smallerPromptFont, prompt, width - 2 * kTextInset);
+    DrawTextCentred(*g, font, prompt, width / 2.0f, kPromptY, kInkOnPaper);
 }
 
 void CCreateUserDialog::Accept() {

@@ -5,8 +5,10 @@
 // taken (empty, or some player's already); the prompt then says the name is
 // taken. OK creates the player, who becomes the active one.
 
+#include <memory>
 #include <string>
 
+#include "framework/graphics/font.h"
 #include "framework/widgets/listeners.h"
 #include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
@@ -62,6 +64,7 @@ private:
     PlayerNameCheck check = PlayerNameCheck::Empty;
     int refusalText = -1;
     int refusalUpdates = 0;
+    std::unique_ptr<Font> smallerPromptFont;
 };
 
 }  // namespace Qorlu

@@ -34,10 +34,10 @@ CDeleteUserDialog::CDeleteUserDialog(Image* background, const std::wstring& play
 void CDeleteUserDialog::DrawContent(Graphics* g) {
     Font* font = gApp->GetFont(kFontDialogs);
     const float centre = width / 2.0f;
-    DrawTextCentred(*g, font, gApp->GetText(56), centre, 90, kInkOnPaper);
-    DrawTextCentred(*g, font, gApp->GetText(57), centre, 110, kInkOnPaper);
-    DrawTextCentred(*g, font, L"\"" + name + L"\"", centre, 130, kInkOnPaper);
-    DrawTextCentred(*g, font, gApp->GetText(58), centre, 150, kInkOnPaper);
+    const std::wstring lines[] = {gApp->GetText(56), gApp->GetText(57), L"\"" + name + L"\"", gApp->GetText(58)};
+    for (int i = 0; i < 4; ++i)
+        DrawTextCentred(*g, FontForLine(font, smallerFont, lines[i], width - 2 * kTextInset), lines[i], centre,
+                        float(90 + 20 * i), kInkOnPaper);
 }
 
 void CDeleteUserDialog::OnPaperButton(int id) {

@@ -3,8 +3,10 @@
 // CDeleteUserDialog, under the name the game has always given it.
 // Asks whether to delete a player; yes deletes the player's progress.
 
+#include <memory>
 #include <string>
 
+#include "framework/graphics/font.h"
 #include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     std::wstring name;
+    std::unique_ptr<Font> smallerFont;
 };
 
 }  // namespace Qorlu

@@ -42,8 +42,9 @@ void CLoseDialog::OnWaitOver() { gApp->PlaySound(kSoundDefeat); }
 void CLoseDialog::DrawContent(Graphics* g) {
     if (picture) g->DrawImage(picture, kPictureX, kPictureY);
     const float centre = float(width) / 2.0f;
-    DrawResultText(*g, gApp->GetText(kHeaderText), centre, kHeaderY);
-    DrawResultText(*g, gApp->GetText(reasonText), centre, kReasonY);
+    const int room = width - 2 * kTextInset;
+    lines.Draw(*g, gApp->GetText(kHeaderText), centre, kHeaderY, room);
+    lines.DrawWrapped(*g, gApp->GetText(reasonText), centre, kReasonY, room);
 }
 
 void CLoseDialog::OnPaperButton(int id) {

@@ -8,6 +8,7 @@
 
 #include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
+#include "game/screens/result_parts.h"
 
 namespace Qorlu {
 
@@ -43,6 +44,7 @@ private:
     Image* picture;
     int reasonText;
     std::string action;
+    ResultLines lines;
 };
 
 }  // namespace Qorlu

@@ -82,7 +82,6 @@ std::wstring FormatTime(int seconds) {
 
 std::wstring FormatRank(int rank) { return std::to_wstring(rank) + L". "; }
 
-constexpr int kDifficultyLabelText = 1304;
 // The welcome line before any player has a name: "Welcome, " with nothing
 // after it would hang on its comma.
 constexpr int kWelcomeNoNameText = 1306;
@@ -95,7 +94,9 @@ float Wrap01(float phase) { return phase >= 1.0f ? phase - 1.0f : phase; }
 constexpr int kUnattendedFrameMs = 33;
 
 // What stands before the player's name on the welcome line.
-std::wstring WelcomeText(const std::wstring& name) { return gApp->GetText(name.empty() ? kWelcomeNoNameText : 10); }
+std::wstring WelcomeText(const std::wstring& name) {
+    return gApp->GetText(name.empty() ? kWelcomeNoNameText : CMenuBoard::kWelcomeText);
+}
 }  // namespace
 
 CMenuBoard::CMenuBoard(const std::string& boardPath)
@@ -456,14 +457,22 @@ void CMenuBoard::DrawWelcome(Graphics& g) {
     Font* green = gApp->GetFont(kFontSimpleGreen);
     const std::wstring& name = profiles.ActiveUserName();
     const std::wstring welcome = WelcomeText(name);
+    // The welcome and the name are one line: both shrink together.
+    if (TextWidth(plain, welcome) + TextWidth(green, name) > kWelcomeRoom) {
+        plain = SmallerFont(plain, smallerPlain);
+        green = SmallerFont(green, smallerGreen);
+    }
     const float lineWidth = float(TextWidth(plain, welcome) + TextWidth(green, name));
     const float left = kWelcomeCentreX - q - lineWidth / 2.0f;
     DrawTextAt(g, plain, welcome, left, 129);
     DrawTextAt(g, green, name, left + float(TextWidth(plain, welcome)), 129);
-    if (const Profile* active = profiles.ActiveProfile())
+    if (const Profile* active = profiles.ActiveProfile()) {
         // Named as what it is: a bare "Normal" between two arrows says nothing to a newcomer.
-        DrawTextCentred(g, plain, gApp->GetText(kDifficultyLabelText) + L" " + gApp->GetText(11 + active->difficulty),
-                        kWelcomeCentreX - q, 169);
+        const std::wstring difficulty =
+            gApp->GetText(kDifficultyLabelText) + L" " + gApp->GetText(11 + active->difficulty);
+        DrawTextCentred(g, FontForLine(gApp->GetFont(kFontSimple), smallerPlain, difficulty, kDifficultyRoom),
+                        difficulty, kWelcomeCentreX - q, 169);
+    }
 }
 
 void CMenuBoard::DrawResults(Graphics& g) {
@@ -514,10 +523,12 @@ void CMenuBoard::Draw(Graphics* g) {
 
 void CMenuBoard::DrawOverlay(Graphics* g) {
     const ButtonWidget* welcome = buttons[kWelcomePlayerButton];
-    Font* font = gApp->GetFont(kFontDialogs);
     const float centre = float(welcome->x) + float(welcome->width) / 2.0f;
-    DrawTextCentred(*g, font, gApp->GetText(59), centre, float(welcome->y + 47));
-    DrawTextCentred(*g, font, gApp->GetText(60), centre, float(welcome->y + 72));
+    for (const auto& [text, below] : {std::pair{kNotYouText, 47}, std::pair{kClickHereText, 72}}) {
+        const std::wstring& line = gApp->GetText(text);
+        DrawTextCentred(*g, FontForLine(gApp->GetFont(kFontDialogs), smallerDialogs, line, kSignRoom), line, centre,
+                        float(welcome->y + below));
+    }
     CBaseBoard::DrawOverlay(g);
     if (darkening > 0.0f) GetScreenFade().DrawWithAlpha(g, darkening);
 }

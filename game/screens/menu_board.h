@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/graphics/font.h"
 #include "game/app/base_board.h"
 #include "game/screens/image_button.h"
 #include "game/screens/menu_sky.h"
@@ -46,6 +47,11 @@ public:
     static constexpr float kResultsPanelHidden = 650.0f;
     static constexpr float kDarkeningMax = 110.0f;
     static constexpr float kDarkeningStep = 2.3f;
+    // The welcome board's lines: the welcome with the player's name within
+    // the board's face (320 wide) less 12 pixels at either side, the difficulty between its two arrows, and
+    // the sign's two lines on the sign less its rims.
+    static constexpr int kWelcomeText = 10, kDifficultyLabelText = 1304, kNotYouText = 59, kClickHereText = 60;
+    static constexpr int kWelcomeRoom = 296, kDifficultyRoom = 188, kSignRoom = 240;
 
     // The survival size chosen last (1 small, 2 medium, 3 big), kept while
     // the program runs.
@@ -125,6 +131,9 @@ private:
     std::array<Image*, 3> clouds{};
     MenuSky sky;
     Image* welcomePanel = nullptr;
+    // The smaller copies of the plain, green and dialogs fonts, for lines
+    // wider than their room.
+    std::unique_ptr<Font> smallerPlain, smallerGreen, smallerDialogs;
     Image* resultsPanel = nullptr;
     Image* resultLine = nullptr;
     ButtonWidget* buttons[kBookButton + 1] = {};  // children, owned

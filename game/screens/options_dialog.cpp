@@ -126,9 +126,11 @@ void COptionsDialog::SetSurvivalForm() {
 }
 
 void COptionsDialog::DrawContent(Graphics* g) {
-    if (inLevel)
-        DrawTextCentred(*g, gApp->GetFont(kFontSimple), gApp->GetText(kHeaderText), width / 2.0f, kHeaderY,
-                        kInkOnPaper);
+    if (inLevel) {
+        const std::wstring& header = gApp->GetText(kHeaderText);
+        Font* font = FontForLine(gApp->GetFont(kFontSimple), smallHeaderFont, header, width - 2 * kTextInset);
+        DrawTextCentred(*g, font, header, width / 2.0f, kHeaderY, kInkOnPaper);
+    }
     if (!languageBack) return;
     Font* font = gApp->GetFont(kFontSimpleSmall);
     const float baseline = kLanguageRowY + languageBack->height / 2.0f + font->GetAscent() / 2.0f;
@@ -141,9 +143,16 @@ void COptionsDialog::DrawContent(Graphics* g) {
                             (kLanguageArrowsLeft + kLanguageArrowsRight) / 2.0f, baseline, kInkOnPaper);
 }
 
+// The paper's labels and the OK button's caption are pictures painted in
+// each language: they change with the language at once, as the texts
+// written on the paper do.
 void COptionsDialog::StepLanguage(int step) {
     gApp->ChooseLanguage(Qorlu::StepLanguage(gApp->Language(), step));
     languageChanged = true;
+    SetButtonImages(*closeButton, Part("button_ok"));
+    SetBackground(gApp->GetCachedImage(kMenuBackground));
+    LayOut();
+    Recompose();
 }
 
 void COptionsDialog::LeaveByHook() {
@@ -229,6 +238,7 @@ void COptionsDialog::WriteState(JsonWriter& json) const {
     json.Field("sound_slider", soundSlider->value);
     json.Field("windowed_checked", windowedBox->checked);
     json.Field("cursors_checked", cursorsBox->checked);
+    json.Field("picture", Background() ? Background()->filePath : std::string());
     WriteControl(json, "language_back_button", languageBack);
     WriteControl(json, "language_next_button", languageNext);
     WriteControl(json, "close_button", closeButton);

@@ -98,6 +98,7 @@ private:
     ButtonWidget* languageNext = nullptr;
     bool languageChanged = false;
     std::unique_ptr<Font> smallLanguageFont;
+    std::unique_ptr<Font> smallHeaderFont;
     SampleThrottle sample;
 };
 

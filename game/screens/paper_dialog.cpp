@@ -57,6 +57,13 @@ void CPaperDialog::PlaceCentred(ButtonWidget* button, int top) {
     button->SetBounds((width - button->width) / 2, top, button->width, button->height);
 }
 
+void CPaperDialog::SetBackground(Image* picture) {
+    background = picture;
+    const int w = background ? background->GetWidth() : 0;
+    const int h = background ? background->GetHeight() : 0;
+    SetBounds(x + (width - w) / 2, y + (height - h) / 2, w, h);
+}
+
 void CPaperDialog::PlaySoundByName(const std::string& path) { gApp->PlaySoundByName(path); }
 
 bool CPaperDialog::Close() {

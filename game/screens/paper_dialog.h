@@ -32,6 +32,9 @@ public:
     static constexpr const char* kShowSound = "sounds/interface/012_paper_show";
     static constexpr const char* kButtonOverSound = "sounds/interface/008_paper_button_over";
     static constexpr const char* kButtonClickSound = "sounds/interface/009_paper_button_click";
+    // Texts written on the paper keep this far from its sides, clear of the
+    // gold studs in its corners.
+    static constexpr int kTextInset = 24;
 
     // The dialog takes the background's size; null gives an empty dialog.
     CPaperDialog(Image* background, int id, double waitSeconds = PaperFade::kFadeSeconds);
@@ -92,6 +95,9 @@ protected:
     void AddControl(Widget* control);
     // Centres a button horizontally at the given top.
     void PlaceCentred(ButtonWidget* button, int top);
+    // Another picture under the dialog (the same one in another language):
+    // the dialog takes its size, keeping its centre. Recompose afterwards.
+    void SetBackground(Image* picture);
     void Recompose();
     void PlaySoundByName(const std::string& path);
 

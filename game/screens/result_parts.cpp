@@ -17,6 +17,28 @@ void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float 
     DrawTextCentred(g, gApp->GetFont(kFontDialogs), text, centreX, y, kInkOnPaper);
 }
 
+void ResultLines::Draw(Graphics& g, const std::wstring& text, float centreX, float y, int room) {
+    Font* font = FontForLine(gApp->GetFont(kFontDialogs), smaller, text, room);
+    DrawTextCentred(g, font, text, centreX, y, kInkOnPaper);
+}
+
+Font* ResultLines::WrappedFont(const std::wstring& text, int room) {
+    Font* font = gApp->GetFont(kFontDialogs);
+    const std::vector<std::wstring> lines = FitLines(font, text, room);
+    bool fits = int(lines.size()) <= kMostLines;
+    for (const std::wstring& line : lines) fits = fits && TextWidth(font, line) <= room;
+    return fits ? font : SmallerFont(font, smaller);
+}
+
+void ResultLines::DrawWrapped(Graphics& g, const std::wstring& text, float centreX, float y, int room) {
+    Font* font = WrappedFont(text, room);
+    if (!font) return;
+    for (const std::wstring& line : FitLines(font, text, room)) {
+        DrawTextCentred(g, font, line, centreX, y, kInkOnPaper);
+        y += float(font->GetLineSpacing());
+    }
+}
+
 std::wstring FormatWithNumber(const std::wstring& pattern, int number) {
     std::wstring out;
     out.reserve(pattern.size() + 8);
@@ -46,10 +68,8 @@ std::wstring FormatMinutesSeconds(int seconds) {
 }
 
 namespace {
-constexpr int kButtonMargin = 24;
-
 void PlaceCentredAt(const Widget& dialog, ButtonWidget* button, int centreX) {
-    button->SetBounds(centreX - button->width / 2, dialog.height - button->height - kButtonMargin, button->width,
+    button->SetBounds(centreX - button->width / 2, dialog.height - button->height - kBottomButtonMargin, button->width,
                       button->height);
 }
 }  // namespace

@@ -3,9 +3,11 @@
 // Pieces the result and replay dialogs share: their texts, the six award
 // slots, and the one-second count-up of a figure.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/graphics/font.h"
 #include "framework/graphics/geometry.h"
 #include "game/screens/paper_fade.h"
 
@@ -18,6 +20,22 @@ class Widget;
 // A game text in the dialogs font, white, centred on centreX at baseline y.
 void DrawResultText(Graphics& g, const std::wstring& text, float centreX, float y);
 
+// The same within a room: a line wider than it is written in the smaller
+// copy of the font, made once and kept here by the dialog.
+class ResultLines {
+public:
+    void Draw(Graphics& g, const std::wstring& text, float centreX, float y, int room);
+    // A sentence wrapped within the room onto at most kMostLines lines from
+    // baseline y down; in the smaller copy where it needs more.
+    static constexpr int kMostLines = 2;
+    void DrawWrapped(Graphics& g, const std::wstring& text, float centreX, float y, int room);
+    // The font DrawWrapped writes the text in.
+    Font* WrappedFont(const std::wstring& text, int room);
+
+private:
+    std::unique_ptr<Font> smaller;
+};
+
 // The text with every "%i" or "%d" replaced by the number and "%%" by "%".
 // The pattern comes from the text file, so it is never handed to printf.
 std::wstring FormatWithNumber(const std::wstring& pattern, int number);
@@ -28,8 +46,9 @@ std::wstring FormatMinutesSeconds(int seconds);
 // that scenario checks read.
 const char* PaperStageName(PaperFade::Stage stage);
 
-// Buttons at the bottom of a dialog: one centred, or two side by side,
-// each centred in its half.
+// Buttons at the bottom of a dialog, kBottomButtonMargin above its lower
+// edge: one centred, or two side by side, each centred in its half.
+inline constexpr int kBottomButtonMargin = 24;
 void PlaceBottomButton(const Widget& dialog, ButtonWidget* button);
 void PlaceBottomButtons(const Widget& dialog, ButtonWidget* left, ButtonWidget* right);
 

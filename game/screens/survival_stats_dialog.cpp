@@ -9,9 +9,7 @@
 namespace Qorlu {
 
 namespace {
-constexpr int kHeaderText = 15, kHeaderY = 40;
-constexpr int kScoreLabelText = 16, kTimeLabelText = 17, kLabelY = 75;
-constexpr float kScoreX = 107, kTimeX = 230;
+constexpr int kHeaderY = 40, kLabelY = 75;
 constexpr int kFiguresY = 118;
 constexpr int kScoreLoop = 0, kTimeLoop = 1;
 }  // namespace
@@ -90,9 +88,9 @@ void CSurviveStatsDialog::OnFadedOut() {
 }
 
 void CSurviveStatsDialog::DrawContent(Graphics* g) {
-    DrawResultText(*g, gApp->GetText(kHeaderText), float(width) / 2.0f, kHeaderY);
-    DrawResultText(*g, gApp->GetText(kScoreLabelText), kScoreX, kLabelY);
-    DrawResultText(*g, gApp->GetText(kTimeLabelText), kTimeX, kLabelY);
+    lines.Draw(*g, gApp->GetText(kHeaderText), float(width) / 2.0f, kHeaderY, width - 2 * kTextInset);
+    lines.Draw(*g, gApp->GetText(kScoreLabelText), kScoreX, kLabelY, kLabelRoom);
+    lines.Draw(*g, gApp->GetText(kTimeLabelText), kTimeX, kLabelY, kLabelRoom);
     DrawResultText(*g, std::to_wstring(ShownScore()), kScoreX, kFiguresY);
     DrawResultText(*g, FormatMinutesSeconds(ShownSeconds()), kTimeX, kFiguresY);
 }

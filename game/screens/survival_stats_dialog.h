@@ -19,6 +19,10 @@ class CSurviveStatsDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kOkButton = 1 };
     static constexpr const char* kBackground = "images/mainmenu/statistic_menuparts/statistic_menu_survival";
+    static constexpr int kHeaderText = 15, kScoreLabelText = 16, kTimeLabelText = 17;
+    // The score and time columns' centres; a label keeps to its column.
+    static constexpr float kScoreX = 107, kTimeX = 230;
+    static constexpr int kLabelRoom = int(kTimeX - kScoreX) - 8;
 
     CSurviveStatsDialog(Image* background, ResultDialogActions* actions);
     ~CSurviveStatsDialog() override;
@@ -48,6 +52,7 @@ private:
     void StopLoop(int which);
 
     ResultDialogActions* actions;
+    ResultLines lines;
     std::string boardSize;
     int score = 0;
     int seconds = 0;

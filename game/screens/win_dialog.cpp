@@ -24,7 +24,7 @@ constexpr int kScoreY = 113;
 // An award icon's cell, the room kept between the description and what lies
 // above and below it, its margin from the paper's sides, and the mark under
 // the icon it describes.
-constexpr int kIconCell = kAwardIconCell, kDescriptionGap = 10, kDescriptionMargin = 24, kLineGap = 5;
+constexpr int kIconCell = kAwardIconCell, kDescriptionGap = 10, kDescriptionMargin = 24;
 constexpr int kMarkWidth = 40, kMarkHeight = 3;
 }  // namespace
 
@@ -131,11 +131,15 @@ void CWinDialog::UpdateDescribed() {
 // Right under the row of icons in use, so that the text stands near what it
 // speaks of.
 Rect CWinDialog::DescriptionRect() const {
-    const int lastIcon = int(std::min(std::max<size_t>(awards.size(), 1), size_t(kAwardSlotCount))) - 1;
-    const int top = kAwardSlots[lastIcon].y + kIconCell + kDescriptionGap;
     const ButtonWidget* ok = FindButton(kOkButton);
-    const int bottom = (ok ? ok->y : height) - kDescriptionGap;
-    return Rect(kDescriptionMargin, top, width - 2 * kDescriptionMargin, std::max(0, bottom - top));
+    return DescriptionArea(awards.size(), width, ok ? ok->y : height);
+}
+
+Rect CWinDialog::DescriptionArea(size_t awardCount, int dialogWidth, int okTop) {
+    const int lastIcon = int(std::min(std::max<size_t>(awardCount, 1), size_t(kAwardSlotCount))) - 1;
+    const int top = kAwardSlots[lastIcon].y + kIconCell + kDescriptionGap;
+    const int bottom = okTop - kDescriptionGap;
+    return Rect(kDescriptionMargin, top, dialogWidth - 2 * kDescriptionMargin, std::max(0, bottom - top));
 }
 
 // --- Drawing -----------------------------------------------------------------
@@ -165,7 +169,7 @@ void CWinDialog::DrawDescription(Graphics& g) {
     float baseline = float(area.y + font->GetAscent());
     for (const std::wstring& line : FitLines(font, gApp->GetText(textId), area.width)) {
         DrawTextCentred(g, font, line, float(width) / 2.0f, baseline, kInkOnPaper);
-        baseline += float(font->GetLineSpacing() + kLineGap);
+        baseline += float(font->GetLineSpacing() + kDescriptionLineGap);
     }
 }
 

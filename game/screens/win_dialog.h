@@ -49,8 +49,11 @@ public:
     // The slot whose award the dialog describes; -1 before the first reveal.
     int DescribedSlot() const { return described; }
     // Where the description is written, in dialog coordinates: under the
-    // icons and above the OK button.
+    // icons and above the OK button (whose top is okTop), its lines
+    // kDescriptionLineGap apart beyond the font's spacing.
     Rect DescriptionRect() const;
+    static Rect DescriptionArea(size_t awardCount, int dialogWidth, int okTop);
+    static constexpr int kDescriptionLineGap = 5;
 
 protected:
     void DrawContent(Graphics* g) override;

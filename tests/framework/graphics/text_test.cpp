@@ -149,6 +149,27 @@ TEST_F(TextTest, WordWrapping) {
     }
 }
 
+// The spans are the lines WriteWordWrapped writes; only a word too wide
+// for the line is marked as cut, where the line ends inside it.
+TEST_F(TextTest, WrappedLinesNameTheWordsTheyCut) {
+    struct Case {
+        const char* name;
+        const wchar_t* text;
+        std::vector<bool> cuts;
+    };
+    const Case cases[] = {
+        {"words that fit", L"ab cd", {false, false}},
+        {"a long word", L"abcdefg", {true, true, false}},
+        {"a long word's end before a space", L"abcdef gh", {true, false, false}},
+        {"a line break after a full line", L"abc\nd", {false, false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> cuts;
+        for (const WrappedLine& line : g->WordWrapLines(35, c.text)) cuts.push_back(line.cutWord);
+        EXPECT_EQ(cuts, c.cuts) << c.name;
+    }
+}
+
 TEST_F(TextTest, WrappedLinesMoveDownByTheLineSpacing) {
     g->WriteWordWrapped(Rect(0, 0, 35, 100), L"abc def ghi", 20);
     ASSERT_EQ(font.calls.size(), 3u);

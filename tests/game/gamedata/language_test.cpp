@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "game/gamedata/language_pack.h"
 
 namespace Qorlu {
 namespace {
@@ -85,6 +89,20 @@ TEST(LanguageTest, PathsOfALanguagesCopies) {
     EXPECT_EQ(LanguagePath("pt_BR", "images/mainmenu/x"), "images/lang/pt_BR/mainmenu/x");
     EXPECT_EQ(LanguagePath("en", "data/gametexts.txt"), "data/gametexts.txt");
     EXPECT_EQ(LanguagePath("", "data/book.xml"), "data/book.xml");
+}
+
+// A language's list of worded pictures: names under images/ only, one a
+// line whichever line breaks it was saved with, the last one too when
+// the file ends without a line break.
+TEST(LanguageTest, PictureListsNameOnlyPictures) {
+    const auto parse = [](const std::string& text) {
+        return ParsePictureList(std::vector<uint8_t>(text.begin(), text.end()));
+    };
+    using Names = std::set<std::string>;
+    EXPECT_EQ(parse("images/a\nimages/b/c\n"), (Names{"images/a", "images/b/c"}));
+    EXPECT_EQ(parse("images/a\r\nimages/b"), (Names{"images/a", "images/b"})) << "the last line without its break";
+    EXPECT_EQ(parse("data/gametexts.txt\n/images/a\nimages/../../etc/passwd\nimages/ok"), (Names{"images/ok"}));
+    EXPECT_EQ(parse(""), Names{});
 }
 
 }  // namespace

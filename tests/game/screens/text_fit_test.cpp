@@ -8,58 +8,25 @@
 //
 // Runs on the data pack of the build folder, as the game reads it.
 
-#include <gtest/gtest.h>
+#include "tests/game/screens/text_fit_fixture.h"
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+#include <cstdlib>
 
-#include "framework/fonts/font_data.h"
-#include "framework/fonts/image_font.h"
-#include "framework/graphics/memory_image.h"
-#include "framework/imageio/image_loader.h"
-#include "framework/util/codepage.h"
 #include "game/app/dialog_paper.h"
 #include "game/app/paper_note.h"
 #include "game/app/typewriter_layout.h"
 #include "game/gamedata/book.h"
-#include "game/gamedata/game_texts.h"
-#include "game/gamedata/language.h"
+#include "game/screens/result_parts.h"
 #include "game/screens/story_screen.h"
 #include "game/screens/text_draw.h"
+#include "game/screens/win_dialog.h"
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
 
 namespace Qorlu {
 namespace {
 
-const std::string kPack = QORLU_BUILD_DIR;
-
-std::unique_ptr<ImageFont> PackFont(const char* name) {
-    auto data = std::make_shared<FontData>();
-    data->Load(kPack + "/fonts/" + name + ".txt");
-    return std::make_unique<ImageFont>(std::move(data));
-}
-
-int PictureHeight(const std::string& name, int fallback) {
-    const auto image = LoadImageFile(kPack + "/" + name);
-    return image ? image->GetHeight() : fallback;
-}
-
-int PictureWidth(const std::string& name, int fallback) {
-    const auto image = LoadImageFile(kPack + "/" + name);
-    return image ? image->GetWidth() : fallback;
-}
-
-GameTexts TextsOf(const std::string& code) {
-    GameTexts texts;
-    texts.Load(kPack + "/data/gametexts.txt");
-    if (code != kEnglish) texts.LoadOver(kPack + "/" + LanguagePath(code, "data/gametexts.txt"));
-    return texts;
-}
-
-std::string Shown(const std::wstring& text) { return WideToUtf8(text.substr(0, 60)); }
+using namespace TextFitTest;
 
 int IntAttrOf(const XmlNode& node, const char* name) {
     const XmlAttr* attr = node.Attr(name);
@@ -83,8 +50,7 @@ protected:
     }
 
     void SetUp() override {
-        // The sanitizer build paints no pack; the plain build always has one.
-        if (!std::filesystem::exists(kPack + "/main.pak")) GTEST_SKIP() << "no data pack in " << kPack;
+        if (!PackPainted()) GTEST_SKIP() << "no data pack in " << kPack;
         ASSERT_TRUE(std::filesystem::exists(kPack + "/data/gametexts.txt")) << "build the data pack first";
         ASSERT_GT(dialogs->StringWidth(L"Qorlu"), 0) << "the dialogs font did not load";
         texts = TextsOf(GetParam());
@@ -153,21 +119,28 @@ TEST_P(TextFit, DialogPages) {
     for (const int id : {170, 171}) ExpectPageFits(id, kPageTextWidth, smallHeight, "hall of fame");
 }
 
+// The tips and hint panels are wrapped by the notes' own wrapper in their
+// frame less the note's margins, and stand clear of the frame's rim.
 TEST_P(TextFit, Tips) {
-    const int width = PictureWidth("images/hud/dialogs/help_frame", 420);
-    const int height = PictureHeight("images/hud/dialogs/help_frame", 110);
-    for (int id = 70; id <= 84; ++id) {
-        if (texts.Get(id).empty() || id == 78 || id == 80 || id == 81 || id == 82 || id == 83) continue;
-        ExpectLinesFit(dialogs, texts.Get(id), width - 2 * kNoteMargin, id, "tip");
-        const int lines = int(FitLines(dialogs, texts.Get(id), width - 2 * kNoteMargin).size());
-        EXPECT_LE(lines * dialogs->GetLineSpacing(), height - 2 * int(kFrameRim))
-            << "tip " << id << " is taller than its frame: " << Shown(texts.Get(id));
-    }
-    for (int id = 300; id <= 303; ++id) {
-        ExpectLinesFit(dialogs, texts.Get(id), width - 2 * kNoteMargin, id, "start tip");
-        const int lines = int(FitLines(dialogs, texts.Get(id), width - 2 * kNoteMargin).size());
-        EXPECT_LE(lines * dialogs->GetLineSpacing(), height - 2 * int(kFrameRim))
-            << "tip " << id << " is taller than its frame: " << Shown(texts.Get(id));
+    struct Frame {
+        const char* picture;
+        int width, height;
+        std::vector<int> texts;
+    };
+    const Frame frames[] = {
+        {"images/hud/dialogs/help_frame", 420, 110, {70, 71, 72, 73, 74, 75, 76, 84, 300, 301, 302, 303, 1401}},
+        {"images/hud/dialogs/help_frame_small", 260, 80, {77}},
+    };
+    for (const Frame& frame : frames) {
+        const int width = PictureWidth(frame.picture, frame.width);
+        const int height = PictureHeight(frame.picture, frame.height);
+        for (const int id : frame.texts) {
+            ASSERT_FALSE(texts.Get(id).empty()) << id;
+            const std::string where = "tip " + std::to_string(id);
+            const int used = ExpectWrapsWhole(dialogs, texts.Get(id), width - 2 * kNoteMargin, where);
+            EXPECT_LE(used, height - 2 * int(kFrameRim))
+                << where << " is taller than its frame: " << Shown(texts.Get(id));
+        }
     }
 }
 
@@ -212,25 +185,26 @@ TEST_P(TextFit, BookPages) {
         }
 }
 
-// Under the awards of the win dialog: a medal's line, at most three lines
-// of the small font between the margins of the 320-pixel dialog.
+// Under the awards of the win dialog, with all six shown (the least room):
+// a medal's line in the small font, its lines as the dialog spaces them,
+// above the OK button.
 TEST_P(TextFit, MedalDescriptions) {
-    constexpr int kWidth = 320 - 2 * 24;
+    const int dialogWidth = PictureWidth("images/mainmenu/statistic_menuparts/statistic_menu", 320);
+    const int dialogHeight = PictureHeight("images/mainmenu/statistic_menuparts/statistic_menu", 460);
+    const int okHeight = PictureSize(GetParam(), "images/mainmenu/statistic_menuparts/button_ok", true, 34);
+    const Rect area =
+        CWinDialog::DescriptionArea(kAwardSlotCount, dialogWidth, dialogHeight - okHeight - kBottomButtonMargin);
     for (int id = 1030; id <= 1048; ++id) {
-        ExpectLinesFit(small, texts.Get(id), kWidth, id, "medal");
-        EXPECT_LE(FitLines(small, texts.Get(id), kWidth).size(), 3u)
-            << "medal text " << id << " takes more than three lines: " << Shown(texts.Get(id));
+        ExpectLinesFit(small, texts.Get(id), area.width, id, "medal");
+        const int lines = int(FitLines(small, texts.Get(id), area.width).size());
+        const int bottom = small->GetAscent() +
+                           (lines - 1) * (small->GetLineSpacing() + CWinDialog::kDescriptionLineGap) +
+                           small->GetDescent();
+        EXPECT_LE(bottom, area.height) << "medal text " << id << " runs into the OK button: " << Shown(texts.Get(id));
     }
 }
 
-std::vector<std::string> Codes() {
-    std::vector<std::string> codes;
-    for (const LanguageInfo& info : GameLanguages()) codes.push_back(info.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Codes()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Codes()), CodeName);
 
 }  // namespace
 }  // namespace Qorlu

@@ -161,7 +161,8 @@ void PaintMap(const AssetContext& ctx) {
     // The map writes the total score centred at (584, 554): the panel sits
     // around that point, between the awards and options buttons.
     PaintPanel(frame, 532, 530, 104, 40, 12, Material::Wood, 1031);
-    frame.Text(ctx.Text(1647), 584, 520, 12, Hex(0xFFF4D0), true, true, Hex(0x2A1606), 1);
+    frame.Text(ctx.Text(1647), 584, 520, FittingSize(frame, ctx.Text(1647), 12, 100), Hex(0xFFF4D0), true, true,
+               Hex(0x2A1606), 1);
     WritePicture(ctx, kMap + "water_gradient", gradient);
     WritePicture(ctx, kMap + "water_reflection", reflection);
     WritePicture(ctx, kMap + "world_map_top", top);

@@ -205,9 +205,9 @@ void WriteAwardsTable(const AssetContext& ctx, const std::string& path) {
     const std::pair<float, uint32_t> rows[] = {{142, 0xF2C230}, {222, 0xC8CCD0}, {302, 0xC07838}};
     Canvas c = PaintDialog(ctx, path, 604, 430, ctx.Text(1625));
     for (const Column& column : columns) {
-        // Columns stand 95 pixels apart.
-        c.Text(column.name, column.x - 40, 84, FittingSize(c, column.name, 10, 92), Hex(0x4A2408), true, true,
-               Hex(0xFFF6DA, 0.7f), 1);
+        // Columns stand 95 pixels apart; a long name takes two lines.
+        PaintCaptionLines(c, FitCaptionLines(c, column.name, 10, 92), column.x - 40, 79, Hex(0x4A2408), true,
+                          Hex(0xFFF6DA, 0.7f), 1);
         for (const auto& [y, grade] : rows) {
             c.Box(column.x - 84, y - 34, 88, 46, 10, Hex(0x8B6B3A, 0.16f));
             PaintAwardMedal(c, column.x - 60, y - 11, 20, grade, column.sign);
@@ -280,7 +280,7 @@ void PaintDialogs(const AssetContext& ctx) {
         for (bool over : {false, true}) {
             Canvas c(90, 34);
             PaintPanel(c, 0, 0, 90, 34, 8, over ? Material::Gold : Material::Leaf, 85);
-            c.Text(label, 45, 22, FittingSize(c, label, 11, 80), Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
+            c.Text(label, 45, 22, FittingSize(c, label, 11, 84), Hex(0xFFF4D0), true, true, Hex(0x1A1006), 1);
             WritePicture(ctx, book + name + (over ? "_over" : ""), c);
         }
 

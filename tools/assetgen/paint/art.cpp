@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "framework/util/codepage.h"
 #include "tools/assetgen/manifest.h"
 
 namespace Qorlu {
@@ -114,20 +115,68 @@ void PaintArrow(Canvas& canvas, float tailX, float tailY, float tipX, float tipY
 int CaptionRoom(int w, int h) { return w - 2 * std::min(h / 2, w / 4); }
 
 int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold) {
-    constexpr int kSmallest = 7;
-    while (pointSize > kSmallest && c.TextWidth(text, pointSize, bold) > width) --pointSize;
+    pointSize = std::max(pointSize, kSmallestCaptionPoints);
+    while (pointSize > kSmallestCaptionPoints && c.TextWidth(text, pointSize, bold) > width) --pointSize;
+    if (c.TextWidth(text, pointSize, bold) > width) c.NoteTooWide(text);
     return pointSize;
 }
 
 int CaptionPointSize(const std::wstring& label, int w, int h) {
     Canvas measure(1, 1);
-    return FittingSize(measure, label, std::clamp(h * 2 / 5, 7, 18), float(CaptionRoom(w, h)));
+    return FitCaptionLines(measure, label, std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18), float(CaptionRoom(w, h)),
+                           float(h))
+        .pointSize;
 }
 
-void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
+CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, float height) {
+    constexpr bool bold = true;
+    Canvas measure(1, 1);
+    const int oneLine = FittingSize(measure, text, pointSize, width, bold);
+    // The break whose longer half is the shortest: at a space, which goes,
+    // or after a hyphen, which stays at the end of the first line.
+    CaptionLines caption{{text}, pointSize};
+    int bestWidth = 0;
+    for (size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != L' ' && text[at] != L'-') continue;
+        const std::wstring first = text.substr(0, text[at] == L'-' ? at + 1 : at), second = text.substr(at + 1);
+        const int longer = std::max(measure.TextWidth(first, oneLine, bold), measure.TextWidth(second, oneLine, bold));
+        if (caption.lines.size() == 1 || longer < bestWidth) caption.lines = {first, second}, bestWidth = longer;
+    }
+    if (measure.TooWide().empty() || caption.lines.size() == 1)
+        return {{text}, FittingSize(c, text, pointSize, width, bold)};
+    // Two lines with their ascent and descent take about 3.4 sizes of height.
+    if (height > 0) pointSize = std::min(pointSize, std::max(kSmallestCaptionPoints, int(height / 3.4f)));
+    for (const std::wstring& line : caption.lines)
+        caption.pointSize = std::min(caption.pointSize, FittingSize(measure, line, pointSize, width, bold));
+    for (const std::wstring& line : caption.lines) FittingSize(c, line, caption.pointSize, width, bold);
+    return caption;
+}
+
+void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float middle, const Rgba& fill, bool bold,
+                       const Rgba& outline, int outlineWidth) {
+    // Lines 1.15 sizes apart; a capital stands about 0.7 of the size above
+    // its baseline, so a single line's middle is its baseline less 0.35.
+    const float step = float(caption.pointSize) * 1.15f;
+    float baseline = middle + float(caption.pointSize) * 0.5f - step * float(caption.lines.size() - 1) / 2.0f;
+    for (const std::wstring& line : caption.lines) {
+        c.Text(line, x, baseline, caption.pointSize, fill, bold, true, outline, outlineWidth);
+        baseline += step;
+    }
+}
+
+void WriteButton(const AssetContext& ctx, const std::string& path, int fullWidth, int h, const std::wstring& label,
                  Material material, const char* downSuffix, bool disabledToo) {
     const uint32_t seed = static_cast<uint32_t>(ctx.RandomFor(path).Next());
-    const int pointSize = CaptionPointSize(label, w, h);
+    const int size = std::clamp(h * 2 / 5, kSmallestCaptionPoints, 18);
+    // A single word too wide for the button even at the smallest size: the
+    // button grows to the right to hold it, by a quarter of its width at most.
+    int w = fullWidth;
+    Canvas measure(1, 1);
+    CaptionLines caption = FitCaptionLines(measure, label, size, float(CaptionRoom(w, h)), float(h));
+    while (!measure.TooWide().empty() && caption.lines.size() == 1 && w < fullWidth + fullWidth / 4) {
+        measure = Canvas(1, 1);
+        caption = FitCaptionLines(measure, label, size, float(CaptionRoom(++w, h)), float(h));
+    }
     auto paint = [&](int state) {  // 0 normal, 1 over, 2 down, 3 disabled
         Canvas c(w, h);
         const float inset = state == 2 ? 2.0f : 1.0f;
@@ -156,8 +205,8 @@ void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h,
             if (state == 1) fill = darkText ? Hex(0x7A1E00) : Hex(0xFFFFFF);
             if (state == 3) fill = Hex(0x8C8C8C);
             const float shift = state == 2 ? 1.0f : 0.0f;
-            const int size = FittingSize(c, label, pointSize, w - 12.0f);
-            c.Text(label, w / 2.0f + shift, h / 2.0f + size * 0.5f + shift, size, fill, true, true, outline, 1);
+            if (!measure.TooWide().empty()) c.NoteTooWide(measure.TooWide());
+            PaintCaptionLines(c, caption, w / 2.0f + shift, h / 2.0f + shift, fill, true, outline, 1);
         }
         if (state == 3) c.Fade(0.75f);
         return c;
@@ -252,6 +301,11 @@ void WriteFrames(const AssetContext& ctx, const std::string& pattern, int first,
 void WritePicture(const AssetContext& ctx, const std::string& path, Canvas& canvas, bool splitAlpha) {
     if (canvas.TextMissing()) {
         ctx.RecordFailure(path + ".png", "its lettering has no face to be drawn with");
+        return;
+    }
+    if (!canvas.TooWide().empty()) {
+        ctx.RecordFailure(path + ".png", "\"" + WideToUtf8(canvas.TooWide()) + "\" does not fit its room at " +
+                                             std::to_string(kSmallestCaptionPoints) + " points");
         return;
     }
     if (!splitAlpha) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/asset_context.h"
 #include "tools/assetgen/paint/canvas.h"
@@ -17,18 +18,38 @@ enum class Material { Wood, Stone, Parchment, Gold, Leaf };
 // A panel of the material filling the canvas rectangle.
 void PaintPanel(Canvas& canvas, float x, float y, float w, float h, float radius, Material material, uint32_t seed);
 
+// Words painted on a picture shrink rather than leave it (a translation is
+// often longer than the English), down to this size, still read at a
+// glance; below it they wrap onto a second line instead.
+inline constexpr int kSmallestCaptionPoints = 9;
+
 // A caption keeps half its button's height clear at either end (a quarter
 // of the width on a small square one), as the rounded corners need: the
 // width it may take, and the point size it is written in, two fifths of
-// the height (7 to 18 points) or smaller when the caption would not fit.
+// the height (9 to 18 points) or smaller when the caption would not fit.
 int CaptionRoom(int w, int h);
 int CaptionPointSize(const std::wstring& label, int w, int h);
 
-// Three pictures (normal, "_over", and downSuffix) of a labelled button.
-// The point size, at most pointSize, at which the text fits the width:
-// words painted on a picture shrink rather than leave it (a translation is
-// often longer than the English), down to a size still read at a glance.
+// The point size, at most pointSize and at least kSmallestCaptionPoints,
+// at which the text fits the width. Text that does not fit even then is
+// noted on the canvas (Canvas::TooWide), which fails its picture.
 int FittingSize(Canvas& c, const std::wstring& text, int pointSize, float width, bool bold = true);
+
+// The lines a caption is painted in and their size: one line at
+// FittingSize, or, where one line would need less than the smallest size,
+// two lines broken at the space or after the hyphen that balances them best,
+// both within `height` when it is given (a button's).
+struct CaptionLines {
+    std::vector<std::wstring> lines;
+    int pointSize = kSmallestCaptionPoints;
+};
+CaptionLines FitCaptionLines(Canvas& c, const std::wstring& text, int pointSize, float width, float height = 0);
+// Paints them centred on (x, middle): the block's middle at `middle`.
+void PaintCaptionLines(Canvas& c, const CaptionLines& caption, float x, float middle, const Rgba& fill, bool bold,
+                       const Rgba& outline, int outlineWidth);
+
+// Three pictures (normal, "_over", and downSuffix) of a labelled button,
+// w wide; a single word that fits neither way widens it (to the right).
 
 void WriteButton(const AssetContext& ctx, const std::string& path, int w, int h, const std::wstring& label,
                  Material material, const char* downSuffix = "_down", bool disabledToo = false);

@@ -113,12 +113,17 @@ public:
     // Set when text was asked for but no face could be opened to draw it:
     // the picture lacks its words and must not pass as finished.
     bool TextMissing() const { return textMissing; }
+    // Words that did not fit their room even at the smallest size painted
+    // (FittingSize): the picture must not pass as finished either.
+    void NoteTooWide(const std::wstring& text) { tooWide = text; }
+    const std::wstring& TooWide() const { return tooWide; }
 
 private:
     int width;
     int height;
     MemoryImage image;
     bool textMissing = false;
+    std::wstring tooWide;
 };
 
 }  // namespace Qorlu

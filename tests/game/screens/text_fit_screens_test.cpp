@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The short texts of the screens stand within their room in every
+// language: the level's side-panel words, the main menu's welcome board,
+// the questions (quit, leave a level, delete a player), the new player's
+// prompt, the pause menu's title, the result dialogs' lines and the
+// tooltips of medals and map markers. Each is measured in the pack's font
+// it is written in, with the room its screen gives it; where the screen
+// takes the smaller size for a long line, that size must fit and stay
+// readable.
+//
+// Runs on the data pack of the build folder, as the game reads it.
+
+#include "tests/game/screens/text_fit_fixture.h"
+
+#include "game/app/paper_note.h"
+#include "game/app/tooltip.h"
+#include "game/board/side_panel_labels.h"
+#include "game/screens/award_tip.h"
+#include "game/screens/boss_lose_dialog.h"
+#include "game/screens/boss_win_dialog.h"
+#include "game/screens/create_player_dialog.h"
+#include "game/screens/map_marker_tip.h"
+#include "game/screens/menu_board.h"
+#include "game/screens/paper_dialog.h"
+#include "game/screens/player_name.h"
+#include "game/screens/result_parts.h"
+#include "game/screens/survival_stats_dialog.h"
+#include "game/screens/win_dialog.h"
+
+namespace Qorlu {
+namespace {
+
+using namespace TextFitTest;
+
+class ScreenTextFit : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* name : {"simplefont", "simpleFont_green", "simplefont_small", "dialogsFont", "tipsFont"})
+            fonts().push_back(PackFont(name));
+    }
+    static void TearDownTestSuite() { fonts().clear(); }
+    static std::vector<std::unique_ptr<ImageFont>>& fonts() {
+        static std::vector<std::unique_ptr<ImageFont>> all;
+        return all;
+    }
+
+    void SetUp() override {
+        if (!PackPainted()) GTEST_SKIP() << "no data pack in " << kPack;
+        ASSERT_GT(dialogs()->StringWidth(L"Qorlu"), 0) << "the dialogs font did not load";
+        texts = TextsOf(GetParam());
+    }
+
+    Font* simple() const { return fonts()[0].get(); }
+    Font* green() const { return fonts()[1].get(); }
+    Font* small() const { return fonts()[2].get(); }
+    Font* dialogs() const { return fonts()[3].get(); }
+    Font* tips() const { return fonts()[4].get(); }
+
+    // The room between the paper's insets of a dialog picture.
+    int PaperRoom(const std::string& picture, int fallbackWidth) const {
+        return PictureSize(GetParam(), picture, false, fallbackWidth) - 2 * CPaperDialog::kTextInset;
+    }
+
+    // The longest name a player may take, in its widest letters the font draws.
+    std::wstring WidestName(Font* font) const {
+        wchar_t widest = L'W';
+        for (const wchar_t ch : std::wstring(L"WMŁЖШЩЮ"))
+            if (IsPlayerNameChar(ch) &&
+                font->StringWidth(std::wstring(1, ch)) > font->StringWidth(std::wstring(1, widest)))
+                widest = ch;
+        return std::wstring(kMaxPlayerNameChars, widest);
+    }
+
+    std::string Where(const char* screen, int id) const { return std::string(screen) + ", text " + std::to_string(id); }
+
+    GameTexts texts;
+};
+
+// The panels' words are single words: a translation finds one that fits at
+// the panels' own size.
+TEST_P(ScreenTextFit, SidePanelWords) {
+    for (const SidePanelLabel& label : {kLevelLabel, kScoreLabel, kBossGoalLabel, kLivesLabel, kCoinsLabel}) {
+        const std::wstring& word = texts.Get(label.text);
+        EXPECT_LE(simple()->StringWidth(word), label.room)
+            << "side panel, text " << label.text << " is wider than its panel's " << label.room
+            << " pixels: " << Shown(word);
+    }
+}
+
+TEST_P(ScreenTextFit, WelcomeBoard) {
+    const std::wstring name = WidestName(green());
+    const std::wstring welcome = texts.Get(CMenuBoard::kWelcomeText);
+    // The welcome and the name shrink together, as one line.
+    std::unique_ptr<Font> smallerPlain, smallerGreen;
+    const bool shrinks = simple()->StringWidth(welcome) + green()->StringWidth(name) > CMenuBoard::kWelcomeRoom;
+    Font* plain = shrinks ? SmallerFont(simple(), smallerPlain) : simple();
+    Font* named = shrinks ? SmallerFont(green(), smallerGreen) : green();
+    EXPECT_LE(plain->StringWidth(welcome) + named->StringWidth(name), CMenuBoard::kWelcomeRoom)
+        << "the welcome with the longest name leaves the board: " << Shown(welcome);
+    EXPECT_GE(named->GetAscent(), kReadableAscent);
+    ExpectLineFits(simple(), texts.Get(1306), CMenuBoard::kWelcomeRoom, Where("welcome board", 1306));
+    for (int level = 11; level <= 13; ++level)
+        ExpectLineFits(simple(), texts.Get(CMenuBoard::kDifficultyLabelText) + L" " + texts.Get(level),
+                       CMenuBoard::kDifficultyRoom, Where("difficulty", level));
+    for (const int id : {CMenuBoard::kNotYouText, CMenuBoard::kClickHereText})
+        ExpectLineFits(dialogs(), texts.Get(id), CMenuBoard::kSignRoom, Where("welcome sign", id));
+}
+
+TEST_P(ScreenTextFit, Questions) {
+    const int question = PaperRoom("images/mainmenu/profile_menuparts/question", 360);
+    for (const int id : {1300, 1301, 1302, 1303})
+        ExpectLineFits(dialogs(), texts.Get(id), question, Where("question", id));
+    const int removal = PaperRoom("images/mainmenu/profile_menuparts/delete_player", 360);
+    for (const int id : {56, 57, 58}) ExpectLineFits(dialogs(), texts.Get(id), removal, Where("delete player", id));
+    ExpectLineFits(dialogs(), L"\"" + WidestName(dialogs()) + L"\"", removal, "delete player, the longest name");
+}
+
+TEST_P(ScreenTextFit, NewPlayerPrompt) {
+    const int room = PaperRoom(CCreateUserDialog::kBackground, 340);
+    for (const int id : {CCreateUserDialog::kPromptText, CCreateUserDialog::kNameTakenText,
+                         CCreateUserDialog::kOnlyLettersText, CCreateUserDialog::kTooLongText})
+        ExpectLineFits(small(), texts.Get(id), room, Where("new player", id));
+}
+
+TEST_P(ScreenTextFit, PauseMenuTitle) {
+    ExpectLineFits(simple(), texts.Get(46), PaperRoom("images/mainmenu/options_menuparts/options_game_menu", 360),
+                   Where("pause menu", 46));
+}
+
+// The result dialogs write in the dialogs font; the survival dialog's
+// labels keep to their columns, and why a level was lost wraps.
+TEST_P(ScreenTextFit, ResultDialogLines) {
+    const int survival = PaperRoom(CSurviveStatsDialog::kBackground, 340);
+    ExpectLineFits(dialogs(), texts.Get(CSurviveStatsDialog::kHeaderText), survival, Where("survival result", 15));
+    for (const int id : {CSurviveStatsDialog::kScoreLabelText, CSurviveStatsDialog::kTimeLabelText})
+        ExpectLineFits(dialogs(), texts.Get(id), CSurviveStatsDialog::kLabelRoom, Where("survival result", id));
+    const int win = PaperRoom(CWinDialog::kBackground, 320);
+    for (const int id : {30, 31, 34})
+        EXPECT_LE(dialogs()->StringWidth(texts.Get(id)), win)
+            << Where("win dialog", id) << " leaves its paper: " << Shown(texts.Get(id));
+    const int bossWin = PaperRoom(CWinBossDialog::kBackground, 300);
+    for (const int id : {38, 39}) ExpectLineFits(dialogs(), texts.Get(id), bossWin, Where("boss won", id));
+    const int lost = PaperRoom("images/mainmenu/defeat_menuparts/defeat_menu", 340);
+    ExpectLineFits(dialogs(), texts.Get(36), lost, Where("level lost", 36));
+    // Why it was lost: a sentence on up to two lines.
+    for (const int id : {37, CLoseBossDialog::kReasonText}) {
+        std::unique_ptr<Font> smaller;
+        Font* font = dialogs();
+        if (int(FitLines(font, texts.Get(id), lost).size()) > ResultLines::kMostLines)
+            font = SmallerFont(dialogs(), smaller);
+        const std::vector<std::wstring> lines = FitLines(font, texts.Get(id), lost);
+        EXPECT_LE(int(lines.size()), ResultLines::kMostLines)
+            << Where("level lost", id) << ": " << Shown(texts.Get(id));
+        for (const std::wstring& line : lines)
+            EXPECT_LE(font->StringWidth(line), lost) << Where("level lost", id) << ": " << WideToUtf8(line);
+    }
+}
+
+// A tooltip is as wide as its paper and grows as tall as its words need:
+// the title within the paper, the words wrapped whole.
+TEST_P(ScreenTextFit, Tooltips) {
+    const int width = PictureSize(GetParam(), Tooltip::kFrame, false, 260);
+    std::vector<std::wstring> titles, words;
+    for (int kind = 0; kind < 6; ++kind)
+        for (int grade = 0; grade < 3; ++grade)
+            titles.push_back(texts.Get(kAwardKindTexts + kind) + L" \u2013 " + texts.Get(kAwardGradeTexts + grade));
+    for (int grade = 0; grade < 3; ++grade)
+        titles.push_back(texts.Get(kLifeKeeperText) + L" \u2013 " + texts.Get(kAwardGradeTexts + grade));
+    titles.push_back(texts.Get(MapMarkerTip::kTitleText));
+    for (int id = 1030; id <= 1048; ++id) words.push_back(texts.Get(id));
+    for (const int medal : {MapMarkerTip::kGoldText, MapMarkerTip::kNoMedalText, MapMarkerTip::kBossBeatenText})
+        words.push_back(texts.Get(medal) + L" " + texts.Get(MapMarkerTip::kBestScoreText) + L" " +
+                        texts.Get(MapMarkerTip::kReplayText));
+    words.push_back(texts.Get(MapMarkerTip::kPlayNextText));
+    for (const std::wstring& title : titles)
+        ExpectLineFits(tips(), title, width - 2 * Tooltip::kTitleInset, "tooltip title");
+    for (const std::wstring& text : words) ExpectWrapsWhole(dialogs(), text, width - 2 * kNoteMargin, "tooltip");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFit, ::testing::ValuesIn(Codes()), CodeName);
+
+}  // namespace
+}  // namespace Qorlu
