@@ -31,7 +31,6 @@ constexpr SizedPoint kScore{{764, 580}, {724, 580}, {724, 540}};
 constexpr SizedPoint kCoins{{764, 150}, {724, 150}, {724, 190}};
 constexpr SizedPoint kPlayTime{{130, 579}, {170, 579}, {170, 539}};
 
-
 enum class Align { Centre, Right };
 
 void DrawText(Graphics* g, Font* font, const std::wstring& text, FieldPoint at, Align align, float shakeX,
