@@ -39,6 +39,7 @@ function(qorlu_module NAME DIR)
       QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(test_${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    qorlu_test_optimisation(test_${NAME})
     # GoogleTest's and GoogleMock's headers are most of what a test file
     # costs to compile: each test program parses them once.
     if(QORLU_PCH)
@@ -82,6 +83,15 @@ function(qorlu_test_batches OUT_VAR TARGET)
     list(APPEND batches ${batch_file})
   endforeach()
   set(${OUT_VAR} ${batches} PARENT_SCOPE)
+endfunction()
+
+# qorlu_test_optimisation(TARGET): a test program's own code is optimised
+# for debugging (-Og), whatever the build type asks of the code it tests:
+# that code lives in the libraries, and optimising the tests' assertions
+# costs twice the compile time and checks nothing more. A Debug build
+# keeps its -O0.
+function(qorlu_test_optimisation TARGET)
+  target_compile_options(${TARGET} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
 endfunction()
 
 # qorlu_tool(NAME SOURCES... DEPS ...): a small program in the build folder.
