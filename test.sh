@@ -18,10 +18,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Unit and game tests run under the sanitizers; this build paints no data
 # pack, so the scenarios and the data-pack tests skip in this first run.
+# It compiles only what it runs: the modules' test programs and the tools
+# they drive.
 echo "== tests under ASan + UBSan (build-asan/)"
 lsan="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQORLU_SANITIZE=ON -DQORLU_BENCH=OFF -DQORLU_DATA_PACK=OFF > /dev/null
-cmake --build build-asan -j "$jobs"
+cmake --build build-asan -j "$jobs" --target module_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="$lsan" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|game' -E '^SimScenarioTest\.'
 

@@ -30,13 +30,16 @@ function(qorlu_module NAME DIR)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
   if(tests)
-    add_executable(test_${NAME} ${tests})
+    qorlu_test_batches(batches test_${NAME} ${tests})
+    add_executable(test_${NAME} ${batches})
+    add_dependencies(module_tests test_${NAME})
     target_link_libraries(test_${NAME} PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(test_${NAME} PRIVATE
       QORLU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       QORLU_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
       QORLU_BUILD_DIR="${CMAKE_BINARY_DIR}")
     set_target_properties(test_${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    qorlu_test_optimisation(test_${NAME})
     # GoogleTest's and GoogleMock's headers are most of what a test file
     # costs to compile: each test program parses them once.
     if(QORLU_PCH)
@@ -48,6 +51,47 @@ function(qorlu_module NAME DIR)
       PROPERTIES LABELS ${ARG_LABEL}
       DISCOVERY_TIMEOUT 30)
   endif()
+endfunction()
+
+# qorlu_test_batches(OUT_VAR TARGET FILES...): the test files of TARGET
+# compiled QORLU_TEST_BATCH_SIZE at a time. GoogleTest's and GoogleMock's
+# headers are most of what a test file costs to compile; a batch parses
+# them once for all its files. Each batch is a file in the build folder
+# that includes its test files by their path below the source folder, so
+# that the compiler cache sees the same text in a clone in another folder
+# (CMake's own unity build names them by absolute path). Helpers in the
+# anonymous namespaces of one test folder therefore need names of their own.
+function(qorlu_test_batches OUT_VAR TARGET)
+  set(files ${ARGN})
+  if(QORLU_TEST_BATCH_SIZE LESS_EQUAL 1)
+    set(${OUT_VAR} ${files} PARENT_SCOPE)
+    return()
+  endif()
+  list(LENGTH files count)
+  math(EXPR last "${count} - 1")
+  set(batches)
+  foreach(first RANGE 0 ${last} ${QORLU_TEST_BATCH_SIZE})
+    list(SUBLIST files ${first} ${QORLU_TEST_BATCH_SIZE} batch)
+    set(text "")
+    foreach(file ${batch})
+      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${file})
+      string(APPEND text "#include \"${path}\"\n")
+    endforeach()
+    # Written only when its list changed, so a new configure rebuilds nothing.
+    set(batch_file ${CMAKE_BINARY_DIR}/test_batches/${TARGET}_${first}.cpp)
+    file(CONFIGURE OUTPUT ${batch_file} CONTENT "${text}" @ONLY)
+    list(APPEND batches ${batch_file})
+  endforeach()
+  set(${OUT_VAR} ${batches} PARENT_SCOPE)
+endfunction()
+
+# qorlu_test_optimisation(TARGET): a test program's own code is optimised
+# for debugging (-Og), whatever the build type asks of the code it tests:
+# that code lives in the libraries, and optimising the tests' assertions
+# costs twice the compile time and checks nothing more. A Debug build
+# keeps its -O0.
+function(qorlu_test_optimisation TARGET)
+  target_compile_options(${TARGET} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
 endfunction()
 
 # qorlu_tool(NAME SOURCES... DEPS ...): a small program in the build folder.

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "game/app/game_ids.h"
 #include "tests/support/json_value.h"
 
 namespace Qorlu::Testing {
@@ -45,6 +47,27 @@ inline std::string ReadDialogClicks(long fromMs, long toMs) {
 // temporary state a copy, so the result never points into a freed document.
 inline const JsonValue& LevelOf(const JsonValue& state) { return state["board"]["level"]; }
 inline JsonValue LevelOf(JsonValue&& state) { return state["board"]["level"]; }
+
+// The state file lists the open dialogs by the game's own ids.
+using Qorlu::kDialogLose;
+using Qorlu::kDialogLoseBoss;
+using Qorlu::kDialogWin;
+using Qorlu::kDialogWinBoss;
+
+inline bool DialogOpen(const JsonValue& state, long id) {
+    for (const JsonValue& open : state["dialogs"].Items())
+        if (open.Int() == id) return true;
+    return false;
+}
+
+// Player names as profiles.names keeps them, one a line in UTF-16LE (the
+// names here are ASCII).
+inline std::string Utf16Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        for (char c : line + "\n") out += std::string{c, '\0'};
+    return out;
+}
 
 class SimSession : public ::testing::Test {
 protected:

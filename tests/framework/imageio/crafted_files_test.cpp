@@ -184,7 +184,7 @@ Bytes Pixels24(std::initializer_list<int> colors) {
     return out;
 }
 
-const CraftedCase kCases[] = {
+const CraftedCase kCraftedCases[] = {
     // Stored rows: red green / blue white. The descriptor's origin bits
     // decide where the first stored pixel goes.
     {"TgaBottomLeft",
@@ -329,7 +329,7 @@ TEST_P(CraftedFileTest, DecodesAsExpected) {
     EXPECT_EQ(image->bits, c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CraftedFileTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Files, CraftedFileTest, testing::ValuesIn(kCraftedCases),
                          [](const testing::TestParamInfo<CraftedCase>& info) { return info.param.name; });
 
 TEST(CraftedFileTest, PngWithDamagedHeaderChecksumIsRefused) {

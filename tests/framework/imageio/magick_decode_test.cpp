@@ -26,7 +26,7 @@ struct MagickCase {
 
 void PrintTo(const MagickCase& c, std::ostream* os) { *os << c.name; }
 
-const MagickCase kCases[] = {
+const MagickCase kMagickCases[] = {
     {"PngRgb", "-size 37x23 gradient:red-blue", "PNG24:rgb.png", DecodePng, 0},
     {"PngRgbaNoise", "-seed 7 -size 41x29 plasma: -alpha set -channel A -fx 'i/w' +channel", "PNG32:rgba.png",
      DecodePng, 0},
@@ -124,7 +124,7 @@ TEST_P(MagickDecodeTest, TruncatedFileYieldsNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, MagickDecodeTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Formats, MagickDecodeTest, testing::ValuesIn(kMagickCases),
                          [](const testing::TestParamInfo<MagickCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -29,13 +29,6 @@ const char* const kSpellLevel =
     "<s name=\"slowmo\"/><s name=\"slowmo\"/><s name=\"slowmo\"/><s name=\"slowmo\"/></BonusSlots>"
     "</level>";
 
-std::string Utf16Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines)
-        for (char c : line + "\n") out += std::string{c, '\0'};
-    return out;
-}
-
 class SimDemoTest : public SimSession {
 protected:
     // A copy of the build folder's pack whose level 2 is the spell level.

@@ -137,13 +137,6 @@ std::vector<double> Numbers(const JsonValue& array) {
     return out;
 }
 
-std::string Utf16Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines)
-        for (char c : line + "\n") out += std::string{c, '\0'};
-    return out;
-}
-
 TEST_F(SimShellTest, FirstStartAsksForAPlayerAndTheMenuComesIn) {
     const Spot start = Middle(518, 333, kMenu + "survival_menuparts/button_start");
     const Spot next = Middle(640, 284, kMenu + "survival_menuparts/button_next");

@@ -24,10 +24,6 @@ namespace {
 // Past the boss line of a big board (478 below the base).
 constexpr float kBelowLine = 479.0f;
 
-void Ticks(CBaseBoss& boss, int n) {
-    for (int i = 0; i < n; ++i) boss.Update(true);
-}
-
 TEST(BossHitTest, TheExtentsEdgesHitAndOnePixelBeyondMisses) {
     struct Case {
         float dx;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/base_boss.h"
 #include "game/bosses/boss_host.h"
 #include "game/particles/effect_wave.h"
 #include "game/particles/particle_system.h"
@@ -77,5 +78,10 @@ struct FakeBossHost : BossHost {
 
     Qorlu::EffectFrames frames;
 };
+
+// n updates of a boss in play.
+inline void Ticks(CBaseBoss& boss, int n) {
+    for (int i = 0; i < n; ++i) boss.Update(true);
+}
 
 }  // namespace Qorlu

@@ -16,10 +16,6 @@
 namespace Qorlu {
 namespace {
 
-void Ticks(CBaseBoss& boss, int n) {
-    for (int i = 0; i < n; ++i) boss.Update(true);
-}
-
 TEST(WalkingBossTest, EachHitOnTheIceBringsTheNextCrackUntilItBreaks) {
     FakeBossHost host;
     CBoss boss(2, 1.0f, host);

@@ -18,7 +18,6 @@ namespace {
 
 using namespace Qorlu::Testing;
 
-constexpr int kDialogWin = 0;
 constexpr int kStateDialogShown = 1;
 
 class DialogScenarioTest : public SimSession {

@@ -15,8 +15,6 @@ namespace {
 
 using namespace Qorlu::Testing;
 
-constexpr int kDialogWin = 0;
-
 struct Case {
     int level;
     int difficulty;

@@ -15,15 +15,7 @@ namespace {
 
 using namespace Qorlu::Testing;
 
-constexpr int kDialogLoseBoss = 2;
-constexpr int kDialogWinBoss = 7;
 constexpr int kStartLives = 3;
-
-bool DialogOpen(const JsonValue& state, int id) {
-    for (const JsonValue& open : state["dialogs"].Items())
-        if (open.Int() == id) return true;
-    return false;
-}
 
 class SimBossRules : public SimSession {
 protected:

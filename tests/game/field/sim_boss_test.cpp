@@ -14,15 +14,7 @@ namespace {
 
 using namespace Qorlu::Testing;
 
-constexpr int kDialogLoseBoss = 2;
-constexpr int kDialogWinBoss = 7;
 constexpr int kBossLevels[] = {5, 10, 15, 20, 25, 30, 35};
-
-bool DialogOpen(const JsonValue& state, int id) {
-    for (const JsonValue& open : state["dialogs"].Items())
-        if (open.Int() == id) return true;
-    return false;
-}
 
 class SimBossTest : public SimSession {
 protected:

@@ -26,8 +26,6 @@ const std::string kOneBallLevel = std::string(QORLU_TEST_DATA_DIR) + "/levels/le
 constexpr const char* kCampaignLevel = "data/levels/level_4.xml";
 
 constexpr int kStatePlay = 2;
-constexpr int kDialogWin = 0;
-constexpr int kDialogLose = 1;
 // A click in the open top of the field: it ends the start banner and
 // touches no brick.
 constexpr const char* kBannerClick = "click 400 30";

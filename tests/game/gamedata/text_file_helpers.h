@@ -25,6 +25,13 @@ inline std::vector<uint8_t> Utf16LeBytes(std::u16string_view text, bool withMark
     return bytes;
 }
 
+// ASCII text as UTF-16LE bytes, spelled out: each character then a zero.
+inline std::vector<uint8_t> AsciiUtf16(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    for (char ch : text) bytes.insert(bytes.end(), {uint8_t(ch), 0});
+    return bytes;
+}
+
 inline std::wstring Units(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // A folder of its own under the test temp folder, removed with the object.

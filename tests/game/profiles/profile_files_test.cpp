@@ -8,21 +8,14 @@
 
 #include "game/xml/xml_file.h"
 #include "game/xml/xml_node.h"
+#include "tests/game/gamedata/text_file_helpers.h"
 
 namespace Qorlu {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+using testing_support::AsciiUtf16;
 
-// ASCII text as UTF-16LE bytes, spelled out: each character then a zero.
-std::vector<uint8_t> AsciiUtf16(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    for (char ch : text) {
-        bytes.push_back(uint8_t(ch));
-        bytes.push_back(0);
-    }
-    return bytes;
-}
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
     std::vector<uint8_t> all;

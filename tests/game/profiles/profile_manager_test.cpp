@@ -18,17 +18,12 @@
 namespace Qorlu {
 namespace {
 
+using testing_support::AsciiUtf16;
 using testing_support::ScratchFolder;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::vector<uint8_t> AsciiUtf16(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    for (char ch : text) bytes.insert(bytes.end(), {uint8_t(ch), 0});
-    return bytes;
 }
 
 // Everything a reload must bring back.

@@ -72,7 +72,7 @@ TEST_F(OptionsDialogTest, CheckboxesStartFromTheApplicationAndSwitchCursors) {
     EXPECT_TRUE(app->customCursorsEnabled);
 }
 
-struct RecordingActions : OptionsDialogActions {
+struct RecordingOptionsActions : OptionsDialogActions {
     void MenuToMainMenu() override { calls.push_back("menu"); }
     void MenuRestart() override { calls.push_back("restart"); }
     void MenuToMap() override { calls.push_back("map"); }
@@ -89,7 +89,7 @@ TEST_F(OptionsDialogTest, LevelButtonsActOnceShownAndCloseWithTheFade) {
          {Case{COptionsDialog::kToMainMenuButton, "menu", true}, Case{COptionsDialog::kRestartButton, "restart", false},
           Case{COptionsDialog::kToMapButton, "map", true}}) {
         SCOPED_TRACE(c.call);
-        RecordingActions actions;
+        RecordingOptionsActions actions;
         COptionsDialog* dialog = Open(true, false, &actions);
         Step(30);
         dialog->OnButtonRelease(c.button);

@@ -11,7 +11,6 @@ namespace Qorlu {
 namespace {
 
 constexpr int kWait = 80;  // 0.8 s before the defeat sound and the fade-in
-constexpr int kFade = 60;
 
 class LoseDialogTest : public CampaignTest {
 protected:

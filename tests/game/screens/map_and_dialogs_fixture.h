@@ -27,6 +27,11 @@ public:
     using RecordingGameApp::RecordingGameApp;
 };
 
+// Updates of a result or replay dialog's fade, and from its opening until
+// it is fully shown: 0.6 s waiting, 0.6 s fading in.
+constexpr int kFade = 60;
+constexpr int kUntilShown = 120;
+
 // Records what a dialog asked of its board or map, in order.
 struct RecordingActions : ResultDialogActions, ReplayDialogActions {
     void StartLevelEnd() override { calls.push_back("end"); }

@@ -9,9 +9,6 @@
 namespace Qorlu {
 namespace {
 
-constexpr int kUntilShown = 120;
-constexpr int kFade = 60;
-
 class ReplayDialogTest : public CampaignTest {
 protected:
     ReplayDialogTest() { AddPlayer(8); }

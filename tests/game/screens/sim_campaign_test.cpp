@@ -52,12 +52,6 @@ std::vector<std::string> Strings(const JsonValue& array) {
     return values;
 }
 
-bool DialogOpen(const JsonValue& state, int id) {
-    for (const JsonValue& open : state["dialogs"].Items())
-        if (open.Int() == id) return true;
-    return false;
-}
-
 // Load screen, a new player, the start story, level 1 won (its first
 // dialog read) and the map after it, then level 1's replay dialog and its
 // replay.

@@ -18,15 +18,9 @@ namespace {
 using namespace Qorlu::Testing;
 using SimTooltipsAndBookTest = SimSession;
 
-bool DialogOpen(const JsonValue& state, long id) {
-    for (const JsonValue& open : state["dialogs"].Items())
-        if (open.Int() == id) return true;
-    return false;
-}
-
 constexpr long kBookDialog = 8;
 
-double Luminance(uint32_t argb) {
+double RelativeLuminance(uint32_t argb) {
     auto channel = [](uint32_t v) {
         const double c = double(v & 255) / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -38,7 +32,8 @@ double Luminance(uint32_t argb) {
 double DarkestIn(const Qorlu::ImageData& image, int x0, int x1, int y0, int y1) {
     double darkest = 1.0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) darkest = std::min(darkest, Luminance(image.bits[size_t(y) * image.width + x]));
+        for (int x = x0; x < x1; ++x)
+            darkest = std::min(darkest, RelativeLuminance(image.bits[size_t(y) * image.width + x]));
     return darkest;
 }
 

@@ -29,12 +29,6 @@ protected:
     }
 };
 
-bool DialogOpen(const JsonValue& state, int id) {
-    for (const JsonValue& open : state["dialogs"].Items())
-        if (open.Int() == id) return true;
-    return false;
-}
-
 constexpr int kLose = 1, kOptions = 3, kUserManager = 4, kCreatePlayer = 5, kBook = 8, kConfirm = 14;
 
 // A new player "qorlute" from the load screen into the main menu.

@@ -9,8 +9,6 @@
 namespace Qorlu {
 namespace {
 
-constexpr int kUntilShown = 120;
-
 class SurvivalStatsDialogTest : public CampaignTest {
 protected:
     SurvivalStatsDialogTest() { AddPlayer(); }

@@ -11,7 +11,6 @@
 namespace Qorlu {
 namespace {
 
-constexpr int kUntilShown = 120;  // 0.6 s waiting, 0.6 s fading in
 constexpr int kFadeOut = 60;
 
 class WinDialogTest : public CampaignTest {

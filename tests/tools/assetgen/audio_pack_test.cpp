@@ -21,7 +21,7 @@
 namespace Qorlu {
 namespace {
 
-constexpr uint64_t kSeed = 0x5EED;
+constexpr uint64_t kAudioSeed = 0x5EED;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -49,7 +49,7 @@ class AudioPack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder = MakeTempFolder("qorlu-audio-");
-        context = std::make_unique<AssetContext>(folder, kSeed);
+        context = std::make_unique<AssetContext>(folder, kAudioSeed);
         GenerateAudio(*context);
     }
     static void TearDownTestSuite() {
@@ -200,7 +200,7 @@ TEST_F(AudioPack, RepeatingSoundsHaveNoGapAtTheSeam) {
 }
 
 TEST_F(AudioPack, TwoGenerationsGiveTheSameBytes) {
-    ExpectSameBytesOnSecondGeneration(*context, folder, kSeed, [](const AssetContext& c) { GenerateAudio(c); });
+    ExpectSameBytesOnSecondGeneration(*context, folder, kAudioSeed, [](const AssetContext& c) { GenerateAudio(c); });
 }
 
 }  // namespace

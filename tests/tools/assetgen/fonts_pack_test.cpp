@@ -19,7 +19,7 @@
 namespace Qorlu {
 namespace {
 
-constexpr uint64_t kSeed = 0x5EED;
+constexpr uint64_t kFontSeed = 0x5EED;
 
 enum class Tint { Neutral, Green, Blue, Gold, Violet };
 
@@ -84,7 +84,7 @@ class FontPack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder = MakeTempFolder("qorlu-fonts-");
-        context = std::make_unique<AssetContext>(folder, kSeed);
+        context = std::make_unique<AssetContext>(folder, kFontSeed);
         GenerateFonts(*context);
     }
     static void TearDownTestSuite() {
@@ -185,7 +185,7 @@ TEST_F(FontPack, FlatTagDropsTheShadowInkTheOutlineTooAndPointSizeScales) {
 }
 
 TEST_F(FontPack, TwoGenerationsGiveTheSameBytes) {
-    ExpectSameBytesOnSecondGeneration(*context, folder, kSeed, [](const AssetContext& c) { GenerateFonts(c); });
+    ExpectSameBytesOnSecondGeneration(*context, folder, kFontSeed, [](const AssetContext& c) { GenerateFonts(c); });
 }
 
 }  // namespace
