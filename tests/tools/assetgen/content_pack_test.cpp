@@ -163,7 +163,7 @@ TEST_F(ContentPack, OnlyTheFormattedTextsCarryOneNumberPlaceholder) {
     ASSERT_TRUE(ok);
     for (const auto& [id, text] : *texts) {
         const size_t percent = text.find(L'%');
-        if (id == 41 || id == 63 || id == 1305 || id == 1457 || id == 1470) {
+        if (id == 41 || id == 63 || id == 1305 || id == 1457 || id == 1470 || id == 1708) {
             EXPECT_NE(text.find(L"%i"), std::wstring::npos) << id;
             EXPECT_EQ(text.find(L'%', percent + 1), std::wstring::npos) << id;
         } else {
