@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +12,8 @@
 #include "framework/imageio/image_data.h"
 #include "framework/imageio/image_loader.h"
 #include "game/gamedata/banners.h"
-#include "game/gamedata/language.h"
-#include "tests/tools/assetgen/generation_check.h"
-#include "tools/assetgen/asset_context.h"
-#include "tools/assetgen/content/content_pack.h"
+#include "tests/tools/assetgen/each_language.h"
 #include "tools/assetgen/families.h"
-#include "tools/assetgen/i18n/catalogues.h"
-#include "tools/assetgen/i18n/language_tables.h"
 
 namespace Qorlu {
 namespace {
@@ -39,36 +33,28 @@ int SolidColumn(const ImageData& image, bool fromLeft) {
 // In English and in every language of the catalogues: a longer word gets
 // smaller letters rather than run over the panels.
 TEST(BannerLetters, StandBetweenTheSidePanels) {
-    std::vector<PoEntry> english;
-    std::vector<LanguageCatalogue> catalogues;
-    std::string error;
-    ASSERT_TRUE(EnglishEntries(DefaultContentDir(), english, error)) << error;
-    ASSERT_TRUE(LoadCatalogues(DefaultPoDir(), catalogues, error)) << error;
-    catalogues.insert(catalogues.begin(), LanguageCatalogue{kEnglish, {}});
-    for (const LanguageCatalogue& catalogue : catalogues) {
-        const std::string folder = MakeTempFolder("qorlu-banners-");
-        ASSERT_FALSE(folder.empty());
-        AssetContext ctx(folder, 0xBA11E5ull);
-        if (catalogue.code != kEnglish) ctx.SetLanguage(catalogue.code, TranslatedTexts(english, catalogue, nullptr));
-        PaintBanners(ctx);
-        const auto own = [&](const std::string& path) { return folder + "/" + LanguagePath(catalogue.code, path); };
-        const Banners banners = LoadBanners(own("data/win_images.xml"), own("data/start_images.xml"));
-        for (const auto* strip : {&banners.win, &banners.start}) {
-            ASSERT_GE(strip->size(), 2u) << catalogue.code;
-            float total = 0;
-            for (const BannerLetter& letter : *strip) total += letter.width;
-            // Letters stand at 400 - total / 2 plus the advances before them.
-            const float start = 400 - total / 2;
-            const auto first = GetImage(own(strip->front().name), true);
-            const auto last = GetImage(own(strip->back().name), true);
-            ASSERT_TRUE(first && last) << catalogue.code << " " << strip->front().name;
-            const float left = start + float(SolidColumn(*first, true));
-            const float right = start + total - strip->back().width + float(SolidColumn(*last, false));
-            EXPECT_GE(left, kLeftPanelEdge) << catalogue.code << " " << strip->front().name;
-            EXPECT_LE(right, kRightPanelEdge) << catalogue.code << " " << strip->back().name;
-        }
-        std::filesystem::remove_all(folder);
-    }
+    ForEachLanguage("qorlu-banners-", 0xBA11E5ull,
+                    [](AssetContext& ctx, const LanguageCatalogue& catalogue, const std::string& folder) {
+                        PaintBanners(ctx);
+                        const auto own = [&](const std::string& path) {
+                            return folder + "/" + LanguagePath(catalogue.code, path);
+                        };
+                        const Banners banners = LoadBanners(own("data/win_images.xml"), own("data/start_images.xml"));
+                        for (const auto* strip : {&banners.win, &banners.start}) {
+                            ASSERT_GE(strip->size(), 2u) << catalogue.code;
+                            float total = 0;
+                            for (const BannerLetter& letter : *strip) total += letter.width;
+                            // Letters stand at 400 - total / 2 plus the advances before them.
+                            const float start = 400 - total / 2;
+                            const auto first = GetImage(own(strip->front().name), true);
+                            const auto last = GetImage(own(strip->back().name), true);
+                            ASSERT_TRUE(first && last) << catalogue.code << " " << strip->front().name;
+                            const float left = start + float(SolidColumn(*first, true));
+                            const float right = start + total - strip->back().width + float(SolidColumn(*last, false));
+                            EXPECT_GE(left, kLeftPanelEdge) << catalogue.code << " " << strip->front().name;
+                            EXPECT_LE(right, kRightPanelEdge) << catalogue.code << " " << strip->back().name;
+                        }
+                    });
 }
 
 }  // namespace

@@ -6,40 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "game/gamedata/language.h"
-#include "tests/tools/assetgen/generation_check.h"
-#include "tools/assetgen/asset_context.h"
-#include "tools/assetgen/content/content_pack.h"
+#include "tests/tools/assetgen/each_language.h"
 #include "tools/assetgen/families.h"
-#include "tools/assetgen/i18n/catalogues.h"
-#include "tools/assetgen/i18n/language_tables.h"
 
 namespace Qorlu {
 namespace {
 
 TEST(CaptionFit, EveryWordedPictureOfEveryLanguage) {
-    std::vector<PoEntry> english;
-    std::vector<LanguageCatalogue> catalogues;
-    std::string error;
-    ASSERT_TRUE(EnglishEntries(DefaultContentDir(), english, error)) << error;
-    ASSERT_TRUE(LoadCatalogues(DefaultPoDir(), catalogues, error)) << error;
-    catalogues.insert(catalogues.begin(), LanguageCatalogue{kEnglish, {}});
-    for (const LanguageCatalogue& catalogue : catalogues) {
-        const std::string folder = MakeTempFolder("qorlu-captions-");
-        ASSERT_FALSE(folder.empty());
-        AssetContext ctx(folder, 0xCA97105ull);
-        if (catalogue.code != kEnglish) ctx.SetLanguage(catalogue.code, TranslatedTexts(english, catalogue, nullptr));
-        PaintMenuWords(ctx);
-        PaintFieldButtons(ctx);
-        PaintEffectWords(ctx);
-        for (size_t i = 0; i < ctx.Failed().size(); ++i) ADD_FAILURE() << catalogue.code << ": " << ctx.Failed()[i];
-        EXPECT_GT(ctx.Written().size(), 50u) << catalogue.code;
-        std::filesystem::remove_all(folder);
-    }
+    ForEachLanguage("qorlu-captions-", 0xCA97105ull,
+                    [](AssetContext& ctx, const LanguageCatalogue& catalogue, const std::string&) {
+                        PaintMenuWords(ctx);
+                        PaintFieldButtons(ctx);
+                        PaintEffectWords(ctx);
+                        for (const std::string& failure : ctx.Failed())
+                            ADD_FAILURE() << catalogue.code << ": " << failure;
+                        EXPECT_GT(ctx.Written().size(), 50u) << catalogue.code;
+                    });
 }
 
 }  // namespace
