@@ -15,6 +15,10 @@ BoardKind BoardKindOf(std::string_view path) {
         {"start_story.xml", BoardKind::Story},     {"end_story.xml", BoardKind::EndStory},
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
     };
+    // The screens are files of the game's own data, named relative to it; a
+    // file anywhere else (a player's level in the data folder) is a level,
+    // whatever it is called.
+    if (!path.empty() && path.front() == '/') return BoardKind::Level;
     for (const Screen& screen : kScreens)
         if (path.find(screen.name) != std::string_view::npos) return screen.kind;
     return BoardKind::Level;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/assembly/board_factory.h"
 
+#include <memory>
+
 #include "game/assembly/app_board_services.h"
+#include "game/assembly/player_level_board.h"
 #include "game/board/game_board.h"
 #include "game/screens/end_story_board.h"
 #include "game/screens/hall_of_fame_board.h"
@@ -12,8 +15,12 @@
 
 namespace Qorlu {
 
-BoardFactory GameBoardFactory() {
-    return [](BoardKind kind, const std::string& path) -> std::unique_ptr<CBaseBoard> {
+BoardFactory GameBoardFactory(std::shared_ptr<WorkshopSessionSource> workshop) {
+    return [workshop](BoardKind kind, const std::string& path) -> std::unique_ptr<CBaseBoard> {
+        // A player's level is asked for first: its name may be any screen's.
+        if (WorkshopSession* session = workshop->IfMade())
+            if (const PlayerLevelPlay* play = session->PlayFor(path))
+                return std::make_unique<CPlayerLevelBoard>(*session, *play);
         switch (kind) {
             case BoardKind::LoadScreen: return std::make_unique<CLoadScreen>(path);
             case BoardKind::MainMenu: return std::make_unique<CMenuBoard>(path);
