@@ -6,8 +6,8 @@
 namespace Qorlu {
 
 PlayerLevelServices::PlayerLevelServices(BoardServices& appServices, WorkshopSession& workshop,
-                                         PlayerLevelPlay levelPlay, std::function<float()> seconds)
-    : app(appServices), session(workshop), play(std::move(levelPlay)), playSeconds(std::move(seconds)) {
+                                         PlayerLevelPlay levelPlay, PlayerLevelHooks boardHooks)
+    : app(appServices), session(workshop), play(std::move(levelPlay)), hooks(std::move(boardHooks)) {
     // The workshop's level while it is made has no name and keeps no results.
     if (play.name.empty()) return;
     LevelCheck check = session.Library().Open(play.name);
@@ -17,14 +17,28 @@ PlayerLevelServices::PlayerLevelServices(BoardServices& appServices, WorkshopSes
 bool PlayerLevelServices::IsLevelDone(int /*level*/) { return false; }
 
 bool PlayerLevelServices::OpenWinDialog(int /*level*/, int score, const PlayCounters& /*counters*/,
-                                        ResultDialogActions* /*actions*/) {
-    RecordWin(score);
-    return false;
+                                        ResultDialogActions* actions) {
+    return OpenWin(score, actions);
 }
 
-bool PlayerLevelServices::OpenBossWinDialog(int /*level*/, int /*bossNumber*/, ResultDialogActions* /*actions*/) {
-    RecordWin(0);
-    return false;
+// A boss level keeps no score: its best is the quickest win.
+bool PlayerLevelServices::OpenBossWinDialog(int /*level*/, int /*bossNumber*/, ResultDialogActions* actions) {
+    return OpenWin(0, actions);
+}
+
+bool PlayerLevelServices::OpenWin(int score, ResultDialogActions* actions) {
+    const float seconds = hooks.playSeconds ? hooks.playSeconds() : 0.0f;
+    PlayerWin win{score, int(seconds), false};
+    win.newBest = RecordWin(score, seconds);
+    return hooks.openWinDialog && hooks.openWinDialog(win, actions);
+}
+
+bool PlayerLevelServices::OpenLoseDialog(ResultDialogActions* actions) {
+    return hooks.openLoseDialog && hooks.openLoseDialog(false, actions);
+}
+
+bool PlayerLevelServices::OpenBossLoseDialog(ResultDialogActions* actions) {
+    return hooks.openLoseDialog && hooks.openLoseDialog(true, actions);
 }
 
 bool PlayerLevelServices::OpenSurvivalStats(const std::string& /*boardSize*/, int /*score*/, int /*seconds*/,
@@ -32,12 +46,12 @@ bool PlayerLevelServices::OpenSurvivalStats(const std::string& /*boardSize*/, in
     return false;
 }
 
-void PlayerLevelServices::RecordWin(int score) {
-    if (!design) return;
+bool PlayerLevelServices::RecordWin(int score, float seconds) {
+    if (!design) return false;
     LevelResults& results = session.Results();
-    const LevelBest win{score, playSeconds ? playSeconds() : 0.0f};
-    if (results.RecordWin(play.name, *design, play.difficulty, win) && !results.Save())
-        std::fprintf(stderr, "The best result of level %s could not be saved\n", play.name.c_str());
+    if (!results.RecordWin(play.name, *design, play.difficulty, LevelBest{score, seconds})) return false;
+    if (!results.Save()) std::fprintf(stderr, "The best result of level %s could not be saved\n", play.name.c_str());
+    return true;
 }
 
 void PlayerLevelServices::LoadBoard(const std::string& path) {

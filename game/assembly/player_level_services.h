@@ -12,15 +12,24 @@
 
 #include "game/field/board_services.h"
 #include "game/levels/level_sheet.h"
+#include "game/screens/player_win_dialog.h"
 #include "game/workshop/workshop_session.h"
 
 namespace Qorlu {
 
+// What the services need of the board and the screens beyond the
+// application's services. The dialogs answer false when none could open.
+struct PlayerLevelHooks {
+    // How long the level has been played, asked at a win.
+    std::function<float()> playSeconds;
+    std::function<bool(const PlayerWin& win, ResultDialogActions* actions)> openWinDialog;
+    // boss: the boss level's own dialog. Its way out is labelled "Back".
+    std::function<bool(bool boss, ResultDialogActions* actions)> openLoseDialog;
+};
+
 class PlayerLevelServices : public BoardServices {
 public:
-    // playSeconds: how long the level has been played, asked at a win.
-    PlayerLevelServices(BoardServices& app, WorkshopSession& session, PlayerLevelPlay play,
-                        std::function<float()> playSeconds);
+    PlayerLevelServices(BoardServices& app, WorkshopSession& session, PlayerLevelPlay play, PlayerLevelHooks hooks);
 
     const PlayerLevelPlay& Play() const { return play; }
 
@@ -65,12 +74,12 @@ public:
     // The campaign's levels are none of this level's business.
     bool IsLevelDone(int level) override;
 
-    // A win is kept in the workshop's results; the campaign's records
-    // are left alone.
+    // A win is kept in the workshop's results and shown in the player's
+    // win dialog; the campaign's records are left alone.
     bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) override;
     bool OpenBossWinDialog(int level, int bossNumber, ResultDialogActions* actions) override;
-    bool OpenLoseDialog(ResultDialogActions* actions) override { return app.OpenLoseDialog(actions); }
-    bool OpenBossLoseDialog(ResultDialogActions* actions) override { return app.OpenBossLoseDialog(actions); }
+    bool OpenLoseDialog(ResultDialogActions* actions) override;
+    bool OpenBossLoseDialog(ResultDialogActions* actions) override;
     // A survival table and the hall of fame are the campaign's.
     bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds, ResultDialogActions* actions) override;
     void RecordGameFinished() override {}
@@ -81,13 +90,15 @@ public:
     void ShowSurvivalResult(int score, int seconds) override;
 
 private:
-    void RecordWin(int score);
+    // Records the win; true when it is the level's best on its difficulty.
+    bool RecordWin(int score, float seconds);
+    bool OpenWin(int score, ResultDialogActions* actions);
     void Leave();
 
     BoardServices& app;
     WorkshopSession& session;
     const PlayerLevelPlay play;
-    std::function<float()> playSeconds;
+    PlayerLevelHooks hooks;
     // The level as it was when play began: its results are for this one.
     std::optional<LevelDesign> design;
 };
