@@ -156,5 +156,17 @@ TEST_F(SimPlayerLevelTest, EveryWayOutLeadsBackAndReplayPlaysItAgain) {
     EXPECT_EQ(Campaign("ways"), campaign);
 }
 
+TEST_F(SimPlayerLevelTest, AMissingLevelOrAMalformedLineIsRefused) {
+    EXPECT_EQ(Run("missing", "", "--my-level Nowhere --seconds 1"), 2 << 8);
+    EXPECT_NE(Output("missing").find("no level \"Nowhere\""), std::string::npos) << Output("missing");
+    for (const char* line : {"at 100 my_level 3 map\n", "at 100 my_level 1\n", "at 100 my_level map\n"}) {
+        EXPECT_NE(Run("malformed", line), 0) << line;
+        EXPECT_NE(Output("malformed").find("line 1: my_level needs"), std::string::npos) << Output("malformed");
+    }
+    // A script line for a level the folder does not hold fails the run.
+    EXPECT_NE(Run("absent", "at 100 my_level 1 Nowhere\nat 200 quit\n"), 0);
+    EXPECT_NE(Output("absent").find("no level \"Nowhere\""), std::string::npos) << Output("absent");
+}
+
 }  // namespace
 }  // namespace Qorlu::Testing
