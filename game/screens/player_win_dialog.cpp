@@ -10,9 +10,6 @@ namespace Qorlu {
 namespace {
 constexpr const char* kButtons = "images/mainmenu/worldmap_menuparts/";
 constexpr int kHeaderY = 40, kLabelY = 75, kFiguresY = 112, kNewBestY = 142;
-// The score and time columns' centres; a label keeps to its column.
-constexpr float kScoreX = 107, kTimeX = 230;
-constexpr int kLabelRoom = int(kTimeX - kScoreX) - 8;
 }  // namespace
 
 CPlayerWinDialog::CPlayerWinDialog(Image* backgroundImage, const PlayerWin& levelWin, ResultDialogActions* opener)

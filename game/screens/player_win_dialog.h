@@ -23,6 +23,9 @@ public:
     enum ControlId { kBackButton = 1, kReplayButton };
     static constexpr const char* kBackground = "images/mainmenu/statistic_menuparts/statistic_menu_survival";
     static constexpr int kHeaderText = 30, kScoreLabelText = 16, kTimeLabelText = 17, kNewBestText = 1795;
+    // The score and time columns' centres; a label keeps to its column.
+    static constexpr float kScoreX = 107, kTimeX = 230;
+    static constexpr int kLabelRoom = int(kTimeX - kScoreX) - 8;
 
     CPlayerWinDialog(Image* background, const PlayerWin& win, ResultDialogActions* actions);
     static CPlayerWinDialog* Open(const PlayerWin& win, ResultDialogActions* actions);
