@@ -21,11 +21,11 @@ namespace {
 
 constexpr int kLine = 26;  // one line of a row
 constexpr int kControlHeight = 22;
-constexpr int kStepperWidth = 22;
 constexpr int kRangeDash = 16;
 constexpr int kTabHeight = 24;
 constexpr int kMessageHeight = 44;
-constexpr int kScrollArrowSize = 16;
+constexpr int kScrollStrip = 16;
+constexpr int kScrollArrowWidth = 80;
 
 constexpr int kDifficultyText = 1304;
 constexpr int kFirstDifficultyText = 11;  // easy, normal, hard
@@ -154,15 +154,13 @@ void LevelSettingsPanel::PlaceRows() {
             }
         }
     }
-    const int right = width - kMargin - kScrollArrowSize;
+    const int arrowLeft = (width - kScrollArrowWidth) / 2;
     if (scrollTop > 0)
-        hotspots.push_back({{right, rowsArea.y, kScrollArrowSize, kScrollArrowSize}, Act::Scroll, -1, ""});
+        hotspots.push_back(
+            {{arrowLeft, rowsArea.y - kScrollStrip, kScrollArrowWidth, kScrollStrip}, Act::Scroll, -1, ""});
     if (scrollTop + rowsArea.height < pageHeight)
         hotspots.push_back(
-            {{right, rowsArea.y + rowsArea.height - kScrollArrowSize, kScrollArrowSize, kScrollArrowSize},
-             Act::Scroll,
-             1,
-             ""});
+            {{arrowLeft, rowsArea.y + rowsArea.height, kScrollArrowWidth, kScrollStrip}, Act::Scroll, 1, ""});
     if (IsTyping()) {
         if (const Cell* cell = FindCell(typedKey); cell && !cell->value.IsEmpty())
             entry->SetBounds(cell->value);
@@ -195,11 +193,8 @@ int LevelSettingsPanel::PlaceRow(const SettingsRow& row, int top) {
     int controlsWidth = 2 * kStepperWidth + kValueWidth;
     if (row.kind == SettingsRow::Kind::Range) controlsWidth = 2 * (2 * kStepperWidth + kRangeValueWidth) + kRangeDash;
     const int captionRoom = right - controlsWidth - kTextPadding - kMargin;
-    std::unique_ptr<Font> smaller;
     Font* font = CaptionFont();
-    const std::wstring caption = Caption(row);
-    const bool ownLine =
-        text || (font && FontForLine(font, smaller, caption, captionRoom)->StringWidth(caption) > captionRoom);
+    const bool ownLine = text || (font && font->StringWidth(Caption(row)) > captionRoom);
     const int controlsTop = top + (ownLine ? kLine : 0) + (kLine - kControlHeight) / 2;
     placed.caption = Rect(kMargin, top, ownLine ? width - 2 * kMargin : captionRoom, kLine);
     if (text) {
@@ -429,7 +424,7 @@ void LevelSettingsPanel::DrawButton(Graphics& g, const Rect& at, const std::wstr
 void LevelSettingsPanel::DrawHeader(Graphics& g) {
     Font* font = CaptionFont();
     const Rect back = DifficultyArrowRect(-1), next = DifficultyArrowRect(1);
-    const Rect label(kMargin, back.y, back.x - kMargin - 6, back.height);
+    const Rect label(kMargin, back.y, back.x - kMargin - kTextPadding, back.height);
     const std::wstring caption = gApp->GetText(kDifficultyText);
     DrawTextAt(g, FontForLine(font, smallerFont, caption, label.width), caption, label.x, Baseline(font, label),
                kInkOnPaper);
@@ -441,6 +436,8 @@ void LevelSettingsPanel::DrawHeader(Graphics& g) {
     const Rect value(back.x + back.width, back.y, next.x - back.x - back.width, back.height);
     g.SetColor(kValueFace);
     g.FillRect(value);
+    g.SetColor(kPaperEdge);
+    g.DrawRect(value.x, value.y, value.width - 1, value.height - 1);
     const std::wstring name = gApp->GetText(kFirstDifficultyText + difficulty);
     DrawTextCentred(g, FontForLine(font, smallerFont, name, value.width - kTextPadding), name,
                     value.x + value.width / 2.0f, Baseline(font, value), kInkOnPaper);
@@ -469,8 +466,11 @@ void LevelSettingsPanel::DrawRows(Graphics& g) {
         if (hotspot.act != Act::Scroll) continue;
         // A small triangle pointing the way the page goes on.
         const Rect& at = hotspot.at;
-        for (int i = 0; i < at.height / 2; ++i) {
-            const int lineY = hotspot.number < 0 ? at.y + 4 + i : at.y + at.height - 4 - i;
+        const bool lit = hovered >= 0 && &hotspots[hovered] == &hotspot;
+        g.SetColor(lit ? kInkOnPaper : kPaperEdge);
+        constexpr int kHalf = 6;
+        for (int i = 0; i < kHalf; ++i) {
+            const int lineY = hotspot.number < 0 ? at.y + 5 + i : at.y + at.height - 5 - i;
             g.FillRect(at.x + at.width / 2 - i, lineY, 2 * i + 1, 1);
         }
     }
@@ -510,7 +510,7 @@ void LevelSettingsPanel::DrawCell(Graphics& g, const Cell& cell, bool applies) {
         return hovered >= 0 && hotspots[hovered].act == act && hotspots[hovered].key == cell.key &&
                hotspots[hovered].number == number;
     };
-    if (!cell.minus.IsEmpty()) DrawButton(g, cell.minus, choice ? L"<" : L"\u2212", lit(Act::Step, -1), applies);
+    if (!cell.minus.IsEmpty()) DrawButton(g, cell.minus, choice ? L"<" : L"-", lit(Act::Step, -1), applies);
     if (!cell.plus.IsEmpty()) DrawButton(g, cell.plus, choice ? L">" : L"+", lit(Act::Step, 1), applies);
     g.SetColor(lit(Act::Value, 0) && applies ? kButtonLit : kValueFace);
     g.FillRect(cell.value);

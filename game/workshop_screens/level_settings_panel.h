@@ -46,6 +46,7 @@ public:
     static constexpr int kTabsPerRow = 3;
     static constexpr int kTabGap = 4;
     static constexpr int kValueWidth = 110;
+    static constexpr int kStepperWidth = 22;
     static constexpr int kRangeValueWidth = 48;
     static constexpr int kTextPadding = 6;
     static constexpr int TabWidth(int panelWidth) {

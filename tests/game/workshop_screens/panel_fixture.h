@@ -19,6 +19,7 @@
 #include "framework/platform/headless_backend.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/app/game_app.h"
+#include "game/gamedata/language.h"
 #include "game/workshop_screens/design_values.h"
 #include "game/workshop_screens/level_settings_panel.h"
 
@@ -44,7 +45,7 @@ inline bool PackPainted() { return std::filesystem::exists(std::string(QORLU_BUI
 
 class PanelTestBase : public ::testing::Test {
 protected:
-    PanelTestBase()
+    explicit PanelTestBase(const std::string& language = kEnglish)
         : home(std::filesystem::temp_directory_path() /
                ("qorlu-settings-panel-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())),
@@ -52,6 +53,7 @@ protected:
         std::filesystem::create_directories(home);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
         app = std::make_unique<PanelApp>(home);
+        EXPECT_TRUE(app->SetLanguageOverride(language)) << language;
         app->Init();
     }
     ~PanelTestBase() override {
