@@ -9,6 +9,7 @@
 #include "framework/util/number_parse.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/app/game_app.h"
+#include "game/app/ink_scope.h"
 #include "game/levels/level_checker.h"
 #include "game/levels/level_writer.h"
 #include "game/screens/text_draw.h"
@@ -52,6 +53,11 @@ LevelSettingsPanel::LevelSettingsPanel(const LevelDesign& shownDesign, int shown
       difficulty(std::clamp(shownDifficulty, 0, kDifficultyCount - 1)),
       changed(std::move(onChange)) {
     entry = new ValueEntry(kEntryId, this, [this](bool kept) { EndTyping(kept); });
+    // Typed in the ink and the letters of the values around it.
+    if (const std::unique_ptr<Font> ink = InkCopy(CaptionFont())) entry->SetFont(ink.get());
+    entry->SetColor(EditWidget::COLOR_BKG, kButtonLit);
+    entry->SetColor(EditWidget::COLOR_OUTLINE, kPaperEdge);
+    entry->SetColor(EditWidget::COLOR_TEXT, kInkOnPaper);
     entry->SetVisible(false);
     AddChild(entry);
     SetBounds(0, 0, kPreferredWidth, kPreferredHeight);
@@ -533,7 +539,10 @@ void LevelSettingsPanel::DrawMessage(Graphics& g) {
     const std::wstring message = Message();
     if (message.empty()) return;
     const Rect at(kMargin, height - kMargin - kMessageHeight, width - 2 * kMargin, kMessageHeight);
-    Font* font = CaptionFont();
+    // Written bare as ink is: the letters' outline and shadow would smear
+    // the red strokes on the paper.
+    if (!messageFont) messageFont = InkCopy(CaptionFont());
+    Font* font = messageFont.get();
     std::unique_ptr<Font> smaller;
     Font* used = FontThatFits(font, smaller, message, at.width);
     const std::vector<std::wstring> lines = FitLines(used, message, at.width);

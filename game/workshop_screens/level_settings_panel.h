@@ -45,7 +45,7 @@ public:
     static constexpr int kMargin = 10;
     static constexpr int kTabsPerRow = 3;
     static constexpr int kTabGap = 4;
-    static constexpr int kValueWidth = 110;
+    static constexpr int kValueWidth = 124;
     static constexpr int kStepperWidth = 22;
     static constexpr int kRangeValueWidth = 48;
     static constexpr int kTextPadding = 6;
@@ -152,6 +152,7 @@ private:
     std::wstring refusal;
     std::wstring fault;
     std::unique_ptr<Font> smallerFont;
+    std::unique_ptr<Font> messageFont;
 };
 
 }  // namespace Qorlu

@@ -25,7 +25,8 @@ protected:
     SettingsPanelPicture() : PanelTestBase(GetParam()) {}
 };
 
-// Pixels of the paper's ink (dark, warm) within `area`.
+// Pixels of the paper's inks (dark brown, or the red of a refusal) within
+// `area`.
 int InkPixels(MemoryImage& image, const Rect& area) {
     const uint32_t* bits = image.GetBits();
     int count = 0;
@@ -33,7 +34,7 @@ int InkPixels(MemoryImage& image, const Rect& area) {
         for (int x = area.x; x < area.x + area.width; ++x) {
             const uint32_t pixel = bits[y * image.GetWidth() + x];
             const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
-            count += red < 110 && green < 90 && blue < 70;
+            count += (red < 110 && green < 90 && blue < 70) || (red > 120 && green < 70 && blue < 60);
         }
     return count;
 }
@@ -67,6 +68,20 @@ TEST_P(SettingsPanelPicture, EveryPageWritesItsWords) {
         const Rect rows(0, tab.y + 2 * tab.height + 8, panel->width, 200);
         EXPECT_GT(InkPixels(image, rows), 200) << path << ": the first rows' words";
     }
+    // A value being typed, after a refusal: the field over the value and
+    // the range below.
+    Click(panel->TabRect(SettingsPage::Hazards));
+    Type("fly_bee_spawn_time", L"200");
+    ASSERT_TRUE(panel->IsTyping());
+    MemoryImage image;
+    image.Create(panel->width, panel->height);
+    Graphics g(&image);
+    TraversalFlags drawn{WF_DRAW, WF_DRAW, true};
+    panel->DrawTree(drawn, &g);
+    const std::string path = folder + "/" + GetParam() + "_refused.png";
+    EXPECT_TRUE(WritePng(path, image));
+    const Rect message(0, panel->height - 54, panel->width, 44);
+    EXPECT_GT(InkPixels(image, message), 100) << path << ": why the value was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsPanelPicture, ::testing::Values("en", "de", "pl", "ru"),
