@@ -40,6 +40,9 @@ const Color kFaultInk(150, 24, 10);
 const Color kFadedInk = InkOnPaper(110);
 
 constexpr int kEntryId = 1;
+// Updates (at 100 a second) before a held stepper repeats, and between repeats.
+constexpr int kRepeatDelay = 40;
+constexpr int kRepeatEvery = 8;
 
 Font* CaptionFont() { return gApp ? gApp->GetFont(kFontSimpleSmall) : nullptr; }
 
@@ -116,7 +119,6 @@ void LevelSettingsPanel::SetBounds(int px, int py, int w, int h) {
 
 void LevelSettingsPanel::LayOut() {
     hotspots.clear();
-    hovered = -1;
     const int arrowsRight = width - kMargin;
     const int valueLeft = arrowsRight - kStepperWidth - kValueWidth - kStepperWidth;
     hotspots.push_back({{valueLeft, kMargin, kStepperWidth, kControlHeight}, Act::Difficulty, -1, ""});
@@ -135,6 +137,8 @@ void LevelSettingsPanel::LayOut() {
     const int rowsTop = tabsTop + 2 * kTabHeight + kTabGap + 8;
     rowsArea = Rect(0, rowsTop, width, std::max(0, height - rowsTop - kMessageHeight - kMargin));
     PlaceRows();
+    const Hotspot* under = HotspotAt(mouse.x, mouse.y);
+    hovered = under ? static_cast<int>(under - hotspots.data()) : -1;
 }
 
 void LevelSettingsPanel::PlaceRows() {
@@ -279,6 +283,7 @@ const LevelSettingsPanel::Hotspot* LevelSettingsPanel::HotspotAt(int px, int py)
 
 void LevelSettingsPanel::OnMouseDown(int px, int py, int button, int clicks) {
     Widget::OnMouseDown(px, py, button, clicks);
+    mouse = Point(px, py);
     if (button != 0) return;
     const Hotspot* hotspot = HotspotAt(px, py);
     if (!hotspot) {
@@ -287,7 +292,25 @@ void LevelSettingsPanel::OnMouseDown(int px, int py, int button, int clicks) {
     }
     // A copy: acting lays the panel out anew.
     const Hotspot chosen = *hotspot;
+    if (chosen.act == Act::Step) held = HeldStepper{chosen.key, chosen.number, 0};
     Perform(chosen);
+}
+
+void LevelSettingsPanel::OnMouseUp(int px, int py, int button, int clicks) {
+    Widget::OnMouseUp(px, py, button, clicks);
+    held.reset();
+}
+
+void LevelSettingsPanel::Update() {
+    Widget::Update();
+    if (!held) return;
+    if (!isDown) {
+        held.reset();
+        return;
+    }
+    const int updates = ++held->updates;
+    if (updates < kRepeatDelay || (updates - kRepeatDelay) % kRepeatEvery != 0) return;
+    if (StepperRect(held->key, held->direction).Contains(mouse.x, mouse.y)) Step(held->key, held->direction);
 }
 
 void LevelSettingsPanel::Perform(const Hotspot& hotspot) {
@@ -391,16 +414,18 @@ void LevelSettingsPanel::OnMouseWheel(int delta) {
     if (pageHeight > rowsArea.height) Scroll(delta > 0 ? -1 : 1);
 }
 
-void LevelSettingsPanel::OnMouseMove(int px, int py) {
+void LevelSettingsPanel::OnMouseMove(int px, int py) { Hover(px, py); }
+
+void LevelSettingsPanel::OnMouseDrag(int px, int py) { Hover(px, py); }
+
+void LevelSettingsPanel::OnMouseLeave() { Hover(-1, -1); }
+
+void LevelSettingsPanel::Hover(int px, int py) {
+    mouse = Point(px, py);
     const Hotspot* hotspot = HotspotAt(px, py);
     const int now = hotspot ? static_cast<int>(hotspot - hotspots.data()) : -1;
     if (now == hovered) return;
     hovered = now;
-    Invalidate();
-}
-
-void LevelSettingsPanel::OnMouseLeave() {
-    hovered = -1;
     Invalidate();
 }
 

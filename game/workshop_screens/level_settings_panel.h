@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,11 +83,15 @@ public:
     Rect ScrollArrowRect(int direction) const;
 
     using Widget::OnMouseDown;
+    using Widget::OnMouseUp;
     using Widget::SetBounds;
     void SetBounds(int x, int y, int w, int h) override;
     void Draw(Graphics* g) override;
+    void Update() override;
     void OnMouseDown(int x, int y, int button, int clicks) override;
+    void OnMouseUp(int x, int y, int button, int clicks) override;
     void OnMouseMove(int x, int y) override;
+    void OnMouseDrag(int x, int y) override;
     void OnMouseLeave() override;
     void OnMouseWheel(int delta) override;
     void OnEditText(int id, const std::wstring& text) override;
@@ -122,6 +127,7 @@ private:
     void Changed();
     void Scroll(int rows);
     const Hotspot* HotspotAt(int x, int y) const;
+    void Hover(int x, int y);
     Rect ArrowRect(Act act, int direction) const;
     const Cell* FindCell(std::string_view key) const;
     std::wstring Caption(const SettingsRow& row) const;
@@ -146,6 +152,15 @@ private:
     std::vector<PlacedRow> rows;
     std::vector<Hotspot> hotspots;
     int hovered = -1;  // index into hotspots
+    Point mouse{-1, -1};
+    // A stepper held down steps on by itself after a pause, while the mouse
+    // stays on it.
+    struct HeldStepper {
+        std::string key;
+        int direction = 0;
+        int updates = 0;
+    };
+    std::optional<HeldStepper> held;
 
     ValueEntry* entry = nullptr;  // a child, owned
     std::string typedKey;

@@ -82,6 +82,27 @@ TEST_F(SettingsPanel, SteppersStopAtTheEndsAndPassThroughOff) {
     EXPECT_EQ(Value("snow_ball_count_one_time"), "1");
 }
 
+// Held down, a stepper steps on by itself after a pause, and stops at the
+// range's end or when the mouse leaves it.
+TEST_F(SettingsPanel, AHeldStepperRepeats) {
+    Open(TwoColours());
+    Click(panel->TabRect(SettingsPage::More));
+    Reveal("balls_in_boss_level");
+    const Rect plus = panel->StepperRect("balls_in_boss_level", 1);
+    WidgetManager* manager = app->GetWidgetManager();
+    const int px = panel->x + plus.x + plus.width / 2, py = panel->y + plus.y + plus.height / 2;
+    manager->OnMousePosition(px, py);
+    manager->OnMouseDown(px, py, 1);
+    for (int i = 0; i < 30; ++i) manager->UpdateFrame();
+    EXPECT_EQ(Value("balls_in_boss_level"), "20") << "one step, then a pause";
+    for (int i = 0; i < 100; ++i) manager->UpdateFrame();
+    const int repeated = std::stoi(Value("balls_in_boss_level"));
+    EXPECT_GE(repeated, 100) << "then steps on by itself";
+    manager->OnMouseUp(px, py, 1);
+    for (int i = 0; i < 100; ++i) manager->UpdateFrame();
+    EXPECT_EQ(std::stoi(Value("balls_in_boss_level")), repeated) << "and stops when let go";
+}
+
 TEST_F(SettingsPanel, TypedValuesInRangeAreStoredAsTheFileWritesThem) {
     Open(TwoColours());
     Click(panel->TabRect(SettingsPage::Balls));
