@@ -68,6 +68,9 @@ LevelSettingsPanel::LevelSettingsPanel(const LevelDesign& shownDesign, int shown
 }
 
 LevelSettingsPanel::~LevelSettingsPanel() {
+    // Hidden first, so that the field losing the keyboard stores nothing
+    // and tells no owner while the panel goes.
+    entry->SetVisible(false);
     RemoveChild(entry);
     delete entry;
 }
@@ -382,27 +385,27 @@ void LevelSettingsPanel::OnEditText(int /*id*/, const std::wstring& text) {
 bool LevelSettingsPanel::Commit(const std::string& key, const std::wstring& typed) {
     const LevelValueRange* range = DesignValueRange(key);
     if (!range) return false;
-    const std::string value = TypedValue(typed, *range);
+    const std::optional<std::string> value = TypedValue(key, typed, *range);
+    refusal.clear();
     if (value == EffectiveDesignValue(design, difficulty, key)) {
-        refusal.clear();
         LayOut();
         return true;
     }
-    if (!WriteDesignValue(design, difficulty, key,
-                          range->kind == LevelValueKind::Text && value.empty() && MayBeUnnamed(key)
-                              ? std::nullopt
-                              : std::optional<std::string>(value))) {
-        for (const PlacedRow& placed : rows)
-            for (const Cell& cell : placed.cells)
-                if (cell.key == key) refusal = RefusalMessage(Caption(placed.row), key, *range);
-        if (refusal.empty()) refusal = RefusalMessage(Utf8ToWide(key), key, *range);
+    if (!WriteDesignValue(design, difficulty, key, value)) {
+        refusal = RefusalMessage(CaptionOf(key), key, *range);
         LayOut();
         return false;
     }
-    refusal.clear();
     Changed();
     if (changed) changed(design);
     return true;
+}
+
+std::wstring LevelSettingsPanel::CaptionOf(std::string_view key) const {
+    for (const PlacedRow& placed : rows)
+        for (const Cell& cell : placed.cells)
+            if (cell.key == key) return Caption(placed.row);
+    return Utf8ToWide(key);
 }
 
 void LevelSettingsPanel::Scroll(int lines) {

@@ -131,6 +131,8 @@ private:
     Rect ArrowRect(Act act, int direction) const;
     const Cell* FindCell(std::string_view key) const;
     std::wstring Caption(const SettingsRow& row) const;
+    // The caption of the row that shows the value.
+    std::wstring CaptionOf(std::string_view key) const;
 
     void DrawHeader(Graphics& g);
     void DrawTabs(Graphics& g);

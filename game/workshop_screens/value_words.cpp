@@ -104,9 +104,12 @@ std::wstring RefusalMessage(const std::wstring& caption, std::string_view key, c
     return caption.empty() ? allowed : caption + L": " + allowed;
 }
 
-std::string TypedValue(const std::wstring& typed, const LevelValueRange& range) {
+std::optional<std::string> TypedValue(std::string_view key, const std::wstring& typed, const LevelValueRange& range) {
     std::wstring text = Trimmed(typed);
-    if (range.kind != LevelValueKind::Whole && range.kind != LevelValueKind::Number) return WideToUtf8(text);
+    if (range.kind != LevelValueKind::Whole && range.kind != LevelValueKind::Number) {
+        if (text.empty() && MayBeUnnamed(key)) return std::nullopt;
+        return WideToUtf8(text);
+    }
     if (range.hasOff && (Lowered(text) == Lowered(OffWord()) || Lowered(text) == L"off"))
         return FormatLevelNumber(static_cast<float>(range.offValue));
     std::replace(text.begin(), text.end(), L',', L'.');

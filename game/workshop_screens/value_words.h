@@ -28,7 +28,7 @@ std::wstring RefusalMessage(const std::wstring& caption, std::string_view key, c
 // What a player types, as the file would hold it: the decimal comma of
 // many languages read as a point, "off" (in the player's language or in
 // English) as the value that switches the feature off, spaces around it
-// dropped.
-std::string TypedValue(const std::wstring& typed, const LevelValueRange& range);
+// dropped, and an emptied text that the file may leave out left out.
+std::optional<std::string> TypedValue(std::string_view key, const std::wstring& typed, const LevelValueRange& range);
 
 }  // namespace Qorlu

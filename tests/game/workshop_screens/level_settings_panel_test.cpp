@@ -304,6 +304,23 @@ TEST_F(SettingsPanel, AMonstersOwnValuesWaitForAMonsterLevel) {
     EXPECT_EQ(ReadBack(panel->Design()).sheets[1].settings.boss.hitPoints, 1.0f);
 }
 
+// A tip takes four words, as the game reads it; emptied, it is left out.
+TEST_F(SettingsPanel, ATipTakesFourWordsAndEmptiedIsLeftOut) {
+    Open(TwoColours());
+    Click(panel->TabRect(SettingsPage::More));
+    Type("start_tip", L"302 120 200");
+    EXPECT_TRUE(panel->IsTyping()) << "three words are no tip";
+    app->GetWidgetManager()->OnKeyDown(KEYCODE_ESCAPE);
+    Type("start_tip", L"302 120 200 arrow");
+    ASSERT_TRUE(panel->Design().sheets[1].settings.startTip.has_value());
+    EXPECT_EQ(panel->Design().sheets[1].settings.startTip->name, "arrow");
+    Click(panel->ValueRect("start_tip"));
+    app->GetWidgetManager()->OnKeyDown(KEYCODE_BACK);
+    app->GetWidgetManager()->OnKeyDown(KEYCODE_RETURN);
+    EXPECT_FALSE(panel->Design().sheets[1].settings.startTip.has_value());
+    EXPECT_EQ(FormatLevelDesign(panel->Design()).normal.find("start_tip"), std::string::npos);
+}
+
 TEST_F(SettingsPanel, ADesignFromOutsideIsShownNotReported) {
     Open(TwoColours());
     LevelDesign other = TwoColours();
