@@ -68,9 +68,10 @@ std::wstring OffWord() {
 }
 
 std::wstring ShownValue(std::string_view key, const LevelValueRange& range, const std::optional<std::string>& value) {
-    // A text left out is an empty one; a value the file may leave out is
-    // off then; a monster's own value left out is the monster's.
-    if (!value) return range.kind == LevelValueKind::Text ? L"" : MayBeUnnamed(key) ? OffWord() : L"\u2013";
+    // A text left out is an empty one, and the second music stops; any other
+    // value left out keeps what was there (the music playing, a monster's
+    // own value).
+    if (!value) return range.kind == LevelValueKind::Text ? L"" : key == "music2" ? OffWord() : L"\u2013";
     if (key == "board_size") return gApp->GetText(BoardSizeText(*value));
     if (IsSpellChoice(key) && SpellText(*value)) return gApp->GetText(SpellText(*value));
     if (key == "background" || key == "music" || key == "music2") return PlaceAmong(range, *value);
