@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <type_traits>
 
 #include "framework/util/number_parse.h"
 #include "game/levels/level_reader.h"
