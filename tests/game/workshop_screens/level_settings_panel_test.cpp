@@ -330,6 +330,26 @@ TEST_F(SettingsPanel, ADesignFromOutsideIsShownNotReported) {
     EXPECT_TRUE(reported.empty());
 }
 
+// The campaign's levels are faultless: opened in the panel, no difficulty
+// of any of them shows a fault, and each value stands within its range.
+TEST_F(SettingsPanel, CampaignLevelsOpenWithoutFaults) {
+    for (int level = 1; level <= 35; ++level) {
+        const std::string path =
+            std::string(QORLU_SOURCE_DIR) + "/content/data/levels/level_" + std::to_string(level) + ".xml";
+        const std::optional<LevelDesign> design = ReadLevelDesign(path);
+        ASSERT_TRUE(design) << path;
+        Open(*design);
+        for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+            panel->SetDifficulty(difficulty);
+            EXPECT_EQ(panel->Message(), L"") << "level " << level << ", difficulty " << difficulty;
+            for (const LevelValueRange& range : LevelRootRanges()) {
+                const std::optional<std::string> value = ReadDesignValue(*design, difficulty, range.key);
+                if (value) EXPECT_TRUE(LevelValueWithin(range, *value)) << "level " << level << ": " << range.key;
+            }
+        }
+    }
+}
+
 // The value for a key: another one than the design holds, within range.
 std::string OtherValue(const LevelValueRange& range, const std::optional<std::string>& now) {
     switch (range.kind) {

@@ -65,8 +65,10 @@ protected:
     }
 
     // The panel at its preferred size on the screen's right, as a workshop
-    // would place it; every change it reports is kept.
+    // would place it (in place of one opened before); every change it
+    // reports is kept.
     LevelSettingsPanel& Open(const LevelDesign& design, int difficulty = 1) {
+        if (panel) app->GetWidgetManager()->RemoveChild(panel.get());
         panel = std::make_unique<LevelSettingsPanel>(
             design, difficulty, [this](const LevelDesign& changed) { reported.push_back(changed); });
         panel->SetBounds(800 - LevelSettingsPanel::kPreferredWidth, 20, LevelSettingsPanel::kPreferredWidth,
