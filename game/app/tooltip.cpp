@@ -8,6 +8,7 @@
 #include "framework/graphics/image.h"
 #include "game/app/dialog_paper.h"
 #include "game/app/ink_scope.h"
+#include "game/app/paper_frame.h"
 #include "game/app/paper_note.h"
 #include "game/app/place_beside.h"
 #include "game/app/text_fit.h"
@@ -57,10 +58,7 @@ void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& wor
     g.PushState();
     g.SetColorizeImages(true);
     g.SetColor(Color(255, 255, 255, shown));
-    if (at.height == look.frame->GetHeight())
-        g.DrawImage(look.frame, at.x, at.y);
-    else
-        g.DrawImageBox(look.frame, at);
+    DrawPaperFrame(g, look.frame, at);
     g.PopState();
     if (Font* font = FontForLine(look.titleFont, smallerTitle, words.title, at.width - 2 * kTitleInset)) {
         const Color ink = InkOnPaper(shown);

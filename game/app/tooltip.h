@@ -60,7 +60,8 @@ public:
 
     // Where the note stands: beside its spot, within its bounds; as wide as
     // the frame picture and as tall as its words need (the frame's own
-    // height at least).
+    // height at least: a taller note stretches the paper between the
+    // frame's rims).
     Rect NoteRect(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
     void Draw(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
 
