@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim_app.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board_view.h"
@@ -27,6 +28,10 @@ constexpr const wchar_t* kDefaultPlayer = L"Player";
 // The result dialog gets this long to count up and record the level before
 // an automatically played run ends.
 constexpr long kAfterResultMs = 3000;
+
+// The field counts a ball lost with no life left as its lives falling to
+// -1, which loses the level: no life was left to lose.
+int LivesLeft(const CGameBoard& board) { return std::max(board.GetField().Lives(), 0); }
 
 }  // namespace
 
@@ -158,12 +163,15 @@ void SimApp::Autoplay() {
         playedBoard = board;
         autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();
+        const Profile* player = Profiles().ActiveProfile();
+        // Without a profile a level is read at a new profile's difficulty.
+        levelDifficulty = player ? player->difficulty : Profile().difficulty;
         outcome.reset();
-        lastLives = board->GetField().Lives();
+        lastLives = LivesLeft(*board);
         livesLost = 0;
     }
-    if (board->GetField().Lives() < lastLives) livesLost += lastLives - board->GetField().Lives();
-    lastLives = board->GetField().Lives();
+    if (LivesLeft(*board) < lastLives) livesLost += lastLives - LivesLeft(*board);
+    lastLives = LivesLeft(*board);
     if (outcome) {
         if (GameTimeMs() - outcomeMs < kAfterResultMs) return;
         if (options.campaign)
@@ -173,8 +181,8 @@ void SimApp::Autoplay() {
         return;
     }
     if (board->IsWon() || board->IsLost()) {
-        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0,
-                                  board->GetField().Lives(), board->GetField().Score(), livesLost};
+        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, LivesLeft(*board),
+                                  board->GetField().Score(), livesLost};
         outcomeMs = GameTimeMs();
         if (options.campaign) ReportLevel(*board);
         return;
