@@ -17,8 +17,6 @@ namespace Qorlu {
 
 namespace {
 constexpr int kTitleBelowTop = 30;  // the title's baseline in the note
-constexpr int kTextTop = 34;        // the lines under it start here
-constexpr int kTextBottom = 16;     // paper left under the last line
 }  // namespace
 
 void Tooltip::Update(const std::string& under, const Rect& area) {
@@ -66,7 +64,8 @@ void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& wor
         const float x = float(at.x) + float(at.width - font->StringWidth(words.title)) / 2;
         font->DrawString(&g, x, float(at.y + kTitleBelowTop), words.title, ink, g.GetClipRect());
     }
-    DrawNote(g, look.textFont, words.text, Rect(at.x, at.y + kTextTop, at.width, at.height - kTextTop), shown);
+    DrawNote(g, look.textFont, words.text, Rect(at.x, at.y + kTextTop, at.width, at.height - kTextTop - kTextBottom),
+             shown);
 }
 
 }  // namespace Qorlu
