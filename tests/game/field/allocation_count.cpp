@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's replaceable operator new and delete, every form but the
-// over-aligned ones, over malloc and free with a count of the requests.
+// over-aligned ones, over malloc and free with a count of the allocationRequests.
 // Each form is replaced with its partner, so that memory always goes back
 // the way it came (the sanitizers hold a program to that).
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-std::atomic<long> requests{0};
+std::atomic<long> allocationRequests{0};
 
-void* Allocate(std::size_t size) {
-    requests.fetch_add(1, std::memory_order_relaxed);
+void* CountedMalloc(std::size_t size) {
+    allocationRequests.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -23,20 +23,20 @@ void* Allocate(std::size_t size) {
 
 namespace Qorlu::test {
 
-long AllocationsSoFar() { return requests.load(std::memory_order_relaxed); }
+long AllocationsSoFar() { return allocationRequests.load(std::memory_order_relaxed); }
 
 }  // namespace Qorlu::test
 
 void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
+    if (void* p = CountedMalloc(size)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
+    if (void* p = CountedMalloc(size)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
