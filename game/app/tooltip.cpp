@@ -8,6 +8,7 @@
 #include "framework/graphics/image.h"
 #include "game/app/dialog_paper.h"
 #include "game/app/ink_scope.h"
+#include "game/app/paper_frame.h"
 #include "game/app/paper_note.h"
 #include "game/app/place_beside.h"
 #include "game/app/text_fit.h"
@@ -16,8 +17,6 @@ namespace Qorlu {
 
 namespace {
 constexpr int kTitleBelowTop = 30;  // the title's baseline in the note
-constexpr int kTextTop = 34;        // the lines under it start here
-constexpr int kTextBottom = 16;     // paper left under the last line
 }  // namespace
 
 void Tooltip::Update(const std::string& under, const Rect& area) {
@@ -57,10 +56,7 @@ void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& wor
     g.PushState();
     g.SetColorizeImages(true);
     g.SetColor(Color(255, 255, 255, shown));
-    if (at.height == look.frame->GetHeight())
-        g.DrawImage(look.frame, at.x, at.y);
-    else
-        g.DrawImageBox(look.frame, at);
+    DrawPaperFrame(g, look.frame, at);
     g.PopState();
     if (Font* font = FontForLine(look.titleFont, smallerTitle, words.title, at.width - 2 * kTitleInset)) {
         const Color ink = InkOnPaper(shown);
@@ -68,7 +64,8 @@ void Tooltip::Draw(Graphics& g, const TooltipLook& look, const TooltipWords& wor
         const float x = float(at.x) + float(at.width - font->StringWidth(words.title)) / 2;
         font->DrawString(&g, x, float(at.y + kTitleBelowTop), words.title, ink, g.GetClipRect());
     }
-    DrawNote(g, look.textFont, words.text, Rect(at.x, at.y + kTextTop, at.width, at.height - kTextTop), shown);
+    DrawNote(g, look.textFont, words.text, Rect(at.x, at.y + kTextTop, at.width, at.height - kTextTop - kTextBottom),
+             shown);
 }
 
 }  // namespace Qorlu

@@ -40,6 +40,10 @@ public:
     // The title keeps this far from the note's sides; a longer one is
     // written in the smaller copy of its font.
     static constexpr int kTitleInset = 12;
+    // The words stand below the title, from kTextTop of the note down, and
+    // leave kTextBottom of paper under their last line.
+    static constexpr int kTextTop = 40;
+    static constexpr int kTextBottom = 16;
 
     // One update. `key` names what lies under the mouse (empty: nothing that
     // tells about itself), `spot` is its area on the screen. A note that is
@@ -60,7 +64,8 @@ public:
 
     // Where the note stands: beside its spot, within its bounds; as wide as
     // the frame picture and as tall as its words need (the frame's own
-    // height at least).
+    // height at least: a taller note stretches the paper between the
+    // frame's rims).
     Rect NoteRect(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
     void Draw(Graphics& g, const TooltipLook& look, const TooltipWords& words) const;
 

@@ -20,6 +20,8 @@ class CPlayerLevelBoard : private detail::PlayerLevelServicesHolder, public CGam
 public:
     CPlayerLevelBoard(WorkshopSession& session, const PlayerLevelPlay& play);
 
+    const PlayerLevelPlay& Play() const { return playerServices.Play(); }
+
     // Adds "player_level" (the level's name; empty for the workshop's level
     // while it is made), "player_level_difficulty" and "return_path".
     void WriteState(JsonWriter& json) const override;

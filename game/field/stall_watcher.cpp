@@ -74,7 +74,7 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
     const float dt = kBoardTick * gameSpeed;
     if (dt <= 0) return;
     clock += dt;
-    std::vector<Rest> next;
+    next.clear();
     for (const auto& owned : balls) {
         Ball& ball = *owned;
         if (!Watched(ball, rowLine)) continue;
@@ -107,9 +107,9 @@ void StallWatcher::Update(const std::vector<std::unique_ptr<Ball>>& balls, Brick
         const bool hintStarts = rest.seconds >= kHintAfter && rest.seconds - dt < kHintAfter;
         if (hintStarts) ChooseRemedy(rest, ball, grid);
         if (rest.seconds >= kActAfter) Act(rest, ball, grid, middleX);
-        next.push_back(rest);
+        next.push_back(std::move(rest));
     }
-    rests = std::move(next);
+    rests.swap(next);
 }
 
 void StallWatcher::Act(Rest& rest, Ball& ball, BrickGrid& grid, float middleX) {

@@ -102,6 +102,10 @@ private:
 
     BoardServices& services;
     std::vector<Rest> rests;
+    // Where an update gathers the rests it finds before they take the place
+    // of the last ones: the two lists swap and keep their room, so that
+    // updates allocate nothing once the field has held its most balls.
+    std::vector<Rest> next;
     // Runs while the field moves: the pulses beat with play.
     float clock = 0;
     int bricksTurned = 0;

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/spells/spell_kinds.h"
 
-#include <array>
-
 #include "game/field/board_state.h"
 
 namespace Qorlu {
 
 namespace {
 
-constexpr std::array<SpellKind, 12> kSpellKinds{{
+constexpr std::array<SpellKind, kSpellKindCount> kSpellKinds{{
     {"slowmo", "images/hud/buttons/slowmo", kStatePlay},
     {"slowmoboss", "images/hud/buttons/slowmoboss", kStatePlay},
     {"change_basket", "images/hud/buttons/change_basket", kStateChangeBasket},
@@ -25,6 +23,8 @@ constexpr std::array<SpellKind, 12> kSpellKinds{{
 }};
 
 }  // namespace
+
+const std::array<SpellKind, kSpellKindCount>& AllSpellKinds() { return kSpellKinds; }
 
 const SpellKind* FindSpellKind(std::string_view name) {
     for (const SpellKind& kind : kSpellKinds)

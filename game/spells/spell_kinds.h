@@ -4,6 +4,8 @@
 // buttons all carry these strings. Each has its HUD icon and the board mode
 // its cast enters (Play for the spells that act at once).
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ struct SpellKind {
 };
 
 inline constexpr std::string_view kEmptySpell = "empty";
+inline constexpr std::size_t kSpellKindCount = 12;
+
+// Every spell the game knows.
+const std::array<SpellKind, kSpellKindCount>& AllSpellKinds();
 
 // Null for a name outside the vocabulary.
 const SpellKind* FindSpellKind(std::string_view name);

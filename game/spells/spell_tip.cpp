@@ -58,7 +58,7 @@ void SpellTip::Update(const SpellPanel& panel, const std::vector<std::unique_ptr
     }
 }
 
-TooltipWords SpellTip::Words(BoardServices& services) const {
+TooltipWords SpellTip::Words(const std::string& spell, bool pocket, BoardServices& services) {
     const Book* book = services.GetBook();
     const BookEntry* page = book && !spell.empty() ? FindSpellPage(*book, spell) : nullptr;
     if (pocket) {
@@ -73,7 +73,7 @@ TooltipWords SpellTip::Words(BoardServices& services) const {
 
 void SpellTip::Draw(Graphics* g, BoardServices& services) const {
     if (!tooltip.IsShown()) return;
-    const TooltipWords words = Words(services);
+    const TooltipWords words = Words(spell, pocket, services);
     if (words.title.empty() && words.text.empty()) return;
     TooltipLook look;
     look.frame = services.GetImage(Tooltip::kFrame);

@@ -40,8 +40,10 @@ public:
     bool IsPocket() const { return pocket; }
     float Alpha() const { return tooltip.Alpha(); }
     const Tooltip& Note() const { return tooltip; }
-    // What the note says, by the spell book and the game's texts.
-    TooltipWords Words(BoardServices& services) const;
+    // What the note says of `spell` on a panel button or, with `pocket`, in
+    // a wall pocket (an empty spell: an empty pocket), by the spell book and
+    // the game's texts.
+    static TooltipWords Words(const std::string& spell, bool pocket, BoardServices& services);
 
 private:
     Tooltip tooltip;

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -208,8 +207,8 @@ int VerifyLevel(const ProofRequest& request) {
     bool proven = false;
     for (const ProofRun& run : runs) {
         const char* result = run.result.empty() ? "failed" : run.result.c_str();
-        std::printf("%-8s %4u  %-8s %7.1f s %6d %7d\n", kSkills[run.skill], run.seed, result, run.seconds,
-                    std::max(run.lives, 0), run.score);
+        std::printf("%-8s %4u  %-8s %7.1f s %6d %7d\n", kSkills[run.skill], run.seed, result, run.seconds, run.lives,
+                    run.score);
         proven = proven || (run.skill == 0 && run.result == "won");
     }
     const ProofProfile profile = ProfileOf(runs);

@@ -110,10 +110,10 @@ std::string Absolute(const std::string& path) {
     return ec ? path : absolute.string();
 }
 
-void PrintOutcome(const Qorlu::SimApp& app, const std::string& level, int difficulty) {
+void PrintOutcome(const Qorlu::SimApp& app, const std::string& level) {
     const auto& outcome = app.Outcome();
     const char* result = !outcome ? "timeout" : outcome->won ? "won" : "lost";
-    std::printf("autoplay %s difficulty %d: %s", level.c_str(), difficulty, result);
+    std::printf("autoplay %s difficulty %d: %s", level.c_str(), app.LevelDifficulty(), result);
     if (outcome)
         std::printf(" after %.1f s, lives %d, lives lost %d, score %d", outcome->seconds, outcome->lives,
                     outcome->livesLost, outcome->score);
@@ -308,8 +308,6 @@ int main(int argc, char** argv) {
     const bool autoplay = options.autoplay && !options.campaign;
     const bool startupReport = options.startupReport;
     const std::string levelPath = options.myLevel.empty() ? options.levelPath : options.myLevel;
-    // A player's level is played on normal unless told.
-    const int difficulty = options.myLevel.empty() || options.difficulty >= 0 ? options.difficulty : 1;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
     app->SetPlatform(std::move(backendOwner));
     app->workingDir = dataDir;
@@ -334,7 +332,7 @@ int main(int argc, char** argv) {
     if (!playPath.empty() && app->Demo().StopReason().find("stopped") != std::string::npos) status = 1;
     if (!screenshotPath.empty() && !app->WriteScreenshot(screenshotPath)) status = 1;
     if (!statePath.empty() && !app->WriteStateFile(statePath)) status = 1;
-    if (autoplay) PrintOutcome(*app, levelPath, difficulty);
+    if (autoplay) PrintOutcome(*app, levelPath);
     if (startupReport) {
         const std::string report = app->StartupReport();
         std::printf("%s\n", report.empty() ? "start-up: the button was never offered" : report.c_str());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim_app.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board_view.h"
@@ -15,6 +16,7 @@
 #include "game/app/board_kind.h"
 #include "game/app/json_writer.h"
 #include "game/assembly/board_factory.h"
+#include "game/assembly/player_level_board.h"
 #include "game/board/game_board.h"
 #include "game/profiles/profile_manager.h"
 #include "game/screens/load_screen_board.h"
@@ -27,6 +29,10 @@ constexpr const wchar_t* kDefaultPlayer = L"Player";
 // The result dialog gets this long to count up and record the level before
 // an automatically played run ends.
 constexpr long kAfterResultMs = 3000;
+
+// The field counts a ball lost with no life left as its lives falling to
+// -1, which loses the level: no life was left to lose.
+int LivesLeft(const CGameBoard& board) { return std::max(board.GetField().Lives(), 0); }
 
 }  // namespace
 
@@ -195,12 +201,19 @@ void SimApp::Autoplay() {
         playedBoard = board;
         autoplayer = std::make_unique<Autoplayer>(options.skill);
         levelStartMs = GameTimeMs();
+        const Profile* player = Profiles().ActiveProfile();
+        // A player's own level is played on the difficulty asked for; any
+        // other at the profile's, or a new profile's when there is none.
+        if (const auto* own = dynamic_cast<const CPlayerLevelBoard*>(board))
+            levelDifficulty = own->Play().difficulty;
+        else
+            levelDifficulty = player ? player->difficulty : Profile().difficulty;
         outcome.reset();
-        lastLives = board->GetField().Lives();
+        lastLives = LivesLeft(*board);
         livesLost = 0;
     }
-    if (board->GetField().Lives() < lastLives) livesLost += lastLives - board->GetField().Lives();
-    lastLives = board->GetField().Lives();
+    if (LivesLeft(*board) < lastLives) livesLost += lastLives - LivesLeft(*board);
+    lastLives = LivesLeft(*board);
     if (outcome) {
         if (GameTimeMs() - outcomeMs < kAfterResultMs) return;
         if (options.campaign)
@@ -210,8 +223,8 @@ void SimApp::Autoplay() {
         return;
     }
     if (board->IsWon() || board->IsLost()) {
-        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0,
-                                  board->GetField().Lives(), board->GetField().Score(), livesLost};
+        outcome = AutoplayOutcome{board->IsWon(), double(GameTimeMs() - levelStartMs) / 1000.0, LivesLeft(*board),
+                                  board->GetField().Score(), livesLost};
         outcomeMs = GameTimeMs();
         if (options.campaign) ReportLevel(*board);
         return;

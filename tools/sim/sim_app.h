@@ -87,6 +87,9 @@ public:
     // The result of the level the automatic player finished; none while it
     // plays.
     const std::optional<AutoplayOutcome>& Outcome() const { return outcome; }
+    // The difficulty the automatic player's level was read at: the active
+    // profile's when the level began.
+    int LevelDifficulty() const { return levelDifficulty; }
     // With startupReport: when the first frame was shown and when the load
     // screen's button could first be clicked; empty when not reached.
     std::string StartupReport() const;
@@ -128,6 +131,7 @@ private:
     const CGameBoard* playedBoard = nullptr;
     std::unique_ptr<Autoplayer> autoplayer;
     long levelStartMs = 0;
+    int levelDifficulty = 0;
     int lastLives = 0;
     int livesLost = 0;
     std::optional<AutoplayOutcome> outcome;

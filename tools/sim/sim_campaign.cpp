@@ -60,10 +60,9 @@ void SimApp::ReportLevel(const CGameBoard& board) {
         attempts = 0;
     }
     ++attempts;
-    const Profile* player = Profiles().ActiveProfile();
     std::printf("campaign level %d difficulty %d: %s after %.1f s (try %d), lives %d, score %d\n", level,
-                player ? player->difficulty : options.difficulty, outcome->won ? "won" : "lost", outcome->seconds,
-                attempts, outcome->lives, outcome->score);
+                levelDifficulty, outcome->won ? "won" : "lost", outcome->seconds, attempts, outcome->lives,
+                outcome->score);
     std::fflush(stdout);
 }
 

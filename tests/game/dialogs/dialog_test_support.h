@@ -118,4 +118,28 @@ private:
     std::filesystem::path path;
 };
 
+// The test runs in an empty scratch folder of its own, whatever folder it
+// was started from: the dialogs' files named by relative path are not
+// there. Back in the folder it came from with the object.
+class InEmptyFolder {
+public:
+    InEmptyFolder()
+        : previous(std::filesystem::current_path()),
+          folder(std::filesystem::temp_directory_path() / ("qorlu-empty-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~InEmptyFolder() {
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    InEmptyFolder(const InEmptyFolder&) = delete;
+    InEmptyFolder& operator=(const InEmptyFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
 }  // namespace Qorlu::test

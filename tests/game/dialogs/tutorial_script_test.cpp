@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The first level's script, stage by stage, on a fake board. The dialog
-// files are not found here, so each dialog closes on its first tick: the
-// script's own rules are what is tested.
+// The first level's script, stage by stage, on a fake board, run in an
+// empty folder: the dialog files are not found there, so each dialog
+// closes on its first tick and the script's own rules are what is tested.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ protected:
         return dialog ? dialog->Path() : std::string();
     }
 
+    test::InEmptyFolder emptyFolder;
     std::unique_ptr<FakeHost> owned;
     FakeHost& host;
     CLevelDialogs dialogs;

@@ -17,6 +17,7 @@
 #include "game/field/field_events.h"
 #include "game/levels/level_model.h"
 #include "game/particles/particle_manager.h"
+#include "tests/game/field/allocation_count.h"
 #include "tests/game/field/board_test_support.h"
 
 namespace Qorlu::test {
@@ -194,7 +195,25 @@ TEST(Field, ARenewedBallIsFoundByItsBody) {
     EXPECT_FLOAT_EQ(fresh.x, 320);
     ASSERT_NE(fresh.Body(), nullptr);
     EXPECT_EQ(f.field->FindBall(fresh.Body()), &fresh);
-    if (oldBody != fresh.Body()) EXPECT_EQ(f.field->FindBall(oldBody), nullptr);
+    if (oldBody != fresh.Body()) {
+        EXPECT_EQ(f.field->FindBall(oldBody), nullptr);
+    }
+}
+
+// The watch for stalled balls runs on every play tick: once its lists
+// have room for the balls on the field it asks for no memory, through the
+// rest of the balls' stay and the start of their hint.
+TEST(Field, WatchingForStallsAllocatesNothingOnceUnderWay) {
+    FieldFixture f("level_92.xml");
+    for (int i = 0; i < 4; ++i) f.field->AddBall(200 + 60 * float(i), 150, i % 2 ? "red" : "bonus");
+    // Unstepped, the balls lie still: each update finds them all at rest.
+    for (int i = 0; i < 2; ++i) f.field->UpdateBricks(false, 1.0f);
+    const long before = AllocationsSoFar();
+    for (int i = 0; i < 300; ++i) f.field->UpdateBricks(false, 1.0f);
+    const long requests = AllocationsSoFar() - before;
+    EXPECT_EQ(requests, 0);
+    ASSERT_EQ(f.field->Stalls().Rests().size(), 4u);
+    EXPECT_TRUE(f.field->Stalls().Rests()[0].Hinting()) << "the balls should have rested past the hint";
 }
 
 }  // namespace

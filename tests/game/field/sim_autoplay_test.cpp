@@ -88,6 +88,24 @@ TEST_F(SimAutoplayTest, WinsLevelsByClicksAndTheProfileKeepsTheWin) {
     }
 }
 
+// A lost level's line tells the truth: no life left, the three of the
+// level's start lost (the idle player collects no coin), and the
+// difficulty the level was read at, a new player's normal, when none was
+// asked for.
+TEST_F(SimAutoplayTest, ALostLevelTellsItsLivesAndDifficulty) {
+    ASSERT_EQ(Run("lost", "", "--level data/levels/level_2.xml --autoplay --skill idle --seconds 900 --draw-every 0"),
+              0)
+        << Output("lost");
+    const std::string out = Output("lost");
+    std::smatch m;
+    const std::regex line(
+        R"(autoplay \S+ difficulty (-?\d+): lost after [0-9.]+ s, lives (-?\d+), lives lost (-?\d+))");
+    ASSERT_TRUE(std::regex_search(out, m, line)) << out;
+    EXPECT_EQ(m[1], "1") << out;
+    EXPECT_EQ(m[2], "0") << out;
+    EXPECT_EQ(m[3], "3") << out;
+}
+
 // The result line and the whole board at the end, clicks, balls and
 // bricks included, repeat exactly.
 TEST_F(SimAutoplayTest, TheSameSeedPlaysTheSameGame) {

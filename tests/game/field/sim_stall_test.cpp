@@ -215,7 +215,7 @@ struct Outcome {
 std::optional<Outcome> ParseAutoplay(const std::string& output) {
     std::smatch m;
     static const std::regex line(
-        R"(autoplay \S+ difficulty \d: (won|lost|timeout) after [0-9.]+ s, lives -?\d+, lives lost (\d+))");
+        R"(autoplay \S+ difficulty \d: (won|lost|timeout) after [0-9.]+ s, lives \d+, lives lost (\d+))");
     if (!std::regex_search(output, m, line)) return std::nullopt;
     return Outcome{m[1] == "won", std::stoi(m[2])};
 }

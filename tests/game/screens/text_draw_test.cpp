@@ -37,8 +37,11 @@ TEST(FitLines, BreaksAtSpacesIntoTheFewestLinesThatFit) {
     for (const Case& c : cases) {
         const std::vector<std::wstring> lines = FitLines(&font, c.text, c.width);
         EXPECT_EQ(lines, c.lines) << std::string(c.text.begin(), c.text.end()) << " in " << c.width;
-        for (const std::wstring& line : lines)
-            if (line.find(L' ') != std::wstring::npos) EXPECT_LE(font.StringWidth(line), c.width);
+        for (const std::wstring& line : lines) {
+            if (line.find(L' ') != std::wstring::npos) {
+                EXPECT_LE(font.StringWidth(line), c.width);
+            }
+        }
     }
 }
 

@@ -32,11 +32,14 @@ inline std::unique_ptr<ImageFont> PackFont(const char* name) {
     return std::make_unique<ImageFont>(std::move(data));
 }
 
-// A picture's size as the game loads it (its language's copy where the
-// language has one); the fallback where it is missing.
-inline int PictureSize(const std::string& code, const std::string& name, bool height, int fallback) {
+// A picture as the game loads it (its language's copy where the language
+// has one), and its size; the fallback where it is missing.
+inline std::unique_ptr<MemoryImage> LoadPicture(const std::string& code, const std::string& name) {
     auto image = LoadImageFile(kPack + "/" + LanguagePath(code, name));
-    if (!image) image = LoadImageFile(kPack + "/" + name);
+    return image ? std::move(image) : LoadImageFile(kPack + "/" + name);
+}
+inline int PictureSize(const std::string& code, const std::string& name, bool height, int fallback) {
+    const auto image = LoadPicture(code, name);
     if (!image) return fallback;
     return height ? image->GetHeight() : image->GetWidth();
 }

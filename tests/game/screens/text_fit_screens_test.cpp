@@ -3,7 +3,8 @@
 // language: the level's side-panel words, the main menu's welcome board,
 // the questions (quit, leave a level, delete a player), the new player's
 // prompt, the pause menu's title, the result dialogs' lines (a player's
-// own level's win among them) and the tooltips of medals and map markers. Each is measured in the pack's font
+// own level's win among them) and the tooltips of medals, map markers,
+// spell buttons and wall pockets. Each is measured in the pack's font
 // it is written in, with the room its screen gives it; where the screen
 // takes the smaller size for a long line, that size must fit and stay
 // readable.
@@ -17,6 +18,7 @@
 #include "game/app/paper_note.h"
 #include "game/app/tooltip.h"
 #include "game/board/side_panel_labels.h"
+#include "game/gamedata/book.h"
 #include "game/screens/award_tip.h"
 #include "game/screens/boss_lose_dialog.h"
 #include "game/screens/boss_win_dialog.h"
@@ -29,7 +31,10 @@
 #include "game/screens/result_parts.h"
 #include "game/screens/survival_stats_dialog.h"
 #include "game/screens/win_dialog.h"
+#include "game/spells/spell_kinds.h"
+#include "game/spells/spell_tip.h"
 #include "game/workshop_screens/level_settings_panel.h"
+#include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
 namespace {
@@ -219,6 +224,49 @@ TEST_P(ScreenTextFit, WorkshopSettingsPanel) {
         Font* font = FontThatFits(small(), smaller, refusal, across);
         EXPECT_LE(FitLines(font, refusal, across).size(), 2u)
             << Where("settings panel refusal", id) << ": " << Shown(refusal);
+    }
+}
+
+// A level's services that know one language's texts and spell book, read
+// as the game reads them.
+class LanguageBoardServices : public NullBoardServices {
+public:
+    explicit LanguageBoardServices(const GameTexts& texts)
+        : texts(texts), book(LoadBook(texts, kPack + "/data/book.xml")) {}
+    std::wstring GetText(int id) override { return texts.Get(id); }
+    const Book* GetBook() override { return &book; }
+
+    const GameTexts& texts;
+    Book book;
+};
+
+// In a level the note over a spell button or a wall pocket says what the
+// spell does (and in a pocket how a coin takes it): its title on one line
+// within the paper, its words wrapped whole, and the note, grown as tall
+// as they need, whole on the screen.
+TEST_P(ScreenTextFit, SpellTooltips) {
+    LanguageBoardServices services(texts);
+    ASSERT_FALSE(services.book.spells.empty()) << "the spell book did not load";
+    const auto frame = LoadPicture(GetParam(), Tooltip::kFrame);
+    ASSERT_TRUE(frame) << "no tooltip paper in the pack";
+    const TooltipLook look{frame.get(), tips(), dialogs()};
+    struct Note {
+        std::string where;
+        TooltipWords words;
+    };
+    std::vector<Note> notes = {{"empty pocket", SpellTip::Words("", true, services)}};
+    for (const SpellKind& kind : AllSpellKinds())
+        for (const bool pocket : {false, true})
+            notes.push_back({std::string(pocket ? "pocket " : "spell button ") + std::string(kind.name),
+                             SpellTip::Words(std::string(kind.name), pocket, services)});
+    Graphics g;
+    for (const Note& note : notes) {
+        EXPECT_FALSE(note.words.title.empty() || note.words.text.empty()) << note.where << " tells nothing";
+        ExpectLineFits(tips(), note.words.title, frame->GetWidth() - 2 * Tooltip::kTitleInset, note.where + ", title");
+        ExpectWrapsWhole(dialogs(), note.words.text, frame->GetWidth() - 2 * kNoteMargin, note.where);
+        const Rect at = Tooltip().NoteRect(g, look, note.words);
+        EXPECT_LE(at.height, kWholeScreen.height)
+            << note.where << ": a note taller than the screen: " << Shown(note.words.text);
     }
 }
 
