@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What "My levels" shows: the list, the chosen level's details with the
+// proof's progress, and the note under the buttons; and its state for the
+// simulator.
+#include <cwchar>
+
+#include "framework/graphics/graphics.h"
+#include "framework/util/codepage.h"
+#include "framework/widgets/button_widget.h"
+#include "game/app/game_app.h"
+#include "game/app/json_writer.h"
+#include "game/app/text_fit.h"
+#include "game/screens/text_draw.h"
+#include "game/workshop/workshop_texts.h"
+#include "game/workshop_screens/my_levels_board.h"
+#include "game/workshop_screens/my_levels_texts.h"
+
+namespace Qorlu {
+namespace {
+
+constexpr int kListPanelX = 15, kListPanelY = 20;
+constexpr int kDetailX = 500, kDetailY = 20, kDetailWidth = 285, kDetailInset = 20;
+constexpr int kNoteX = 500, kNoteY = 482, kNoteWidth = 285, kNoteInset = 18;
+constexpr int kDifficultyCentreX = 642, kDifficultyBaseline = 303;
+constexpr Color kChosenRow(255, 208, 96, 110);
+constexpr Color kProvenInk(20, 110, 30);
+constexpr Color kUnprovenInk(150, 30, 20);
+constexpr Color kBarBack(60, 36, 16);
+constexpr Color kBarFill(120, 200, 80);
+constexpr int kEasyText = 11;  // "Easy", "Normal", "Hard" follow it
+
+std::wstring FormatTime(float seconds) {
+    const int whole = int(seconds + 0.5f);
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%i:%.2i", whole / 60, whole % 60);
+    return text;
+}
+
+std::wstring PlaysLike(int level) {
+    wchar_t text[128];
+    std::swprintf(text, 128, gApp->GetText(kTextLevelPlaysLike).c_str(), level);
+    return text;
+}
+
+// Lines wrapped within `width`, written down from `baseline`; the baseline
+// after the last.
+float DrawWrapped(Graphics& g, Font* font, const std::wstring& text, float x, float baseline, int width,
+                  const Color& colour) {
+    for (const std::wstring& line : FitLines(font, text, width)) {
+        DrawTextAt(g, font, line, x, baseline, colour);
+        baseline += float(font->GetLineSpacing());
+    }
+    return baseline;
+}
+
+}  // namespace
+
+void CMyLevelsBoard::Draw(Graphics* g) {
+    CBaseBoard::Draw(g);
+    if (background) g->DrawImage(background, 0, 0);
+    if (listPanel) g->DrawImage(listPanel, kListPanelX, kListPanelY);
+    if (detailPanel) g->DrawImage(detailPanel, kDetailX, kDetailY);
+    if (notePanel) g->DrawImage(notePanel, kNoteX, kNoteY);
+    DrawList(*g);
+    DrawDetails(*g);
+    DrawNote(*g);
+    const std::wstring level = gApp->GetText(kEasyText + difficulty);
+    DrawTextCentred(*g, gApp->GetFont(kFontSimple), level, float(kDifficultyCentreX), float(kDifficultyBaseline));
+}
+
+void CMyLevelsBoard::DrawList(Graphics& g) {
+    Font* nameFont = gApp->GetFont(kFontSimpleMed);
+    Font* small = gApp->GetFont(kFontSimpleSmall);
+    if (list.Count() == 0 && !choosingImport) {
+        DrawWrapped(g, small, gApp->GetText(kTextNoLevelsYet), float(kListLeft), float(kListTop + 24), kListWidth,
+                    kInkOnPaper);
+        return;
+    }
+    for (int shown = 0; shown < kVisibleRows; ++shown) {
+        const int row = list.First() + shown;
+        if (row >= list.Count()) break;
+        const int top = kListTop + shown * kRowHeight;
+        if (row == list.Selected()) {
+            g.SetColor(kChosenRow);
+            g.FillRect(kListLeft - 4, top + 2, kListWidth + 8 - 30, kRowHeight - 4);
+        }
+        if (choosingImport) {
+            const std::wstring file = Utf8ToWide(importFiles[size_t(row)]);
+            DrawTextAt(g, FontForLine(nameFont, smallerName, file, kListWidth - 30), file, float(kListLeft),
+                       float(top + 28), kInkOnPaper);
+            continue;
+        }
+        const LevelRow& level = levels[size_t(row)];
+        const std::wstring name = Utf8ToWide(level.name);
+        DrawTextAt(g, FontForLine(nameFont, smallerName, name, kListWidth - 30), name, float(kListLeft),
+                   float(top + 20), kInkOnPaper);
+        const std::optional<LevelProof>& proof = level.record ? level.record->proof : std::nullopt;
+        std::wstring mark = gApp->GetText(!proof          ? kTextNotProvenYet
+                                          : proof->proved ? kTextProvenShort
+                                                          : kTextUnprovenShort);
+        if (proof && proof->playsLike > 0) mark += L" \u00B7 " + PlaysLike(proof->playsLike);
+        if (proving && proving->name == level.name) mark = gApp->GetText(kTextProving);
+        const Color ink = !proof ? kInkOnPaper : proof->proved ? kProvenInk : kUnprovenInk;
+        DrawTextAt(g, small, mark, float(kListLeft + 8), float(top + 38), ink);
+    }
+}
+
+void CMyLevelsBoard::DrawDetails(Graphics& g) {
+    const LevelRow* level = ChosenLevel();
+    const float left = float(kDetailX + kDetailInset);
+    const int width = kDetailWidth - 2 * kDetailInset;
+    Font* small = gApp->GetFont(kFontSimpleSmall);
+    if (level) {
+        const std::wstring name = Utf8ToWide(level->name);
+        DrawTextAt(g, FontForLine(gApp->GetFont(kFontSimpleMed), smallerName, name, width), name, left,
+                   float(kDetailY + 40), kInkOnPaper);
+        const std::optional<LevelProof>& proof = level->record ? level->record->proof : std::nullopt;
+        const int proofText = !proof ? kTextNotProvenYet : proof->proved ? kTextLevelProven : kTextLevelUnproven;
+        float y = DrawWrapped(g, small, gApp->GetText(proofText), left, float(kDetailY + 66), width,
+                              !proof          ? kInkOnPaper
+                              : proof->proved ? kProvenInk
+                                              : kUnprovenInk);
+        if (proof && proof->playsLike > 0)
+            y = DrawWrapped(g, small, PlaysLike(proof->playsLike), left, y, width, kInkOnPaper);
+        y += 8;
+        for (int d = 0; d < kDifficultyCount; ++d) {
+            const std::optional<LevelBest>& best = level->record ? level->record->best[size_t(d)] : std::nullopt;
+            std::wstring line = gApp->GetText(kEasyText + d) + L": ";
+            line += best ? std::to_wstring(best->score) + L" \u00B7 " + FormatTime(best->seconds)
+                         : gApp->GetText(kTextNoWinYet);
+            DrawTextAt(g, small, line, left, y, kInkOnPaper);
+            y += float(small->GetLineSpacing());
+        }
+    }
+    if (proving) DrawProgress(g, float(kDetailY + 200));
+}
+
+void CMyLevelsBoard::DrawProgress(Graphics& g, float top) {
+    const BackgroundProof& proof = *proving->proof;
+    const int left = kDetailX + kDetailInset, width = kDetailWidth - 2 * kDetailInset - 44;
+    g.SetColor(kBarBack);
+    g.FillRect(left, int(top), width, 14);
+    g.SetColor(kBarFill);
+    g.FillRect(left + 2, int(top) + 2, int(float(width - 4) * proof.Fraction()), 10);
+    const std::wstring count =
+        std::to_wstring(proof.RunsDone()) + L"/" + std::to_wstring(proof.RunsTotal() > 0 ? proof.RunsTotal() : 9);
+    DrawTextAt(g, gApp->GetFont(kFontSimpleSmall), count, float(left + width + 6), top + 12, kInkOnPaper);
+}
+
+void CMyLevelsBoard::DrawNote(Graphics& g) {
+    if (note.text == 0) return;
+    Font* small = gApp->GetFont(kFontSimpleSmall);
+    const float left = float(kNoteX + kNoteInset);
+    const int width = kNoteWidth - 2 * kNoteInset;
+    float y = DrawWrapped(g, small, gApp->GetText(note.text), left, float(kNoteY + 30), width, kInkOnPaper);
+    if (!note.detail.empty()) DrawWrapped(g, small, note.detail, left, y, width, kInkOnPaper);
+}
+
+void CMyLevelsBoard::WriteState(JsonWriter& json) const {
+    CBaseBoard::WriteState(json);
+    json.Field("choosing_import", choosingImport);
+    json.Key("levels").BeginArray();
+    for (const LevelRow& level : levels) {
+        const std::optional<LevelProof>& proof = level.record ? level.record->proof : std::nullopt;
+        json.BeginObject();
+        json.Field("name", level.name);
+        json.Field("proof", !proof ? "none" : proof->proved ? "proven" : "unproven");
+        json.Field("plays_like", proof ? proof->playsLike : 0);
+        json.Key("best_scores").BeginArray();
+        for (const std::optional<LevelBest>& best : level.record ? level.record->best : decltype(level.record->best){})
+            json.Int(best ? best->score : 0);
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("import_files").BeginArray();
+    for (const std::string& file : importFiles) json.String(file);
+    json.EndArray();
+    json.Field("selected", list.Selected());
+    json.Field("first_row", list.First());
+    json.Field("difficulty", difficulty);
+    json.Key("proving").BeginObject();
+    json.Field("name", proving ? proving->name : std::string());
+    json.Field("done", proving ? proving->proof->RunsDone() : 0);
+    json.Field("total", proving ? proving->proof->RunsTotal() : 0);
+    json.EndObject();
+    json.Field("note", note.text);
+    json.Field("note_detail", note.detail);
+    json.Field("exports_folder", ExportsFolder());
+    static const char* const kNames[] = {"play", "prove",  "export", "export_all", "remove",     "import",
+                                         "back", "easier", "harder", "scroll_up",  "scroll_down"};
+    json.Key("buttons").BeginObject();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonWidget* b = buttons[i];
+        json.Key(kNames[i]).BeginObject();
+        json.Key("rect").BeginArray().Int(b->x).Int(b->y).Int(b->width).Int(b->height).EndArray();
+        json.Field("disabled", b->disabled);
+        json.Field("visible", b->visible);
+        json.EndObject();
+    }
+    json.EndObject();
+}
+
+}  // namespace Qorlu
