@@ -72,8 +72,8 @@ CMyLevelsBoard::CMyLevelsBoard(const std::string& boardPath, WorkshopSession& se
         {kRemoveButton, kLeftColumn, kFirstRow + 2 * kRowStep},
         {kImportButton, kRightColumn, kFirstRow + 2 * kRowStep},
         {kBackButton, (kLeftColumn + kRightColumn) / 2, kFirstRow + 3 * kRowStep},
-        {kEasierButton, 530, 284},
-        {kHarderButton, 730, 284},
+        {kEasierButton, 524, 262},
+        {kHarderButton, 735, 262},
         {kScrollUpButton, kListLeft + kListWidth + 4, kListTop},
         {kScrollDownButton, kListLeft + kListWidth + 4, kListTop + kVisibleRows * kRowHeight - 24},
     };
@@ -185,7 +185,8 @@ void CMyLevelsBoard::OnMouseDown(int x, int y, int button, int clicks) {
 }
 
 void CMyLevelsBoard::OnMouseWheel(int delta) {
-    list.Scroll(delta > 0 ? -1 : delta < 0 ? 1 : 0);
+    // A row a notch; turned away from the player, the list moves up.
+    list.Scroll(-delta);
     UpdateButtons();
 }
 
@@ -258,6 +259,11 @@ void CMyLevelsBoard::Prove() {
     note = {kTextProving, Utf8ToWide(level->name)};
 }
 
+bool CMyLevelsBoard::PollBackgroundWork() {
+    PollProof();
+    return proving.has_value();
+}
+
 void CMyLevelsBoard::PollProof() {
     if (!proving) return;
     const BackgroundProof::Outcome outcome = proving->proof->Poll();
@@ -280,7 +286,7 @@ void CMyLevelsBoard::PollProof() {
 
 void CMyLevelsBoard::AskToRemove() {
     if (!ChosenLevel()) return;
-    question = CConfirmDialog::Ask({kTextRemoveQuestion}, [this] { RemoveChosen(); });
+    question = CConfirmDialog::Ask({kTextRemoveQuestion, kTextRemoveQuestionMore}, [this] { RemoveChosen(); });
 }
 
 void CMyLevelsBoard::RemoveChosen() {
@@ -346,7 +352,7 @@ void CMyLevelsBoard::Import(const std::string& path, bool replace) {
         note = {kTextImported, JoinNames(result.imported)};
     if (!result.conflicts.empty()) {
         note = {kTextLevelExists, JoinNames(result.conflicts)};
-        question = CConfirmDialog::Ask({kTextLevelExists}, [this, path] { Import(path, true); });
+        question = CConfirmDialog::Ask({kTextReplaceQuestion}, [this, path] { Import(path, true); });
     }
 }
 

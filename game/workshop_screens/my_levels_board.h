@@ -60,6 +60,7 @@ public:
     using CBaseBoard::OnMouseDown;
     void OnMouseDown(int x, int y, int button, int clicks) override;
     void OnMouseWheel(int delta) override;
+    bool PollBackgroundWork() override;
     void WriteState(JsonWriter& json) const override;
 
     // The rows of the list: the levels, or while an import is being chosen
@@ -129,7 +130,7 @@ private:
     Image* listPanel = nullptr;
     Image* detailPanel = nullptr;
     Image* notePanel = nullptr;
-    std::unique_ptr<Font> smallerName;
+    std::unique_ptr<Font> smallerName, smallerLabel;
     std::vector<ButtonWidget*> buttons;  // children, owned
     Dialog* question = nullptr;          // registered with (and owned by) the application
 };

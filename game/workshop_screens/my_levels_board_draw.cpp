@@ -3,6 +3,8 @@
 // proof's progress, and the note under the buttons; and its state for the
 // simulator.
 #include <cwchar>
+#include <optional>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "framework/util/codepage.h"
@@ -21,10 +23,13 @@ namespace {
 constexpr int kListPanelX = 15, kListPanelY = 20;
 constexpr int kDetailX = 500, kDetailY = 20, kDetailWidth = 285, kDetailInset = 20;
 constexpr int kNoteX = 500, kNoteY = 482, kNoteWidth = 285, kNoteInset = 18;
-constexpr int kDifficultyCentreX = 642, kDifficultyBaseline = 303;
+constexpr int kDifficultyCentreX = 642, kDifficultyBaseline = 281, kDifficultyRoom = 180;
+constexpr int kProgressTop = 225;
+constexpr int kDifficultyLabelText = 1304;  // "Difficulty:"
 constexpr Color kChosenRow(255, 208, 96, 110);
-constexpr Color kProvenInk(20, 110, 30);
-constexpr Color kUnprovenInk(150, 30, 20);
+constexpr Color kProvenMark(40, 150, 50);
+constexpr Color kUnprovenMark(190, 40, 30);
+constexpr int kMarkSize = 8;
 constexpr Color kBarBack(60, 36, 16);
 constexpr Color kBarFill(120, 200, 80);
 constexpr int kEasyText = 11;  // "Easy", "Normal", "Hard" follow it
@@ -53,6 +58,35 @@ float DrawWrapped(Graphics& g, Font* font, const std::wstring& text, float x, fl
     return baseline;
 }
 
+// A path or a list of names, broken where it must be: after a '/' or a
+// space when the rest does not fit, anywhere in a part too long for a line.
+std::vector<std::wstring> FitLongLines(Font* font, const std::wstring& text, int width) {
+    std::vector<std::wstring> lines;
+    std::wstring line;
+    size_t goodBreak = std::wstring::npos;  // the last '/' or space in the line
+    for (wchar_t c : text) {
+        line += c;
+        if (line.size() > 1 && font->StringWidth(line) > width) {
+            const size_t cut = goodBreak != std::wstring::npos ? goodBreak + 1 : line.size() - 1;
+            lines.push_back(line.substr(0, cut));
+            line.erase(0, cut);
+            goodBreak = line.find_last_of(L"/ ");
+        } else if (c == L'/' || c == L' ') {
+            goodBreak = line.size() - 1;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The proof's mark before a line of text: green for proven, red for
+// unproven, none before a level not proven yet.
+void DrawMark(Graphics& g, const std::optional<LevelProof>& proof, float x, float baseline) {
+    if (!proof) return;
+    g.SetColor(proof->proved ? kProvenMark : kUnprovenMark);
+    g.FillRect(int(x), int(baseline) - kMarkSize - 1, kMarkSize, kMarkSize);
+}
+
 }  // namespace
 
 void CMyLevelsBoard::Draw(Graphics* g) {
@@ -64,8 +98,9 @@ void CMyLevelsBoard::Draw(Graphics* g) {
     DrawList(*g);
     DrawDetails(*g);
     DrawNote(*g);
-    const std::wstring level = gApp->GetText(kEasyText + difficulty);
-    DrawTextCentred(*g, gApp->GetFont(kFontSimple), level, float(kDifficultyCentreX), float(kDifficultyBaseline));
+    const std::wstring level = gApp->GetText(kDifficultyLabelText) + L" " + gApp->GetText(kEasyText + difficulty);
+    DrawTextCentred(*g, FontForLine(gApp->GetFont(kFontSimple), smallerLabel, level, kDifficultyRoom), level,
+                    float(kDifficultyCentreX), float(kDifficultyBaseline), kInkOnPaper);
 }
 
 void CMyLevelsBoard::DrawList(Graphics& g) {
@@ -100,8 +135,8 @@ void CMyLevelsBoard::DrawList(Graphics& g) {
                                                           : kTextUnprovenShort);
         if (proof && proof->playsLike > 0) mark += L" \u00B7 " + PlaysLike(proof->playsLike);
         if (proving && proving->name == level.name) mark = gApp->GetText(kTextProving);
-        const Color ink = !proof ? kInkOnPaper : proof->proved ? kProvenInk : kUnprovenInk;
-        DrawTextAt(g, small, mark, float(kListLeft + 8), float(top + 38), ink);
+        DrawMark(g, proof, float(kListLeft + 8), float(top + 38));
+        DrawTextAt(g, small, mark, float(kListLeft + 8 + (proof ? kMarkSize + 5 : 0)), float(top + 38), kInkOnPaper);
     }
 }
 
@@ -116,10 +151,10 @@ void CMyLevelsBoard::DrawDetails(Graphics& g) {
                    float(kDetailY + 40), kInkOnPaper);
         const std::optional<LevelProof>& proof = level->record ? level->record->proof : std::nullopt;
         const int proofText = !proof ? kTextNotProvenYet : proof->proved ? kTextLevelProven : kTextLevelUnproven;
-        float y = DrawWrapped(g, small, gApp->GetText(proofText), left, float(kDetailY + 66), width,
-                              !proof          ? kInkOnPaper
-                              : proof->proved ? kProvenInk
-                                              : kUnprovenInk);
+        DrawMark(g, proof, left, float(kDetailY + 66));
+        const float textLeft = left + float(proof ? kMarkSize + 5 : 0);
+        float y = DrawWrapped(g, small, gApp->GetText(proofText), textLeft, float(kDetailY + 66),
+                              width - int(textLeft - left), kInkOnPaper);
         if (proof && proof->playsLike > 0)
             y = DrawWrapped(g, small, PlaysLike(proof->playsLike), left, y, width, kInkOnPaper);
         y += 8;
@@ -132,7 +167,7 @@ void CMyLevelsBoard::DrawDetails(Graphics& g) {
             y += float(small->GetLineSpacing());
         }
     }
-    if (proving) DrawProgress(g, float(kDetailY + 200));
+    if (proving) DrawProgress(g, float(kProgressTop));
 }
 
 void CMyLevelsBoard::DrawProgress(Graphics& g, float top) {
@@ -153,7 +188,10 @@ void CMyLevelsBoard::DrawNote(Graphics& g) {
     const float left = float(kNoteX + kNoteInset);
     const int width = kNoteWidth - 2 * kNoteInset;
     float y = DrawWrapped(g, small, gApp->GetText(note.text), left, float(kNoteY + 30), width, kInkOnPaper);
-    if (!note.detail.empty()) DrawWrapped(g, small, note.detail, left, y, width, kInkOnPaper);
+    for (const std::wstring& line : FitLongLines(small, note.detail, width)) {
+        DrawTextAt(g, small, line, left, y, kInkOnPaper);
+        y += float(small->GetLineSpacing());
+    }
 }
 
 void CMyLevelsBoard::WriteState(JsonWriter& json) const {

@@ -28,6 +28,8 @@ inline constexpr int kTextImported = 1789;
 inline constexpr int kTextImportWriteFailed = 1790;
 inline constexpr int kTextProvenShort = 1791;
 inline constexpr int kTextUnprovenShort = 1792;
+inline constexpr int kTextRemoveQuestionMore = 1793;
+inline constexpr int kTextReplaceQuestion = 1794;
 inline constexpr int kTextBack = 1616;
 
 }  // namespace Qorlu

@@ -63,7 +63,7 @@ void PaintMainMenuButtons(const AssetContext& ctx) {
 void PaintMyLevels(const AssetContext& ctx) {
     const std::string parts = kMenu + "my_levels/";
     WriteDialog(ctx, parts + "list_panel", 470, 560, ctx.Text(1770));
-    WriteDialog(ctx, parts + "detail_panel", 285, 250, L"");
+    WriteDialog(ctx, parts + "detail_panel", 285, 290, L"");
     WriteDialog(ctx, parts + "note_panel", 285, 105, L"");
     const std::pair<const char*, int> buttons[] = {{"button_play", 1772},   {"button_prove", 1773},
                                                    {"button_export", 1775}, {"button_export_all", 1776},
