@@ -14,6 +14,10 @@
 //   at <ms> state <file.json>
 //   at <ms> level <file.xml>        plays that level now (the game's path,
 //                                   e.g. data/levels/level_3.xml)
+//   at <ms> my_level <0|1|2> <name> plays the player's own level of that
+//                                   name on that difficulty now, as the
+//                                   workshop does; leaving it comes back to
+//                                   the screen it was started from
 //   at <ms> ball <kind> <x> <y>     drops a ball (red, green, blue, yellow,
 //                                   bonus or key) at rest there on the level
 //                                   being played
@@ -42,7 +46,7 @@ struct SimAction {
     bool right = false;
     int key = 0;
     int notches = 0;   // of the wheel
-    std::string text;  // file name, level path, player name or typed text
+    std::string text;  // file name, level path or name, player name or typed text
 };
 
 // How long a "wait" lasts at most, and without a limit of its own.

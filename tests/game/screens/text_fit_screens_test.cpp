@@ -2,8 +2,8 @@
 // The short texts of the screens stand within their room in every
 // language: the level's side-panel words, the main menu's welcome board,
 // the questions (quit, leave a level, delete a player), the new player's
-// prompt, the pause menu's title, the result dialogs' lines and the
-// tooltips of medals and map markers. Each is measured in the pack's font
+// prompt, the pause menu's title, the result dialogs' lines (a player's
+// own level's win among them) and the tooltips of medals and map markers. Each is measured in the pack's font
 // it is written in, with the room its screen gives it; where the screen
 // takes the smaller size for a long line, that size must fit and stay
 // readable.
@@ -23,6 +23,7 @@
 #include "game/screens/menu_board.h"
 #include "game/screens/paper_dialog.h"
 #include "game/screens/player_name.h"
+#include "game/screens/player_win_dialog.h"
 #include "game/screens/result_parts.h"
 #include "game/screens/survival_stats_dialog.h"
 #include "game/screens/win_dialog.h"
@@ -138,6 +139,11 @@ TEST_P(ScreenTextFit, ResultDialogLines) {
     for (const int id : {30, 31, 34})
         EXPECT_LE(dialogs()->StringWidth(texts.Get(id)), win)
             << Where("win dialog", id) << " leaves its paper: " << Shown(texts.Get(id));
+    const int playerWin = PaperRoom(CPlayerWinDialog::kBackground, 340);
+    for (const int id : {CPlayerWinDialog::kHeaderText, CPlayerWinDialog::kNewBestText})
+        ExpectLineFits(dialogs(), texts.Get(id), playerWin, Where("player's level won", id));
+    for (const int id : {CPlayerWinDialog::kScoreLabelText, CPlayerWinDialog::kTimeLabelText})
+        ExpectLineFits(dialogs(), texts.Get(id), CPlayerWinDialog::kLabelRoom, Where("player's level won", id));
     const int bossWin = PaperRoom(CWinBossDialog::kBackground, 300);
     for (const int id : {38, 39}) ExpectLineFits(dialogs(), texts.Get(id), bossWin, Where("boss won", id));
     const int lost = PaperRoom("images/mainmenu/defeat_menuparts/defeat_menu", 340);

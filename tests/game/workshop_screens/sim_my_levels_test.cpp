@@ -5,8 +5,8 @@
 // plays like kept in the levels' results), exported into the exports
 // folder, a damaged shared file refused with its reason, a shared file
 // holding a level of a name already taken brought in only after the player
-// agreed to replace it, a level removed after asking, and Escape leads back
-// to the main menu.
+// agreed to replace it, a level removed after asking, Escape leads back
+// to the main menu, and a level is played on the difficulty chosen here.
 
 #include <gtest/gtest.h>
 
@@ -148,7 +148,15 @@ TEST_F(SimMyLevelsTest, ListProveExportImportWithAConflictAndRemove) {
         "at 53000 state {dir}/removed.json\n"
         "at 53500 key escape\n"
         "at 57000 state {dir}/menu.json\n"
-        "at 57010 quit\n";
+        // Back in, the chosen level played on the hard difficulty.
+        "at 57500 move 628 259\nat 57600 click 628 259\n"
+        "at 61000 state {dir}/back_in.json\n"
+        "at 61100 click 748 275\n"
+        "at 61200 click " +
+        std::string(kPlay) +
+        "\n"
+        "at 65000 state {dir}/playing.json\n"
+        "at 65010 quit\n";
     ASSERT_EQ(Run("levels", script, "--draw-every 0"), 0) << Output("levels");
 
     const JsonValue listed = State("listed.json")["board"];
@@ -216,6 +224,14 @@ TEST_F(SimMyLevelsTest, ListProveExportImportWithAConflictAndRemove) {
     EXPECT_FALSE(LevelNamed(removed, "Cliffs"));
     EXPECT_FALSE(library.Has("Cliffs"));
     EXPECT_EQ(State("menu.json")["board"]["kind"].String(), "main_menu");
+
+    const JsonValue backIn = State("back_in.json")["board"];
+    ASSERT_EQ(backIn["kind"].String(), "my_levels");
+    const std::string chosen = backIn["levels"][size_t(backIn["selected"].Int())]["name"].String();
+    const JsonValue playing = State("playing.json")["board"];
+    EXPECT_EQ(playing["player_level"].String(), chosen);
+    EXPECT_EQ(playing["player_level_difficulty"].Int(), 2);
+    EXPECT_EQ(playing["return_path"].String(), "data/my_levels.xml");
 }
 
 }  // namespace
