@@ -202,6 +202,8 @@ void CMyLevelsBoard::UpdateButtons() {
     button(kImportButton)->SetDisabled(choosingImport && list.Selected() < 0);
     button(kEasierButton)->SetDisabled(difficulty == 0);
     button(kHarderButton)->SetDisabled(difficulty == kDifficultyCount - 1);
+    button(kEasierButton)->SetVisible(!choosingImport);
+    button(kHarderButton)->SetVisible(!choosingImport);
     button(kScrollUpButton)->SetVisible(list.CanScrollUp());
     button(kScrollDownButton)->SetVisible(list.CanScrollDown());
 }

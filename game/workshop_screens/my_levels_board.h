@@ -112,6 +112,7 @@ private:
     void DrawDetails(Graphics& g);
     void DrawProgress(Graphics& g, float top);
     void DrawNote(Graphics& g);
+    void DrawDifficulty(Graphics& g);
 
     WorkshopSession& session;
     std::vector<LevelRow> levels;

@@ -98,8 +98,13 @@ void CMyLevelsBoard::Draw(Graphics* g) {
     DrawList(*g);
     DrawDetails(*g);
     DrawNote(*g);
+    // Choosing a file to import, there is no level to play.
+    if (!choosingImport) DrawDifficulty(*g);
+}
+
+void CMyLevelsBoard::DrawDifficulty(Graphics& g) {
     const std::wstring level = gApp->GetText(kDifficultyLabelText) + L" " + gApp->GetText(kEasyText + difficulty);
-    DrawTextCentred(*g, FontForLine(gApp->GetFont(kFontSimple), smallerLabel, level, kDifficultyRoom), level,
+    DrawTextCentred(g, FontForLine(gApp->GetFont(kFontSimple), smallerLabel, level, kDifficultyRoom), level,
                     float(kDifficultyCentreX), float(kDifficultyBaseline), kInkOnPaper);
 }
 
