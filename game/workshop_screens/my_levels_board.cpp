@@ -348,13 +348,12 @@ void CMyLevelsBoard::Import(const std::string& path, bool replace) {
     StopChoosingImport();
     ReadLevels();
     if (!result.imported.empty()) ChooseLevel(result.imported.front());
-    if (result.writeFailed)
-        note = {kTextImportWriteFailed, JoinNames(result.imported)};
-    else
-        note = {kTextImported, JoinNames(result.imported)};
     if (!result.conflicts.empty()) {
+        // The levels of free names are in; the others wait for the answer.
         note = {kTextLevelExists, JoinNames(result.conflicts)};
         question = CConfirmDialog::Ask({kTextReplaceQuestion}, [this, path] { Import(path, true); });
+    } else {
+        note = {result.writeFailed ? kTextImportWriteFailed : kTextImported, JoinNames(result.imported)};
     }
 }
 

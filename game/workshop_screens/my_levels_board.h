@@ -75,6 +75,11 @@ private:
         std::string name;
         LevelDesign design;
         std::optional<LevelRecord> record;
+
+        std::optional<LevelProof> Proof() const { return record ? record->proof : std::nullopt; }
+        std::optional<LevelBest> Best(int difficulty) const {
+            return record ? record->best[size_t(difficulty)] : std::nullopt;
+        }
     };
     // The proof under way.
     struct Proving {

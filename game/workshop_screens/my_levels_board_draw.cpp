@@ -134,7 +134,7 @@ void CMyLevelsBoard::DrawList(Graphics& g) {
         const std::wstring name = Utf8ToWide(level.name);
         DrawTextAt(g, FontForLine(nameFont, smallerName, name, kListWidth - 30), name, float(kListLeft),
                    float(top + 20), kInkOnPaper);
-        const std::optional<LevelProof>& proof = level.record ? level.record->proof : std::nullopt;
+        const std::optional<LevelProof> proof = level.Proof();
         std::wstring mark = gApp->GetText(!proof          ? kTextNotProvenYet
                                           : proof->proved ? kTextProvenShort
                                                           : kTextUnprovenShort);
@@ -154,7 +154,7 @@ void CMyLevelsBoard::DrawDetails(Graphics& g) {
         const std::wstring name = Utf8ToWide(level->name);
         DrawTextAt(g, FontForLine(gApp->GetFont(kFontSimpleMed), smallerName, name, width), name, left,
                    float(kDetailY + 40), kInkOnPaper);
-        const std::optional<LevelProof>& proof = level->record ? level->record->proof : std::nullopt;
+        const std::optional<LevelProof> proof = level->Proof();
         const int proofText = !proof ? kTextNotProvenYet : proof->proved ? kTextLevelProven : kTextLevelUnproven;
         DrawMark(g, proof, left, float(kDetailY + 66));
         const float textLeft = left + float(proof ? kMarkSize + 5 : 0);
@@ -164,7 +164,7 @@ void CMyLevelsBoard::DrawDetails(Graphics& g) {
             y = DrawWrapped(g, small, PlaysLike(proof->playsLike), left, y, width, kInkOnPaper);
         y += 8;
         for (int d = 0; d < kDifficultyCount; ++d) {
-            const std::optional<LevelBest>& best = level->record ? level->record->best[size_t(d)] : std::nullopt;
+            const std::optional<LevelBest> best = level->Best(d);
             std::wstring line = gApp->GetText(kEasyText + d) + L": ";
             line += best ? std::to_wstring(best->score) + L" \u00B7 " + FormatTime(best->seconds)
                          : gApp->GetText(kTextNoWinYet);
@@ -204,14 +204,13 @@ void CMyLevelsBoard::WriteState(JsonWriter& json) const {
     json.Field("choosing_import", choosingImport);
     json.Key("levels").BeginArray();
     for (const LevelRow& level : levels) {
-        const std::optional<LevelProof>& proof = level.record ? level.record->proof : std::nullopt;
+        const std::optional<LevelProof> proof = level.Proof();
         json.BeginObject();
         json.Field("name", level.name);
         json.Field("proof", !proof ? "none" : proof->proved ? "proven" : "unproven");
         json.Field("plays_like", proof ? proof->playsLike : 0);
         json.Key("best_scores").BeginArray();
-        for (const std::optional<LevelBest>& best : level.record ? level.record->best : decltype(level.record->best){})
-            json.Int(best ? best->score : 0);
+        for (int d = 0; d < kDifficultyCount; ++d) json.Int(level.Best(d) ? level.Best(d)->score : 0);
         json.EndArray();
         json.EndObject();
     }

@@ -91,9 +91,11 @@ TEST_F(SimMyLevelsTest, ListProveExportImportWithAConflictAndRemove) {
         "at 35000 click " +
         std::string(kProve) +
         "\n"
-        "at 35100 wait 12\n"
-        "at 35200 screenshot {dir}/proving.png\n"
-        "at 35300 state {dir}/proving.json\n"
+        // Nine runs take seconds of real time; a tenth of a second of the
+        // game's takes far less.
+        "at 35100 state {dir}/proving.json\n"
+        "at 35200 wait 4\n"
+        "at 35300 screenshot {dir}/proving.png\n"
         "at 35400 wait\n"
         "at 35500 state {dir}/proved.json\n"
         "at 35600 screenshot {dir}/proved.png\n"
