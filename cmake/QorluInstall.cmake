@@ -3,6 +3,7 @@
 # the Debian package (debian/) take the same files from the same rules.
 #
 #   games/qorlu                                 the game (component "game")
+#   lib/games/qorlu/qorlu-sim                   the simulator, which proves a player's level
 #   share/games/qorlu/                          the data pack, found from games/ (component "data")
 #   share/applications/org.qorlu.Qorlu.desktop  the desktop entry
 #   share/metainfo/org.qorlu.Qorlu.metainfo.xml AppStream metadata
@@ -11,12 +12,14 @@
 #
 # The data pack is the same on every architecture, so it is a component of
 # its own (the Debian package qorlu-data, Architecture: all). Only the game
-# is installed: the tools, tests and benchmarks stay in the build folder.
+# and the simulator it runs are installed: the other tools, tests and
+# benchmarks stay in the build folder.
 set(QORLU_APP_ID org.qorlu.Qorlu)
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 include(${CMAKE_CURRENT_LIST_DIR}/QorluTranslations.cmake)
 
 install(TARGETS qorlu RUNTIME DESTINATION ${QORLU_INSTALL_GAMESDIR} COMPONENT game)
+install(TARGETS qorlu-sim RUNTIME DESTINATION ${QORLU_INSTALL_HELPERDIR} COMPONENT game)
 install(FILES ${CMAKE_BINARY_DIR}/main.pak DESTINATION ${QORLU_INSTALL_DATADIR} COMPONENT data)
 # The archive holds the pictures, particles and sounds; the rest is read loose.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/fonts ${CMAKE_BINARY_DIR}/music

@@ -51,6 +51,12 @@ public:
     // Draws the screen fade.
     void DrawOverlay(Graphics* g) override;
 
+    // Moves on work the board runs outside the game's updates (a program
+    // it started, read without waiting); true while some is still running.
+    // The board's own Update does the same: this is for a caller that holds
+    // the game's time still until the work is done (the simulator).
+    virtual bool PollBackgroundWork() { return false; }
+
     // Adds this board's own fields to the simulator's state dump; the
     // writer is inside the board's object. The base writes path and kind.
     virtual void WriteState(JsonWriter& json) const;

@@ -14,6 +14,7 @@ BoardKind BoardKindOf(std::string_view path) {
         {"mainmenu.xml", BoardKind::MainMenu},     {"map.xml", BoardKind::Map},
         {"start_story.xml", BoardKind::Story},     {"end_story.xml", BoardKind::EndStory},
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
+        {"my_levels.xml", BoardKind::MyLevels},
     };
     // The screens are files of the game's own data, named relative to it; a
     // file anywhere else (a player's level in the data folder) is a level,
@@ -33,6 +34,7 @@ const char* BoardKindName(BoardKind kind) {
         case BoardKind::EndStory: return "end_story";
         case BoardKind::LoadScreen: return "load_screen";
         case BoardKind::HallOfFame: return "hall_of_fame";
+        case BoardKind::MyLevels: return "my_levels";
     }
     return "level";
 }
@@ -48,6 +50,11 @@ std::optional<BoardTransition> TransitionFor(BoardKind from, std::string_view co
         case BoardKind::MainMenu:
             if (command == Command::ToMap) return BoardTransition{kMapPath, true};
             if (command == Command::ShowHallOfFame) return BoardTransition{kHallOfFamePath, true};
+            if (command == Command::ToWorkshop) return BoardTransition{kWorkshopPath, false};
+            if (command == Command::ToMyLevels) return BoardTransition{kMyLevelsPath, false};
+            break;
+        case BoardKind::MyLevels:
+            if (command == Command::ToMainMenu) return BoardTransition{kMainMenuPath, false};
             break;
         case BoardKind::Map:
             if (command == Command::ToGame) return BoardTransition{LevelPath(level), false};

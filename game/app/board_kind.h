@@ -19,6 +19,7 @@ enum class BoardKind {
     EndStory = 4,
     LoadScreen = 5,
     HallOfFame = 6,
+    MyLevels = 8,  // the player's own and imported levels
 };
 
 // Tested in the order of the enum values above, so a path naming two
@@ -35,6 +36,9 @@ inline constexpr const char* kMapPath = "data/map.xml";
 inline constexpr const char* kStartStoryPath = "data/start_story.xml";
 inline constexpr const char* kEndStoryPath = "data/end_story.xml";
 inline constexpr const char* kHallOfFamePath = "data/hall_of_fame.xml";
+// The level workshop, and the list of the player's own levels.
+inline constexpr const char* kWorkshopPath = "data/workshop.xml";
+inline constexpr const char* kMyLevelsPath = "data/my_levels.xml";
 inline constexpr const char* kFirstLevelPath = "data/levels/level_1.xml";
 
 // "data/levels/level_<n>.xml"
@@ -54,6 +58,8 @@ inline constexpr const char* CloseCredits = "close_credits";
 inline constexpr const char* RestartLevel = "restart_level";
 inline constexpr const char* EndSurvive = "end_survive";
 inline constexpr const char* RestartGame = "restart_game";
+inline constexpr const char* ToWorkshop = "to_workshop";
+inline constexpr const char* ToMyLevels = "to_my_levels";
 }  // namespace Command
 
 // A LoadBoard call a command turns into.

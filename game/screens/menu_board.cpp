@@ -130,8 +130,9 @@ CMenuBoard::CMenuBoard(const std::string& boardPath)
     resultsPanel = gApp->GetCachedImage(MenuPath("survival_menuparts/best_results_menu"));
     resultLine = gApp->GetCachedImage(MenuPath("survival_menuparts/surv_result_line"));
 
-    const char* mainNames[kMainButtonCount] = {"button_adventure", "button_survival", "button_hallfame",
-                                               "button_options",   "button_credits",  "button_quit"};
+    const char* mainNames[kMainButtonCount] = {"button_adventure", "button_survival", "button_my_levels",
+                                               "button_workshop",  "button_hallfame", "button_options",
+                                               "button_credits",   "button_quit"};
     for (int i = 0; i < kMainButtonCount; ++i) AddButton(i, std::string("main_menuparts/") + mainNames[i]);
     AddButton(kWelcomePlayerButton, "profile_menuparts/welcome_player_button");
     AddButton(kDifficultyRightButton, "profile_menuparts/dif_right_button");
@@ -247,6 +248,14 @@ void CMenuBoard::OnButtonRelease(int id) {
             RefreshUnlocks();
             SetCommand(Command::ToSurvive);
             break;
+        case kMyLevelsButton:
+            SetCommand(Command::ToMyLevels);
+            GetScreenFade().StartFadeOut();
+            break;
+        case kWorkshopButton:
+            SetCommand(Command::ToWorkshop);
+            GetScreenFade().StartFadeOut();
+            break;
         case kHallOfFameButton:
             SetCommand(Command::ShowHallOfFame);
             GetScreenFade().StartFadeOut();
@@ -305,7 +314,8 @@ void CMenuBoard::Update() {
 }
 
 void CMenuBoard::UpdateCommand() {
-    if (HasCommand(Command::ToMap) || HasCommand(Command::ShowHallOfFame)) {
+    if (HasCommand(Command::ToMap) || HasCommand(Command::ShowHallOfFame) || HasCommand(Command::ToMyLevels) ||
+        HasCommand(Command::ToWorkshop)) {
         // Loading replaces this board; nothing of it may be touched after.
         FollowCommand();
         return;
@@ -553,10 +563,10 @@ void CMenuBoard::WriteState(JsonWriter& json) const {
     json.Field("welcome", WelcomeText(name) + name);
     // Where the buttons stand now, for input scripts.
     static const char* const kButtonNames[] = {
-        "adventure",       "survival",      "hall_of_fame",   "options",
-        "credits",         "quit",          "welcome_player", "difficulty_right",
-        "difficulty_left", "survival_back", "survival_start", "survival_previous",
-        "survival_next",   "book"};
+        "adventure",      "survival",          "my_levels",       "workshop",
+        "hall_of_fame",   "options",           "credits",         "quit",
+        "welcome_player", "difficulty_right",  "difficulty_left", "survival_back",
+        "survival_start", "survival_previous", "survival_next",   "book"};
     json.Key("buttons").BeginObject();
     for (int id = 0; id <= kBookButton; ++id) {
         const ButtonWidget* b = buttons[id];

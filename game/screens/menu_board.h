@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main menu: six wooden buttons that slide in from the right, a welcome
+// The main menu: eight wooden buttons that slide in from the right, a welcome
 // panel with the player's name and difficulty, and the survival panel with
 // the three board sizes and their best results. Buttons leave in a cascade
 // before the options or credits dialog opens or the survival panel comes
@@ -27,8 +27,10 @@ class MeshAnimation;
 class CMenuBoard : public Qorlu::CBaseBoard {
 public:
     enum ButtonId {
-        kAdventureButton = 0,  // the six main buttons, top down
+        kAdventureButton = 0,  // the eight main buttons, top down
         kSurvivalButton,
+        kMyLevelsButton,
+        kWorkshopButton,
         kHallOfFameButton,
         kOptionsButton,
         kCreditsButton,
@@ -42,7 +44,7 @@ public:
         kSurvivalNextButton,
         kBookButton,  // the spell book, open to read before any level
     };
-    static constexpr int kMainButtonCount = 6;
+    static constexpr int kMainButtonCount = 8;
     static constexpr int kSurvivalPartCount = 4;  // desk, back, start, previous/next
     static constexpr float kResultsPanelHidden = 650.0f;
     static constexpr float kDarkeningMax = 110.0f;

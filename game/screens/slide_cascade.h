@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Wooden parts of the main menu that slide sideways: the six main buttons
+// Wooden parts of the main menu that slide sideways: the eight main buttons
 // and the four parts of the survival panel. Offset 0 is home; part i's
 // out position is outBase + outStep * i. Leaving is a cascade from the last
 // part: each part starts once the one after it has moved past kCascadeGap.

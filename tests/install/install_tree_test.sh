@@ -21,6 +21,9 @@ for f in games/qorlu share/games/qorlu/main.pak share/games/qorlu/data/gameSetti
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/qorlu.6.gz; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
+# The game proves a player's level with the simulator, found by the same
+# relative way as its data.
+[ -x "$prefix/lib/games/qorlu/qorlu-sim" ] || fail "the simulator is not installed in lib/games/qorlu"
 [ -s "$prefix/share/games/qorlu/data/lang/de/gametexts.txt" ] || fail "the German texts are not installed"
 [ "$(ls "$prefix/games")" = qorlu ] || fail "games/ holds more than the game: $(ls "$prefix/games" | tr '\n' ' ')"
 [ ! -e "$prefix/bin" ] || fail "bin/ is installed besides games/: $(ls "$prefix/bin" | tr '\n' ' ')"

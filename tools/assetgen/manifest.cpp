@@ -189,13 +189,22 @@ void AddMenus(ManifestBuilder& m) {
     m.Frames(ls + "loading_bar_button_anim/loading_bar_button_%.4i", 1, 30);
 
     const std::string main = mm + "main_menuparts/";
-    for (const char* button :
-         {"button_adventure", "button_survival", "button_hallfame", "button_options", "button_credits", "button_quit"})
+    for (const char* button : {"button_adventure", "button_survival", "button_my_levels", "button_workshop",
+                               "button_hallfame", "button_options", "button_credits", "button_quit"})
         m.Button(main + button);
     for (int i = 1; i <= 4; ++i) m.Image(FormatFrame((main + "mainmenu_background_layer_%.2i").c_str(), i));
     for (int i = 1; i <= 3; ++i) m.Image(FormatFrame((main + "mainmenu_background_cloud_%.2i").c_str(), i));
     for (const char* element : {"liana", "liana_small", "grass", "leaves"})
         m.Image(main + "animated_elements/" + element);
+
+    const std::string myLevels = mm + "my_levels/";
+    for (const char* panel : {"list_panel", "detail_panel", "note_panel"}) m.Image(myLevels + panel);
+    for (const char* button :
+         {"button_play", "button_prove", "button_export", "button_export_all", "button_remove", "button_import"}) {
+        m.Button(myLevels + button);
+        m.Image(myLevels + button + "_disabled");
+    }
+    m.Button(myLevels + "button_back");
 
     const std::string profile = mm + "profile_menuparts/";
     for (const char* button :

@@ -2,6 +2,7 @@
 #include "level_proof.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "campaign_reference.h"
 #include "game/levels/level_checker.h"
 #include "game/levels/level_writer.h"
+#include "game/workshop/proof_output.h"
 
 extern char** environ;
 
@@ -62,6 +64,20 @@ void ParseOutcome(const std::string& text, ProofRun& run) {
     run.score = score;
 }
 
+// SIGTERM (a game closing the screen that asked for the proof) interrupts
+// the wait for the runs, so that they are ended and the scratch folder is
+// removed before the process goes.
+volatile sig_atomic_t terminating = 0;
+void OnTerminate(int) { terminating = 1; }
+
+void StopOnTerminate() {
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the wait returns
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 class ProofRunner {
 public:
     ProofRunner(const ProofRequest& request, std::string levelPath, std::string scratch)
@@ -78,11 +94,18 @@ public:
                 ++running;
             }
             int status = 0;
-            const pid_t done = waitpid(-1, &status, 0);
-            if (done < 0) return false;
+            const pid_t done = terminating ? -1 : waitpid(-1, &status, 0);
+            if (done < 0) {
+                StopAll(runs);
+                return false;
+            }
             for (ProofRun& run : runs)
                 if (run.pid == done) Finish(run);
             --running;
+            // One line per run as it ends, at once: a program reading
+            // along shows how far the proof has come.
+            std::printf(kProofProgressLine, ++finished, int(runs.size()));
+            std::fflush(stdout);
         }
         return true;
     }
@@ -123,6 +146,18 @@ private:
         return true;
     }
 
+    // Asked to stop (the wait was interrupted): the runs still going end
+    // with it.
+    static void StopAll(std::vector<ProofRun>& runs) {
+        for (ProofRun& run : runs) {
+            if (run.pid <= 0) continue;
+            kill(run.pid, SIGKILL);
+            waitpid(run.pid, nullptr, 0);
+            close(run.output);
+            run.pid = -1;
+        }
+    }
+
     // The run has ended: its line is waiting in the pipe.
     void Finish(ProofRun& run) {
         std::string text;
@@ -139,6 +174,7 @@ private:
     const ProofRequest& request;
     std::string levelPath;
     std::string scratch;
+    int finished = 0;
 };
 
 ProofProfile ProfileOf(const std::vector<ProofRun>& runs) {
@@ -192,6 +228,7 @@ int VerifyLevel(const ProofRequest& request) {
             run.seed = seed;
             runs.push_back(run);
         }
+    StopOnTerminate();
     bool ran = SaveLevelDesign(played, check.design);
     if (ran) ran = ProofRunner(request, played, scratch).RunAll(runs);
     std::error_code error;
@@ -217,10 +254,12 @@ int VerifyLevel(const ProofRequest& request) {
     // Every campaign level is won by the expert: an unproven level is
     // like none of them.
     const int like = proven ? ClosestCampaignLevel(profile) : 0;
-    if (like) std::printf("plays like: campaign level %d\n", like);
+    if (like) std::printf(kProofPlaysLikeLine, like);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s (%.1f s, %d processes)\n", proven ? "proven: an expert run won" : "UNPROVEN: no expert run won",
-                wall, kProcesses);
+    if (proven)
+        std::printf("%s an expert run won (%.1f s, %d processes)\n", kProofProvenPrefix.data(), wall, kProcesses);
+    else
+        std::printf("%s no expert run won (%.1f s, %d processes)\n", kProofUnprovenPrefix.data(), wall, kProcesses);
     if (request.referenceRow) {
         const int level = std::atoi(FileName(request.levelPath).c_str() + std::string("level_").size());
         std::printf("    {%d, {{%.3ff, %.3ff, %.3ff}, {%.1ff, %.1ff, %.1ff}}},\n", level, profile.won[0],

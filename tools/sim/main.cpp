@@ -91,7 +91,8 @@ void Usage() {
                  "                --seconds 900 --draw-every 0; done; done\n"
                  "script lines: at <ms> <action>, actions: click X Y [right], down X Y, up X Y,\n"
                  "  move X Y, wheel X Y NOTCHES, key NAME, type TEXT, screenshot FILE, state FILE, level FILE,\n"
-                 "  difficulty N, player NAME, quit\n");
+                 "  difficulty N, player NAME, wait [SECONDS] (game time stands still while the screen's\n"
+                 "  work outside the game runs, e.g. a level's proof), quit\n");
 }
 
 long ParseCount(const char* text, const std::string& option) {

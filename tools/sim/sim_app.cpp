@@ -2,7 +2,9 @@
 #include "sim_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "board_view.h"
 #include "framework/app/app_message.h"
@@ -280,8 +282,27 @@ void SimApp::Perform(const SimAction& a) {
             std::fprintf(stderr, "qorlu-sim: no level to drop a ball on\n");
             failed = true;
         }
+    } else if (a.verb == "wait") {
+        WaitForBackgroundWork(a.x);
     } else if (a.verb == "quit") {
         Shutdown();
+    }
+}
+
+void SimApp::WaitForBackgroundWork(int limitSeconds) {
+    const auto limit = std::chrono::seconds(limitSeconds > 0 ? limitSeconds : kLongestWaitSeconds);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (CurrentBoard() && CurrentBoard()->PollBackgroundWork()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            // A wait of its own length ends where it may; one without is
+            // waiting for the end, and not seeing it is a failure.
+            if (limitSeconds == 0) {
+                std::fprintf(stderr, "qorlu-sim: the screen's work did not end within %d s\n", kLongestWaitSeconds);
+                failed = true;
+            }
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

@@ -78,6 +78,8 @@ public:
 
     // The screen as it stands after the last update, drawn now.
     bool WriteScreenshot(const std::string& path);
+    // The script's "wait": 0 for no limit of its own.
+    void WaitForBackgroundWork(int limitSeconds);
     bool WriteStateFile(const std::string& path);
     // Game time of the script: from the start, or from the level's start.
     long GameTimeMs() const { return long(updateCount - scriptStartUpdate) * frameTime; }

@@ -83,6 +83,10 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
         } else if (verb == "key") {
             std::string name;
             if (!(in >> name) || (action.key = SimKeyCode(name)) < 0) return fail("unknown key");
+        } else if (verb == "wait") {
+            // Optional: the longest it waits, in seconds.
+            if (!(in >> std::ws).eof() && (!ReadInt(in, action.x, kLongestWaitSeconds) || action.x < 1))
+                return fail("wait takes nothing or a number of seconds, 1 to " + std::to_string(kLongestWaitSeconds));
         } else if (verb == "difficulty") {
             if (!ReadInt(in, action.x, 2) || action.x < 0) return fail("difficulty is 0, 1 or 2");
         } else if (verb == "my_level") {

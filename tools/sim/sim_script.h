@@ -25,6 +25,10 @@
 //                                   started from now on
 //   at <ms> player <name>           makes that profile the active one (made
 //                                   when missing; letters, digits and '_')
+//   at <ms> wait [seconds]          the game's time stands still while the
+//                                   screen has work running outside the game
+//                                   (a level's proof), until it ends or for
+//                                   at most that many seconds of real time
 //   at <ms> quit
 // Times are game time in milliseconds. Blank lines and lines starting with
 // '#' are skipped.
@@ -44,6 +48,9 @@ struct SimAction {
     int notches = 0;   // of the wheel
     std::string text;  // file name, level path or name, player name or typed text
 };
+
+// How long a "wait" lasts at most, and without a limit of its own.
+inline constexpr int kLongestWaitSeconds = 600;
 
 // Actions sorted by time (stable: same-time actions keep file order). False
 // with `error` naming the line for anything malformed.

@@ -18,6 +18,7 @@ TEST(BoardKindTest, PathSelectsScreenBySubstringInOrder) {
         {"data/end_story.xml", BoardKind::EndStory},
         {"data/loadscreen.xml", BoardKind::LoadScreen},
         {"data/hall_of_fame.xml", BoardKind::HallOfFame},
+        {"data/my_levels.xml", BoardKind::MyLevels},
         {"data/levels/level_7.xml", BoardKind::Level},
         {"data/levels/survival_big.xml", BoardKind::Level},
         {"", BoardKind::Level},
@@ -45,6 +46,10 @@ TEST(BoardKindTest, CommandsLeadToTheirBoards) {
     } cases[] = {
         {BoardKind::MainMenu, "to_map", 0, BoardTransition{"data/map.xml", true}},
         {BoardKind::MainMenu, "show_hall_of_fame", 0, BoardTransition{"data/hall_of_fame.xml", true}},
+        {BoardKind::MainMenu, "to_my_levels", 0, BoardTransition{"data/my_levels.xml", false}},
+        {BoardKind::MainMenu, "to_workshop", 0, BoardTransition{"data/workshop.xml", false}},
+        {BoardKind::MyLevels, "to_main_menu", 0, BoardTransition{"data/mainmenu.xml", false}},
+        {BoardKind::MyLevels, "to_map", 0, std::nullopt},
         {BoardKind::MainMenu, "to_survive", 0, std::nullopt},
         {BoardKind::MainMenu, "start_options", 0, std::nullopt},
         {BoardKind::MainMenu, "close_credits", 0, std::nullopt},

@@ -189,18 +189,18 @@ TEST_F(SimShellTest, FirstStartAsksForAPlayerAndTheMenuComesIn) {
     std::vector<std::vector<double>> offsets;
     for (const char* file : {"asked.json", "created.json", "sliding.json", "home.json"})
         offsets.push_back(Numbers(State(file)["board"]["button_offsets"]));
-    ASSERT_EQ(offsets[0].size(), 6u);
-    for (size_t i = 1; i < 6; ++i) EXPECT_GT(offsets[0][i], offsets[0][i - 1]) << "button " << i;
+    ASSERT_EQ(offsets[0].size(), 8u);
+    for (size_t i = 1; i < 8; ++i) EXPECT_GT(offsets[0][i], offsets[0][i - 1]) << "button " << i;
     EXPECT_GT(offsets[0][0], 0.0);
     for (size_t t = 1; t < offsets.size(); ++t)
-        for (size_t i = 0; i < 6; ++i) EXPECT_LE(offsets[t][i], offsets[t - 1][i]) << "state " << t << " button " << i;
-    EXPECT_EQ(offsets.back(), std::vector<double>(6, 0.0));
+        for (size_t i = 0; i < 8; ++i) EXPECT_LE(offsets[t][i], offsets[t - 1][i]) << "state " << t << " button " << i;
+    EXPECT_EQ(offsets.back(), std::vector<double>(8, 0.0));
 
     const JsonValue survival = State("survival.json")["board"];
     EXPECT_EQ(survival["command"].String(), "to_survive");
     EXPECT_EQ(Numbers(survival["survival_offsets"]), std::vector<double>(4, 0.0));
     EXPECT_EQ(survival["results_offset"].Number(), 0.0);
-    EXPECT_EQ(Numbers(survival["button_offsets"]), (std::vector<double>{400, 500, 600, 700, 800, 900}));
+    EXPECT_EQ(Numbers(survival["button_offsets"]), (std::vector<double>{400, 500, 600, 700, 800, 900, 1000, 1100}));
     ASSERT_EQ(survival["survival_unlocked"].Size(), 3u);
     for (const JsonValue& unlocked : survival["survival_unlocked"].Items()) EXPECT_FALSE(unlocked.Bool());
     EXPECT_EQ(survival["survival_size"].Int(), 1);
@@ -218,7 +218,7 @@ TEST_F(SimShellTest, FirstStartAsksForAPlayerAndTheMenuComesIn) {
 TEST_F(SimShellTest, OptionsVolumesOutliveTheRun) {
     // A click beside a slider's thumb sets the value to where it fell.
     const OptionsSpots spots = Options();
-    const std::string script = Continue() + CreatePlayer("Bob") + ClickAt(22200, MainButton(3, "options")) +
+    const std::string script = Continue() + CreatePlayer("Bob") + ClickAt(22200, MainButton(5, "options")) +
                                "at 26000 state {dir}/options.json\n" + ClickAt(26100, spots.music) +
                                ClickAt(26200, spots.sound) + "at 26300 state {dir}/moved.json\n" +
                                ClickAt(26400, spots.close) +
@@ -247,7 +247,7 @@ TEST_F(SimShellTest, OptionsVolumesOutliveTheRun) {
     const JsonValue closed = State("closed.json");
     EXPECT_EQ(closed["dialogs"].Size(), 0u);
     EXPECT_EQ(closed["board"]["command"].String(), "") << "the buttons are home again";
-    EXPECT_EQ(Numbers(closed["board"]["button_offsets"]), std::vector<double>(6, 0.0));
+    EXPECT_EQ(Numbers(closed["board"]["button_offsets"]), std::vector<double>(8, 0.0));
 
     const long musicPercent = std::lround(musicVolume * 100), soundPercent = std::lround(soundVolume * 100);
     const std::string settings = ReadTextFile(Home("options") / "config" / "Qorlu" / "settings.ini");
@@ -270,10 +270,10 @@ TEST_F(SimShellTest, MenuAndItsDialogsFindEverything) {
         Continue() + CreatePlayer("Cleo") + ClickAt(22200, welcome) + "at 22300 state {dir}/manager.json\n" +
         ClickAt(22400, manager[0]) + "at 22500 state {dir}/create.json\n" + ClickAt(22600, CreateCancel()) +
         ClickAt(22700, welcome) + ClickAt(22800, manager[1]) + "at 22900 state {dir}/delete.json\n" +
-        ClickAt(23000, DeleteNo()) + ClickAt(23100, manager[2]) + ClickAt(23200, MainButton(4, "credits")) +
+        ClickAt(23000, DeleteNo()) + ClickAt(23100, manager[2]) + ClickAt(23200, MainButton(6, "credits")) +
         "at 26500 state {dir}/credits.json\n"
         "at 26600 key escape\n" +
-        ClickAt(29000, MainButton(3, "options")) +
+        ClickAt(29000, MainButton(5, "options")) +
         "at 32500 state {dir}/options.json\n"
         "at 32600 key escape\n"
         "at 33500 state {dir}/end.json\n"

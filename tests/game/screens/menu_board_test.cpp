@@ -105,13 +105,13 @@ TEST_F(MenuBoardTest, OptionsOpenOnceTheCascadeIsOutAndButtonsReturnAfter) {
     AddPlayers({L"Mira"});
     Build();
     const int home = StepUntil([&] { return menu->MainButtons().AllHome(); });
-    EXPECT_EQ(home, 167) << "the quit button from 1000 at 6 pixels per update";
+    EXPECT_EQ(home, 200) << "the quit button from 1200 at 6 pixels per update";
 
     menu->OnButtonRelease(CMenuBoard::kOptionsButton);
     menu->OnButtonRelease(CMenuBoard::kAdventureButton);
     EXPECT_EQ(menu->GetCommand(), Command::StartOptions) << "presses are ignored while a command is pending";
     const int out = StepUntil([&] { return app->FindDialog(kDialogOptions) != nullptr; });
-    EXPECT_EQ(out, 5 * 16 + 67);
+    EXPECT_EQ(out, 7 * 16 + 67);
     Step();
     EXPECT_GT(menu->Darkening(), 0.0f) << "the menu darkens under the dialog";
 

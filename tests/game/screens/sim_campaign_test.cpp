@@ -235,8 +235,8 @@ const std::string kLastLevel = ReadDialogClicks(1000, 8000) + "at 8500 key 112\n
                                // Back to the menu and into the hall of fame again from there.
                                "at 74500 move 400 536\n"
                                "at 74600 click 400 536\n"
-                               "at 82000 move 628 259\n"
-                               "at 82100 click 628 259\n"
+                               "at 82000 move 628 339\n"
+                               "at 82100 click 628 339\n"
                                "at 87000 state {dir}/visit.json\n"
                                "at 87010 quit\n";
 

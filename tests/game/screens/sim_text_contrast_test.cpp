@@ -153,7 +153,7 @@ TEST_F(SimTextContrastTest, InLevelDialogsAndHintsStandOut) {
 
     ASSERT_EQ(Run("fame",
                   "at 24000 click 400 498\nat 28000 type qorlute\nat 28500 click 475 452\n"
-                  "at 33000 click 628 259\nat 38000 click 700 100\nat 39000 screenshot {dir}/fame.png\n"
+                  "at 33000 click 628 339\nat 38000 click 700 100\nat 39000 screenshot {dir}/fame.png\n"
                   "at 39010 quit\n",
                   "--draw-every 0"),
               0)

@@ -54,7 +54,7 @@ constexpr const char* kEscapeEverywhere =
     "at 40100 key escape\n"
     "at 44000 state {dir}/survival_gone.json\n"
     // The hall of fame with its first explanation.
-    "at 44500 click 628 259\n"
+    "at 44500 click 628 339\n"
     "at 50000 state {dir}/hall.json\n"
     "at 50100 key escape\n"
     "at 52000 state {dir}/hall_hint_gone.json\n"
@@ -163,8 +163,8 @@ constexpr const char* kEscapeInTheMenu =
     "at 30500 state {dir}/asked.json\n"
     "at 30600 key escape\n"
     "at 31000 state {dir}/stayed.json\n"
-    "at 31100 move 628 379\n"
-    "at 31200 click 628 379\n"
+    "at 31100 move 628 459\n"
+    "at 31200 click 628 459\n"
     "at 31700 state {dir}/quit_asked.json\n"
     "at 31710 quit\n";
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The short texts of the screens stand within their room in every
 // language: the level's side-panel words, the main menu's welcome board,
-// the questions (quit, leave a level, delete a player), the new player's
+// the questions (quit, leave a level, delete a player, remove or replace a
+// player's level), the new player's
 // prompt, the pause menu's title, the result dialogs' lines (a player's
 // own level's win among them) and the tooltips of medals, map markers,
 // spell buttons and wall pockets. Each is measured in the pack's font
@@ -117,7 +118,8 @@ TEST_P(ScreenTextFit, WelcomeBoard) {
 
 TEST_P(ScreenTextFit, Questions) {
     const int question = PaperRoom("images/mainmenu/profile_menuparts/question", 360);
-    for (const int id : {1300, 1301, 1302, 1303})
+    // Besides quitting and leaving: removing a player's level, replacing one on import.
+    for (const int id : {1300, 1301, 1302, 1303, 1784, 1793, 1794})
         ExpectLineFits(dialogs(), texts.Get(id), question, Where("question", id));
     const int removal = PaperRoom("images/mainmenu/profile_menuparts/delete_player", 360);
     for (const int id : {56, 57, 58}) ExpectLineFits(dialogs(), texts.Get(id), removal, Where("delete player", id));

@@ -19,6 +19,8 @@ echo "$out"
 echo "$out" | grep -q '^proven: an expert run won' || fail "level 3 not proven"
 [ "$(echo "$out" | grep -c '^expert  \|^casual  \|^novice  ')" -eq 9 ] || fail "level 3: not 9 runs"
 echo "$out" | grep -q 'failed' && fail "a run of level 3 failed"
+[ "$(echo "$out" | grep '^progress ' | tr '\n' ' ')" = "progress 1/9 progress 2/9 progress 3/9 progress 4/9 progress 5/9 progress 6/9 progress 7/9 progress 8/9 progress 9/9 " ] ||
+    fail "level 3: not one progress line per run, in order"
 echo "$out" | grep -q '^plays like: campaign level 3$' || fail "level 3 does not play like itself"
 
 # Every brick of the big board locked, no key ball and no key spell.

@@ -53,9 +53,24 @@ void PaintLoadScreen(const AssetContext& ctx) {
 void PaintMainMenuButtons(const AssetContext& ctx) {
     const std::string main = kMenu + "main_menuparts/";
     const std::pair<const char*, std::wstring> buttons[] = {
-        {"button_adventure", ctx.Text(1602)}, {"button_survival", ctx.Text(1603)}, {"button_hallfame", ctx.Text(1604)},
-        {"button_options", ctx.Text(1605)},   {"button_credits", ctx.Text(1606)},  {"button_quit", ctx.Text(1607)}};
+        {"button_adventure", ctx.Text(1602)}, {"button_survival", ctx.Text(1603)}, {"button_my_levels", ctx.Text(1770)},
+        {"button_workshop", ctx.Text(1771)},  {"button_hallfame", ctx.Text(1604)}, {"button_options", ctx.Text(1605)},
+        {"button_credits", ctx.Text(1606)},   {"button_quit", ctx.Text(1607)}};
     for (const auto& [name, label] : buttons) WriteButton(ctx, main + name, 200, 36, label, Material::Wood);
+}
+
+// "My levels": its list and side panels, and its buttons.
+void PaintMyLevels(const AssetContext& ctx) {
+    const std::string parts = kMenu + "my_levels/";
+    WriteDialog(ctx, parts + "list_panel", 470, 560, ctx.Text(1770));
+    WriteDialog(ctx, parts + "detail_panel", 285, 290, L"");
+    WriteDialog(ctx, parts + "note_panel", 285, 105, L"");
+    const std::pair<const char*, int> buttons[] = {{"button_play", 1772},   {"button_prove", 1773},
+                                                   {"button_export", 1775}, {"button_export_all", 1776},
+                                                   {"button_remove", 1774}, {"button_import", 1777}};
+    for (const auto& [name, text] : buttons)
+        WriteButton(ctx, parts + name, 140, 34, ctx.Text(text), Material::Wood, "_down", true);
+    WriteButton(ctx, parts + "button_back", 140, 34, ctx.Text(1616), Material::Wood);
 }
 
 void PaintMainMenuScenery(const AssetContext& ctx) {
@@ -348,6 +363,7 @@ void PaintMenus(const AssetContext& ctx) {
 void PaintMenuWords(const AssetContext& ctx) {
     PaintLoadScreen(ctx);
     PaintMainMenuButtons(ctx);
+    PaintMyLevels(ctx);
     PaintProfileAndSurvival(ctx);
     PaintDialogs(ctx);
 }
