@@ -18,6 +18,7 @@ enum class BoardKind {
     EndStory = 4,
     LoadScreen = 5,
     HallOfFame = 6,
+    Workshop = 7,
 };
 
 // Tested in the order of the enum values above, so a path naming two
@@ -33,6 +34,8 @@ inline constexpr const char* kMapPath = "data/map.xml";
 inline constexpr const char* kStartStoryPath = "data/start_story.xml";
 inline constexpr const char* kEndStoryPath = "data/end_story.xml";
 inline constexpr const char* kHallOfFamePath = "data/hall_of_fame.xml";
+// The level workshop, where players make levels of their own.
+inline constexpr const char* kWorkshopPath = "data/workshop.xml";
 inline constexpr const char* kFirstLevelPath = "data/levels/level_1.xml";
 
 // "data/levels/level_<n>.xml"

@@ -87,6 +87,9 @@ public:
 private:
     void Perform(const SimAction& action);
     bool StartLevel(const std::string& path);
+    // Opens a screen other than a level by its path, as a button leading
+    // to it would.
+    bool OpenScreen(const std::string& path);
     static bool IsLevelFile(const std::string& path);
     void UsePlayer();
     void SetDifficulty(int difficulty);

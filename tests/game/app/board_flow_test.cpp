@@ -18,6 +18,7 @@ TEST(BoardKindTest, PathSelectsScreenBySubstringInOrder) {
         {"data/end_story.xml", BoardKind::EndStory},
         {"data/loadscreen.xml", BoardKind::LoadScreen},
         {"data/hall_of_fame.xml", BoardKind::HallOfFame},
+        {"data/workshop.xml", BoardKind::Workshop},
         {"data/levels/level_7.xml", BoardKind::Level},
         {"data/levels/survival_big.xml", BoardKind::Level},
         {"", BoardKind::Level},

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A player makes a level in the workshop, through the real game in the
+// simulator: a small board, a lock and a row of ice placed by clicks on the
+// field, undone and redone by button and by key, saved under a name (the
+// files read back as the level that was made), played, and the workshop
+// found again as it was left; saving another level over it asks first.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/levels/level_sheet.h"
+#include "game/workshop/workshop_session.h"
+#include "tests/support/sim_session.h"
+
+namespace {
+
+using namespace Qorlu::Testing;
+using Qorlu::BrickCell;
+using Qorlu::LevelDesign;
+
+class SimWorkshopTest : public SimSession {
+protected:
+    static const JsonValue& WorkshopOf(const JsonValue& state) { return state["board"]["workshop"]; }
+
+    // The locked bricks and the iced ones of the edited sheet, as the
+    // workshop's state shows them.
+    static std::set<std::pair<long, long>> Marked(const JsonValue& state, const char* mark) {
+        std::set<std::pair<long, long>> cells;
+        for (const JsonValue& brick : WorkshopOf(state)["bricks"].Items())
+            if (brick[mark].Bool()) cells.insert({brick["column"].Int(), brick["row"].Int()});
+        return cells;
+    }
+
+    // The point at which the state shows a brick.
+    static std::pair<long, long> ShownAt(const JsonValue& state, long column, long row) {
+        for (const JsonValue& brick : WorkshopOf(state)["bricks"].Items())
+            if (brick["column"].Int() == column && brick["row"].Int() == row)
+                return {brick["x"].Int(), brick["y"].Int()};
+        return {-1, -1};
+    }
+};
+
+using Cells = std::set<std::pair<long, long>>;
+
+// Buttons: Small (58, 453), Ice (162, 507), Lock (58, 507), Undo (58, 555),
+// the name field (347, 555), Save (490, 555), Play (634, 555). Bricks of the
+// small board where the workshop shows them: column 1 of row 0 at
+// (218, 98), column 2 of row 2 at (278, 158), column 0 of row 0 at (158, 98).
+constexpr const char* kMakeALevel =
+    "at 20000 screen data/workshop.xml\n"
+    "at 20500 state {dir}/entered.json\n"
+    "at 21000 click 58 453\n"
+    "at 21500 state {dir}/small.json\n"
+    "at 22000 click 218 98\n"
+    "at 22500 click 162 507\n"
+    "at 23000 click 278 158\n"
+    "at 23500 state {dir}/marked.json\n"
+    "at 24000 click 58 555\n"
+    "at 24500 state {dir}/undone.json\n"
+    "at 25000 key control+y\n"
+    "at 25500 state {dir}/redone.json\n"
+    "at 25700 key control+z\n"
+    "at 25800 key control+shift+z\n"
+    "at 26000 click 347 555\n"
+    "at 26200 type Tower Two\n"
+    "at 27000 click 490 555\n"
+    "at 27500 state {dir}/saved.json\n"
+    "at 28000 click 634 555\n"
+    "at 33000 state {dir}/playing.json\n"
+    "at 34000 screen data/workshop.xml\n"
+    "at 36000 state {dir}/back.json\n"
+    "at 36500 key escape\n"
+    "at 39000 state {dir}/left.json\n"
+    "at 39100 quit\n";
+
+// Another day: a new level under the same name. The game asks before it
+// replaces the saved one; no keeps it, yes replaces it.
+constexpr const char* kSaveOverIt =
+    "at 20000 screen data/workshop.xml\n"
+    "at 21000 click 58 453\n"
+    "at 21500 click 158 98\n"
+    "at 22000 click 347 555\n"
+    "at 22200 type Tower Two\n"
+    "at 23000 click 490 555\n"
+    "at 24500 state {dir}/asked.json\n"
+    "at 24600 key escape\n"
+    "at 26000 state {dir}/kept.json\n"
+    "at 26500 click 490 555\n"
+    "at 28000 click 310 372\n"
+    "at 29500 state {dir}/replaced.json\n"
+    "at 29600 quit\n";
+
+TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
+    ASSERT_EQ(Run("make", kMakeALevel, "--draw-every 0"), 0) << Output("make");
+
+    const JsonValue entered = State("entered.json");
+    ASSERT_EQ(entered["board"]["kind"].String(), "workshop");
+    EXPECT_EQ(WorkshopOf(entered)["tool"].String(), "lock");
+    EXPECT_EQ(WorkshopOf(entered)["difficulty"].Int(), 1);
+
+    const JsonValue small = State("small.json");
+    EXPECT_EQ(WorkshopOf(small)["board_size"].Int(), int(Qorlu::BoardSize::Small));
+    // The clicks below aim where the workshop shows these bricks.
+    EXPECT_EQ(ShownAt(small, 1, 0), std::make_pair(218L, 98L));
+    EXPECT_EQ(ShownAt(small, 2, 2), std::make_pair(278L, 158L));
+    EXPECT_EQ(ShownAt(small, 0, 0), std::make_pair(158L, 98L));
+
+    const Cells lock{{1, 0}};
+    const Cells row2{{0, 2}, {1, 2}, {2, 2}, {3, 2}};
+    const JsonValue marked = State("marked.json");
+    EXPECT_EQ(Marked(marked, "locked"), lock);
+    EXPECT_EQ(Marked(marked, "iced"), row2);
+    EXPECT_EQ(WorkshopOf(marked)["tool"].String(), "ice");
+    EXPECT_EQ(WorkshopOf(marked)["caption_text"].Int(), 1720);
+
+    const JsonValue undone = State("undone.json");
+    EXPECT_EQ(Marked(undone, "locked"), lock);
+    EXPECT_TRUE(Marked(undone, "iced").empty());
+    EXPECT_EQ(WorkshopOf(undone)["redo_steps"].Int(), 1);
+    EXPECT_EQ(Marked(State("redone.json"), "iced"), row2);
+
+    const JsonValue saved = State("saved.json");
+    EXPECT_EQ(WorkshopOf(saved)["name"].String(), "Tower Two");
+    EXPECT_EQ(WorkshopOf(saved)["caption_text"].Int(), 1722);
+    EXPECT_EQ(Marked(saved, "iced"), row2);
+
+    // The saved files hold the level as it was made: the normal sheet has
+    // the lock and the ice, easy and hard have neither.
+    const std::string levels = (Home("make") / "data" / "Qorlu" / "levels").string() + "/";
+    Qorlu::WorkshopSession files(levels);
+    ASSERT_EQ(files.Library().Names(), std::vector<std::string>{"Tower Two"});
+    const std::optional<LevelDesign> level = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->boardSize, Qorlu::BoardSize::Small);
+    EXPECT_EQ(level->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{1, 0}}));
+    EXPECT_EQ(level->sheets[1].settings.frozenLines, std::vector<int>{2});
+    for (int easyOrHard : {0, 2}) {
+        EXPECT_TRUE(level->sheets[size_t(easyOrHard)].settings.lockedBricks.empty());
+        EXPECT_TRUE(level->sheets[size_t(easyOrHard)].settings.frozenLines.empty());
+        EXPECT_FALSE(level->sheets[size_t(easyOrHard)].settings.needBalls.empty());
+    }
+
+    // Play plays the saved level's own file.
+    const JsonValue playing = State("playing.json");
+    EXPECT_EQ(playing["board"]["kind"].String(), "level");
+    EXPECT_EQ(playing["board"]["path"].String(), levels + "Tower Two.xml");
+
+    // Back in the workshop everything is as it was left.
+    const JsonValue back = State("back.json");
+    ASSERT_EQ(back["board"]["kind"].String(), "workshop");
+    EXPECT_EQ(WorkshopOf(back)["name"].String(), "Tower Two");
+    EXPECT_EQ(WorkshopOf(back)["tool"].String(), "ice");
+    EXPECT_EQ(WorkshopOf(back)["undo_steps"].Int(), WorkshopOf(saved)["undo_steps"].Int());
+    EXPECT_EQ(Marked(back, "locked"), lock);
+    EXPECT_EQ(Marked(back, "iced"), row2);
+
+    EXPECT_EQ(State("left.json")["board"]["kind"].String(), "main_menu");
+
+    ASSERT_EQ(Run("again", kSaveOverIt, "--draw-every 0", "make"), 0) << Output("again");
+    EXPECT_TRUE(DialogOpen(State("asked.json"), Qorlu::kDialogConfirm));
+    const JsonValue kept = State("kept.json");
+    EXPECT_FALSE(DialogOpen(kept, Qorlu::kDialogConfirm));
+    EXPECT_EQ(WorkshopOf(kept)["name"].String(), "");
+    const JsonValue replaced = State("replaced.json");
+    EXPECT_FALSE(DialogOpen(replaced, Qorlu::kDialogConfirm));
+    EXPECT_EQ(WorkshopOf(replaced)["name"].String(), "Tower Two");
+    EXPECT_EQ(WorkshopOf(replaced)["caption_text"].Int(), 1722);
+    const std::optional<LevelDesign> after = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{0, 0}}));
+    EXPECT_TRUE(after->sheets[1].settings.frozenLines.empty());
+}
+
+// A name the game cannot keep a level under is refused, and nothing is written.
+TEST_F(SimWorkshopTest, ANameWithoutLettersOrDigitsIsRefused) {
+    const char* script =
+        "at 20000 screen data/workshop.xml\n"
+        "at 21000 click 490 555\n"
+        "at 21500 state {dir}/empty.json\n"
+        "at 22000 click 347 555\n"
+        "at 22200 type  - \n"
+        "at 22500 click 490 555\n"
+        "at 23000 state {dir}/dash.json\n"
+        "at 23100 quit\n";
+    ASSERT_EQ(Run("refused", script, "--draw-every 0"), 0) << Output("refused");
+    EXPECT_EQ(WorkshopOf(State("empty.json"))["caption_text"].Int(), 1724);
+    EXPECT_EQ(WorkshopOf(State("dash.json"))["caption_text"].Int(), 1725);
+    Qorlu::WorkshopSession files((Home("refused") / "data" / "Qorlu" / "levels").string() + "/");
+    EXPECT_TRUE(files.Library().Names().empty());
+}
+
+}  // namespace
