@@ -31,7 +31,7 @@ if(TARGET assetgen_data AND QORLU_DATA_PACK)
 endif()
 # Scenario tests of every game folder run the simulator binary itself.
 foreach(tests test_qorlu_app test_qorlu_field test_qorlu_board test_qorlu_screens test_qorlu_spells test_qorlu_dialogs
-              test_qorlu_workshop_screens)
+              test_qorlu_assembly test_qorlu_workshop_screens)
   if(TARGET ${tests})
     add_dependencies(${tests} qorlu-sim)
     target_compile_definitions(${tests} PRIVATE QORLU_SIM_TOOL="$<TARGET_FILE:qorlu-sim>")

@@ -16,6 +16,10 @@ BoardKind BoardKindOf(std::string_view path) {
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
         {"workshop.xml", BoardKind::Workshop},
     };
+    // The screens are files of the game's own data, named relative to it; a
+    // file anywhere else (a player's level in the data folder) is a level,
+    // whatever it is called.
+    if (!path.empty() && path.front() == '/') return BoardKind::Level;
     for (const Screen& screen : kScreens)
         if (path.find(screen.name) != std::string_view::npos) return screen.kind;
     return BoardKind::Level;

@@ -2,7 +2,8 @@
 #pragma once
 // Which screen a board file path stands for, and where each screen's
 // commands lead. Screens are chosen by substring of their file path, so a
-// level path can never be mistaken for a screen unless it names one.
+// level path can never be mistaken for a screen unless it names one; an
+// absolute path (a player's level) never names a screen.
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ enum class BoardKind {
 
 // Tested in the order of the enum values above, so a path naming two
 // screens is the lower one ("data/levels/mainmenu.xml" is the main menu).
+// Every screen's path is relative to the game's data.
 BoardKind BoardKindOf(std::string_view path);
 const char* BoardKindName(BoardKind kind);
 

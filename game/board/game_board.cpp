@@ -28,9 +28,9 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 
 }  // namespace
 
-CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
-    : CBaseBoard(path), services(services), level(path, services.Difficulty()) {
-    isTutorial = path == kFirstLevelPath;
+CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOrigin origin)
+    : CBaseBoard(path), services(services), level(path, services.Difficulty(), origin) {
+    isTutorial = origin == LevelOrigin::Game && path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
     levelThreeFlag = level.IntroducesBees();

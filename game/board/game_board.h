@@ -54,7 +54,9 @@ public:
     static constexpr int kBrickTipText = 70;
 
     // services: the running application's, or a test's or tool's own.
-    CGameBoard(const std::string& path, BoardServices& services);
+    // A player's own level (origin Player) is never taken for a campaign
+    // level, whatever its path.
+    CGameBoard(const std::string& path, BoardServices& services, LevelOrigin origin = LevelOrigin::Game);
     ~CGameBoard() override;
 
     // --- Widget and board slots -------------------------------------------------

@@ -8,10 +8,10 @@
 
 namespace Qorlu {
 
-LevelModel::LevelModel(std::string path, int difficulty)
+LevelModel::LevelModel(std::string path, int difficulty, LevelOrigin origin)
     : basePath(std::move(path)),
       variantPath(DifficultyVariantPath(basePath, difficulty)),
-      levelNumberText(Qorlu::LevelNumberText(basePath)),
+      levelNumberText(origin == LevelOrigin::Game ? Qorlu::LevelNumberText(basePath) : std::string()),
       levelNumber(Qorlu::LevelNumber(levelNumberText)) {}
 
 LevelModel::~LevelModel() = default;

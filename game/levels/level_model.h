@@ -15,14 +15,20 @@
 
 namespace Qorlu {
 
+// Where a level comes from. A player's own level is never one of the
+// campaign's, whatever its file is called: it has no number, so none of the
+// campaign's lessons, stories or special fields apply to it.
+enum class LevelOrigin { Game, Player };
+
 class LevelModel {
 public:
-    LevelModel(std::string basePath, int difficulty);
+    LevelModel(std::string basePath, int difficulty, LevelOrigin origin = LevelOrigin::Game);
     ~LevelModel();
 
     const std::string& BasePath() const { return basePath; }
     const std::string& VariantPath() const { return variantPath; }
-    // "12" for level 12, "big" for the big survival board.
+    // "12" for level 12, "big" for the big survival board; empty for a
+    // player's level.
     const std::string& LevelNumberText() const { return levelNumberText; }
     int LevelNumber() const { return levelNumber; }
 

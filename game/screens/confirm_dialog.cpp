@@ -6,6 +6,7 @@
 #include "framework/fonts/image_font.h"
 #include "framework/widgets/button_widget.h"
 #include "game/app/game_app.h"
+#include "game/app/json_writer.h"
 #include "game/screens/text_draw.h"
 
 namespace Qorlu {
@@ -61,6 +62,12 @@ void CConfirmDialog::OnPaperButton(int id) {
 // loads never finds this dialog still registered.
 void CConfirmDialog::OnFadedOut() {
     if (answeredYes && onYes) onYes();
+}
+
+void CConfirmDialog::WriteState(JsonWriter& json) const {
+    WritePaperState(json);
+    WriteControl(json, "yes_button", FindButton(kYesButton));
+    WriteControl(json, "no_button", FindButton(kNoButton));
 }
 
 }  // namespace Qorlu

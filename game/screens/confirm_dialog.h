@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "framework/graphics/font.h"
+#include "game/app/dialog_actions.h"
 #include "game/screens/paper_dialog.h"
 
 namespace Qorlu {
 
-class CConfirmDialog : public CPaperDialog {
+class CConfirmDialog : public CPaperDialog, public DialogStateSource {
 public:
     enum ControlId { kYesButton = 1, kNoButton };
     static constexpr const char* kBackground = "images/mainmenu/profile_menuparts/question";
@@ -22,6 +23,8 @@ public:
     CConfirmDialog(Image* background, std::vector<int> lines, std::function<void()> onYes);
     // Builds the dialog and shows it above everything; replaces an earlier question.
     static CConfirmDialog* Ask(std::vector<int> lines, std::function<void()> onYes);
+
+    void WriteState(JsonWriter& json) const override;
 
 protected:
     void DrawContent(Graphics* g) override;

@@ -6,6 +6,7 @@
 #include "framework/widgets/button_widget.h"
 #include "game/app/game_app.h"
 #include "game/app/json_writer.h"
+#include "game/screens/image_button.h"
 #include "game/screens/result_parts.h"
 
 namespace Qorlu {
@@ -35,6 +36,12 @@ CLoseDialog* CLoseDialog::Open(ResultDialogActions* actions) {
     auto* dialog = new CLoseDialog(gApp->GetCachedImage(kBackground), actions);
     dialog->Present();
     return dialog;
+}
+
+void CLoseDialog::LabelWayOutBack() {
+    ButtonWidget* back = FindButton(kBackToMapButton);
+    SetButtonImages(*back, "images/mainmenu/worldmap_menuparts/button_statistic_back");
+    PlaceBottomButtons(*this, back, FindButton(kRestartButton));
 }
 
 void CLoseDialog::OnWaitOver() { gApp->PlaySound(kSoundDefeat); }

@@ -22,6 +22,10 @@ public:
     CLoseDialog(Image* background, ResultDialogActions* actions);
     static CLoseDialog* Open(ResultDialogActions* actions);
 
+    // The way out leads back where the player came from rather than to the
+    // map (a player's own level): its button says so.
+    void LabelWayOutBack();
+
     // "to_map", "restart_level" or empty while no button was chosen.
     const std::string& Action() const { return action; }
     // The game text that says why the level was lost.

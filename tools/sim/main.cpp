@@ -30,7 +30,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: qorlu-sim [--seed N] [--data DIR] [--home DIR] [--script FILE]\n"
                  "                 [--frames N | --seconds S] [--screenshot OUT.png] [--state OUT.json]\n"
-                 "                 [--missing] [--level FILE [--difficulty N] [--player NAME]]\n"
+                 "                 [--missing] [--level FILE | --my-level NAME [--difficulty N] [--player NAME]]\n"
                  "                 [--draw-every N] [--autoplay [--skill expert|casual|novice|newcomer|idle]]\n"
                  "                 [--record FILE | --play FILE] [--language CODE]\n"
                  "       qorlu-sim --verify-level FILE [--difficulty N] [--data DIR]\n"
@@ -38,6 +38,10 @@ void Usage() {
                  "                    data/levels/level_3.xml, or an absolute path): no load screen,\n"
                  "                    no menu; a profile is made when there is none. Script times\n"
                  "                    count from the level's start\n"
+                 "  --my-level NAME   start straight into the player's own level NAME (the levels\n"
+                 "                    folder of the home's data folder) as the workshop plays it:\n"
+                 "                    on --difficulty (normal when not given), nothing of the\n"
+                 "                    campaign recorded, back to the main menu when left\n"
                  "  --difficulty N    the profile's difficulty for the level: 0 easy, 1 normal, 2 hard\n"
                  "  --player NAME     play as this profile (letters, digits, '_'), made when missing\n"
                  "  --draw-every N    draw one frame in N updates; 0 draws only for screenshots.\n"
@@ -125,10 +129,11 @@ std::string DemoOptionProblem(const Qorlu::SimOptions& options, const std::vecto
                               const std::string& recordPath, const std::string& playPath) {
     if (!recordPath.empty() && !playPath.empty()) return "--record and --play exclude each other";
     if (recordPath.empty() && playPath.empty()) return {};
-    if (!options.levelPath.empty() || options.campaign)
-        return "--level and --campaign do not go with --record or --play: a demo starts on the load screen";
+    if (!options.levelPath.empty() || !options.myLevel.empty() || options.campaign)
+        return "--level, --my-level and --campaign do not go with --record or --play: a demo starts on the load "
+               "screen";
     for (const Qorlu::SimAction& action : actions)
-        if (action.verb == "level" || action.verb == "difficulty")
+        if (action.verb == "level" || action.verb == "my_level" || action.verb == "difficulty")
             return "a script that switches levels or the difficulty cannot be recorded";
     if (!playPath.empty() && (!actions.empty() || options.autoplay))
         return "--play takes its input from the demo alone";
@@ -211,6 +216,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--level")
             options.levelPath = value();
+        else if (arg == "--my-level")
+            options.myLevel = value();
         else if (arg == "--difficulty") {
             options.difficulty = int(ParseCount(value(), arg));
             if (options.difficulty > 2) {
@@ -258,6 +265,10 @@ int main(int argc, char** argv) {
         for (Qorlu::SimAction& action : actions)
             if (action.verb == "screenshot" || action.verb == "state") action.text = Absolute(action.text);
     }
+    if (!options.myLevel.empty() && (!options.levelPath.empty() || options.campaign)) {
+        std::fprintf(stderr, "qorlu-sim: --my-level goes with neither --level nor --campaign\n");
+        return 2;
+    }
     if (const std::string problem = DemoOptionProblem(options, actions, recordPath, playPath); !problem.empty()) {
         std::fprintf(stderr, "qorlu-sim: %s\n", problem.c_str());
         return 2;
@@ -296,8 +307,9 @@ int main(int argc, char** argv) {
     const unsigned seed = options.seed;
     const bool autoplay = options.autoplay && !options.campaign;
     const bool startupReport = options.startupReport;
-    const std::string levelPath = options.levelPath;
-    const int difficulty = options.difficulty;
+    const std::string levelPath = options.myLevel.empty() ? options.levelPath : options.myLevel;
+    // A player's level is played on normal unless told.
+    const int difficulty = options.myLevel.empty() || options.difficulty >= 0 ? options.difficulty : 1;
     auto app = std::make_unique<Qorlu::SimApp>(backend, std::move(actions), std::move(options));
     app->SetPlatform(std::move(backendOwner));
     app->workingDir = dataDir;

@@ -30,9 +30,14 @@ constexpr long kAfterResultMs = 3000;
 
 }  // namespace
 
-SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options)
-    : CGameApp(GameBoardFactory()), backend(backend), actions(std::move(actions)), options(std::move(options)) {
-    scriptRunning = this->options.levelPath.empty();
+SimApp::SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options,
+               std::shared_ptr<WorkshopSessionSource> workshopSource)
+    : CGameApp(GameBoardFactory(workshopSource)),
+      backend(backend),
+      actions(std::move(actions)),
+      options(std::move(options)),
+      workshop(std::move(workshopSource)) {
+    scriptRunning = this->options.levelPath.empty() && this->options.myLevel.empty();
 }
 
 // The level starts where the player could first leave the load screen, with
@@ -47,11 +52,15 @@ void SimApp::OnLoadingDone() {
         scriptRunning = true;
         return;
     }
-    if (options.levelPath.empty()) {
+    if (options.levelPath.empty() && options.myLevel.empty()) {
         CGameApp::OnLoadingDone();
         return;
     }
-    if (!StartLevel(options.levelPath)) {
+    const bool started =
+        options.myLevel.empty()
+            ? StartLevel(options.levelPath)
+            : StartPlayerLevel(options.myLevel, options.difficulty < 0 ? 1 : options.difficulty, kMainMenuPath);
+    if (!started) {
         failed = true;
         Shutdown();
         return;
@@ -66,7 +75,35 @@ bool SimApp::IsLevelFile(const std::string& path) {
     return false;
 }
 
-bool SimApp::LevelUsable() const { return options.levelPath.empty() || IsLevelFile(options.levelPath); }
+bool SimApp::LevelUsable() const {
+    if (!options.myLevel.empty()) return IsPlayerLevel(options.myLevel);
+    return options.levelPath.empty() || IsLevelFile(options.levelPath);
+}
+
+bool SimApp::IsPlayerLevel(const std::string& name) const {
+    const LevelLibrary& library = workshop->Get().Library();
+    if (library.Has(name)) return true;
+    std::fprintf(stderr, "qorlu-sim: %s holds no level \"%s\"\n", library.Folder().c_str(), name.c_str());
+    return false;
+}
+
+bool SimApp::StartPlayerLevel(const std::string& name, int difficulty, const std::string& returnPath) {
+    if (!IsPlayerLevel(name)) return false;
+    while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
+    UsePlayer();
+    WorkshopSession& session = workshop->Get();
+    const std::string file = session.Library().PathOf(name);
+    session.RequestPlay({name, file, difficulty, returnPath});
+    LoadBoard(file, false);
+    return true;
+}
+
+std::string SimApp::ReturnPath() const {
+    const CBaseBoard* board = CurrentBoard();
+    if (!board || board->GetKind() == BoardKind::LoadScreen || board->GetKind() == BoardKind::Level)
+        return kMainMenuPath;
+    return board->GetPath();
+}
 
 bool SimApp::StartLevel(const std::string& path) {
     if (!IsLevelFile(path)) return false;
@@ -230,6 +267,8 @@ void SimApp::Perform(const SimAction& a) {
         failed |= !StartLevel(a.text);
     } else if (a.verb == "screen") {
         failed |= !OpenScreen(a.text);
+    } else if (a.verb == "my_level") {
+        failed |= !StartPlayerLevel(a.text, a.x, ReturnPath());
     } else if (a.verb == "difficulty") {
         options.difficulty = a.x;
         UsePlayer();

@@ -10,6 +10,7 @@
 
 #include "autoplayer.h"
 #include "game/app/game_app.h"
+#include "game/assembly/workshop_session_source.h"
 #include "sim_script.h"
 #include "startup_clock.h"
 
@@ -25,6 +26,10 @@ struct SimOptions {
     // the load screen's button and the menu. Script times then count from
     // the level's start.
     std::string levelPath;
+    // Or the player's own level of this name (the levels folder of the
+    // home's data folder), played on `difficulty` (normal when none is
+    // given), coming back to the main menu.
+    std::string myLevel;
     // 0 easy, 1 normal, 2 hard; -1 keeps the profile's own.
     int difficulty = -1;
     // The profile to play as, created when missing; empty: the active one,
@@ -60,12 +65,14 @@ struct AutoplayOutcome {
 
 class SimApp : public CGameApp {
 public:
-    SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options);
+    SimApp(HeadlessBackend* backend, std::vector<SimAction> actions, SimOptions options,
+           std::shared_ptr<WorkshopSessionSource> workshop = std::make_shared<WorkshopSessionSource>());
 
     void UpdateFrame() override;
     void OnLoadingDone() override;
-    // After Init: whether --level names a level file the game can find
-    // (told on standard error when not).
+    // After Init: whether --level names a level file the game can find, or
+    // --my-level one of the player's levels (told on standard error when
+    // not).
     bool LevelUsable() const;
     bool DrawFrame() override;
 
@@ -91,6 +98,13 @@ private:
     // to it would.
     bool OpenScreen(const std::string& path);
     static bool IsLevelFile(const std::string& path);
+    // Plays the player's level `name` as the workshop does; leaving it
+    // loads `returnPath`.
+    bool StartPlayerLevel(const std::string& name, int difficulty, const std::string& returnPath);
+    bool IsPlayerLevel(const std::string& name) const;
+    // Where a player's level started now comes back to: the screen it was
+    // started from; from the load screen or a level, the main menu.
+    std::string ReturnPath() const;
     void UsePlayer();
     void SetDifficulty(int difficulty);
     void Autoplay();
@@ -106,6 +120,7 @@ private:
     std::vector<SimAction> actions;
     size_t next = 0;
     SimOptions options;
+    std::shared_ptr<WorkshopSessionSource> workshop;
     // The update the script's times count from; none yet while a run that
     // starts in a level is still loading.
     int scriptStartUpdate = 0;

@@ -92,6 +92,12 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
             if ((action.key = SimKeyCode(name)) < 0) return fail("unknown key");
         } else if (verb == "difficulty") {
             if (!ReadInt(in, action.x, 2) || action.x < 0) return fail("difficulty is 0, 1 or 2");
+        } else if (verb == "my_level") {
+            if (!ReadInt(in, action.x, 2) || action.x < 0) return fail("my_level needs a difficulty, 0, 1 or 2");
+            std::getline(in >> std::ws, action.text);
+            while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))
+                action.text.pop_back();
+            if (action.text.empty()) return fail("my_level needs the level's name");
         } else if (verb == "player") {
             if (!(in >> action.text) || !IsPlainPlayerName(action.text))
                 return fail("player needs a name of letters, digits and '_'");

@@ -18,6 +18,10 @@
 //                                   e.g. data/levels/level_3.xml)
 //   at <ms> screen <file.xml>       opens that screen now (a screen's path,
 //                                   e.g. data/workshop.xml)
+//   at <ms> my_level <0|1|2> <name> plays the player's own level of that
+//                                   name on that difficulty now, as the
+//                                   workshop does; leaving it comes back to
+//                                   the screen it was started from
 //   at <ms> ball <kind> <x> <y>     drops a ball (red, green, blue, yellow,
 //                                   bonus or key) at rest there on the level
 //                                   being played
@@ -43,7 +47,7 @@ struct SimAction {
     int key = 0;
     std::vector<int> heldKeys;  // control, shift or alt, held around the key
     int notches = 0;            // of the wheel
-    std::string text;           // file name, level path, player name or typed text
+    std::string text;           // file name, level path or name, player name or typed text
 };
 
 // Actions sorted by time (stable: same-time actions keep file order). False

@@ -26,6 +26,13 @@ TEST(BoardKindTest, PathSelectsScreenBySubstringInOrder) {
         {"x/mainmenu.xml/map.xml", BoardKind::MainMenu},
         // Only the full screen name counts.
         {"data/mainmenu.xm", BoardKind::Level},
+        // A player's levels lie in the data folder, named by absolute
+        // paths: whatever a level is called, it is a level.
+        {"/home/p/.local/share/Qorlu/levels/map.xml", BoardKind::Level},
+        {"/home/p/.local/share/Qorlu/levels/mainmenu.xml", BoardKind::Level},
+        {"/home/p/.local/share/Qorlu/levels/my_map.xml", BoardKind::Level},
+        {"/home/p/.local/share/Qorlu/levels/hall_of_fame.xml", BoardKind::Level},
+        {"/srv/data/loadscreen.xml", BoardKind::Level},
     };
     for (const auto& c : cases) EXPECT_EQ(BoardKindOf(c.path), c.kind) << c.path;
 }

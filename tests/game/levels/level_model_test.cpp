@@ -62,6 +62,31 @@ TEST_F(LevelModelTest, BaseAndVariantSelection) {
     }
 }
 
+// A player's level named like a campaign level is none of them: no number,
+// so none of the campaign's own lessons, stories or fields; its files read
+// as any level's.
+TEST_F(LevelModelTest, APlayersLevelIsNeverACampaignLevel) {
+    for (const char* name : {"level_1.xml", "level_2.xml", "level_3.xml", "level_6.xml", "lagoon_15.xml", "x_35.xml"}) {
+        SCOPED_TRACE(name);
+        Write(name, R"(<level board_size="small" background="own"/>)");
+        const LevelModel campaign(PathOf(name), 1);
+        EXPECT_NE(campaign.LevelNumber(), 0);
+        LevelModel level(PathOf(name), 1, LevelOrigin::Player);
+        level.ReadBoardSize();
+        LevelTimings timings;
+        level.LoadLevelSettings(timings);
+        EXPECT_EQ(level.LevelNumber(), 0);
+        EXPECT_EQ(level.LevelNumberText(), "");
+        EXPECT_FALSE(level.OpensWithIntroduction());
+        EXPECT_FALSE(level.IntroducesBees());
+        EXPECT_FALSE(level.IntroducesSpecialSpell());
+        EXPECT_FALSE(level.IsLagoon());
+        EXPECT_FALSE(level.EndsCampaign());
+        EXPECT_EQ(level.state.settings.boardSize, BoardSize::Small);
+        EXPECT_EQ(level.state.settings.background, "own");
+    }
+}
+
 TEST_F(LevelModelTest, MissingVariantLeavesTheMusicAlone) {
     Write("level_3.xml", R"(<level music="m"/>)");
     LevelTimings timings;

@@ -45,7 +45,7 @@ protected:
 
 using Cells = std::set<std::pair<long, long>>;
 
-// Buttons: Small (58, 453), Ice (162, 507), Lock (58, 507), Undo (58, 555),
+// The simulator's player is "Player". Buttons: Small (58, 453), Ice (162, 507), Lock (58, 507), Undo (58, 555),
 // the name field (347, 555), Save (490, 555), Play (634, 555). Bricks of the
 // small board where the workshop shows them: column 1 of row 0 at
 // (218, 98), column 2 of row 2 at (278, 158), column 0 of row 0 at (158, 98).
@@ -70,11 +70,14 @@ constexpr const char* kMakeALevel =
     "at 27500 state {dir}/saved.json\n"
     "at 28000 click 634 555\n"
     "at 33000 state {dir}/playing.json\n"
-    "at 34000 screen data/workshop.xml\n"
-    "at 36000 state {dir}/back.json\n"
-    "at 36500 key escape\n"
-    "at 39000 state {dir}/left.json\n"
-    "at 39100 quit\n";
+    // F1 (a developer's key) wins at once; the win dialog's Back leads back.
+    "at 33500 key 112\n"
+    "at 46000 state {dir}/won.json\n"
+    "at 46500 key escape\n"
+    "at 52000 state {dir}/back.json\n"
+    "at 52500 key escape\n"
+    "at 55000 state {dir}/left.json\n"
+    "at 55100 quit\n";
 
 // Another day: a new level under the same name. The game asks before it
 // replaces the saved one; no keeps it, yes replaces it.
@@ -94,7 +97,8 @@ constexpr const char* kSaveOverIt =
     "at 29600 quit\n";
 
 TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
-    ASSERT_EQ(Run("make", kMakeALevel, "--draw-every 0"), 0) << Output("make");
+    AllowDeveloperKeys("make", "Player");
+    ASSERT_EQ(Run("make", kMakeALevel, "--draw-every 0 --player Player"), 0) << Output("make");
 
     const JsonValue entered = State("entered.json");
     ASSERT_EQ(entered["board"]["kind"].String(), "workshop");
@@ -143,10 +147,14 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
         EXPECT_FALSE(level->sheets[size_t(easyOrHard)].settings.needBalls.empty());
     }
 
-    // Play plays the saved level's own file.
+    // Play plays the saved level's own file, on the difficulty being edited.
     const JsonValue playing = State("playing.json");
     EXPECT_EQ(playing["board"]["kind"].String(), "level");
     EXPECT_EQ(playing["board"]["path"].String(), levels + "Tower Two.xml");
+    EXPECT_EQ(playing["board"]["player_level"].String(), "Tower Two");
+    EXPECT_EQ(playing["board"]["player_level_difficulty"].Int(), 1);
+    EXPECT_EQ(playing["board"]["return_path"].String(), "data/workshop.xml");
+    EXPECT_TRUE(DialogOpen(State("won.json"), Qorlu::kDialogWin));
 
     // Back in the workshop everything is as it was left.
     const JsonValue back = State("back.json");
