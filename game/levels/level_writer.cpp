@@ -118,6 +118,14 @@ void PutLists(XmlNode& root, const LevelSettings& settings) {
 
 std::string FormatLevelNumber(float value) {
     char text[48];
+    // Plain decimals, as a person writes them ("120", not "1.2e+02"),
+    // wherever a few of them give the value back exactly.
+    if (std::fabs(value) < 1e7f) {
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
+            if (ParseFloat(text) == value) return text;
+        }
+    }
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, double(value));
         if (ParseFloat(text) == value) break;

@@ -131,6 +131,10 @@ TEST(LevelWriter, NumbersAreWrittenShortAndExact) {
     }
     EXPECT_EQ(FormatLevelNumber(0.9f), "0.9");
     EXPECT_EQ(FormatLevelNumber(3.0f), "3");
+    // Whole hundreds as a person writes them, never in exponent form.
+    EXPECT_EQ(FormatLevelNumber(120.0f), "120");
+    EXPECT_EQ(FormatLevelNumber(480.0f), "480");
+    EXPECT_EQ(FormatLevelNumber(2500.0f), "2500");
 }
 
 TEST_F(LevelWriterTest, TheBoardSizeGoesIntoTheBoardsOwnFileOnly) {

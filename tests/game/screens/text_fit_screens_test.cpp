@@ -12,6 +12,8 @@
 
 #include "tests/game/screens/text_fit_fixture.h"
 
+#include <cwchar>
+
 #include "game/app/paper_note.h"
 #include "game/app/tooltip.h"
 #include "game/board/side_panel_labels.h"
@@ -26,6 +28,7 @@
 #include "game/screens/result_parts.h"
 #include "game/screens/survival_stats_dialog.h"
 #include "game/screens/win_dialog.h"
+#include "game/workshop_screens/level_settings_panel.h"
 
 namespace Qorlu {
 namespace {
@@ -175,6 +178,42 @@ TEST_P(ScreenTextFit, Tooltips) {
     for (const std::wstring& title : titles)
         ExpectLineFits(tips(), title, width - 2 * Tooltip::kTitleInset, "tooltip title");
     for (const std::wstring& text : words) ExpectWrapsWhole(dialogs(), text, width - 2 * kNoteMargin, "tooltip");
+}
+
+// The workshop's settings panel writes in the small font: a page's name on
+// its tab, a value's words in its box, a caption on a line across the panel
+// at the most (beside its value where it fits there), and why a typed value
+// was refused on at most two lines.
+TEST_P(ScreenTextFit, WorkshopSettingsPanel) {
+    using Panel = LevelSettingsPanel;
+    const int across = Panel::kPreferredWidth - 2 * Panel::kMargin;
+    const int tab = Panel::TabWidth(Panel::kPreferredWidth) - Panel::kTextPadding;
+    const int box = Panel::kValueWidth - Panel::kTextPadding;
+    for (int page = 0; page < kSettingsPageCount; ++page) {
+        const int id = SettingsPageCaption(SettingsPage(page));
+        ExpectLineFits(small(), texts.Get(id), tab, Where("settings panel tab", id));
+    }
+    for (int id = 1746; id <= 1767; ++id)
+        if (id != kSlotCaptionText) ExpectLineFits(small(), texts.Get(id), across, Where("settings panel", id));
+    ExpectLineFits(small(), texts.Get(1632), across, Where("settings panel", 1632));
+    ExpectLineFits(small(), texts.Get(1304), across - 2 * Panel::kStepperWidth - Panel::kValueWidth,
+                   Where("settings panel", 1304));
+    std::vector<int> values = {62, 11, 12, 13, 1612, 1613, 1620, 1621, 1622, kOffText};
+    for (int spell = 500; spell <= 511; ++spell) values.push_back(spell);
+    for (const int id : values) ExpectLineFits(small(), texts.Get(id), box, Where("settings panel value", id));
+    wchar_t pocket[64];
+    std::swprintf(pocket, 64, texts.Get(kSlotCaptionText).c_str(), 8);
+    ExpectLineFits(small(), pocket, across, Where("settings panel", kSlotCaptionText));
+
+    wchar_t allowed[128];
+    std::swprintf(allowed, 128, texts.Get(kAllowedText).c_str(), (texts.Get(kOffText) + L", 3 \u2013 120").c_str());
+    for (const int id : {1753, 1761, 1764}) {
+        const std::wstring refusal = texts.Get(id) + L": " + allowed;
+        std::unique_ptr<Font> smaller;
+        Font* font = FontThatFits(small(), smaller, refusal, across);
+        EXPECT_LE(FitLines(font, refusal, across).size(), 2u)
+            << Where("settings panel refusal", id) << ": " << Shown(refusal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFit, ::testing::ValuesIn(Codes()), CodeName);
