@@ -30,7 +30,7 @@ public:
     // The part of the screen a level's field and frame take, and where it
     // is shown, smaller, in the workshop.
     static constexpr Rect kFieldArea{80, 0, 640, 540};
-    static constexpr Rect kShownAt{8, 8, 480, 405};
+    static constexpr Rect kShownAt{8, 8, 420, 354};
 
     // `draftPath`: where the design's files are written for the field to
     // read (its "_easy" and "_hard" files beside it).

@@ -23,6 +23,7 @@
 #include "game/workshop/workshop_texts.h"
 #include "game/workshop_screens/caption_button.h"
 #include "game/workshop_screens/level_name_field.h"
+#include "game/workshop_screens/level_settings_panel.h"
 
 namespace Qorlu {
 
@@ -32,27 +33,24 @@ constexpr const char* kBackground = "images/mainmenu/menuparts/background_00";
 constexpr const char* kArrowsPath = "images/mainmenu/profile_menuparts/";
 constexpr const char* kClickSound = "sounds/interface/011_stone_button_click";
 
-// The screen: the field on the left, the side column on the right, three
-// rows of controls below, and the caption line at the bottom.
-constexpr int kColumnLeft = 500;
-constexpr int kColumnRight = 792;
-constexpr int kLabelsRowA = 432;
-constexpr int kRowA = 438;
-constexpr int kLabelsRowB = 486;
-constexpr int kRowB = 492;
-constexpr int kRowC = 540;
+// The screen: the field at the top left with the workshop's own controls
+// below it, the settings panel on the right, and the caption line across
+// the bottom.
+constexpr int kLabelsRowA = 378;
+constexpr int kRowA = 384;
+constexpr int kLabelsRowB = 430;
+constexpr int kRowB = 436;
+constexpr int kRowC = 478;
+constexpr int kRowD = 520;
+constexpr int kLeftColumnRight = 428;
+constexpr Rect kPanelAt{436, 8, 356, 562};
 constexpr int kCaptionBaseline = 592;
 constexpr int kButtonStep = 104;
 constexpr int kNameFieldWidth = 170;
 constexpr int kNameFieldHeight = 25;
 constexpr Color kSelectionColour = Color(255, 214, 110);
 constexpr Color kFieldBackground = Color(40, 22, 8, 200);
-constexpr Color kColumnShade = Color(0, 0, 0, 110);
 constexpr Color kNameBoxEdge = Color(200, 160, 90);
-
-// Each difficulty's button; each tool's.
-constexpr CWorkshopBoard::ControlId kDifficultyButtons[kDifficultyCount] = {
-    CWorkshopBoard::kEasyButton, CWorkshopBoard::kNormalButton, CWorkshopBoard::kHardButton};
 
 std::string DraftPathIn(const std::string& levelsFolder) {
     // A folder of its own, whose name no level can take: the levels list
@@ -108,6 +106,7 @@ CWorkshopBoard::~CWorkshopBoard() {
     }
     RemoveChild(nameField);
     delete nameField;
+    RemoveChild(panel.get());
 }
 
 void CWorkshopBoard::BuildControls() {
@@ -118,24 +117,20 @@ void CWorkshopBoard::BuildControls() {
     add(kMediumButton, WorkshopText::kMedium, 8 + kButtonStep, kRowA);
     add(kBigButton, WorkshopText::kBig, 8 + 2 * kButtonStep, kRowA);
     ButtonWidget* previous = MakeImageButton(kPreviousLevelButton, this, std::string(kArrowsPath) + "dif_left_button");
-    previous->SetBounds(340, kRowA + 2, previous->width, previous->height);
+    previous->SetBounds(8, kRowB + 2, previous->width, previous->height);
     buttons.push_back(previous);
-    add(kCopyButton, WorkshopText::kCopyLevel, 370, kRowA);
+    add(kCopyButton, WorkshopText::kCopyLevel, 36, kRowB);
     ButtonWidget* next = MakeImageButton(kNextLevelButton, this, std::string(kArrowsPath) + "dif_right_button");
-    next->SetBounds(474, kRowA + 2, next->width, next->height);
+    next->SetBounds(138, kRowB + 2, next->width, next->height);
     buttons.push_back(next);
-
-    add(kLockButton, WorkshopText::kLock, 8, kRowB);
-    add(kIceButton, WorkshopText::kIce, 8 + kButtonStep, kRowB);
-    add(kEasyButton, WorkshopText::kEasy, 232, kRowB);
-    add(kNormalButton, WorkshopText::kNormal, 232 + kButtonStep, kRowB);
-    add(kHardButton, WorkshopText::kHard, 232 + 2 * kButtonStep, kRowB);
+    add(kLockButton, WorkshopText::kLock, 216, kRowB);
+    add(kIceButton, WorkshopText::kIce, 216 + kButtonStep, kRowB);
 
     add(kUndoButton, WorkshopText::kUndo, 8, kRowC);
     add(kRedoButton, WorkshopText::kRedo, 8 + kButtonStep, kRowC);
-    add(kSaveButton, WorkshopText::kSave, 440, kRowC);
-    add(kPlayButton, WorkshopText::kPlay, 584, kRowC);
-    add(kBackButton, WorkshopText::kBack, 692, kRowC);
+    add(kPlayButton, WorkshopText::kPlay, 8 + 2 * kButtonStep, kRowC);
+    add(kBackButton, WorkshopText::kBack, 8 + 3 * kButtonStep, kRowC);
+    add(kSaveButton, WorkshopText::kSave, 8 + 3 * kButtonStep, kRowD);
     for (ButtonWidget* button : buttons) AddChild(button);
 
     nameField = new LevelNameField(kNameField, this);
@@ -144,9 +139,18 @@ void CWorkshopBoard::BuildControls() {
     nameField->maxPixels = kNameFieldWidth - 8;
     nameField->SetColor(EditWidget::COLOR_BKG, kFieldBackground);
     nameField->SetColor(EditWidget::COLOR_TEXT, Color::White);
-    nameField->SetBounds(262, kRowC + 3, kNameFieldWidth, kNameFieldHeight);
+    nameField->SetBounds(8 + 3 * kButtonStep - 8 - kNameFieldWidth, kRowD + 3, kNameFieldWidth, kNameFieldHeight);
     nameField->SetText(Utf8ToWide(draft.name));
     AddChild(nameField);
+
+    panel = std::make_unique<LevelSettingsPanel>(draft.design, draft.difficulty,
+                                                 [this](const LevelDesign& next) { ChangeDesign(next, true); });
+    panel->OnDifficultyChosen([this](int difficulty) {
+        draft.difficulty = difficulty;
+        ShowDesign(true);
+    });
+    panel->SetBounds(kPanelAt);
+    AddChild(panel.get());
 }
 
 ButtonWidget* CWorkshopBoard::Button(ControlId id) const {
@@ -161,12 +165,16 @@ void CWorkshopBoard::Start(const LevelDesign& design, const std::string& name) {
     nameField->SetText(Utf8ToWide(name));
 }
 
-void CWorkshopBoard::ChangeDesign(const LevelDesign& next) {
-    if (draft.Change(next)) ShowDesign();
+void CWorkshopBoard::ChangeDesign(const LevelDesign& next, bool fromPanel) {
+    if (draft.Change(next)) ShowDesign(fromPanel);
 }
 
-void CWorkshopBoard::ShowDesign() {
+void CWorkshopBoard::ShowDesign(bool fromPanel) {
     if (!preview.Show(draft.design, draft.difficulty)) Say(WorkshopText::kSaveFailed);
+    if (!fromPanel) {
+        panel->SetDesign(draft.design);
+        panel->SetDifficulty(draft.difficulty);
+    }
     RefreshControls();
 }
 
@@ -268,13 +276,6 @@ void CWorkshopBoard::OnButtonRelease(int id) {
         case kCopyButton: CopyCampaignLevel(); break;
         case kLockButton: draft.tool = BrickTool::Lock; break;
         case kIceButton: draft.tool = BrickTool::Ice; break;
-        case kEasyButton:
-        case kNormalButton:
-        case kHardButton:
-            draft.difficulty = int(std::find(std::begin(kDifficultyButtons), std::end(kDifficultyButtons), id) -
-                                   std::begin(kDifficultyButtons));
-            ShowDesign();
-            break;
         case kUndoButton:
             if (draft.Undo()) ShowDesign();
             break;
@@ -339,48 +340,9 @@ void CWorkshopBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
     g->DrawImage(background, 0, 0);
     preview.Draw(g);
-    DrawSideColumn(g);
     DrawLabels(g);
     DrawSelection(g);
     DrawNameBox(g);
-}
-
-// The name field writes its text bare: the box under it is the workshop's.
-void CWorkshopBoard::DrawNameBox(Graphics* g) {
-    g->PushState();
-    g->SetColor(kFieldBackground);
-    g->FillRect(nameField->x, nameField->y, nameField->width, nameField->height);
-    g->SetColor(kNameBoxEdge);
-    g->DrawRect(nameField->x, nameField->y, nameField->width - 1, nameField->height - 1);
-    g->PopState();
-}
-
-void CWorkshopBoard::DrawSideColumn(Graphics* g) {
-    g->PushState();
-    g->SetColor(kColumnShade);
-    g->FillRect(kColumnLeft, 8, kColumnRight - kColumnLeft, FieldPreview::kShownAt.height);
-    g->PopState();
-    const int width = kColumnRight - kColumnLeft - 16;
-    const float middle = (kColumnLeft + kColumnRight) / 2.0f;
-    std::unique_ptr<Font> smallerTitle;
-    const std::wstring& title = gApp->GetText(WorkshopText::kTitle);
-    DrawTextCentred(*g, FontForLine(gApp->GetFont(kFontHeadline), smallerTitle, title, width), title, middle, 44);
-
-    Font* font = gApp->GetFont(kFontSimpleSmall);
-    float y = 80;
-    if (!draft.name.empty()) {
-        const std::wstring name = Utf8ToWide(draft.name);
-        std::unique_ptr<Font> smaller;
-        DrawTextCentred(*g, FontForLine(gApp->GetFont(kFontSimple), smaller, name, width), name, middle, y);
-        y += 28;
-    }
-    std::unique_ptr<Font> smaller;
-    const std::wstring& help = gApp->GetText(WorkshopText::kHowTo);
-    Font* helpFont = FontThatFits(font, smaller, help, width);
-    for (const std::wstring& line : FitLines(helpFont, help, width)) {
-        DrawTextAt(*g, helpFont, line, kColumnLeft + 8.0f, y);
-        y += float(helpFont->GetLineSpacing());
-    }
 }
 
 void CWorkshopBoard::DrawLabels(Graphics* g) {
@@ -390,29 +352,35 @@ void CWorkshopBoard::DrawLabels(Graphics* g) {
         const std::wstring& words = gApp->GetText(text);
         DrawTextAt(*g, FontForLine(font, smaller, words, right - left), words, float(left), float(baseline));
     };
-    label(WorkshopText::kNewLevel, 10, 320, kLabelsRowA);
-    label(WorkshopText::kCopyFrom, 342, 500, kLabelsRowA);
-    label(WorkshopText::kTool, 10, 220, kLabelsRowB);
-    label(WorkshopText::kDifficulty, 234, 540, kLabelsRowB);
+    label(WorkshopText::kNewLevel, 10, kLeftColumnRight, kLabelsRowA);
+    label(WorkshopText::kCopyFrom, 10, 208, kLabelsRowB);
+    label(WorkshopText::kTool, 218, kLeftColumnRight, kLabelsRowB);
     std::unique_ptr<Font> smallerName;
     const std::wstring& name = gApp->GetText(WorkshopText::kName);
-    DrawTextRight(*g, FontForLine(font, smallerName, name, 40), name, 256, kRowC + 21);
+    DrawTextRight(*g, FontForLine(font, smallerName, name, 110), name, float(nameField->x - 8), kRowD + 21);
 
     std::unique_ptr<Font> smaller;
     const std::wstring& caption = gApp->GetText(CaptionText());
     DrawTextCentred(*g, FontForLine(font, smaller, caption, 784), caption, 400, kCaptionBaseline);
 }
 
-// The tool in hand and the difficulty being edited are outlined.
+// The tool in hand is outlined.
 void CWorkshopBoard::DrawSelection(Graphics* g) {
+    const ButtonWidget* button = Button(draft.tool == BrickTool::Lock ? kLockButton : kIceButton);
     g->PushState();
     g->SetColor(kSelectionColour);
-    for (ControlId id :
-         {draft.tool == BrickTool::Lock ? kLockButton : kIceButton, kDifficultyButtons[size_t(draft.difficulty)]}) {
-        const ButtonWidget* button = Button(id);
-        g->DrawRect(button->x - 2, button->y - 2, button->width + 3, button->height + 3);
-        g->DrawRect(button->x - 1, button->y - 1, button->width + 1, button->height + 1);
-    }
+    g->DrawRect(button->x - 2, button->y - 2, button->width + 3, button->height + 3);
+    g->DrawRect(button->x - 1, button->y - 1, button->width + 1, button->height + 1);
+    g->PopState();
+}
+
+// The name field writes its text bare: the box under it is the workshop's.
+void CWorkshopBoard::DrawNameBox(Graphics* g) {
+    g->PushState();
+    g->SetColor(kFieldBackground);
+    g->FillRect(nameField->x, nameField->y, nameField->width, nameField->height);
+    g->SetColor(kNameBoxEdge);
+    g->DrawRect(nameField->x, nameField->y, nameField->width - 1, nameField->height - 1);
     g->PopState();
 }
 

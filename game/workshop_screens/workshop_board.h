@@ -6,7 +6,8 @@
 // of a campaign level), choose the tool and the difficulty being edited,
 // undo and redo, save the level under a name and play it at once. The level
 // in the making is kept in the workshop session, so that coming back from
-// playing it finds everything as it was.
+// playing it finds everything as it was. The settings panel beside the
+// field edits the rest of the level and chooses the difficulty edited.
 
 #include <memory>
 #include <string>
@@ -22,11 +23,11 @@ namespace Qorlu {
 class BoardServices;
 class ButtonWidget;
 class LevelNameField;
+class LevelSettingsPanel;
 class WorkshopSession;
 
 // The workshop's texts (content/data/gametexts.txt).
 namespace WorkshopText {
-inline constexpr int kTitle = 1710;
 inline constexpr int kNewLevel = 1711;
 inline constexpr int kCopyLevel = 1712;  // "%i": the campaign level
 inline constexpr int kLock = 1713;
@@ -43,15 +44,10 @@ inline constexpr int kSaveFailed = 1723;
 inline constexpr int kNameMissing = 1724;
 inline constexpr int kNameRefused = 1725;
 inline constexpr int kOpenFailed = 1726;
-inline constexpr int kDifficulty = 1727;
-inline constexpr int kHowTo = 1728;
 inline constexpr int kTool = 1729;
 inline constexpr int kCopyFrom = 1730;
 inline constexpr int kPlayFailed = 1731;
 // Texts the game has already.
-inline constexpr int kEasy = 11;
-inline constexpr int kNormal = 12;
-inline constexpr int kHard = 13;
 inline constexpr int kBack = 1616;
 inline constexpr int kSmall = 1620;
 inline constexpr int kMedium = 1621;
@@ -69,9 +65,6 @@ public:
         kNextLevelButton,
         kLockButton,
         kIceButton,
-        kEasyButton,
-        kNormalButton,
-        kHardButton,
         kUndoButton,
         kRedoButton,
         kSaveButton,
@@ -107,8 +100,9 @@ private:
     void BuildControls();
     void Start(const LevelDesign& design, const std::string& name);
     // Records the change for undo and shows it; nothing when it changes nothing.
-    void ChangeDesign(const LevelDesign& next);
-    void ShowDesign();
+    // fromPanel: the panel made the change and shows it already.
+    void ChangeDesign(const LevelDesign& next, bool fromPanel = false);
+    void ShowDesign(bool fromPanel = false);
     void RefreshControls();
     void ClickBrick(BrickCell cell);
     void CopyCampaignLevel();
@@ -118,7 +112,6 @@ private:
     void Leave(std::string nextPath);
     void Say(int text);
     ButtonWidget* Button(ControlId id) const;
-    void DrawSideColumn(Graphics* g);
     void DrawLabels(Graphics* g);
     void DrawSelection(Graphics* g);
     void DrawNameBox(Graphics* g);
@@ -129,6 +122,7 @@ private:
     FieldPreview preview;
     std::vector<ButtonWidget*> buttons;   // children, owned
     LevelNameField* nameField = nullptr;  // child, owned
+    std::unique_ptr<LevelSettingsPanel> panel;
     Image* background = nullptr;
     int statusText = 0;
     int statusUpdates = 0;

@@ -2,11 +2,13 @@
 // A player makes a level in the workshop, through the real game in the
 // simulator: a small board, a lock and a row of ice placed by clicks on the
 // field, undone and redone by button and by key, saved under a name (the
-// files read back as the level that was made), played, and the workshop
+// files read back as the level that was made, with what the settings
+// panel changed on two difficulties), played, and the workshop
 // found again as it was left; saving another level over it asks first.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,30 +47,39 @@ protected:
 
 using Cells = std::set<std::pair<long, long>>;
 
-// The simulator's player is "Player". Buttons: Small (58, 453), Ice (162, 507), Lock (58, 507), Undo (58, 555),
-// the name field (347, 555), Save (490, 555), Play (634, 555). Bricks of the
-// small board where the workshop shows them: column 1 of row 0 at
-// (218, 98), column 2 of row 2 at (278, 158), column 0 of row 0 at (158, 98).
+// The simulator's player is "Player". Buttons: Small (58, 399), Ice
+// (370, 451), Undo (58, 493), Play (266, 493), the name field (227, 535),
+// Save (370, 535). Bricks of the small board where the workshop shows them:
+// column 1 of row 0 at (192, 87), column 2 of row 2 at (244, 139), column 0
+// of row 0 at (139, 87).
 constexpr const char* kMakeALevel =
     "at 20000 screen data/workshop.xml\n"
     "at 20500 state {dir}/entered.json\n"
-    "at 21000 click 58 453\n"
+    "at 21000 click 58 399\n"
     "at 21500 state {dir}/small.json\n"
-    "at 22000 click 218 98\n"
-    "at 22500 click 162 507\n"
-    "at 23000 click 278 158\n"
+    "at 22000 click 192 87\n"
+    "at 22500 click 370 451\n"
+    "at 23000 click 244 139\n"
     "at 23500 state {dir}/marked.json\n"
-    "at 24000 click 58 555\n"
+    "at 24000 click 58 493\n"
     "at 24500 state {dir}/undone.json\n"
     "at 25000 key control+y\n"
     "at 25500 state {dir}/redone.json\n"
     "at 25700 key control+z\n"
     "at 25800 key control+shift+z\n"
-    "at 26000 click 347 555\n"
+    // The settings panel: easy gets a row of ice of its own, normal a red
+    // ball more.
+    "at 25820 click 624 29\n"
+    "at 25840 state {dir}/easy.json\n"
+    "at 25860 click 192 87\n"
+    "at 25880 click 770 29\n"
+    "at 25900 click 770 174\n"
+    "at 25920 state {dir}/normal.json\n"
+    "at 26000 click 227 535\n"
     "at 26200 type Tower Two\n"
-    "at 27000 click 490 555\n"
+    "at 27000 click 370 535\n"
     "at 27500 state {dir}/saved.json\n"
-    "at 28000 click 634 555\n"
+    "at 28000 click 266 493\n"
     "at 33000 state {dir}/playing.json\n"
     // F1 (a developer's key) wins at once; the win dialog's Back leads back.
     "at 33500 key 112\n"
@@ -83,15 +94,15 @@ constexpr const char* kMakeALevel =
 // replaces the saved one; no keeps it, yes replaces it.
 constexpr const char* kSaveOverIt =
     "at 20000 screen data/workshop.xml\n"
-    "at 21000 click 58 453\n"
-    "at 21500 click 158 98\n"
-    "at 22000 click 347 555\n"
+    "at 21000 click 58 399\n"
+    "at 21500 click 139 87\n"
+    "at 22000 click 227 535\n"
     "at 22200 type Tower Two\n"
-    "at 23000 click 490 555\n"
+    "at 23000 click 370 535\n"
     "at 24500 state {dir}/asked.json\n"
     "at 24600 key escape\n"
     "at 26000 state {dir}/kept.json\n"
-    "at 26500 click 490 555\n"
+    "at 26500 click 370 535\n"
     "at 28000 click 310 372\n"
     "at 29500 state {dir}/replaced.json\n"
     "at 29600 quit\n";
@@ -108,9 +119,9 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     const JsonValue small = State("small.json");
     EXPECT_EQ(WorkshopOf(small)["board_size"].Int(), int(Qorlu::BoardSize::Small));
     // The clicks below aim where the workshop shows these bricks.
-    EXPECT_EQ(ShownAt(small, 1, 0), std::make_pair(218L, 98L));
-    EXPECT_EQ(ShownAt(small, 2, 2), std::make_pair(278L, 158L));
-    EXPECT_EQ(ShownAt(small, 0, 0), std::make_pair(158L, 98L));
+    EXPECT_EQ(ShownAt(small, 1, 0), std::make_pair(192L, 87L));
+    EXPECT_EQ(ShownAt(small, 2, 2), std::make_pair(244L, 139L));
+    EXPECT_EQ(ShownAt(small, 0, 0), std::make_pair(139L, 87L));
 
     const Cells lock{{1, 0}};
     const Cells row2{{0, 2}, {1, 2}, {2, 2}, {3, 2}};
@@ -125,6 +136,12 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     EXPECT_TRUE(Marked(undone, "iced").empty());
     EXPECT_EQ(WorkshopOf(undone)["redo_steps"].Int(), 1);
     EXPECT_EQ(Marked(State("redone.json"), "iced"), row2);
+
+    const JsonValue easy = State("easy.json");
+    EXPECT_EQ(WorkshopOf(easy)["difficulty"].Int(), 0);
+    EXPECT_TRUE(Marked(easy, "locked").empty());
+    EXPECT_TRUE(Marked(easy, "iced").empty());
+    EXPECT_EQ(WorkshopOf(State("normal.json"))["difficulty"].Int(), 1);
 
     const JsonValue saved = State("saved.json");
     EXPECT_EQ(WorkshopOf(saved)["name"].String(), "Tower Two");
@@ -141,9 +158,11 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     EXPECT_EQ(level->boardSize, Qorlu::BoardSize::Small);
     EXPECT_EQ(level->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{1, 0}}));
     EXPECT_EQ(level->sheets[1].settings.frozenLines, std::vector<int>{2});
+    EXPECT_EQ(level->sheets[1].settings.needBalls, (std::map<std::string, int>{{"green", 6}, {"red", 7}}));
+    EXPECT_EQ(level->sheets[0].settings.frozenLines, std::vector<int>{0});
+    EXPECT_TRUE(level->sheets[2].settings.frozenLines.empty());
     for (int easyOrHard : {0, 2}) {
         EXPECT_TRUE(level->sheets[size_t(easyOrHard)].settings.lockedBricks.empty());
-        EXPECT_TRUE(level->sheets[size_t(easyOrHard)].settings.frozenLines.empty());
         EXPECT_FALSE(level->sheets[size_t(easyOrHard)].settings.needBalls.empty());
     }
 
@@ -186,11 +205,11 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
 TEST_F(SimWorkshopTest, ANameWithoutLettersOrDigitsIsRefused) {
     const char* script =
         "at 20000 screen data/workshop.xml\n"
-        "at 21000 click 490 555\n"
+        "at 21000 click 370 535\n"
         "at 21500 state {dir}/empty.json\n"
-        "at 22000 click 347 555\n"
+        "at 22000 click 227 535\n"
         "at 22200 type  - \n"
-        "at 22500 click 490 555\n"
+        "at 22500 click 370 535\n"
         "at 23000 state {dir}/dash.json\n"
         "at 23100 quit\n";
     ASSERT_EQ(Run("refused", script, "--draw-every 0"), 0) << Output("refused");
