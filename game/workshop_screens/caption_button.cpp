@@ -11,8 +11,6 @@ namespace Qorlu {
 
 namespace {
 
-// The words keep clear of the button's rounded ends.
-constexpr int kCaptionInset = 6;
 constexpr Color kCaptionColour = Color(255, 246, 220);
 constexpr Color kCaptionOverColour = Color(255, 214, 110);
 constexpr Color kCaptionDisabledColour = Color(150, 140, 128);

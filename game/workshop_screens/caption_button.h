@@ -13,6 +13,8 @@ class ButtonWidget;
 class Font;
 
 inline constexpr const char* kCaptionButtonPicture = "images/mainmenu/workshop_menuparts/button";
+// The words keep this far clear of the button's rounded ends.
+inline constexpr int kCaptionInset = 6;
 
 // A new button at (x, y) whose caption is `caption`; the caller owns it.
 ButtonWidget* MakeCaptionButton(int id, ButtonListener* listener, const std::wstring& caption, int x, int y);

@@ -24,8 +24,11 @@
 #include "game/workshop_screens/caption_button.h"
 #include "game/workshop_screens/level_name_field.h"
 #include "game/workshop_screens/level_settings_panel.h"
+#include "game/workshop_screens/workshop_layout.h"
 
 namespace Qorlu {
+
+using namespace WorkshopLayout;
 
 namespace {
 
@@ -33,19 +36,6 @@ constexpr const char* kBackground = "images/mainmenu/menuparts/background_00";
 constexpr const char* kArrowsPath = "images/mainmenu/profile_menuparts/";
 constexpr const char* kClickSound = "sounds/interface/011_stone_button_click";
 
-// The screen: the field at the top left with the workshop's own controls
-// below it, the settings panel on the right, and the caption line across
-// the bottom.
-constexpr int kLabelsRowA = 378;
-constexpr int kRowA = 384;
-constexpr int kLabelsRowB = 430;
-constexpr int kRowB = 436;
-constexpr int kRowC = 478;
-constexpr int kRowD = 520;
-constexpr int kLeftColumnRight = 428;
-constexpr Rect kPanelAt{436, 8, 356, 562};
-constexpr int kCaptionBaseline = 592;
-constexpr int kButtonStep = 104;
 constexpr int kNameFieldWidth = 170;
 constexpr int kNameFieldHeight = 25;
 constexpr Color kSelectionColour = Color(255, 214, 110);
@@ -113,24 +103,26 @@ void CWorkshopBoard::BuildControls() {
     auto add = [&](ControlId id, int text, int x, int y) {
         buttons.push_back(MakeCaptionButton(id, this, gApp->GetText(text), x, y));
     };
-    add(kSmallButton, WorkshopText::kSmall, 8, kRowA);
-    add(kMediumButton, WorkshopText::kMedium, 8 + kButtonStep, kRowA);
-    add(kBigButton, WorkshopText::kBig, 8 + 2 * kButtonStep, kRowA);
+    add(kSmallButton, WorkshopText::kSmall, kLeft, kRowA);
+    add(kMediumButton, WorkshopText::kMedium, kLeft + kButtonStep, kRowA);
+    add(kBigButton, WorkshopText::kBig, kLeft + 2 * kButtonStep, kRowA);
+    // The campaign level to copy, between its arrows, left of the tools.
     ButtonWidget* previous = MakeImageButton(kPreviousLevelButton, this, std::string(kArrowsPath) + "dif_left_button");
-    previous->SetBounds(8, kRowB + 2, previous->width, previous->height);
+    previous->SetBounds(kLeft, kRowB + 2, previous->width, previous->height);
     buttons.push_back(previous);
-    add(kCopyButton, WorkshopText::kCopyLevel, 36, kRowB);
+    add(kCopyButton, WorkshopText::kCopyLevel, kLeft + previous->width + 2, kRowB);
     ButtonWidget* next = MakeImageButton(kNextLevelButton, this, std::string(kArrowsPath) + "dif_right_button");
-    next->SetBounds(138, kRowB + 2, next->width, next->height);
+    const ButtonWidget* copy = buttons.back();
+    next->SetBounds(copy->x + copy->width + 2, kRowB + 2, next->width, next->height);
     buttons.push_back(next);
-    add(kLockButton, WorkshopText::kLock, 216, kRowB);
-    add(kIceButton, WorkshopText::kIce, 216 + kButtonStep, kRowB);
+    add(kLockButton, WorkshopText::kLock, kToolsLeft, kRowB);
+    add(kIceButton, WorkshopText::kIce, kToolsLeft + kButtonStep, kRowB);
 
-    add(kUndoButton, WorkshopText::kUndo, 8, kRowC);
-    add(kRedoButton, WorkshopText::kRedo, 8 + kButtonStep, kRowC);
-    add(kPlayButton, WorkshopText::kPlay, 8 + 2 * kButtonStep, kRowC);
-    add(kBackButton, WorkshopText::kBack, 8 + 3 * kButtonStep, kRowC);
-    add(kSaveButton, WorkshopText::kSave, 8 + 3 * kButtonStep, kRowD);
+    add(kUndoButton, WorkshopText::kUndo, kLeft, kRowC);
+    add(kRedoButton, WorkshopText::kRedo, kLeft + kButtonStep, kRowC);
+    add(kPlayButton, WorkshopText::kPlay, kLeft + 2 * kButtonStep, kRowC);
+    add(kBackButton, WorkshopText::kBack, kLeft + 3 * kButtonStep, kRowC);
+    add(kSaveButton, WorkshopText::kSave, kLeft + 3 * kButtonStep, kRowD);
     for (ButtonWidget* button : buttons) AddChild(button);
 
     nameField = new LevelNameField(kNameField, this);
@@ -139,7 +131,8 @@ void CWorkshopBoard::BuildControls() {
     nameField->maxPixels = kNameFieldWidth - 8;
     nameField->SetColor(EditWidget::COLOR_BKG, kFieldBackground);
     nameField->SetColor(EditWidget::COLOR_TEXT, Color::White);
-    nameField->SetBounds(8 + 3 * kButtonStep - 8 - kNameFieldWidth, kRowD + 3, kNameFieldWidth, kNameFieldHeight);
+    nameField->SetBounds(kLeft + 3 * kButtonStep - kLeft - kNameFieldWidth, kRowD + 3, kNameFieldWidth,
+                         kNameFieldHeight);
     nameField->SetText(Utf8ToWide(draft.name));
     AddChild(nameField);
 
@@ -352,16 +345,17 @@ void CWorkshopBoard::DrawLabels(Graphics* g) {
         const std::wstring& words = gApp->GetText(text);
         DrawTextAt(*g, FontForLine(font, smaller, words, right - left), words, float(left), float(baseline));
     };
-    label(WorkshopText::kNewLevel, 10, kLeftColumnRight, kLabelsRowA);
-    label(WorkshopText::kCopyFrom, 10, 208, kLabelsRowB);
-    label(WorkshopText::kTool, 218, kLeftColumnRight, kLabelsRowB);
+    label(WorkshopText::kNewLevel, kLeft + 2, kLeft + 2 + kNewLevelLabelRoom, kLabelsRowA);
+    label(WorkshopText::kCopyFrom, kLeft + 2, kLeft + 2 + kCopyLabelRoom, kLabelsRowB);
+    label(WorkshopText::kTool, kToolsLeft + 2, kToolsLeft + 2 + kToolsLabelRoom, kLabelsRowB);
     std::unique_ptr<Font> smallerName;
     const std::wstring& name = gApp->GetText(WorkshopText::kName);
-    DrawTextRight(*g, FontForLine(font, smallerName, name, 110), name, float(nameField->x - 8), kRowD + 21);
+    DrawTextRight(*g, FontForLine(font, smallerName, name, kNameLabelRoom), name, float(nameField->x - kLeft),
+                  kRowD + 21);
 
     std::unique_ptr<Font> smaller;
     const std::wstring& caption = gApp->GetText(CaptionText());
-    DrawTextCentred(*g, FontForLine(font, smaller, caption, 784), caption, 400, kCaptionBaseline);
+    DrawTextCentred(*g, FontForLine(font, smaller, caption, kCaptionLineRoom), caption, 400, kCaptionLineBaseline);
 }
 
 // The tool in hand is outlined.

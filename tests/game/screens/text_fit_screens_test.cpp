@@ -2,8 +2,8 @@
 // The short texts of the screens stand within their room in every
 // language: the level's side-panel words, the main menu's welcome board,
 // the questions (quit, leave a level, delete a player), the new player's
-// prompt, the pause menu's title, the result dialogs' lines and the
-// tooltips of medals and map markers. Each is measured in the pack's font
+// prompt, the pause menu's title, the result dialogs' lines, the
+// tooltips of medals and map markers and the workshop's words. Each is measured in the pack's font
 // it is written in, with the room its screen gives it; where the screen
 // takes the smaller size for a long line, that size must fit and stay
 // readable.
@@ -28,7 +28,10 @@
 #include "game/screens/result_parts.h"
 #include "game/screens/survival_stats_dialog.h"
 #include "game/screens/win_dialog.h"
+#include "game/workshop_screens/caption_button.h"
 #include "game/workshop_screens/level_settings_panel.h"
+#include "game/workshop_screens/workshop_board.h"
+#include "game/workshop_screens/workshop_layout.h"
 
 namespace Qorlu {
 namespace {
@@ -214,6 +217,27 @@ TEST_P(ScreenTextFit, WorkshopSettingsPanel) {
         EXPECT_LE(FitLines(font, refusal, across).size(), 2u)
             << Where("settings panel refusal", id) << ": " << Shown(refusal);
     }
+}
+
+// The workshop writes its buttons' words on plain wooden buttons, its
+// labels over the rows of buttons, and a line across the bottom.
+TEST_P(ScreenTextFit, Workshop) {
+    using namespace WorkshopLayout;
+    namespace Text = WorkshopText;
+    const int button = PictureWidth(std::string(kCaptionButtonPicture) + ".png", 100) - 2 * kCaptionInset;
+    for (const int id : {Text::kSmall, Text::kMedium, Text::kBig, Text::kLock, Text::kIce, Text::kUndo, Text::kRedo,
+                         Text::kPlay, Text::kBack, Text::kSave})
+        ExpectLineFits(small(), texts.Get(id), button, Where("workshop button", id));
+    wchar_t copy[128];
+    std::swprintf(copy, 128, texts.Get(Text::kCopyLevel).c_str(), 35);
+    ExpectLineFits(small(), copy, button, Where("workshop button", Text::kCopyLevel));
+    ExpectLineFits(small(), texts.Get(Text::kNewLevel), kNewLevelLabelRoom, Where("workshop", Text::kNewLevel));
+    ExpectLineFits(small(), texts.Get(Text::kCopyFrom), kCopyLabelRoom, Where("workshop", Text::kCopyFrom));
+    ExpectLineFits(small(), texts.Get(Text::kTool), kToolsLabelRoom, Where("workshop", Text::kTool));
+    ExpectLineFits(small(), texts.Get(Text::kName), kNameLabelRoom, Where("workshop", Text::kName));
+    for (const int id : {Text::kLockHelp, Text::kIceHelp, Text::kSaved, Text::kSaveFailed, Text::kNameMissing,
+                         Text::kNameRefused, Text::kOpenFailed, Text::kPlayFailed})
+        ExpectLineFits(small(), texts.Get(id), kCaptionLineRoom, Where("workshop caption line", id));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFit, ::testing::ValuesIn(Codes()), CodeName);
