@@ -238,9 +238,8 @@ void CWorkshopBoard::Play() {
         Say(WorkshopText::kPlayFailed);
         return;
     }
+    const bool saved = SavedAsShown();
     LevelLibrary& library = session.Library();
-    const bool saved =
-        !draft.name.empty() && library.Has(draft.name) && library.Open(draft.name).design == draft.design;
     PlayerLevelPlay play;
     play.name = saved ? draft.name : "";
     play.file = saved ? library.PathOf(draft.name) : preview.DraftPath();
@@ -248,6 +247,20 @@ void CWorkshopBoard::Play() {
     play.returnPath = kWorkshopPath;
     session.RequestPlay(play);
     Leave(play.file);
+}
+
+bool CWorkshopBoard::SavedAsShown() {
+    LevelLibrary& library = session.Library();
+    return !draft.name.empty() && library.Has(draft.name) && library.Open(draft.name).design == draft.design;
+}
+
+bool CWorkshopBoard::ConfirmQuit() {
+    // A level never changed since the workshop started it is not the player's work yet.
+    if (!draft.history.CanUndo() || SavedAsShown()) return true;
+    CConfirmDialog::Ask({WorkshopText::kUnsavedQuestion, WorkshopText::kUnsavedQuestion + 1}, [] {
+        if (gApp) gApp->Shutdown();
+    });
+    return false;
 }
 
 void CWorkshopBoard::Leave(std::string nextPath) {

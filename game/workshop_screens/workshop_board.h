@@ -47,6 +47,7 @@ inline constexpr int kOpenFailed = 1726;
 inline constexpr int kTool = 1729;
 inline constexpr int kCopyFrom = 1730;
 inline constexpr int kPlayFailed = 1731;
+inline constexpr int kUnsavedQuestion = 1732;  // and the line after it
 // Texts the game has already.
 inline constexpr int kBack = 1616;
 inline constexpr int kSmall = 1620;
@@ -80,6 +81,9 @@ public:
     ~CWorkshopBoard() override;
 
     void InitBoard() override {}
+    // A level with changes that are not saved is lost when the game ends:
+    // the player is asked first.
+    bool ConfirmQuit() override;
     void Update() override;
     void Draw(Graphics* g) override;
     using Widget::OnMouseDown;
@@ -109,6 +113,8 @@ private:
     void StepCopyLevel(int step);
     void Save(bool replace);
     void Play();
+    // The level is saved under the draft's name just as the workshop shows it.
+    bool SavedAsShown();
     void Leave(std::string nextPath);
     void Say(int text);
     ButtonWidget* Button(ControlId id) const;

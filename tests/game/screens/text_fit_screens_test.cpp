@@ -114,7 +114,8 @@ TEST_P(ScreenTextFit, WelcomeBoard) {
 
 TEST_P(ScreenTextFit, Questions) {
     const int question = PaperRoom("images/mainmenu/profile_menuparts/question", 360);
-    for (const int id : {1300, 1301, 1302, 1303})
+    // Quit, leave a level, replace a player's level, quit with a workshop level not saved.
+    for (const int id : {1300, 1301, 1302, 1303, 1705, 1732, 1733})
         ExpectLineFits(dialogs(), texts.Get(id), question, Where("question", id));
     const int removal = PaperRoom("images/mainmenu/profile_menuparts/delete_player", 360);
     for (const int id : {56, 57, 58}) ExpectLineFits(dialogs(), texts.Get(id), removal, Where("delete player", id));
@@ -224,7 +225,7 @@ TEST_P(ScreenTextFit, WorkshopSettingsPanel) {
 TEST_P(ScreenTextFit, Workshop) {
     using namespace WorkshopLayout;
     namespace Text = WorkshopText;
-    const int button = PictureWidth(std::string(kCaptionButtonPicture) + ".png", 100) - 2 * kCaptionInset;
+    const int button = PictureWidth(kCaptionButtonPicture, 100) - 2 * kCaptionInset;
     for (const int id : {Text::kSmall, Text::kMedium, Text::kBig, Text::kLock, Text::kIce, Text::kUndo, Text::kRedo,
                          Text::kPlay, Text::kBack, Text::kSave})
         ExpectLineFits(small(), texts.Get(id), button, Where("workshop button", id));
