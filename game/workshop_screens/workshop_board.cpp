@@ -39,6 +39,8 @@ constexpr const char* kClickSound = "sounds/interface/011_stone_button_click";
 constexpr int kNameFieldWidth = 170;
 constexpr int kNameFieldHeight = 25;
 constexpr Color kSelectionColour = Color(255, 214, 110);
+// Half the side of the square around the brick under the mouse.
+constexpr int kHoverHalfSize = 19;
 constexpr Color kFieldBackground = Color(40, 22, 8, 200);
 constexpr Color kNameBoxEdge = Color(200, 160, 90);
 
@@ -305,6 +307,10 @@ void CWorkshopBoard::OnMouseDown(int x, int y, int /*button*/, int /*clicks*/) {
     }
 }
 
+void CWorkshopBoard::OnMouseMove(int x, int y) { hoveredBrick = preview.BrickAt(x, y); }
+
+void CWorkshopBoard::OnMouseLeave() { hoveredBrick.reset(); }
+
 void CWorkshopBoard::OnKeyDown(int key) {
     if (!leavingTo.empty()) return;
     if (key == KEYCODE_ESCAPE) {
@@ -346,6 +352,7 @@ void CWorkshopBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
     g->DrawImage(background, 0, 0);
     preview.Draw(g);
+    DrawHoveredBrick(g);
     DrawLabels(g);
     DrawSelection(g);
     DrawNameBox(g);
@@ -378,6 +385,16 @@ void CWorkshopBoard::DrawSelection(Graphics* g) {
     g->SetColor(kSelectionColour);
     g->DrawRect(button->x - 2, button->y - 2, button->width + 3, button->height + 3);
     g->DrawRect(button->x - 1, button->y - 1, button->width + 1, button->height + 1);
+    g->PopState();
+}
+
+void CWorkshopBoard::DrawHoveredBrick(Graphics* g) {
+    const std::optional<Point> centre = hoveredBrick ? preview.ShownCentre(*hoveredBrick) : std::nullopt;
+    if (!centre) return;
+    g->PushState();
+    g->SetColor(kSelectionColour);
+    for (int half : {kHoverHalfSize, kHoverHalfSize - 1})
+        g->DrawRect(centre->x - half, centre->y - half, 2 * half, 2 * half);
     g->PopState();
 }
 

@@ -10,6 +10,7 @@
 // field edits the rest of the level and chooses the difficulty edited.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     void Draw(Graphics* g) override;
     using Widget::OnMouseDown;
     void OnMouseDown(int x, int y, int button, int clicks) override;
+    void OnMouseMove(int x, int y) override;
+    void OnMouseLeave() override;
     void OnButtonRelease(int id) override;
     void OnKeyDown(int key) override;
     bool AllowKey(int id, int key) override;
@@ -121,6 +124,7 @@ private:
     void DrawLabels(Graphics* g);
     void DrawSelection(Graphics* g);
     void DrawNameBox(Graphics* g);
+    void DrawHoveredBrick(Graphics* g);
 
     WorkshopSession& session;
     BoardServices& services;
@@ -130,6 +134,8 @@ private:
     LevelNameField* nameField = nullptr;  // child, owned
     std::unique_ptr<LevelSettingsPanel> panel;
     Image* background = nullptr;
+    // The brick a click would change, outlined.
+    std::optional<BrickCell> hoveredBrick;
     int statusText = 0;
     int statusUpdates = 0;
     // Where the board goes once the screen has faded out; empty while it stays.

@@ -201,6 +201,33 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     EXPECT_TRUE(after->sheets[1].settings.frozenLines.empty());
 }
 
+// A level never saved is played from the workshop's draft, which stays
+// out of the player's levels, and comes back as it was.
+TEST_F(SimWorkshopTest, AnUnsavedLevelIsPlayedFromItsDraft) {
+    const char* script =
+        "at 20000 screen data/workshop.xml\n"
+        "at 21000 click 58 399\n"
+        "at 21500 click 192 87\n"
+        "at 22000 click 266 493\n"
+        "at 27000 state {dir}/playing.json\n"
+        "at 27500 key 112\n"
+        "at 40000 key escape\n"
+        "at 46000 state {dir}/back.json\n"
+        "at 46100 quit\n";
+    AllowDeveloperKeys("draft", "Player");
+    ASSERT_EQ(Run("draft", script, "--draw-every 0 --player Player"), 0) << Output("draft");
+    const std::string levels = (Home("draft") / "data" / "Qorlu" / "levels").string() + "/";
+    const JsonValue playing = State("playing.json");
+    EXPECT_EQ(playing["board"]["kind"].String(), "level");
+    EXPECT_EQ(playing["board"]["path"].String(), levels + ".draft/draft.xml");
+    EXPECT_EQ(playing["board"]["player_level"].String(), "");
+    const JsonValue back = State("back.json");
+    ASSERT_EQ(back["board"]["kind"].String(), "workshop") << Output("draft");
+    EXPECT_EQ(Marked(back, "locked"), (Cells{{1, 0}}));
+    Qorlu::WorkshopSession files(levels);
+    EXPECT_TRUE(files.Library().Names().empty());
+}
+
 // A name the game cannot keep a level under is refused, and nothing is written.
 TEST_F(SimWorkshopTest, ANameWithoutLettersOrDigitsIsRefused) {
     const char* script =
