@@ -2,7 +2,10 @@
 #include "game/workshop_screens/field_preview.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "game/field/board_services.h"
@@ -36,6 +39,23 @@ namespace {
 // grown, as a player sees it a moment into play.
 constexpr int kIceGrowingUpdates = 80;
 
+// The draft is written afresh with every change, a stepper held down
+// included, and never kept: plain writes, without the flushes to the disk
+// that make a player's saves safe, which would stall the screen.
+bool WriteDraft(const std::string& path, const LevelDesign& design) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const LevelFileTexts texts = FormatLevelDesign(design);
+    const std::vector<std::string> files = LevelDesignFiles(path);
+    const std::string* contents[] = {&texts.easy, &texts.normal, &texts.hard};
+    for (size_t i = 0; i < files.size() && i < std::size(contents); ++i) {
+        std::ofstream out(files[i], std::ios::binary | std::ios::trunc);
+        out << *contents[i];
+        if (!out.flush()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FieldPreview::FieldPreview(BoardServices& services, std::string draftPath)
@@ -51,9 +71,7 @@ FieldPreview::~FieldPreview() {
 }
 
 bool FieldPreview::Show(const LevelDesign& design, int difficulty) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(draftPath).parent_path(), ignored);
-    if (!SaveLevelDesign(draftPath, design)) return false;
+    if (!WriteDraft(draftPath, design)) return false;
 
     field.reset();
     level = std::make_unique<LevelModel>(draftPath, difficulty);
