@@ -13,7 +13,6 @@
 #include "framework/widgets/widget_manager.h"
 #include "game/app/game_app.h"
 #include "game/app/json_writer.h"
-#include "game/field/board_services.h"
 #include "game/levels/level_limits.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/screens/image_button.h"
@@ -50,8 +49,7 @@ std::string DraftPathIn(const std::string& levelsFolder) {
     return (std::filesystem::path(levelsFolder) / ".draft" / "draft.xml").string();
 }
 
-// The level the workshop takes up: the one My levels asked for, else the
-// one it was making, else a new one.
+// The level the workshop takes up: the one it was making, else a new one.
 WorkshopDraft& EnterDraft(WorkshopSession& session) {
     if (WorkshopDraft* draft = session.Draft()) return *draft;
     WorkshopDraft fresh;
@@ -72,7 +70,6 @@ const char* ToolName(BrickTool tool) { return tool == BrickTool::Lock ? "lock" :
 CWorkshopBoard::CWorkshopBoard(const std::string& boardPath, WorkshopSession& session, BoardServices& services)
     : CBaseBoard(boardPath),
       session(session),
-      services(services),
       draft(EnterDraft(session)),
       preview(services, DraftPathIn(session.Library().Folder())) {
     background = gApp->GetCachedImage(kBackground);
@@ -130,7 +127,6 @@ void CWorkshopBoard::BuildControls() {
     nameField = new LevelNameField(kNameField, this);
     nameField->SetFont(gApp->GetFont(kFontSimpleSmall));
     nameField->maxChars = int(kMaxLevelNameBytes);
-    nameField->maxPixels = kNameFieldWidth - 8;
     nameField->SetColor(EditWidget::COLOR_BKG, kFieldBackground);
     nameField->SetColor(EditWidget::COLOR_TEXT, Color::White);
     nameField->SetBounds(kLeft + 3 * kButtonStep - kLeft - kNameFieldWidth, kRowD + 3, kNameFieldWidth,
@@ -335,6 +331,8 @@ bool CWorkshopBoard::AllowKey(int, int key) {
     OnKeyDown(key);
     return false;
 }
+
+bool CWorkshopBoard::AllowText(int, const std::wstring& text) { return WideToUtf8(text).size() <= kMaxLevelNameBytes; }
 
 void CWorkshopBoard::OnEditText(int, const std::wstring&) { Save(false); }
 

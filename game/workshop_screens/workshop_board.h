@@ -78,6 +78,7 @@ public:
     // caption line, in updates.
     static constexpr int kStatusUpdates = 400;
 
+    // services: what the field drawn in the workshop asks of the application.
     CWorkshopBoard(const std::string& path, WorkshopSession& session, BoardServices& services);
     ~CWorkshopBoard() override;
 
@@ -94,6 +95,8 @@ public:
     void OnButtonRelease(int id) override;
     void OnKeyDown(int key) override;
     bool AllowKey(int id, int key) override;
+    // A level's name is counted in bytes of UTF-8: the field stops there.
+    bool AllowText(int id, const std::wstring& text) override;
     void OnEditText(int id, const std::wstring& text) override;
     void WriteState(JsonWriter& json) const override;
 
@@ -127,7 +130,6 @@ private:
     void DrawHoveredBrick(Graphics* g);
 
     WorkshopSession& session;
-    BoardServices& services;
     WorkshopDraft& draft;
     FieldPreview preview;
     std::vector<ButtonWidget*> buttons;   // children, owned

@@ -228,7 +228,8 @@ TEST_F(SimWorkshopTest, AnUnsavedLevelIsPlayedFromItsDraft) {
     EXPECT_TRUE(files.Library().Names().empty());
 }
 
-// A name the game cannot keep a level under is refused, and nothing is written.
+// A name the game cannot keep a level under is refused, and nothing is
+// written; the name field takes no more than a name may hold.
 TEST_F(SimWorkshopTest, ANameWithoutLettersOrDigitsIsRefused) {
     const char* script =
         "at 20000 screen data/workshop.xml\n"
@@ -238,10 +239,17 @@ TEST_F(SimWorkshopTest, ANameWithoutLettersOrDigitsIsRefused) {
         "at 22200 type  - \n"
         "at 22500 click 370 535\n"
         "at 23000 state {dir}/dash.json\n"
-        "at 23100 quit\n";
+        // Forty bytes of UTF-8 at most: after the '-', nineteen Cyrillic letters.
+        "at 23500 click 227 535\n"
+        "at 23600 type ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ\n"
+        "at 24000 state {dir}/long.json\n"
+        "at 24100 quit\n";
     ASSERT_EQ(Run("refused", script, "--draw-every 0"), 0) << Output("refused");
     EXPECT_EQ(WorkshopOf(State("empty.json"))["caption_text"].Int(), 1724);
     EXPECT_EQ(WorkshopOf(State("dash.json"))["caption_text"].Int(), 1725);
+    std::string longest = "-";
+    for (int i = 0; i < 19; ++i) longest += "Ж";
+    EXPECT_EQ(WorkshopOf(State("long.json"))["name_field"].String(), longest);
     Qorlu::WorkshopSession files((Home("refused") / "data" / "Qorlu" / "levels").string() + "/");
     EXPECT_TRUE(files.Library().Names().empty());
 }
