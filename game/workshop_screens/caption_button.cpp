@@ -11,9 +11,10 @@ namespace Qorlu {
 
 namespace {
 
-constexpr Color kCaptionColour = Color(255, 246, 220);
-constexpr Color kCaptionOverColour = Color(255, 214, 110);
-constexpr Color kCaptionDisabledColour = Color(150, 140, 128);
+// As the game's painted wooden buttons write their words.
+constexpr Color kCaptionColour = Color(255, 244, 208);
+constexpr Color kCaptionOverColour = Color(255, 255, 255);
+constexpr Color kCaptionDisabledColour = Color(140, 140, 140);
 
 }  // namespace
 
