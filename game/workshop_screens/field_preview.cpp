@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/graphics/graphics.h"
+#include "framework/util/random.h"
 #include "game/field/board_services.h"
 #include "game/field/field.h"
 #include "game/field/field_events.h"
@@ -38,6 +39,7 @@ namespace {
 // The ice of a frozen row grows over its first frames; the picture shows it
 // grown, as a player sees it a moment into play.
 constexpr int kIceGrowingUpdates = 80;
+constexpr uint32_t kPictureSeed = 1;
 
 // The draft is written afresh with every change, a stepper held down
 // included, and never kept: plain writes, without the flushes to the disk
@@ -82,8 +84,13 @@ bool FieldPreview::Show(const LevelDesign& design, int difficulty) {
     LevelTimings timings = GlobalLevelTimings();
     level->LoadLevelSettings(timings);
     level->ComputeSpawnRates(TotalNeeded(level->state.settings.needBalls));
-    field = std::make_unique<Field>(*level, services, particles, *events);
-    for (int i = 0; i < kIceGrowingUpdates; ++i) field->UpdateBricks(true, 1.0f);
+    {
+        // The bricks lean as chance has them: the same way in every picture,
+        // so that a change shows as itself, and without a draw of the game's.
+        RandAside aside(kPictureSeed);
+        field = std::make_unique<Field>(*level, services, particles, *events);
+        for (int i = 0; i < kIceGrowingUpdates; ++i) field->UpdateBricks(true, 1.0f);
+    }
     field->UpdateBaskets(1.0f, false);
     backdrop = "images/mainmenu/menuparts/" + level->state.settings.background;
     Compose();
