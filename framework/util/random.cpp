@@ -41,4 +41,15 @@ float Rand(float x) {
     return float(double(x) * Rand() / kMaxOutput);
 }
 
+RandAside::RandAside(uint32_t seed) {
+    std::lock_guard lock(gRandLock);
+    kept = gGenerator;
+    gGenerator.seed(seed);
+}
+
+RandAside::~RandAside() {
+    std::lock_guard lock(gRandLock);
+    gGenerator = kept;
+}
+
 }  // namespace Qorlu

@@ -8,6 +8,7 @@
 // Particle systems keep their own generator and do not touch this one.
 
 #include <cstdint>
+#include <random>
 
 namespace Qorlu {
 
@@ -28,5 +29,20 @@ int Rand(int n);
 
 // x * output / 2147483647, in [0, x] (or [x, 0] for negative x).
 float Rand(float x);
+
+// While it lives, draws come from a sequence of their own started at
+// `seed`; afterwards the sequence of before goes on where it stood. For
+// something drawn apart from the run (a picture of a level built again and
+// again): it looks the same each time and leaves a replay's draws alone.
+class RandAside {
+public:
+    explicit RandAside(uint32_t seed);
+    ~RandAside();
+    RandAside(const RandAside&) = delete;
+    RandAside& operator=(const RandAside&) = delete;
+
+private:
+    std::mt19937 kept;
+};
 
 }  // namespace Qorlu

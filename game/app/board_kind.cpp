@@ -14,6 +14,7 @@ BoardKind BoardKindOf(std::string_view path) {
         {"mainmenu.xml", BoardKind::MainMenu},     {"map.xml", BoardKind::Map},
         {"start_story.xml", BoardKind::Story},     {"end_story.xml", BoardKind::EndStory},
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
+        {"workshop.xml", BoardKind::Workshop},
         {"my_levels.xml", BoardKind::MyLevels},
     };
     // The screens are files of the game's own data, named relative to it; a
@@ -34,6 +35,7 @@ const char* BoardKindName(BoardKind kind) {
         case BoardKind::EndStory: return "end_story";
         case BoardKind::LoadScreen: return "load_screen";
         case BoardKind::HallOfFame: return "hall_of_fame";
+        case BoardKind::Workshop: return "workshop";
         case BoardKind::MyLevels: return "my_levels";
     }
     return "level";
@@ -70,6 +72,7 @@ std::optional<BoardTransition> TransitionFor(BoardKind from, std::string_view co
             if (command == Command::ToMainMenu) return BoardTransition{kMainMenuPath, false};
             if (command == Command::ToMap) return BoardTransition{kMapPath, false};
             break;
+        case BoardKind::Workshop:
         case BoardKind::LoadScreen:
         case BoardKind::HallOfFame: break;
     }

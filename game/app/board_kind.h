@@ -19,6 +19,7 @@ enum class BoardKind {
     EndStory = 4,
     LoadScreen = 5,
     HallOfFame = 6,
+    Workshop = 7,
     MyLevels = 8,  // the player's own and imported levels
 };
 

@@ -13,6 +13,7 @@
 #include "game/screens/menu_board.h"
 #include "game/screens/story_board.h"
 #include "game/workshop_screens/my_levels_board.h"
+#include "game/workshop_screens/workshop_board.h"
 
 namespace Qorlu {
 
@@ -30,6 +31,8 @@ BoardFactory GameBoardFactory(std::shared_ptr<WorkshopSessionSource> workshop) {
             case BoardKind::Story: return std::make_unique<CStoryBoard>(path);
             case BoardKind::EndStory: return std::make_unique<CEndStoryBoard>(path);
             case BoardKind::HallOfFame: return std::make_unique<CHallOfFameBoard>(path);
+            case BoardKind::Workshop:
+                return std::make_unique<CWorkshopBoard>(path, workshop->Get(), ApplicationBoardServices());
             case BoardKind::MyLevels: return std::make_unique<CMyLevelsBoard>(path, workshop->Get());
         }
         return nullptr;

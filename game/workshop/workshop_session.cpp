@@ -17,4 +17,10 @@ const PlayerLevelPlay* WorkshopSession::PlayFor(const std::string& path) const {
     return pendingPlay && pendingPlay->file == path ? &*pendingPlay : nullptr;
 }
 
+std::optional<std::string> WorkshopSession::TakeEditRequest() {
+    std::optional<std::string> name = std::move(editRequest);
+    editRequest.reset();
+    return name;
+}
+
 }  // namespace Qorlu

@@ -12,6 +12,7 @@
 
 #include "game/workshop/level_library.h"
 #include "game/workshop/level_results.h"
+#include "game/workshop/workshop_draft.h"
 
 namespace Qorlu {
 
@@ -45,10 +46,22 @@ public:
     const PlayerLevelPlay* PlayFor(const std::string& path) const;
     void ClearPlay() { pendingPlay.reset(); }
 
+    // The workshop's level in the making; null before the workshop first
+    // opens. It outlives the workshop's board while the level is played.
+    WorkshopDraft* Draft() { return draft ? &*draft : nullptr; }
+    WorkshopDraft& StartDraft(WorkshopDraft next) { return draft.emplace(std::move(next)); }
+
+    // Asks the workshop to open a level of the library when it next opens.
+    void EditLevel(std::string name) { editRequest = std::move(name); }
+    // The level asked for, once; none when nothing was asked.
+    std::optional<std::string> TakeEditRequest();
+
 private:
     LevelLibrary library;
     std::unique_ptr<LevelResults> results;
     std::optional<PlayerLevelPlay> pendingPlay;
+    std::optional<WorkshopDraft> draft;
+    std::optional<std::string> editRequest;
 };
 
 }  // namespace Qorlu

@@ -216,6 +216,9 @@ void AddMenus(ManifestBuilder& m) {
          {"welcome_player", "change_player", "new_player", "delete_player", "question", "select_line", "slider"})
         m.Image(profile + image);
 
+    m.Button(mm + "workshop_menuparts/button");
+    m.Image(mm + "workshop_menuparts/button_disabled");
+
     const std::string survival = mm + "survival_menuparts/";
     for (const char* button : {"button_back", "button_start", "button_prev", "button_next"})
         m.Button(survival + button);

@@ -124,6 +124,17 @@ bool SimApp::StartLevel(const std::string& path) {
     return true;
 }
 
+bool SimApp::OpenScreen(const std::string& path) {
+    if (BoardKindOf(path) == BoardKind::Level) {
+        std::fprintf(stderr, "qorlu-sim: %s is not a screen\n", path.c_str());
+        return false;
+    }
+    while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
+    UsePlayer();
+    LoadBoard(path, false);
+    return true;
+}
+
 void SimApp::UsePlayer() {
     ProfileManager& profiles = Profiles();
     std::wstring name = options.playerName;
@@ -255,8 +266,11 @@ void SimApp::Perform(const SimAction& a) {
     if (a.verb == "click") {
         Click(a.x, a.y, a.right);
     } else if (a.verb == "key") {
+        for (int held : a.heldKeys) backend->InjectMessage(AppMessage::KeyDown(held));
         backend->InjectMessage(AppMessage::KeyDown(a.key));
         backend->InjectMessage(AppMessage::KeyUp(a.key));
+        for (auto held = a.heldKeys.rbegin(); held != a.heldKeys.rend(); ++held)
+            backend->InjectMessage(AppMessage::KeyUp(*held));
     } else if (a.verb == "type") {
         // Scripts are UTF-8, as the window's text input events are.
         for (const wchar_t c : Utf8ToWide(a.text)) backend->InjectMessage(AppMessage::Char(c));
@@ -266,6 +280,8 @@ void SimApp::Perform(const SimAction& a) {
         failed |= !WriteStateFile(a.text);
     } else if (a.verb == "level") {
         failed |= !StartLevel(a.text);
+    } else if (a.verb == "screen") {
+        failed |= !OpenScreen(a.text);
     } else if (a.verb == "my_level") {
         failed |= !StartPlayerLevel(a.text, a.x, ReturnPath());
     } else if (a.verb == "difficulty") {

@@ -99,6 +99,9 @@ public:
 private:
     void Perform(const SimAction& action);
     bool StartLevel(const std::string& path);
+    // Opens a screen other than a level by its path, as a button leading
+    // to it would.
+    bool OpenScreen(const std::string& path);
     static bool IsLevelFile(const std::string& path);
     // Plays the player's level `name` as the workshop does; leaving it
     // loads `returnPath`.

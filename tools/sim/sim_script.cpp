@@ -35,7 +35,7 @@ int SimKeyCode(const std::string& name) {
         int code;
     } kNames[] = {
         {"escape", 27}, {"enter", 13}, {"return", 13}, {"space", 32},  {"tab", 9},    {"backspace", 8}, {"left", 37},
-        {"up", 38},     {"right", 39}, {"down", 40},   {"delete", 46}, {"shift", 16}, {"control", 17},
+        {"up", 38},     {"right", 39}, {"down", 40},   {"delete", 46}, {"shift", 16}, {"control", 17},  {"alt", 18},
     };
     for (const auto& entry : kNames)
         if (name == entry.name) return entry.code;
@@ -82,7 +82,14 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                 return fail("expected x, y and the wheel's notches");
         } else if (verb == "key") {
             std::string name;
-            if (!(in >> name) || (action.key = SimKeyCode(name)) < 0) return fail("unknown key");
+            if (!(in >> name)) return fail("unknown key");
+            for (size_t plus; (plus = name.find('+')) != std::string::npos && plus + 1 < name.size();) {
+                const std::string held = name.substr(0, plus);
+                if (held != "control" && held != "shift" && held != "alt") return fail("unknown held key " + held);
+                action.heldKeys.push_back(SimKeyCode(held));
+                name.erase(0, plus + 1);
+            }
+            if ((action.key = SimKeyCode(name)) < 0) return fail("unknown key");
         } else if (verb == "wait") {
             // Optional: the longest it waits, in seconds.
             if (!(in >> std::ws).eof() && (!ReadInt(in, action.x, kLongestWaitSeconds) || action.x < 1))
@@ -105,7 +112,7 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                 return fail("ball is red, green, blue, yellow, bonus or key");
             if (!ReadInt(in, action.x, kMaxCoordinate) || !ReadInt(in, action.y, kMaxCoordinate))
                 return fail("expected the ball's x and y");
-        } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level") {
+        } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level" || verb == "screen") {
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))
                 action.text.pop_back();

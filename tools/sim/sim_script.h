@@ -8,12 +8,16 @@
 //                                   away from the player)
 //   at <ms> key <name or code>      press and release (escape, enter, space,
 //                                   tab, backspace, left, up, right, down,
-//                                   a letter or digit, or a number)
+//                                   a letter or digit, or a number), held
+//                                   with control, shift or alt before it
+//                                   as in "control+shift+z"
 //   at <ms> type <text>             characters, as typed
 //   at <ms> screenshot <file.png>
 //   at <ms> state <file.json>
 //   at <ms> level <file.xml>        plays that level now (the game's path,
 //                                   e.g. data/levels/level_3.xml)
+//   at <ms> screen <file.xml>       opens that screen now (a screen's path,
+//                                   e.g. data/workshop.xml)
 //   at <ms> my_level <0|1|2> <name> plays the player's own level of that
 //                                   name on that difficulty now, as the
 //                                   workshop does; leaving it comes back to
@@ -45,8 +49,9 @@ struct SimAction {
     int y = 0;
     bool right = false;
     int key = 0;
-    int notches = 0;   // of the wheel
-    std::string text;  // file name, level path or name, player name or typed text
+    std::vector<int> heldKeys;  // control, shift or alt, held around the key
+    int notches = 0;            // of the wheel
+    std::string text;           // file name, level path or name, player name or typed text
 };
 
 // How long a "wait" lasts at most, and without a limit of its own.

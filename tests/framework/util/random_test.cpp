@@ -68,5 +68,28 @@ TEST(Rand, FloatDrawsScaleTheOutput) {
     }
 }
 
+TEST(Rand, DrawsAsideComeFromTheirOwnSequenceAndLeaveTheRunAlone) {
+    SeedRand(7);
+    const auto first = Draw(3);
+    const auto then = Draw(3);
+    SeedRand(7);
+    Draw(3);
+    std::vector<uint32_t> aside, again;
+    {
+        RandAside scope(11);
+        aside = Draw(4);
+    }
+    EXPECT_EQ(Draw(3), then);
+    EXPECT_EQ(LastRandSeed(), 7u);
+    {
+        RandAside scope(11);
+        again = Draw(4);
+    }
+    EXPECT_EQ(again, aside);
+    SeedRand(11);
+    EXPECT_EQ(Draw(4), aside);
+    EXPECT_NE(first, then);
+}
+
 }  // namespace
 }  // namespace Qorlu

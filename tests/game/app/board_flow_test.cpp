@@ -19,6 +19,7 @@ TEST(BoardKindTest, PathSelectsScreenBySubstringInOrder) {
         {"data/loadscreen.xml", BoardKind::LoadScreen},
         {"data/hall_of_fame.xml", BoardKind::HallOfFame},
         {"data/my_levels.xml", BoardKind::MyLevels},
+        {"data/workshop.xml", BoardKind::Workshop},
         {"data/levels/level_7.xml", BoardKind::Level},
         {"data/levels/survival_big.xml", BoardKind::Level},
         {"", BoardKind::Level},

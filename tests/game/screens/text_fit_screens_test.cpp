@@ -2,10 +2,10 @@
 // The short texts of the screens stand within their room in every
 // language: the level's side-panel words, the main menu's welcome board,
 // the questions (quit, leave a level, delete a player, remove or replace a
-// player's level), the new player's
-// prompt, the pause menu's title, the result dialogs' lines (a player's
-// own level's win among them) and the tooltips of medals, map markers,
-// spell buttons and wall pockets. Each is measured in the pack's font
+// player's level, leave the workshop unsaved), the new player's prompt, the
+// pause menu's title, the result dialogs' lines (a player's own level's win
+// among them), the tooltips of medals, map markers, spell buttons and wall
+// pockets, and the workshop's words. Each is measured in the pack's font
 // it is written in, with the room its screen gives it; where the screen
 // takes the smaller size for a long line, that size must fit and stay
 // readable.
@@ -34,7 +34,10 @@
 #include "game/screens/win_dialog.h"
 #include "game/spells/spell_kinds.h"
 #include "game/spells/spell_tip.h"
+#include "game/workshop_screens/caption_button.h"
 #include "game/workshop_screens/level_settings_panel.h"
+#include "game/workshop_screens/workshop_board.h"
+#include "game/workshop_screens/workshop_layout.h"
 #include "tests/game/field/null_board_services.h"
 
 namespace Qorlu {
@@ -118,8 +121,9 @@ TEST_P(ScreenTextFit, WelcomeBoard) {
 
 TEST_P(ScreenTextFit, Questions) {
     const int question = PaperRoom("images/mainmenu/profile_menuparts/question", 360);
-    // Besides quitting and leaving: removing a player's level, replacing one on import.
-    for (const int id : {1300, 1301, 1302, 1303, 1784, 1793, 1794})
+    // Quit, leave a level, remove or replace a player's level, quit with a
+    // workshop level not saved.
+    for (const int id : {1300, 1301, 1302, 1303, 1705, 1732, 1733, 1784, 1793, 1794})
         ExpectLineFits(dialogs(), texts.Get(id), question, Where("question", id));
     const int removal = PaperRoom("images/mainmenu/profile_menuparts/delete_player", 360);
     for (const int id : {56, 57, 58}) ExpectLineFits(dialogs(), texts.Get(id), removal, Where("delete player", id));
@@ -270,6 +274,27 @@ TEST_P(ScreenTextFit, SpellTooltips) {
         EXPECT_LE(at.height, kWholeScreen.height)
             << note.where << ": a note taller than the screen: " << Shown(note.words.text);
     }
+}
+
+// The workshop writes its buttons' words on plain wooden buttons, its
+// labels over the rows of buttons, and a line across the bottom.
+TEST_P(ScreenTextFit, Workshop) {
+    using namespace WorkshopLayout;
+    namespace Text = WorkshopText;
+    const int button = PictureWidth(kCaptionButtonPicture, 100) - 2 * kCaptionInset;
+    for (const int id : {Text::kSmall, Text::kMedium, Text::kBig, Text::kLock, Text::kIce, Text::kUndo, Text::kRedo,
+                         Text::kPlay, Text::kBack, Text::kSave})
+        ExpectLineFits(small(), texts.Get(id), button, Where("workshop button", id));
+    wchar_t copy[128];
+    std::swprintf(copy, 128, texts.Get(Text::kCopyLevel).c_str(), 35);
+    ExpectLineFits(small(), copy, button, Where("workshop button", Text::kCopyLevel));
+    ExpectLineFits(small(), texts.Get(Text::kNewLevel), kNewLevelLabelRoom, Where("workshop", Text::kNewLevel));
+    ExpectLineFits(small(), texts.Get(Text::kCopyFrom), kCopyLabelRoom, Where("workshop", Text::kCopyFrom));
+    ExpectLineFits(small(), texts.Get(Text::kTool), kToolsLabelRoom, Where("workshop", Text::kTool));
+    ExpectLineFits(small(), texts.Get(Text::kName), kNameLabelRoom, Where("workshop", Text::kName));
+    for (const int id : {Text::kLockHelp, Text::kIceHelp, Text::kSaved, Text::kSaveFailed, Text::kNameMissing,
+                         Text::kNameRefused, Text::kOpenFailed, Text::kPlayFailed})
+        ExpectLineFits(small(), texts.Get(id), kCaptionLineRoom, Where("workshop caption line", id));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenTextFit, ::testing::ValuesIn(Codes()), CodeName);

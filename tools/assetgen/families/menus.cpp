@@ -170,6 +170,8 @@ void PaintProfileAndSurvival(const AssetContext& ctx) {
     WriteDialog(ctx, profile + "new_player", 340, 190, ctx.Text(1614));
     WriteDialog(ctx, profile + "delete_player", 360, 230, ctx.Text(1615));
     WriteDialog(ctx, profile + "question", 360, 230, L"");  // the confirm dialog writes its question
+    // The workshop writes its buttons' words itself, in the player's language.
+    WriteButton(ctx, kMenu + "workshop_menuparts/button", 100, 30, L"", Material::Wood, "_down", true);
     Canvas line(240, 22);
     line.Box(0, 0, 240, 22, 6, Hex(0xFFD060, 0.55f));
     WritePicture(ctx, profile + "select_line", line);
