@@ -14,8 +14,7 @@ BoardKind BoardKindOf(std::string_view path) {
         {"mainmenu.xml", BoardKind::MainMenu},     {"map.xml", BoardKind::Map},
         {"start_story.xml", BoardKind::Story},     {"end_story.xml", BoardKind::EndStory},
         {"loadscreen.xml", BoardKind::LoadScreen}, {"hall_of_fame.xml", BoardKind::HallOfFame},
-        {"workshop.xml", BoardKind::Workshop},
-        {"my_levels.xml", BoardKind::MyLevels},
+        {"workshop.xml", BoardKind::Workshop},     {"my_levels.xml", BoardKind::MyLevels},
     };
     // The screens are files of the game's own data, named relative to it; a
     // file anywhere else (a player's level in the data folder) is a level,
