@@ -56,6 +56,7 @@ std::optional<BoardTransition> TransitionFor(BoardKind from, std::string_view co
             break;
         case BoardKind::MyLevels:
             if (command == Command::ToMainMenu) return BoardTransition{kMainMenuPath, false};
+            if (command == Command::ToWorkshop) return BoardTransition{kWorkshopPath, false};
             break;
         case BoardKind::Map:
             if (command == Command::ToGame) return BoardTransition{LevelPath(level), false};

@@ -60,6 +60,7 @@ CMyLevelsBoard::CMyLevelsBoard(const std::string& boardPath, WorkshopSession& se
     AddButton(kHarderButton, kProfileParts + std::string("dif_right_button"), kFaceDown);
     AddButton(kScrollUpButton, kProfileParts + std::string("arrow_up"), kFaceDown);
     AddButton(kScrollDownButton, kProfileParts + std::string("arrow_down"), kFaceDown);
+    AddButton(kEditButton, kParts + std::string("button_edit"), kFaceDown | kFaceDisabled);
     constexpr int kLeftColumn = 500, kRightColumn = 645, kFirstRow = 322, kRowStep = 40;
     const struct {
         ButtonId id;
@@ -71,7 +72,8 @@ CMyLevelsBoard::CMyLevelsBoard(const std::string& boardPath, WorkshopSession& se
         {kExportAllButton, kRightColumn, kFirstRow + kRowStep},
         {kRemoveButton, kLeftColumn, kFirstRow + 2 * kRowStep},
         {kImportButton, kRightColumn, kFirstRow + 2 * kRowStep},
-        {kBackButton, (kLeftColumn + kRightColumn) / 2, kFirstRow + 3 * kRowStep},
+        {kEditButton, kLeftColumn, kFirstRow + 3 * kRowStep},
+        {kBackButton, kRightColumn, kFirstRow + 3 * kRowStep},
         {kEasierButton, 524, 262},
         {kHarderButton, 735, 262},
         {kScrollUpButton, kListLeft + kListWidth + 4, kListTop},
@@ -143,6 +145,7 @@ void CMyLevelsBoard::OnButtonRelease(int id) {
             break;
         case kExportAllButton: Export(session.Library().Names(), kAllLevelsExportName); break;
         case kRemoveButton: AskToRemove(); break;
+        case kEditButton: Edit(); break;
         case kImportButton:
             if (choosingImport)
                 ImportChosen();
@@ -199,6 +202,7 @@ void CMyLevelsBoard::UpdateButtons() {
     button(kExportButton)->SetDisabled(!chosen);
     button(kExportAllButton)->SetDisabled(choosingImport || levels.empty());
     button(kRemoveButton)->SetDisabled(!chosen || provingChosen);
+    button(kEditButton)->SetDisabled(!chosen || choosingImport);
     button(kImportButton)->SetDisabled(choosingImport && list.Selected() < 0);
     button(kEasierButton)->SetDisabled(difficulty == 0);
     button(kHarderButton)->SetDisabled(difficulty == kDifficultyCount - 1);
@@ -217,6 +221,13 @@ void CMyLevelsBoard::Play() {
     session.RequestPlay({level->name, file, difficulty, kMyLevelsPath});
     playPath = file;
     Leave({});
+}
+
+void CMyLevelsBoard::Edit() {
+    const LevelRow* level = ChosenLevel();
+    if (!level) return;
+    session.EditLevel(level->name);
+    Leave(Command::ToWorkshop);
 }
 
 void CMyLevelsBoard::Leave(const std::string& leaveTo) {

@@ -43,6 +43,7 @@ public:
         kHarderButton,
         kScrollUpButton,
         kScrollDownButton,
+        kEditButton,
     };
     static constexpr int kVisibleRows = 11;
     static constexpr int kRowHeight = 44;
@@ -100,6 +101,8 @@ private:
     std::string ExportsFolder() const;
 
     void Play();
+    // Opens the chosen level in the workshop.
+    void Edit();
     void Prove();
     void PollProof();
     void AskToRemove();

@@ -199,8 +199,8 @@ void AddMenus(ManifestBuilder& m) {
 
     const std::string myLevels = mm + "my_levels/";
     for (const char* panel : {"list_panel", "detail_panel", "note_panel"}) m.Image(myLevels + panel);
-    for (const char* button :
-         {"button_play", "button_prove", "button_export", "button_export_all", "button_remove", "button_import"}) {
+    for (const char* button : {"button_play", "button_prove", "button_export", "button_export_all", "button_remove",
+                               "button_import", "button_edit"}) {
         m.Button(myLevels + button);
         m.Image(myLevels + button + "_disabled");
     }

@@ -6,7 +6,8 @@
 // folder, a damaged shared file refused with its reason, a shared file
 // holding a level of a name already taken brought in only after the player
 // agreed to replace it, a level removed after asking, Escape leads back
-// to the main menu, and a level is played on the difficulty chosen here.
+// to the main menu, a level is played on the difficulty chosen here, and
+// Edit opens the chosen level in the workshop.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ constexpr const char* kProve = "715 339";
 constexpr const char* kExport = "570 379";
 constexpr const char* kRemove = "570 419";
 constexpr const char* kImport = "715 419";
+constexpr const char* kEdit = "570 459";
 constexpr const char* kYes = "310 372";
 constexpr const char* kNo = "490 372";
 
@@ -234,6 +236,32 @@ TEST_F(SimMyLevelsTest, ListProveExportImportWithAConflictAndRemove) {
     EXPECT_EQ(playing["player_level"].String(), chosen);
     EXPECT_EQ(playing["player_level_difficulty"].Int(), 2);
     EXPECT_EQ(playing["return_path"].String(), "data/my_levels.xml");
+}
+
+TEST_F(SimMyLevelsTest, EditOpensTheChosenLevelInTheWorkshop) {
+    Qorlu::LevelLibrary library((DataFolder("edit") / "levels").string() + "/");
+    ASSERT_EQ(library.Save("Alder", Campaign(2), false), Qorlu::LevelStoreResult::Saved);
+    ASSERT_EQ(library.Save("Meadow", Campaign(3), false), Qorlu::LevelStoreResult::Saved);
+    const std::string script = std::string(
+                                   "at 24000 click 400 498\n"
+                                   "at 28000 type qorlute\n"
+                                   "at 28500 click 475 452\n"
+                                   "at 31100 move 628 259\n"
+                                   "at 31200 click 628 259\n"
+                                   "at 34000 click ") +
+                               Row(1) + "\nat 34500 state {dir}/chosen.json\nat 35000 click " + kEdit +
+                               "\n"
+                               "at 39000 state {dir}/editing.json\n"
+                               "at 39010 quit\n";
+    ASSERT_EQ(Run("edit", script, "--draw-every 0"), 0) << Output("edit");
+
+    const JsonValue chosen = State("chosen.json")["board"];
+    ASSERT_EQ(chosen["kind"].String(), "my_levels") << Output("edit");
+    ASSERT_EQ(chosen["levels"][size_t(chosen["selected"].Int())]["name"].String(), "Meadow");
+    const JsonValue editing = State("editing.json")["board"];
+    ASSERT_EQ(editing["kind"].String(), "workshop") << Output("edit");
+    EXPECT_EQ(editing["name"].String(), "Meadow");
+    EXPECT_EQ(editing["board_size"].Int(), int(Campaign(3).boardSize));
 }
 
 }  // namespace

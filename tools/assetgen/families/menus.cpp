@@ -65,9 +65,9 @@ void PaintMyLevels(const AssetContext& ctx) {
     WriteDialog(ctx, parts + "list_panel", 470, 560, ctx.Text(1770));
     WriteDialog(ctx, parts + "detail_panel", 285, 290, L"");
     WriteDialog(ctx, parts + "note_panel", 285, 105, L"");
-    const std::pair<const char*, int> buttons[] = {{"button_play", 1772},   {"button_prove", 1773},
-                                                   {"button_export", 1775}, {"button_export_all", 1776},
-                                                   {"button_remove", 1774}, {"button_import", 1777}};
+    const std::pair<const char*, int> buttons[] = {
+        {"button_play", 1772},   {"button_prove", 1773},  {"button_export", 1775}, {"button_export_all", 1776},
+        {"button_remove", 1774}, {"button_import", 1777}, {"button_edit", 1796}};
     for (const auto& [name, text] : buttons)
         WriteButton(ctx, parts + name, 140, 34, ctx.Text(text), Material::Wood, "_down", true);
     WriteButton(ctx, parts + "button_back", 140, 34, ctx.Text(1616), Material::Wood);
