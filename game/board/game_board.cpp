@@ -9,6 +9,7 @@
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
+#include "game/board/spawn_host_adapter.h"
 #include "game/board/spell_host_adapter.h"
 #include "game/bosses/boss_factory.h"
 #include "game/dialogs/level_dialogs.h"
@@ -53,6 +54,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     field = std::make_unique<Field>(level, services, particles, *fieldEvents,
                                     [this](PhysWorld& world) { spells->BuildSlots(world); });
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
+    spawner = std::make_unique<BallSpawner>(level, *field, std::make_unique<SpawnHostAdapter>(*this), isTutorial);
     spells->FillSlots();
 
     const Banners& banners = services.GetBanners();

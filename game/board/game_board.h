@@ -22,6 +22,7 @@
 #include "game/app/dialog_actions.h"
 #include "game/board/board_phases.h"
 #include "game/bosses/base_boss.h"
+#include "game/field/ball_spawner.h"
 #include "game/field/banner.h"
 #include "game/field/board_state.h"
 #include "game/field/field.h"
@@ -73,11 +74,6 @@ public:
     void OnKeyUp(int key) override;
     void WriteState(JsonWriter& json) const override;
 
-    // --- Spawning --------------------------------------------------------------
-    // The kind of the next spawn; empty for none.
-    std::string NextBallKind();
-    void SpawnBall();
-
     // --- Operations the spells, dialogs and result screens call -------------------
     void ShowDialog(const std::string& file);
     void ShowSmallDialog(int textId);
@@ -126,7 +122,7 @@ public:
     Field& GetField() { return *field; }
     const Field& GetField() const { return *field; }
     const CBaseBoss* Boss() const { return boss.get(); }
-    int SpawnCount() const { return spawnCount; }
+    BallSpawner& Spawner() { return *spawner; }
     float GetGameSpeed() const { return gameSpeed; }
     float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
@@ -171,7 +167,6 @@ private:
     // The field is stopped, or slowing to a stop (the first level's brick
     // tip).
     bool FieldStopping() const;
-    void AdvanceSpawnTimer();
     void UpdateBeeWaves();
     void ApplyMusicCues(const MusicCues& cues);
     void ShowTutorialReminder();
@@ -183,11 +178,6 @@ private:
     void FinishLevelEnd();
     void OpenMenu();
     bool AnyResultDialogOpen() const;
-
-    // Spawning.
-    std::string SpecialKind(std::string kind);
-    bool SpawnBlocked() const;
-    float SpawnInterval() const;
 
     // Drawing.
     void DrawPlay(Graphics* g);
@@ -221,8 +211,6 @@ private:
         if (boss) boss->ResolveBalls();
     }
     bool BossWantsDim() const { return boss && boss->DrawnByBoard(); }
-    // The last boss holds the spawner once it is beaten.
-    bool BossIsBusy() const { return boss && boss->HoldsSpawner(); }
     // The developer's instant win: the boss takes hits until it dies; false
     // without a living boss.
     bool DefeatBossAtOnce() { return boss && boss->DefeatAtOnce(); }
@@ -262,7 +250,6 @@ private:
     float dim = 0;
     float windowDim = 0;
     TutorialStage tutorialState = TutorialStage::kNone;
-    int tutorialCoinCalls = 0;
     bool dialogSevenShown = false;
     float missHintTimer = kTimerIdle;
     float missHintAlpha = 0;
@@ -272,7 +259,7 @@ private:
     bool debugShapes = false;
     float fireworkTimer = 0;
 
-    int spawnCount = 0;
+    std::unique_ptr<BallSpawner> spawner;
     // On a boss level; it sees the board through its own adapter.
     std::unique_ptr<CBaseBoss> boss;
 

@@ -266,7 +266,7 @@ void CGameBoard::PlayTick() {
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
         field->Step(factor, gameSpeed, slowMotionTimer < kSlowMotionSeconds);
         spells->UpdateSpellFliers();
-        AdvanceSpawnTimer();
+        spawner->Advance(startBanner->IsFinished(), gameSpeed);
         UpdateBeeWaves();
 
         // While a spell is aimed only the key's locks move (its own tick).
@@ -331,22 +331,6 @@ void CGameBoard::UpdateGameSpeed() {
 
 bool CGameBoard::FieldStopping() const {
     return gameSpeed == 0 || (isTutorial && tutorialState == TutorialStage::kBrickContact);
-}
-
-float CGameBoard::SpawnInterval() const {
-    const LevelSettings& settings = level.state.settings;
-    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins)
-        return settings.timeBetweenBallsThenCollectCoins;
-    return settings.timeBetweenBalls;
-}
-
-void CGameBoard::AdvanceSpawnTimer() {
-    float& timer = level.state.ballTimer;
-    if (startBanner->IsFinished()) timer += gameSpeed / 100.0f;
-    if (SpawnInterval() < timer) {
-        timer = 0;
-        SpawnBall();
-    }
 }
 
 void CGameBoard::UpdateBeeWaves() {
