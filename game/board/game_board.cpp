@@ -9,6 +9,7 @@
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
+#include "game/board/panel_texts.h"
 #include "game/board/spawn_host_adapter.h"
 #include "game/board/spell_host_adapter.h"
 #include "game/bosses/boss_factory.h"
@@ -30,7 +31,7 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 }  // namespace
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
-    : CBaseBoard(path), services(services), level(path, services.Difficulty()) {
+    : CBaseBoard(path), services(services), level(path, services.Difficulty()), slides(services) {
     isTutorial = path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
@@ -73,9 +74,7 @@ CGameBoard::~CGameBoard() {
 
 void CGameBoard::LoadPictures() {
     backdrop = services.GetImage("images/mainmenu/menuparts/" + level.state.settings.background);
-    incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
-    decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
-    incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
+    panelTexts = std::make_unique<PanelTexts>(services, level, *field);
     spells->LoadPictures();
     // The frame and the overlays are drawn by name, and balls of any kind
     // may come: asked for now, their pictures are decoded as the level is

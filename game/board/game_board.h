@@ -20,7 +20,7 @@
 #include "framework/widgets/listeners.h"
 #include "game/app/base_board.h"
 #include "game/app/dialog_actions.h"
-#include "game/board/board_phases.h"
+#include "game/board/panel_slides.h"
 #include "game/bosses/base_boss.h"
 #include "game/field/ball_spawner.h"
 #include "game/field/banner.h"
@@ -39,6 +39,7 @@ class BoardServices;
 class ButtonWidget;
 class CLevelDialogs;
 class FieldEvents;
+class PanelTexts;
 class PhysBody;
 class PhysWorld;
 
@@ -46,7 +47,6 @@ class CGameBoard : public CBaseBoard, public OptionsDialogActions, public Result
 public:
     static constexpr int kMenuButtonId = 10;
     static constexpr int kBookButtonId = 11;
-    static constexpr float kPanelStep = 3.0f;
     static constexpr float kStartWait = 2.0f;
     static constexpr float kDimStep = 2.3f;
     static constexpr float kDimMax = 110.0f;
@@ -132,7 +132,7 @@ public:
     float WindowDim() const { return windowDim; }
     float ShakeX() const { return shakeX; }
     float ShakeY() const { return shakeY; }
-    const PanelSlide& Panels() const { return panels; }
+    const PanelSlide& Panels() const { return slides.Offsets(); }
     TutorialStage TutorialState() const { return tutorialState; }
     const CLevelDialogs& Dialogs() const { return *dialogs; }
     void SetTutorialState(TutorialStage stage) { tutorialState = stage; }
@@ -181,7 +181,6 @@ private:
 
     // Drawing.
     void DrawPlay(Graphics* g);
-    void DrawSidePanelTexts(Graphics* g);
     void DrawFrame(Graphics* g);
 
     // Helpers.
@@ -242,9 +241,7 @@ private:
     float winTimer = 0;
     float startDelay = 0;
     bool hurried = false;  // a click during the entry: no more waiting, play at once
-    PanelSlide panels{350.0f, 350.0f, -600.0f};
-    StartSlides startSlides;
-    EndSlides endSlides;
+    PanelSlides slides;
     float shakeTimers[2] = {kTimerIdle, kTimerIdle};
     float shakeX = 0, shakeY = 0;
     float dim = 0;
@@ -274,7 +271,7 @@ private:
 
     // Pictures, loaded with the board.
     Image* backdrop = nullptr;
-    FrameList incLifeFrames, decLifeFrames, incCoinFrames;
+    std::unique_ptr<PanelTexts> panelTexts;
     std::vector<FramePart> staticFrame, slidingFrame;
 };
 

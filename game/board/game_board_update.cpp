@@ -24,9 +24,6 @@ constexpr int kStartBannerSound = kSoundBoilingWater;
 constexpr float kFireworkInterval = 0.25f;
 constexpr float kWinBannerDelay = 1.5f;
 constexpr float kCelebrationDelay = 0.8f;
-constexpr float kEndPanelOut = 300.0f;
-constexpr float kEndFieldOut = 600.0f;
-constexpr float kEndSecondWave = 150.0f;
 const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
 // The dialog windows that can open over a level: results, options (the
@@ -148,24 +145,10 @@ void CGameBoard::StartSequence() {
         }
     }
 
-    if (hurried) panels.field = panels.bonus = panels.side = 0;
-    if (panels.field < 0) {
-        if (!startSlides.field) services.PlaySoundByName("sounds/interface/013_game_field_show");
-        startSlides.field = true;
-        panels.field = MinF(0.0f, panels.field + kPanelStep);
-        return;
-    }
-    if (panels.bonus > 0) {
-        if (!startSlides.bonus) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
-        startSlides.bonus = true;
-        panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
-        return;
-    }
-    if (!startSlides.side && !hurried) services.PlaySoundByName("sounds/interface/017_side_panels_show");
-    startSlides.side = true;
-    panels.side = MaxF(0.0f, panels.side - kPanelStep);
-    PlaceSideButtons(panels.side);
-    if (panels.side <= 0) {
+    const PanelSlides::Entry entry = slides.SlideIn(hurried);
+    if (entry == PanelSlides::Entry::Field || entry == PanelSlides::Entry::Bonus) return;
+    PlaceSideButtons(slides.Offsets().side);
+    if (entry == PanelSlides::Entry::In) {
         const float y = IsBossLevel() ? 80.0f : 125.0f;
         PlayEffect("show_panel", 58, y);
         PlayEffect("show_panel", 746, y);
@@ -412,29 +395,14 @@ void CGameBoard::Restart() { services.LoadBoard(path); }
 void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
 
 void CGameBoard::EndSequence() {
-    if (!endSlides.side) {
-        endSlides.side = true;
-        services.PlaySoundByName("sounds/interface/018_side_panels_hide");
-    }
-    endSlides.speed = MinF(kPanelStep, endSlides.speed + 4 * kBoardTick);
-    panels.side = MinF(kEndPanelOut, panels.side + endSlides.speed);
-    PlaceSideButtons(panels.side);
-    if (panels.side >= kEndSecondWave) {
-        if (!endSlides.bonus) {
-            endSlides.bonus = true;
-            services.PlaySoundByName("sounds/interface/016_bonus_panel_hide");
-            services.PlaySoundByName("sounds/interface/014_game_field_hide");
-        }
-        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSlides.speed);
-        panels.field = MaxF(-kEndFieldOut, panels.field - endSlides.speed);
-        spells->PlacePanelButtons(panels.bonus);
-    }
-    if (panels.field <= -kEndFieldOut && !endSlides.fade) {
-        endSlides.fade = true;
+    const bool fieldGone = slides.SlideOut();
+    PlaceSideButtons(slides.Offsets().side);
+    if (slides.SecondWave()) spells->PlacePanelButtons(slides.Offsets().bonus);
+    if (fieldGone) {
         GetScreenFade().StartFadeOut();
         return;
     }
-    if (endSlides.fade && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
+    if (slides.Out() && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
 }
 
 void CGameBoard::FinishLevelEnd() {
