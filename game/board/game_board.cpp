@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/game_board.h"
 
+#include <optional>
+
 #include "framework/graphics/image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
@@ -18,7 +20,6 @@
 #include "game/field/board_services.h"
 #include "game/levels/spawn_rates.h"
 #include "game/physics/death_line.h"
-#include "game/physics/phys_world.h"
 #include "game/spells/overlay_pictures.h"
 
 namespace Qorlu {
@@ -50,7 +51,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);
-    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this), services, particles);
+    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this, *dialogs), services, particles);
     fieldEvents = std::make_unique<FieldEventsOfBoard>(*this);
     field = std::make_unique<Field>(level, services, particles, *fieldEvents,
                                     [this](PhysWorld& world) { spells->BuildSlots(world); });

@@ -13,7 +13,6 @@
 // adapter beside this file.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,6 @@ class ButtonWidget;
 class CLevelDialogs;
 class FieldEvents;
 class PanelTexts;
-class PhysBody;
-class PhysWorld;
 
 class CGameBoard : public CBaseBoard, public OptionsDialogActions, public ResultDialogActions {
 public:
@@ -121,6 +118,7 @@ public:
     // The balls, bricks, baskets and tally of the level.
     Field& GetField() { return *field; }
     const Field& GetField() const { return *field; }
+    CBaseBoss* Boss() { return boss.get(); }
     const CBaseBoss* Boss() const { return boss.get(); }
     BallSpawner& Spawner() { return *spawner; }
     float GetGameSpeed() const { return gameSpeed; }
@@ -148,7 +146,6 @@ public:
     const Banner& WinBanner() const { return *winBanner; }
 
 private:
-    friend class SpellHostAdapter;
     enum class Result { None, Won, Lost };
     // What the field tells the board (game_board_field_events.cpp).
     class FieldEventsOfBoard;
