@@ -8,6 +8,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "game/app/board_kind.h"
 #include "game/board/boss_host_adapter.h"
+#include "game/board/celebration.h"
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
@@ -32,7 +33,7 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 }  // namespace
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
-    : CBaseBoard(path), services(services), level(path, services.Difficulty()), slides(services) {
+    : CBaseBoard(path), services(services), level(path, services.Difficulty()), slides(services), missHint(services) {
     isTutorial = path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
@@ -55,6 +56,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
     fieldEvents = std::make_unique<FieldEventsOfBoard>(*this);
     field = std::make_unique<Field>(level, services, particles, *fieldEvents,
                                     [this](PhysWorld& world) { spells->BuildSlots(world); });
+    celebration = std::make_unique<Celebration>(services, *field);
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
     spawner = std::make_unique<BallSpawner>(level, *field, std::make_unique<SpawnHostAdapter>(*this), isTutorial);
     spells->FillSlots();

@@ -49,7 +49,7 @@ void DrawDim(Graphics* g, float alpha) {
 
 void CGameBoard::Draw(Graphics* g) {
     CBaseBoard::Draw(g);
-    const bool composed = !PanelsSlide(boardState) && FrameAtRest(staticFrame, shakeX, shakeY) &&
+    const bool composed = !PanelsSlide(boardState) && FrameAtRest(staticFrame, shake.X(), shake.Y()) &&
                           StillBackdrop().Draw(g, services, backdrop, staticFrame);
     if (!composed) {
         g->DrawImage(backdrop, 0, 0);
@@ -63,12 +63,12 @@ void CGameBoard::Draw(Graphics* g) {
 // buttons, the menu and book buttons) and before any dialog window, so the
 // darkening lies over the buttons as well as the field.
 void CGameBoard::DrawOverlay(Graphics* g) {
-    DrawDim(g, dim);
+    DrawDim(g, dimming.Play());
     dialogs->Draw(g);
     spells->DrawOverlays(g);
     dialogs->DrawOverlayHints(g);
     // A dialog window darkens the level's own dialogs and hints too.
-    DrawDim(g, windowDim);
+    DrawDim(g, dimming.Window());
     CBaseBoard::DrawOverlay(g);
 }
 
@@ -76,14 +76,14 @@ void CGameBoard::DrawFrame(Graphics* g) {
     if (PanelsSlide(boardState))
         DrawSlidingFrame(g, services, slidingFrame, slides.Offsets());
     else
-        DrawStaticFrame(g, services, staticFrame, shakeX, shakeY);
+        DrawStaticFrame(g, services, staticFrame, shake.X(), shake.Y());
 }
 
 void CGameBoard::DrawPlay(Graphics* g) {
     FieldDrawContext view;
     view.slide = slides.Offsets().field;
-    view.shakeX = shakeX;
-    view.shakeY = shakeY;
+    view.shakeX = shake.X();
+    view.shakeY = shake.Y();
     view.stillBaskets = boardState == kStateChangeBasket;
     view.keyAim = boardState == kStateKeyAim;
     field->DrawUnderLedges(g, view);
@@ -96,14 +96,14 @@ void CGameBoard::DrawPlay(Graphics* g) {
     }
     // After the extra bottom plank of those two levels, which would
     // otherwise hide the level number and the goal.
-    panelTexts->Draw(g, PanelsSlide(boardState) ? slides.Offsets() : PanelSlide{}, {shakeX, shakeY}, playTime);
+    panelTexts->Draw(g, PanelsSlide(boardState) ? slides.Offsets() : PanelSlide{}, {shake.X(), shake.Y()}, playTime);
     // The bottom part is a solid plank, so the boss with its water or fog
     // strip and its panel goes over it; under it they would not show.
     if (IsBossLevel()) DrawBoss(g);
     dialogs->DrawPlayHints(g);
     field->DrawEffectWaves(g, view);
     particles.Draw(*g);
-    DrawHazards(g);
+    hazards->Draw(*g, shake.X(), shake.Y());
     field->DrawFloatingTexts(g, view);
     startBanner->Draw(g);
     winBanner->Draw(g);

@@ -2,16 +2,14 @@
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
-#include <algorithm>
-
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
 #include "game/app/board_kind.h"
 #include "game/app/game_ids.h"
+#include "game/board/celebration.h"
 #include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
-#include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
 
@@ -21,10 +19,8 @@ namespace {
 
 constexpr const char* kDefeatMusic = "sounds/interface/defeat_melody.ogg";
 constexpr int kStartBannerSound = kSoundBoilingWater;
-constexpr float kFireworkInterval = 0.25f;
 constexpr float kWinBannerDelay = 1.5f;
 constexpr float kCelebrationDelay = 0.8f;
-const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
 // The dialog windows that can open over a level: results, options (the
 // pause), book, credits and the question before leaving.
@@ -34,12 +30,6 @@ constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,
 // While the field slows to a stop, a brick still turning keeps it at this
 // crawl until the turn has ended.
 constexpr float kTurnCrawl = 0.04f;
-constexpr float kMissHintSeconds = 4.0f;
-constexpr float kMissHintFadeStep = 0.02f;
-
-float Ramp(float value, bool up) {
-    return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void CGameBoard::Update() {
     CBaseBoard::Update();
     // Before the returns below: a board that is inactive or on its way out
     // stands still, and its bees with it.
-    SettleHazardSounds();
+    hazards->SettleSounds();
     if (!services.IsActive()) return;
     if (leaving) {
         if (!leftBoard && GetScreenFade().IsIdle()) {
@@ -57,15 +47,20 @@ void CGameBoard::Update() {
         return;
     }
 
-    UpdateDimming();
+    const bool playDimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell ||
+                            (boss && boss->DrawnByBoard()) ||
+                            (isTutorial && tutorialState == TutorialStage::kEnableSlots);
+    bool windowOpen = false;
+    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
+    dimming.Update(playDimmed, windowOpen);
     // Only a player free to act on a spell is told of it, never through a dialog.
-    const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
+    const bool free = boardState == kStatePlay && dimming.Play() == 0 && dimming.Window() == 0;
     spells->UpdateTip(free);
     field->AnimateBaskets();
-    shakeX = shakeY = 0;
+    shake.Settle();
     if (boardState != kStateHammerAim) particles.Update(kBoardTick);
     field->UpdateBasketEffects();
-    UpdateMissHint();
+    missHint.Update();
 
     field->UpdateTally(gameSpeed);
 
@@ -73,29 +68,11 @@ void CGameBoard::Update() {
     spells->SlideHintPanels();
 }
 
-void CGameBoard::UpdateDimming() {
-    dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
-                        (isTutorial && tutorialState == TutorialStage::kEnableSlots));
-    bool windowOpen = false;
-    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
-    windowDim = Ramp(windowDim, windowOpen);
-}
-
-// The miss hint is read while it stands, so it comes whole at once and
-// fades only once its time is up: a panel half seen through over the
-// baskets is hard to read.
-void CGameBoard::UpdateMissHint() {
-    missHintTimer += kBoardTick;
-    const float before = missHintAlpha;
-    missHintAlpha = missHintTimer < kMissHintSeconds ? 1.0f : std::max(0.0f, missHintAlpha - kMissHintFadeStep);
-    if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
-}
-
 void CGameBoard::Dispatch() {
     switch (boardState) {
         case kStateStartHelp: StartSequence(); break;
         case kStateDialogShown:
-            UpdateBossInDialog();
+            if (boss) boss->UpdateInDialog();
             dialogs->DialogTick();
             break;
         case kStatePlay: PlayTick(); break;
@@ -160,11 +137,11 @@ void CGameBoard::PlaceSideButtons(float offset) {
     const bool big = Size() == BoardSize::Big;
     const bool small = Size() == BoardSize::Small;
     if (menuButton) {
-        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shakeX), int((small ? 44.0f : 4.0f) + shakeY));
+        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shake.X()), int((small ? 44.0f : 4.0f) + shake.Y()));
         menuButton->SetVisible(true);
     }
     if (bookButton) {
-        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shakeX), int((small ? 45.0f : 5.0f) + shakeY));
+        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shake.X()), int((small ? 45.0f : 5.0f) + shake.Y()));
         bookButton->SetVisible(true);
     }
 }
@@ -176,7 +153,9 @@ bool CGameBoard::AnyResultDialogOpen() const {
 }
 
 void CGameBoard::PlayTick() {
-    Celebrate();
+    celebration->Update(
+        !AnyResultDialogOpen() &&
+        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay)));
     if (paused) return;
 
     LevelSettings& settings = level.state.settings;
@@ -192,14 +171,8 @@ void CGameBoard::PlayTick() {
     field->UpdateBaskets(gameSpeed, true);
     dialogs->PlayTick();
 
-    for (float& timer : shakeTimers) {
-        if (timer < 10) timer += kBoardTick;
-        if (timer > 0.1f && timer < 0.3f) {
-            shakeX = Rand(10.0f) - 5;
-            shakeY = Rand(10.0f) - 5;
-        }
-    }
-    UpdateBoss();
+    shake.Update();
+    if (boss) boss->Update(true);
 
     if (winBanner->IsStarted()) {
         winBanner->Update();
@@ -220,7 +193,8 @@ void CGameBoard::PlayTick() {
     // boss level ends through its boss alone, whatever emptied the field.
     if (IsBossLevel() || !field->SpawningStopped() || !field->IsEmpty() || spells->HasFlyingSpells() ||
         field->LossUnderway()) {
-        if (BossChecks()) return;
+        // The boss level's end dialogs, win and loss.
+        if (boss && boss->CheckEnd()) return;
         if (!IsBossLevel() && field->Lives() < 0) {
             services.PlayMusic(kDefeatMusic);
             if (IsSurvival())
@@ -254,43 +228,24 @@ void CGameBoard::PlayTick() {
 
         // While a spell is aimed only the key's locks move (its own tick).
         field->UpdateBricks(boardState != kStateKeyAim && boardState != kStateHammerAim, gameSpeed);
-        if (IsBossLevel())
-            BossBottomRules();
-        else
+        // On a boss level the balls meet the boss's line instead of the
+        // basket row.
+        if (!IsBossLevel())
             field->JudgeBasketRow();
+        else if (boss)
+            boss->ResolveBalls();
         if (boardState != kStateHammerAim) spells->CarryOutHammerStrikes();
         spells->UpdateSlots();
         spells->PlacePanelButtons(0);
         field->UpdateTubes(gameSpeed);
         field->ExplodeKilledBalls();
-        UpdateHazards();
+        hazards->Update();
         field->UpdateEffectWaves(gameSpeed);
         return;
     }
 
     winTimer += kBoardTick;
     if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
-}
-
-void CGameBoard::Celebrate() {
-    const bool celebrating =
-        !AnyResultDialogOpen() &&
-        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay));
-    if (!celebrating) {
-        if (saluteRunning) services.StopSaluteSound();
-        saluteRunning = false;
-        return;
-    }
-    if (!saluteRunning) services.StartSaluteSound();
-    saluteRunning = true;
-    fireworkTimer += kBoardTick;
-    if (fireworkTimer >= kFireworkInterval) {
-        fireworkTimer = 0;
-        const char* colour = kFireworkColours[Rand(4)];
-        const float x = 220.0f + float(Rand(360));
-        const float y = 100.0f + float(Rand(200));
-        field->AddEffectWave(EffectWave(x, y, colour, services.Frames()));
-    }
 }
 
 void CGameBoard::UpdateGameSpeed() {
@@ -323,7 +278,7 @@ void CGameBoard::UpdateBeeWaves() {
     countdown -= gameSpeed * kBoardTick;
     if (countdown > 0 || field->SpawningStopped()) return;
     countdown = settings.flyBeeSpawnTime;
-    StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
+    hazards->StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
 }
 
 // --- Dialogs ------------------------------------------------------------------------
@@ -484,10 +439,6 @@ void CGameBoard::CarryOutMenuCommand() {
         boardState = stateBeforeMenu;
         if (chosen == Command::EndSurvive) SurvivalEnd();
     }
-}
-
-void CGameBoard::StartShake(int which) {
-    if (which >= 0 && which < 2) shakeTimers[which] = 0;
 }
 
 }  // namespace Qorlu

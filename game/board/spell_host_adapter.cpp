@@ -14,7 +14,7 @@ BoardState SpellHostAdapter::State() const { return board.State(); }
 
 void SpellHostAdapter::SetState(BoardState state) { board.SetBoardState(state); }
 
-FieldPoint SpellHostAdapter::Shake() const { return {board.ShakeX(), board.ShakeY()}; }
+FieldPoint SpellHostAdapter::Shake() const { return {board.Shake().X(), board.Shake().Y()}; }
 
 Field& SpellHostAdapter::GetField() { return board.GetField(); }
 
