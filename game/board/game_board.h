@@ -75,7 +75,6 @@ public:
 
     // --- Operations the spells, dialogs and result screens call -------------------
     void ShowDialog(const std::string& file);
-    void ShowSmallDialog(int textId);
     void SetPaused(bool on) override { paused = on; }
     void LeaveToMap() override;
     void Restart() override;
@@ -122,7 +121,6 @@ public:
     const CBaseBoss* Boss() const { return boss.get(); }
     BallSpawner& Spawner() { return *spawner; }
     float GetGameSpeed() const { return gameSpeed; }
-    float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
     // How dark the play lies under the level's own dialogs and shows, and
     // how dark everything of the level lies under a dialog window over it.

@@ -260,7 +260,7 @@ void CGameBoard::UpdateGameSpeed() {
         gameSpeed = Approach(gameSpeed, field->Grid().AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
         if (gameSpeed == 0) {
             tutorialState = TutorialStage::kBrickHelp;
-            ShowSmallDialog(kBrickTipText);
+            dialogs->ShowSmallDialog(kBrickTipText);
         }
     } else {
         gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
@@ -284,8 +284,6 @@ void CGameBoard::UpdateBeeWaves() {
 // --- Dialogs ------------------------------------------------------------------------
 
 void CGameBoard::ShowDialog(const std::string& file) { dialogs->ShowDialog(file); }
-
-void CGameBoard::ShowSmallDialog(int textId) { dialogs->ShowSmallDialog(textId); }
 
 // --- Results --------------------------------------------------------------------------
 
