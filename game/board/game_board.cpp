@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "framework/graphics/image.h"
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/app/board_kind.h"
@@ -33,7 +32,12 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 }  // namespace
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services)
-    : CBaseBoard(path), services(services), level(path, services.Difficulty()), slides(services), missHint(services) {
+    : CBaseBoard(path),
+      services(services),
+      level(path, services.Difficulty()),
+      slides(services),
+      sideButtons(services, level),
+      missHint(services) {
     isTutorial = path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
@@ -103,32 +107,12 @@ void CGameBoard::OnAttached(WidgetManager* m) {
     CBaseBoard::OnAttached(m);
     spells->AddPanelButtons(*m, this);
 
-    menuButton = std::make_unique<ButtonWidget>(kMenuButtonId, this);
-    menuButton->buttonImage = services.GetImage("images/mainmenu/gui/part_10_menu");
-    menuButton->overImage = services.GetImage("images/mainmenu/gui/part_10_menu_over");
-    menuButton->downImage = services.GetImage("images/mainmenu/gui/part_10_menu_clicked");
-    bookButton = std::make_unique<ButtonWidget>(kBookButtonId, this);
-    bookButton->buttonImage = services.GetImage("images/mainmenu/gui/part_11_book");
-    bookButton->overImage = services.GetImage("images/mainmenu/gui/part_11_book_over");
-    bookButton->downImage = services.GetImage("images/mainmenu/gui/part_11_book_clicked");
-    bookButton->disabledImage = services.GetImage("images/mainmenu/gui/part_11_book_disabled");
-    for (ButtonWidget* b : {menuButton.get(), bookButton.get()}) {
-        const Image* img = b->buttonImage;
-        b->SetBounds(b == menuButton.get() ? 850 : -200, b == menuButton.get() ? 4 : 5, img ? img->GetWidth() : 0,
-                     img ? img->GetHeight() : 0);
-        m->AddChild(b);
-    }
+    sideButtons.Attach(*m, this);
 }
 
 void CGameBoard::OnDetached(WidgetManager* m) {
-    auto discard = [&](std::unique_ptr<ButtonWidget>& button) {
-        if (!button) return;
-        if (button->manager) m->RemoveChild(button.get());
-        services.DiscardWidget(button.release());
-    };
-    for (auto& button : spells->TakePanelButtons()) discard(button);
-    discard(menuButton);
-    discard(bookButton);
+    for (auto& button : spells->TakePanelButtons()) DiscardButton(*m, services, button);
+    sideButtons.Detach(*m);
     CBaseBoard::OnDetached(m);
 }
 

@@ -23,6 +23,7 @@
 #include "game/board/missed_ball_hint.h"
 #include "game/board/panel_slides.h"
 #include "game/board/screen_shake.h"
+#include "game/board/side_buttons.h"
 #include "game/bosses/base_boss.h"
 #include "game/field/ball_spawner.h"
 #include "game/field/banner.h"
@@ -38,7 +39,6 @@
 namespace Qorlu {
 
 class BoardServices;
-class ButtonWidget;
 class Celebration;
 class CLevelDialogs;
 class FieldEvents;
@@ -46,8 +46,6 @@ class PanelTexts;
 
 class CGameBoard : public CBaseBoard, public OptionsDialogActions, public ResultDialogActions {
 public:
-    static constexpr int kMenuButtonId = 10;
-    static constexpr int kBookButtonId = 11;
     static constexpr float kStartWait = 2.0f;
     static constexpr float kSlowMotionSeconds = 10.0f;
     // The brick tip of the first level.
@@ -152,7 +150,6 @@ private:
     // Update.
     void Dispatch();
     void StartSequence();
-    void PlaceSideButtons(float offset);
     void UpdateGameSpeed();
     // The field is stopped, or slowing to a stop (the first level's brick
     // tip).
@@ -206,6 +203,7 @@ private:
     float startDelay = 0;
     bool hurried = false;  // a click during the entry: no more waiting, play at once
     PanelSlides slides;
+    SideButtons sideButtons;
     ScreenShake shake;
     Dimming dimming;
     TutorialStage tutorialState = TutorialStage::kNone;
@@ -226,8 +224,6 @@ private:
     // The slots' ledges are bodies of the world: declared after it, destroyed first.
     std::unique_ptr<LevelSpells> spells;
     std::unique_ptr<CHazards> hazards;
-    std::unique_ptr<ButtonWidget> menuButton;
-    std::unique_ptr<ButtonWidget> bookButton;
 
     // Pictures, loaded with the board.
     Image* backdrop = nullptr;

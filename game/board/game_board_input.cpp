@@ -71,14 +71,14 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
 
 void CGameBoard::OnButtonRelease(int id) {
     if (leaving) return;
-    if (id == kBookButtonId) {
+    if (id == SideButtons::kBookId) {
         if (dialogs->IsOpen()) return;
         services.PlaySoundByName("sounds/interface/011_stone_button_click");
         paused = true;
         services.OpenSpellBook([this] { paused = false; });
         return;
     }
-    if (id == kMenuButtonId) {
+    if (id == SideButtons::kMenuId) {
         if (boardState == kStateMenuOpen) return;
         services.PlaySoundByName("sounds/interface/011_stone_button_click");
         OpenMenu();

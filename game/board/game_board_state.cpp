@@ -27,7 +27,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     dialogs->WriteState(json);
 
     spells->WriteState(json);
-    json.Field("bookButtonDisabled", bookButton && bookButton->disabled);
+    json.Field("bookButtonDisabled", sideButtons.BookDisabled());
     json.Key("flyingSpells").BeginArray();
     for (const std::string& name : spells->FlyingSpellNames()) json.String(name);
     json.EndArray();

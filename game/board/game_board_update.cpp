@@ -124,25 +124,12 @@ void CGameBoard::StartSequence() {
 
     const PanelSlides::Entry entry = slides.SlideIn(hurried);
     if (entry == PanelSlides::Entry::Field || entry == PanelSlides::Entry::Bonus) return;
-    PlaceSideButtons(slides.Offsets().side);
+    sideButtons.Place(slides.Offsets().side, {shake.X(), shake.Y()});
     if (entry == PanelSlides::Entry::In) {
         const float y = IsBossLevel() ? 80.0f : 125.0f;
         PlayEffect("show_panel", 58, y);
         PlayEffect("show_panel", 746, y);
         boardState = kStatePlay;
-    }
-}
-
-void CGameBoard::PlaceSideButtons(float offset) {
-    const bool big = Size() == BoardSize::Big;
-    const bool small = Size() == BoardSize::Small;
-    if (menuButton) {
-        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shake.X()), int((small ? 44.0f : 4.0f) + shake.Y()));
-        menuButton->SetVisible(true);
-    }
-    if (bookButton) {
-        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shake.X()), int((small ? 45.0f : 5.0f) + shake.Y()));
-        bookButton->SetVisible(true);
     }
 }
 
@@ -349,7 +336,7 @@ void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
 
 void CGameBoard::EndSequence() {
     const bool fieldGone = slides.SlideOut();
-    PlaceSideButtons(slides.Offsets().side);
+    sideButtons.Place(slides.Offsets().side, {shake.X(), shake.Y()});
     if (slides.SecondWave()) spells->PlacePanelButtons(slides.Offsets().bonus);
     if (fieldGone) {
         GetScreenFade().StartFadeOut();
