@@ -144,7 +144,9 @@ TEST(Field, ARenewedBallIsFoundByItsBody) {
     EXPECT_FLOAT_EQ(fresh.x, 320);
     ASSERT_NE(fresh.Body(), nullptr);
     EXPECT_EQ(f.field->FindBall(fresh.Body()), &fresh);
-    if (oldBody != fresh.Body()) EXPECT_EQ(f.field->FindBall(oldBody), nullptr);
+    if (oldBody != fresh.Body()) {
+        EXPECT_EQ(f.field->FindBall(oldBody), nullptr);
+    }
 }
 
 }  // namespace
