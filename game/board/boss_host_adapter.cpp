@@ -11,13 +11,6 @@
 
 namespace Qorlu {
 
-namespace {
-
-// The screen shake of the boss's spells.
-constexpr int kBossShake = 1;
-
-}  // namespace
-
 Image* BossHostAdapter::GetImage(const std::string& path) { return services.GetImage(path); }
 Image* BossHostAdapter::GetGrayImage(const std::string& path) { return services.GetGrayImage(path); }
 bool BossHostAdapter::HasPicture(const std::string& path) {
@@ -35,8 +28,8 @@ void BossHostAdapter::PlayMusic(const std::string& path) { services.PlayMusic(pa
 
 BoardSize BossHostAdapter::Size() { return board.Size(); }
 bool BossHostAdapter::IsLagoonLevel() { return board.Level().IsLagoon(); }
-float BossHostAdapter::ShakeX() { return board.ShakeX(); }
-float BossHostAdapter::ShakeY() { return board.ShakeY(); }
+float BossHostAdapter::ShakeX() { return board.Shake().X(); }
+float BossHostAdapter::ShakeY() { return board.Shake().Y(); }
 int BossHostAdapter::BallsLeft() { return board.GetField().BossBallsLeft(); }
 int BossHostAdapter::BallsTotal() { return board.Level().state.settings.boss.ballsTotal; }
 
@@ -63,7 +56,7 @@ void BossHostAdapter::ReleaseBee(float x, float y) { board.Hazards().ReleaseBee(
 void BossHostAdapter::DropIceBalls() {
     for (const FieldPoint& p : DropPoints(board.Size())) board.GetField().AddBall(p.x, p.y, BallKind::Ice);
 }
-void BossHostAdapter::ShakeScreen() { board.StartShake(kBossShake); }
+void BossHostAdapter::ShakeScreen() { board.Shake().Start(); }
 std::vector<std::string> BossHostAdapter::SlotSpells() { return board.Spells().SlotSpellNames(); }
 void BossHostAdapter::MoveKey(float x, float y, int sourceSlot, int destinationSlot) {
     board.Spells().StartSlotFlier(x, y, sourceSlot, "key", "fly_fog", true, destinationSlot);

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/game_board.h"
 
-#include "framework/graphics/image.h"
+#include <optional>
+
 #include "framework/widgets/button_widget.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/app/board_kind.h"
 #include "game/board/boss_host_adapter.h"
+#include "game/board/celebration.h"
 #include "game/board/dialog_host_adapter.h"
 #include "game/board/game_board_field_events.h"
 #include "game/board/hazard_host_adapter.h"
+#include "game/board/panel_texts.h"
+#include "game/board/spawn_host_adapter.h"
 #include "game/board/spell_host_adapter.h"
 #include "game/bosses/boss_factory.h"
 #include "game/dialogs/level_dialogs.h"
@@ -16,7 +20,6 @@
 #include "game/field/board_services.h"
 #include "game/levels/spawn_rates.h"
 #include "game/physics/death_line.h"
-#include "game/physics/phys_world.h"
 #include "game/spells/overlay_pictures.h"
 
 namespace Qorlu {
@@ -29,7 +32,12 @@ constexpr float kDefaultBossHitPoints = 25.0f;
 }  // namespace
 
 CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOrigin origin)
-    : CBaseBoard(path), services(services), level(path, services.Difficulty(), origin) {
+    : CBaseBoard(path),
+      services(services),
+      level(path, services.Difficulty(), origin),
+      slides(services),
+      sideButtons(services, level),
+      missHint(services) {
     isTutorial = origin == LevelOrigin::Game && path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
@@ -48,11 +56,13 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);
-    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this), services, particles);
+    spells = std::make_unique<LevelSpells>(std::make_unique<SpellHostAdapter>(*this, *dialogs), services, particles);
     fieldEvents = std::make_unique<FieldEventsOfBoard>(*this);
     field = std::make_unique<Field>(level, services, particles, *fieldEvents,
                                     [this](PhysWorld& world) { spells->BuildSlots(world); });
+    celebration = std::make_unique<Celebration>(services, *field);
     boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
+    spawner = std::make_unique<BallSpawner>(level, *field, std::make_unique<SpawnHostAdapter>(*this), isTutorial);
     spells->FillSlots();
 
     const Banners& banners = services.GetBanners();
@@ -71,9 +81,7 @@ CGameBoard::~CGameBoard() {
 
 void CGameBoard::LoadPictures() {
     backdrop = services.GetImage("images/mainmenu/menuparts/" + level.state.settings.background);
-    incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
-    decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
-    incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
+    panelTexts = std::make_unique<PanelTexts>(services, level, *field);
     spells->LoadPictures();
     // The frame and the overlays are drawn by name, and balls of any kind
     // may come: asked for now, their pictures are decoded as the level is
@@ -99,32 +107,12 @@ void CGameBoard::OnAttached(WidgetManager* m) {
     CBaseBoard::OnAttached(m);
     spells->AddPanelButtons(*m, this);
 
-    menuButton = std::make_unique<ButtonWidget>(kMenuButtonId, this);
-    menuButton->buttonImage = services.GetImage("images/mainmenu/gui/part_10_menu");
-    menuButton->overImage = services.GetImage("images/mainmenu/gui/part_10_menu_over");
-    menuButton->downImage = services.GetImage("images/mainmenu/gui/part_10_menu_clicked");
-    bookButton = std::make_unique<ButtonWidget>(kBookButtonId, this);
-    bookButton->buttonImage = services.GetImage("images/mainmenu/gui/part_11_book");
-    bookButton->overImage = services.GetImage("images/mainmenu/gui/part_11_book_over");
-    bookButton->downImage = services.GetImage("images/mainmenu/gui/part_11_book_clicked");
-    bookButton->disabledImage = services.GetImage("images/mainmenu/gui/part_11_book_disabled");
-    for (ButtonWidget* b : {menuButton.get(), bookButton.get()}) {
-        const Image* img = b->buttonImage;
-        b->SetBounds(b == menuButton.get() ? 850 : -200, b == menuButton.get() ? 4 : 5, img ? img->GetWidth() : 0,
-                     img ? img->GetHeight() : 0);
-        m->AddChild(b);
-    }
+    sideButtons.Attach(*m, this);
 }
 
 void CGameBoard::OnDetached(WidgetManager* m) {
-    auto discard = [&](std::unique_ptr<ButtonWidget>& button) {
-        if (!button) return;
-        if (button->manager) m->RemoveChild(button.get());
-        services.DiscardWidget(button.release());
-    };
-    for (auto& button : spells->TakePanelButtons()) discard(button);
-    discard(menuButton);
-    discard(bookButton);
+    for (auto& button : spells->TakePanelButtons()) DiscardButton(*m, services, button);
+    sideButtons.Detach(*m);
     CBaseBoard::OnDetached(m);
 }
 

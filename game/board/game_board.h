@@ -8,20 +8,24 @@
 // is one object below it that it steps and draws and that tells it what
 // happened through FieldEvents; the spells (game/spells), the hazards, the
 // in-level dialogs and the boss are modules of their own (game/hazards,
-// game/dialogs, game/bosses), each owned through one member, reached through
-// one forwarding call per hook, and seeing the board only through its host
-// adapter beside this file.
+// game/dialogs, game/bosses), each owned through one member and seeing the
+// board only through its host adapter beside this file. The spawner, the
+// panels' slides and their texts are parts of their own too.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/widgets/listeners.h"
 #include "game/app/base_board.h"
 #include "game/app/dialog_actions.h"
-#include "game/board/board_phases.h"
+#include "game/board/dimming.h"
+#include "game/board/missed_ball_hint.h"
+#include "game/board/panel_slides.h"
+#include "game/board/screen_shake.h"
+#include "game/board/side_buttons.h"
 #include "game/bosses/base_boss.h"
+#include "game/field/ball_spawner.h"
 #include "game/field/banner.h"
 #include "game/field/board_state.h"
 #include "game/field/field.h"
@@ -35,20 +39,14 @@
 namespace Qorlu {
 
 class BoardServices;
-class ButtonWidget;
+class Celebration;
 class CLevelDialogs;
 class FieldEvents;
-class PhysBody;
-class PhysWorld;
+class PanelTexts;
 
 class CGameBoard : public CBaseBoard, public OptionsDialogActions, public ResultDialogActions {
 public:
-    static constexpr int kMenuButtonId = 10;
-    static constexpr int kBookButtonId = 11;
-    static constexpr float kPanelStep = 3.0f;
     static constexpr float kStartWait = 2.0f;
-    static constexpr float kDimStep = 2.3f;
-    static constexpr float kDimMax = 110.0f;
     static constexpr float kSlowMotionSeconds = 10.0f;
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
@@ -75,14 +73,8 @@ public:
     void OnKeyUp(int key) override;
     void WriteState(JsonWriter& json) const override;
 
-    // --- Spawning --------------------------------------------------------------
-    // The kind of the next spawn; empty for none.
-    std::string NextBallKind();
-    void SpawnBall();
-
     // --- Operations the spells, dialogs and result screens call -------------------
     void ShowDialog(const std::string& file);
-    void ShowSmallDialog(int textId);
     void SetPaused(bool on) override { paused = on; }
     void LeaveToMap() override;
     void Restart() override;
@@ -100,8 +92,6 @@ public:
     void StartSlowMotion() { slowMotionTimer = 0; }
     float SlowMotionTimer() const { return slowMotionTimer; }
     void SetBoardState(BoardState state) { boardState = state; }
-    // Starts one of the two screen shakes (bombs, bosses).
-    void StartShake(int which);
 
     // --- Spells ---------------------------------------------------------------------
     LevelSpells& Spells() { return *spells; }
@@ -127,23 +117,21 @@ public:
     // The balls, bricks, baskets and tally of the level.
     Field& GetField() { return *field; }
     const Field& GetField() const { return *field; }
+    CBaseBoss* Boss() { return boss.get(); }
     const CBaseBoss* Boss() const { return boss.get(); }
-    int SpawnCount() const { return spawnCount; }
+    BallSpawner& Spawner() { return *spawner; }
     float GetGameSpeed() const { return gameSpeed; }
-    float PlayTime() const { return playTime; }
     float WinTimer() const { return winTimer; }
     // How dark the play lies under the level's own dialogs and shows, and
     // how dark everything of the level lies under a dialog window over it.
-    float Dim() const { return dim; }
-    float WindowDim() const { return windowDim; }
-    float ShakeX() const { return shakeX; }
-    float ShakeY() const { return shakeY; }
-    const PanelSlide& Panels() const { return panels; }
+    const Dimming& Dims() const { return dimming; }
+    ScreenShake& Shake() { return shake; }
+    const PanelSlide& Panels() const { return slides.Offsets(); }
     TutorialStage TutorialState() const { return tutorialState; }
     const CLevelDialogs& Dialogs() const { return *dialogs; }
     void SetTutorialState(TutorialStage stage) { tutorialState = stage; }
     // The tutorial's miss hint: its opacity 0..1.
-    float MissHint() const { return missHintAlpha; }
+    float MissHint() const { return missHint.Alpha(); }
     // Level 3's bee hint shows until a bee is clicked.
     bool LevelThreeFlag() const { return levelThreeFlag; }
     void ClearLevelThreeFlag() { levelThreeFlag = false; }
@@ -154,7 +142,6 @@ public:
     const Banner& WinBanner() const { return *winBanner; }
 
 private:
-    friend class SpellHostAdapter;
     enum class Result { None, Won, Lost };
     // What the field tells the board (game_board_field_events.cpp).
     class FieldEventsOfBoard;
@@ -163,17 +150,12 @@ private:
     void LoadPictures();
 
     // Update.
-    void UpdateDimming();
-    void UpdateMissHint();
     void Dispatch();
     void StartSequence();
-    void PlaceSideButtons(float offset);
-    void Celebrate();
     void UpdateGameSpeed();
     // The field is stopped, or slowing to a stop (the first level's brick
     // tip).
     bool FieldStopping() const;
-    void AdvanceSpawnTimer();
     void UpdateBeeWaves();
     void ApplyMusicCues(const MusicCues& cues);
     void ShowTutorialReminder();
@@ -186,48 +168,14 @@ private:
     void OpenMenu();
     bool AnyResultDialogOpen() const;
 
-    // Spawning.
-    std::string SpecialKind(std::string kind);
-    bool SpawnBlocked() const;
-    float SpawnInterval() const;
-
     // Drawing.
     void DrawPlay(Graphics* g);
-    void DrawSidePanelTexts(Graphics* g);
     void DrawFrame(Graphics* g);
 
     // Helpers.
     void PlayEffect(const std::string& name, float x, float y);
 
-    // --- Hooks: hazards (ice, fog, bees) -----------------------------------------
-    void StartBees(int count) { hazards->StartBees(count); }
-    // A click on a flying bee; true when one took it.
-    bool ClickBee(int x, int y) { return hazards->ClickBee(x, y); }
-    void IceBurst(float x, float y, bool hammered) { hazards->IceBurst(x, y, hammered); }
-    void FogBurst(float x, float y) { hazards->FogBurst(x, y); }
-    void UpdateHazards() { hazards->Update(); }
-    void SettleHazardSounds() { hazards->SettleSounds(); }
-    void DrawHazards(Graphics* g) { hazards->Draw(*g, shakeX, shakeY); }
-
-    // --- Hooks: the boss ------------------------------------------------------------
-    void UpdateBoss() {
-        if (boss) boss->Update(true);
-    }
-    void UpdateBossInDialog() {
-        if (boss) boss->UpdateInDialog();
-    }
-    // The boss level's end dialogs, win and loss; true when the tick stops.
-    bool BossChecks() { return boss && boss->CheckEnd(); }
-    // Balls at the boss line instead of the basket row.
-    void BossBottomRules() {
-        if (boss) boss->ResolveBalls();
-    }
-    bool BossWantsDim() const { return boss && boss->DrawnByBoard(); }
-    // The last boss holds the spawner once it is beaten.
-    bool BossIsBusy() const { return boss && boss->HoldsSpawner(); }
-    // The developer's instant win: the boss takes hits until it dies; false
-    // without a living boss.
-    bool DefeatBossAtOnce() { return boss && boss->DefeatAtOnce(); }
+    // The boss with its panel and the words on its plank.
     void DrawBoss(Graphics* g);
 
     BoardServices& services;
@@ -256,25 +204,19 @@ private:
     float winTimer = 0;
     float startDelay = 0;
     bool hurried = false;  // a click during the entry: no more waiting, play at once
-    PanelSlide panels{350.0f, 350.0f, -600.0f};
-    StartSlides startSlides;
-    EndSlides endSlides;
-    float shakeTimers[2] = {kTimerIdle, kTimerIdle};
-    float shakeX = 0, shakeY = 0;
-    float dim = 0;
-    float windowDim = 0;
+    PanelSlides slides;
+    SideButtons sideButtons;
+    ScreenShake shake;
+    Dimming dimming;
     TutorialStage tutorialState = TutorialStage::kNone;
-    int tutorialCoinCalls = 0;
     bool dialogSevenShown = false;
-    float missHintTimer = kTimerIdle;
-    float missHintAlpha = 0;
+    MissedBallHint missHint;
     bool playStarted = false;
-    bool saluteRunning = false;
     bool winMelodyStarted = false;
     bool debugShapes = false;
-    float fireworkTimer = 0;
+    std::unique_ptr<Celebration> celebration;
 
-    int spawnCount = 0;
+    std::unique_ptr<BallSpawner> spawner;
     // On a boss level; it sees the board through its own adapter.
     std::unique_ptr<CBaseBoss> boss;
 
@@ -284,12 +226,10 @@ private:
     // The slots' ledges are bodies of the world: declared after it, destroyed first.
     std::unique_ptr<LevelSpells> spells;
     std::unique_ptr<CHazards> hazards;
-    std::unique_ptr<ButtonWidget> menuButton;
-    std::unique_ptr<ButtonWidget> bookButton;
 
     // Pictures, loaded with the board.
     Image* backdrop = nullptr;
-    FrameList incLifeFrames, decLifeFrames, incCoinFrames;
+    std::unique_ptr<PanelTexts> panelTexts;
     std::vector<FramePart> staticFrame, slidingFrame;
 };
 

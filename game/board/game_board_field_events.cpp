@@ -40,15 +40,17 @@ void CGameBoard::FieldEventsOfBoard::OnBallMissed(FieldPoint where) {
     const TutorialStage stage = board.tutorialState;
     if (stage == TutorialStage::kNeedCollectCoins || stage == TutorialStage::kCoinsCollected ||
         stage == TutorialStage::kBrickHelp)
-        board.missHintTimer = 0;
+        board.missHint.Show();
 }
 
 // A newcomer reading a lesson, or trying what it asks, is not punished.
 bool CGameBoard::FieldEventsOfBoard::LivesSpared() { return board.isTutorial && board.dialogs->LessonOnScreen(); }
 
-void CGameBoard::FieldEventsOfBoard::OnIceBallBurst(float x, float y, bool hammered) { board.IceBurst(x, y, hammered); }
+void CGameBoard::FieldEventsOfBoard::OnIceBallBurst(float x, float y, bool hammered) {
+    board.hazards->IceBurst(x, y, hammered);
+}
 
-void CGameBoard::FieldEventsOfBoard::OnFogBallBurst(float x, float y) { board.FogBurst(x, y); }
+void CGameBoard::FieldEventsOfBoard::OnFogBallBurst(float x, float y) { board.hazards->FogBurst(x, y); }
 
 void CGameBoard::FieldEventsOfBoard::OnLockOpenSettled(int brick) {
     (void)brick;

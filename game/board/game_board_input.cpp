@@ -33,7 +33,8 @@ void CGameBoard::OnKeyDown(int key) {
     if (developer.empty() || services.PlayerName() != developer) return;
     if (key == KEYCODE_F1) {
         services.PlayMusic("sounds/interface/win_melody.ogg");
-        if (!DefeatBossAtOnce()) field->StopSpawning();
+        // A living boss takes hits until it dies; elsewhere spawning ends.
+        if (!(boss && boss->DefeatAtOnce())) field->StopSpawning();
     } else if (key == kKeyF2) {
         debugShapes = true;
     }
@@ -59,7 +60,7 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
         case kStatePlay:
             // A field that stops or stands still takes no new turn: the turn
             // could not be finished until it moves again.
-            if (left && !ClickBee(x, y) && !FieldStopping()) field->ClickBrick(float(x), float(y));
+            if (left && !hazards->ClickBee(x, y) && !FieldStopping()) field->ClickBrick(float(x), float(y));
             break;
         case kStateHammerAim:
         case kStateChangeBasket:
@@ -70,14 +71,14 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
 
 void CGameBoard::OnButtonRelease(int id) {
     if (leaving) return;
-    if (id == kBookButtonId) {
+    if (id == SideButtons::kBookId) {
         if (dialogs->IsOpen()) return;
         services.PlaySoundByName("sounds/interface/011_stone_button_click");
         paused = true;
         services.OpenSpellBook([this] { paused = false; });
         return;
     }
-    if (id == kMenuButtonId) {
+    if (id == SideButtons::kMenuId) {
         if (boardState == kStateMenuOpen) return;
         services.PlaySoundByName("sounds/interface/011_stone_button_click");
         OpenMenu();

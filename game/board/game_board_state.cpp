@@ -19,7 +19,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     json.Field("score", field->Score());
     json.Field("lives", field->Lives());
     json.Field("coinsInRow", field->CoinsInRow());
-    json.Field("spawnCount", spawnCount);
+    json.Field("spawnCount", spawner->Count());
     json.Field("playTime", double(playTime));
     field->WriteBalls(json);
     if (boss) boss->WriteState(json);
@@ -27,7 +27,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     dialogs->WriteState(json);
 
     spells->WriteState(json);
-    json.Field("bookButtonDisabled", bookButton && bookButton->disabled);
+    json.Field("bookButtonDisabled", sideButtons.BookDisabled());
     json.Key("flyingSpells").BeginArray();
     for (const std::string& name : spells->FlyingSpellNames()) json.String(name);
     json.EndArray();

@@ -2,16 +2,14 @@
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
-#include <algorithm>
-
 #include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
 #include "game/app/board_kind.h"
 #include "game/app/game_ids.h"
+#include "game/board/celebration.h"
 #include "game/board/game_board.h"
 #include "game/dialogs/level_dialogs.h"
-#include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/board_tick.h"
 
@@ -21,13 +19,8 @@ namespace {
 
 constexpr const char* kDefeatMusic = "sounds/interface/defeat_melody.ogg";
 constexpr int kStartBannerSound = kSoundBoilingWater;
-constexpr float kFireworkInterval = 0.25f;
 constexpr float kWinBannerDelay = 1.5f;
 constexpr float kCelebrationDelay = 0.8f;
-constexpr float kEndPanelOut = 300.0f;
-constexpr float kEndFieldOut = 600.0f;
-constexpr float kEndSecondWave = 150.0f;
-const char* const kFireworkColours[] = {BallKind::Red, BallKind::Green, BallKind::Blue, BallKind::Yellow};
 
 // The dialog windows that can open over a level: results, options (the
 // pause), book, credits and the question before leaving.
@@ -37,12 +30,6 @@ constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,
 // While the field slows to a stop, a brick still turning keeps it at this
 // crawl until the turn has ended.
 constexpr float kTurnCrawl = 0.04f;
-constexpr float kMissHintSeconds = 4.0f;
-constexpr float kMissHintFadeStep = 0.02f;
-
-float Ramp(float value, bool up) {
-    return Clamp(value + (up ? CGameBoard::kDimStep : -CGameBoard::kDimStep), 0.0f, CGameBoard::kDimMax);
-}
 
 }  // namespace
 
@@ -50,7 +37,7 @@ void CGameBoard::Update() {
     CBaseBoard::Update();
     // Before the returns below: a board that is inactive or on its way out
     // stands still, and its bees with it.
-    SettleHazardSounds();
+    hazards->SettleSounds();
     if (!services.IsActive()) return;
     if (leaving) {
         if (!leftBoard && GetScreenFade().IsIdle()) {
@@ -60,15 +47,20 @@ void CGameBoard::Update() {
         return;
     }
 
-    UpdateDimming();
+    const bool playDimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell ||
+                            (boss && boss->DrawnByBoard()) ||
+                            (isTutorial && tutorialState == TutorialStage::kEnableSlots);
+    bool windowOpen = false;
+    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
+    dimming.Update(playDimmed, windowOpen);
     // Only a player free to act on a spell is told of it, never through a dialog.
-    const bool free = boardState == kStatePlay && dim == 0 && windowDim == 0;
+    const bool free = boardState == kStatePlay && dimming.Play() == 0 && dimming.Window() == 0;
     spells->UpdateTip(free);
     field->AnimateBaskets();
-    shakeX = shakeY = 0;
+    shake.Settle();
     if (boardState != kStateHammerAim) particles.Update(kBoardTick);
     field->UpdateBasketEffects();
-    UpdateMissHint();
+    missHint.Update();
 
     field->UpdateTally(gameSpeed);
 
@@ -76,29 +68,11 @@ void CGameBoard::Update() {
     spells->SlideHintPanels();
 }
 
-void CGameBoard::UpdateDimming() {
-    dim = Ramp(dim, boardState == kStateDialogShown || boardState == kStateSpecialSpell || BossWantsDim() ||
-                        (isTutorial && tutorialState == TutorialStage::kEnableSlots));
-    bool windowOpen = false;
-    for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
-    windowDim = Ramp(windowDim, windowOpen);
-}
-
-// The miss hint is read while it stands, so it comes whole at once and
-// fades only once its time is up: a panel half seen through over the
-// baskets is hard to read.
-void CGameBoard::UpdateMissHint() {
-    missHintTimer += kBoardTick;
-    const float before = missHintAlpha;
-    missHintAlpha = missHintTimer < kMissHintSeconds ? 1.0f : std::max(0.0f, missHintAlpha - kMissHintFadeStep);
-    if (before == 0 && missHintAlpha > 0) services.PlaySoundByName("sounds/interface/012_paper_show");
-}
-
 void CGameBoard::Dispatch() {
     switch (boardState) {
         case kStateStartHelp: StartSequence(); break;
         case kStateDialogShown:
-            UpdateBossInDialog();
+            if (boss) boss->UpdateInDialog();
             dialogs->DialogTick();
             break;
         case kStatePlay: PlayTick(); break;
@@ -148,41 +122,14 @@ void CGameBoard::StartSequence() {
         }
     }
 
-    if (hurried) panels.field = panels.bonus = panels.side = 0;
-    if (panels.field < 0) {
-        if (!startSlides.field) services.PlaySoundByName("sounds/interface/013_game_field_show");
-        startSlides.field = true;
-        panels.field = MinF(0.0f, panels.field + kPanelStep);
-        return;
-    }
-    if (panels.bonus > 0) {
-        if (!startSlides.bonus) services.PlaySoundByName("sounds/interface/015_bonus_panel_show");
-        startSlides.bonus = true;
-        panels.bonus = MaxF(0.0f, panels.bonus - kPanelStep);
-        return;
-    }
-    if (!startSlides.side && !hurried) services.PlaySoundByName("sounds/interface/017_side_panels_show");
-    startSlides.side = true;
-    panels.side = MaxF(0.0f, panels.side - kPanelStep);
-    PlaceSideButtons(panels.side);
-    if (panels.side <= 0) {
+    const PanelSlides::Entry entry = slides.SlideIn(hurried);
+    if (entry == PanelSlides::Entry::Field || entry == PanelSlides::Entry::Bonus) return;
+    sideButtons.Place(slides.Offsets().side, {shake.X(), shake.Y()});
+    if (entry == PanelSlides::Entry::In) {
         const float y = IsBossLevel() ? 80.0f : 125.0f;
         PlayEffect("show_panel", 58, y);
         PlayEffect("show_panel", 746, y);
         boardState = kStatePlay;
-    }
-}
-
-void CGameBoard::PlaceSideButtons(float offset) {
-    const bool big = Size() == BoardSize::Big;
-    const bool small = Size() == BoardSize::Small;
-    if (menuButton) {
-        menuButton->MoveTo(int((big ? 684.0f : 644.0f) + offset + shakeX), int((small ? 44.0f : 4.0f) + shakeY));
-        menuButton->SetVisible(true);
-    }
-    if (bookButton) {
-        bookButton->MoveTo(int((big ? 23.0f : 63.0f) - offset + shakeX), int((small ? 45.0f : 5.0f) + shakeY));
-        bookButton->SetVisible(true);
     }
 }
 
@@ -193,7 +140,9 @@ bool CGameBoard::AnyResultDialogOpen() const {
 }
 
 void CGameBoard::PlayTick() {
-    Celebrate();
+    celebration->Update(
+        !AnyResultDialogOpen() &&
+        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay)));
     if (paused) return;
 
     LevelSettings& settings = level.state.settings;
@@ -209,14 +158,8 @@ void CGameBoard::PlayTick() {
     field->UpdateBaskets(gameSpeed, true);
     dialogs->PlayTick();
 
-    for (float& timer : shakeTimers) {
-        if (timer < 10) timer += kBoardTick;
-        if (timer > 0.1f && timer < 0.3f) {
-            shakeX = Rand(10.0f) - 5;
-            shakeY = Rand(10.0f) - 5;
-        }
-    }
-    UpdateBoss();
+    shake.Update();
+    if (boss) boss->Update(true);
 
     if (winBanner->IsStarted()) {
         winBanner->Update();
@@ -237,7 +180,8 @@ void CGameBoard::PlayTick() {
     // boss level ends through its boss alone, whatever emptied the field.
     if (IsBossLevel() || !field->SpawningStopped() || !field->IsEmpty() || spells->HasFlyingSpells() ||
         field->LossUnderway()) {
-        if (BossChecks()) return;
+        // The boss level's end dialogs, win and loss.
+        if (boss && boss->CheckEnd()) return;
         if (!IsBossLevel() && field->Lives() < 0) {
             services.PlayMusic(kDefeatMusic);
             if (IsSurvival())
@@ -266,48 +210,29 @@ void CGameBoard::PlayTick() {
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
         field->Step(factor, gameSpeed, slowMotionTimer < kSlowMotionSeconds);
         spells->UpdateSpellFliers();
-        AdvanceSpawnTimer();
+        spawner->Advance(startBanner->IsFinished(), gameSpeed);
         UpdateBeeWaves();
 
         // While a spell is aimed only the key's locks move (its own tick).
         field->UpdateBricks(boardState != kStateKeyAim && boardState != kStateHammerAim, gameSpeed);
-        if (IsBossLevel())
-            BossBottomRules();
-        else
+        // On a boss level the balls meet the boss's line instead of the
+        // basket row.
+        if (!IsBossLevel())
             field->JudgeBasketRow();
+        else if (boss)
+            boss->ResolveBalls();
         if (boardState != kStateHammerAim) spells->CarryOutHammerStrikes();
         spells->UpdateSlots();
         spells->PlacePanelButtons(0);
         field->UpdateTubes(gameSpeed);
         field->ExplodeKilledBalls();
-        UpdateHazards();
+        hazards->Update();
         field->UpdateEffectWaves(gameSpeed);
         return;
     }
 
     winTimer += kBoardTick;
     if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
-}
-
-void CGameBoard::Celebrate() {
-    const bool celebrating =
-        !AnyResultDialogOpen() &&
-        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay));
-    if (!celebrating) {
-        if (saluteRunning) services.StopSaluteSound();
-        saluteRunning = false;
-        return;
-    }
-    if (!saluteRunning) services.StartSaluteSound();
-    saluteRunning = true;
-    fireworkTimer += kBoardTick;
-    if (fireworkTimer >= kFireworkInterval) {
-        fireworkTimer = 0;
-        const char* colour = kFireworkColours[Rand(4)];
-        const float x = 220.0f + float(Rand(360));
-        const float y = 100.0f + float(Rand(200));
-        field->AddEffectWave(EffectWave(x, y, colour, services.Frames()));
-    }
 }
 
 void CGameBoard::UpdateGameSpeed() {
@@ -322,7 +247,7 @@ void CGameBoard::UpdateGameSpeed() {
         gameSpeed = Approach(gameSpeed, field->Grid().AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
         if (gameSpeed == 0) {
             tutorialState = TutorialStage::kBrickHelp;
-            ShowSmallDialog(kBrickTipText);
+            dialogs->ShowSmallDialog(kBrickTipText);
         }
     } else {
         gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
@@ -333,22 +258,6 @@ bool CGameBoard::FieldStopping() const {
     return gameSpeed == 0 || (isTutorial && tutorialState == TutorialStage::kBrickContact);
 }
 
-float CGameBoard::SpawnInterval() const {
-    const LevelSettings& settings = level.state.settings;
-    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins)
-        return settings.timeBetweenBallsThenCollectCoins;
-    return settings.timeBetweenBalls;
-}
-
-void CGameBoard::AdvanceSpawnTimer() {
-    float& timer = level.state.ballTimer;
-    if (startBanner->IsFinished()) timer += gameSpeed / 100.0f;
-    if (SpawnInterval() < timer) {
-        timer = 0;
-        SpawnBall();
-    }
-}
-
 void CGameBoard::UpdateBeeWaves() {
     const LevelSettings& settings = level.state.settings;
     float& countdown = level.state.flyBeeCountdown;
@@ -356,14 +265,12 @@ void CGameBoard::UpdateBeeWaves() {
     countdown -= gameSpeed * kBoardTick;
     if (countdown > 0 || field->SpawningStopped()) return;
     countdown = settings.flyBeeSpawnTime;
-    StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
+    hazards->StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
 }
 
 // --- Dialogs ------------------------------------------------------------------------
 
 void CGameBoard::ShowDialog(const std::string& file) { dialogs->ShowDialog(file); }
-
-void CGameBoard::ShowSmallDialog(int textId) { dialogs->ShowSmallDialog(textId); }
 
 // --- Results --------------------------------------------------------------------------
 
@@ -428,29 +335,14 @@ void CGameBoard::Restart() { services.LoadBoard(path); }
 void CGameBoard::StartLevelEnd() { boardState = kStateLevelEnd; }
 
 void CGameBoard::EndSequence() {
-    if (!endSlides.side) {
-        endSlides.side = true;
-        services.PlaySoundByName("sounds/interface/018_side_panels_hide");
-    }
-    endSlides.speed = MinF(kPanelStep, endSlides.speed + 4 * kBoardTick);
-    panels.side = MinF(kEndPanelOut, panels.side + endSlides.speed);
-    PlaceSideButtons(panels.side);
-    if (panels.side >= kEndSecondWave) {
-        if (!endSlides.bonus) {
-            endSlides.bonus = true;
-            services.PlaySoundByName("sounds/interface/016_bonus_panel_hide");
-            services.PlaySoundByName("sounds/interface/014_game_field_hide");
-        }
-        panels.bonus = MinF(kEndPanelOut, panels.bonus + endSlides.speed);
-        panels.field = MaxF(-kEndFieldOut, panels.field - endSlides.speed);
-        spells->PlacePanelButtons(panels.bonus);
-    }
-    if (panels.field <= -kEndFieldOut && !endSlides.fade) {
-        endSlides.fade = true;
+    const bool fieldGone = slides.SlideOut();
+    sideButtons.Place(slides.Offsets().side, {shake.X(), shake.Y()});
+    if (slides.SecondWave()) spells->PlacePanelButtons(slides.Offsets().bonus);
+    if (fieldGone) {
         GetScreenFade().StartFadeOut();
         return;
     }
-    if (endSlides.fade && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
+    if (slides.Out() && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
 }
 
 void CGameBoard::FinishLevelEnd() {
@@ -532,10 +424,6 @@ void CGameBoard::CarryOutMenuCommand() {
         boardState = stateBeforeMenu;
         if (chosen == Command::EndSurvive) SurvivalEnd();
     }
-}
-
-void CGameBoard::StartShake(int which) {
-    if (which >= 0 && which < 2) shakeTimers[which] = 0;
 }
 
 }  // namespace Qorlu

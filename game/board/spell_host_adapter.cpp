@@ -14,27 +14,29 @@ BoardState SpellHostAdapter::State() const { return board.State(); }
 
 void SpellHostAdapter::SetState(BoardState state) { board.SetBoardState(state); }
 
-FieldPoint SpellHostAdapter::Shake() const { return {board.ShakeX(), board.ShakeY()}; }
+FieldPoint SpellHostAdapter::Shake() const { return {board.Shake().X(), board.Shake().Y()}; }
 
 Field& SpellHostAdapter::GetField() { return board.GetField(); }
 
 void SpellHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }
 
-void SpellHostAdapter::TutorialSpellArrived() { board.dialogs->SpellArrived(); }
+void SpellHostAdapter::TutorialSpellArrived() { dialogs.SpellArrived(); }
 
-bool SpellHostAdapter::TutorialTakesCast() { return board.dialogs->TakesCast(); }
+bool SpellHostAdapter::TutorialTakesCast() { return dialogs.TakesCast(); }
 
 void SpellHostAdapter::StartSlowMotion() { board.StartSlowMotion(); }
 
 bool SpellHostAdapter::RestartBossSlowDown() {
-    if (board.boss) board.boss->RestartSlowTimer();
-    return board.boss != nullptr;
+    CBaseBoss* boss = board.Boss();
+    if (boss) boss->RestartSlowTimer();
+    return boss != nullptr;
 }
 
 bool SpellHostAdapter::FreezeBoss(FieldPoint& at) {
-    if (!board.boss) return false;
-    at = {board.boss->X(), board.boss->Y()};
-    board.boss->Freeze();
+    CBaseBoss* boss = board.Boss();
+    if (!boss) return false;
+    at = {boss->X(), boss->Y()};
+    boss->Freeze();
     return true;
 }
 

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level board as the spells see it: each call goes to the board's field,
-// its mode, or the module a spell sets going (the tutorial, the boss).
+// its mode, or the module a spell sets going (the tutorial's dialogs, the
+// boss), through the board's public operations.
 
 #include "game/spells/spell_host.h"
 
 namespace Qorlu {
 
 class CGameBoard;
+class CLevelDialogs;
 
 class SpellHostAdapter : public SpellHost {
 public:
-    explicit SpellHostAdapter(CGameBoard& board) : board(board) {}
+    SpellHostAdapter(CGameBoard& board, CLevelDialogs& dialogs) : board(board), dialogs(dialogs) {}
 
     const LevelModel& Level() const override;
     bool IsTutorial() const override;
@@ -30,6 +32,7 @@ public:
 
 private:
     CGameBoard& board;
+    CLevelDialogs& dialogs;
 };
 
 }  // namespace Qorlu

@@ -24,7 +24,7 @@ TEST(StartSequence, WaitsThenSlidesFieldBonusAndSidePanelsInTurn) {
     EXPECT_FLOAT_EQ(f.board->Panels().side, 350.0f);
     EXPECT_TRUE(f.RunUntil([&] { return f.board->State() == kStatePlay; }, 150));
     EXPECT_FLOAT_EQ(f.board->Panels().side, 0.0f);
-    EXPECT_EQ(f.board->SpawnCount(), 0);
+    EXPECT_EQ(f.board->Spawner().Count(), 0);
 }
 
 TEST(GameSpeed, SlowMotionReachesHalfSpeedInHalfASecondAndReturns) {
@@ -55,11 +55,11 @@ TEST(GameSpeed, AimingAKeyFreezesTheField) {
     }
     EXPECT_NEAR(ticks, 50, 1);
     const float x = ball->x, y = ball->y;
-    const int spawns = f.board->SpawnCount();
+    const int spawns = f.board->Spawner().Count();
     f.Run(300);
     EXPECT_FLOAT_EQ(ball->x, x);
     EXPECT_FLOAT_EQ(ball->y, y);
-    EXPECT_EQ(f.board->SpawnCount(), spawns);
+    EXPECT_EQ(f.board->Spawner().Count(), spawns);
     f.board->SetBoardState(kStatePlay);
     f.Run(30);
     EXPECT_NE(ball->x + ball->y, x + y);

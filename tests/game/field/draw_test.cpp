@@ -40,8 +40,8 @@ TEST(Drawing, EveryModeDrawsAndBallsSitOnTheirPositions) {
     board.SetBoardState(kStatePlay);
     services.openDialogs[kDialogOptions] = true;
     for (int i = 0; i < 60; ++i) board.Update();
-    EXPECT_FLOAT_EQ(board.WindowDim(), CGameBoard::kDimMax);
-    EXPECT_FLOAT_EQ(board.Dim(), 0.0f) << "no dialog of the level's own";
+    EXPECT_FLOAT_EQ(board.Dims().Window(), Dimming::kMax);
+    EXPECT_FLOAT_EQ(board.Dims().Play(), 0.0f) << "no dialog of the level's own";
     screen.Clear();
     board.Draw(&g);
     EXPECT_EQ(PixelAt(screen, 285, 445), 0xFFFFFFFFu) << "the darkening waits for the overlay pass";

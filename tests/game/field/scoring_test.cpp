@@ -193,7 +193,7 @@ TEST(Scoring, CompletingTheLastBasketStopsSpawningAndPlaysTheMelody) {
     EXPECT_TRUE(f.board->GetField().IsLevelComplete());
     EXPECT_TRUE(f.board->GetField().SpawningStopped());
     EXPECT_EQ(f.services.music, (std::vector<std::string>{"sounds/interface/win_melody.ogg"}));
-    f.board->SpawnBall();
+    f.board->Spawner().Spawn();
     EXPECT_TRUE(f.board->GetField().Balls().empty());
 }
 

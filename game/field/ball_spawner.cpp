@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Choosing the next ball and where it drops.
+#include "game/field/ball_spawner.h"
+
+#include <utility>
+#include <vector>
 
 #include "framework/util/random.h"
-#include "game/board/game_board.h"
 #include "game/field/ball_kind.h"
-#include "game/field/board_services.h"
+#include "game/field/field.h"
+#include "game/levels/level_model.h"
 
 namespace Qorlu {
 
@@ -16,28 +19,34 @@ constexpr size_t kLessonFieldLimit = 2;
 
 }  // namespace
 
-std::string CGameBoard::NextBallKind() {
+BallSpawner::BallSpawner(LevelModel& level, Field& field, std::unique_ptr<SpawnHost> host, bool lesson)
+    : level(level), field(field), host(std::move(host)), lesson(lesson) {}
+
+bool BallSpawner::IsBossLevel() const { return level.state.settings.boss.HasBoss(); }
+
+std::string BallSpawner::NextKind() {
     if (IsBossLevel()) return BallKind::Bomb;
-    if (isTutorial) {
-        if (tutorialState == TutorialStage::kNeedCollectBonus && field->IsEmpty() && !spells->HasFlyingSpells())
+    const TutorialStage stage = lesson ? host->LessonStage() : TutorialStage::kNone;
+    if (lesson) {
+        if (stage == TutorialStage::kNeedCollectBonus && field.IsEmpty() && !host->SpellsInFlight())
             return BallKind::Coin;
-        if (tutorialState == TutorialStage::kNeedUseBonus) return BallKind::Red;
-        if (tutorialState == TutorialStage::kCoinsCollected) return {};
+        if (stage == TutorialStage::kNeedUseBonus) return BallKind::Red;
+        if (stage == TutorialStage::kCoinsCollected) return {};
     }
 
     std::vector<std::string> candidates;
     for (const auto& [colour, needed] : level.state.settings.needBalls) {
-        const auto& baskets = field->Baskets();
+        const auto& baskets = field.Baskets();
         auto basket = baskets.find(colour);
         int covered = basket == baskets.end() ? 0 : basket->second->Collected();
-        for (const auto& ball : field->Balls())
+        for (const auto& ball : field.Balls())
             if (ball->kind == colour) ++covered;
         if (covered < needed) candidates.push_back(colour);
     }
 
-    if (isTutorial && tutorialState == TutorialStage::kNeedCollectCoins) {
-        if (++tutorialCoinCalls > 1) {
-            tutorialCoinCalls = 0;
+    if (lesson && stage == TutorialStage::kNeedCollectCoins) {
+        if (++lessonCoinCalls > 1) {
+            lessonCoinCalls = 0;
             return BallKind::Coin;
         }
         candidates.insert(candidates.end(), {BallKind::Red, BallKind::Green, BallKind::Blue});
@@ -46,13 +55,13 @@ std::string CGameBoard::NextBallKind() {
     return candidates[size_t(Rand(int(candidates.size())))];
 }
 
-bool CGameBoard::SpawnBlocked() const {
-    // BossIsBusy: the last boss holds the spawner while it casts.
-    const int lives = field->Lives();
-    return field->SpawningStopped() || (lives == 0 && field->Flashes().lost < 50) || lives < 0 || BossIsBusy();
+bool BallSpawner::Blocked() const {
+    const int lives = field.Lives();
+    return field.SpawningStopped() || (lives == 0 && field.Flashes().lost < 50) || lives < 0 ||
+           host->BossHoldsSpawner();
 }
 
-std::string CGameBoard::SpecialKind(std::string kind) {
+std::string BallSpawner::SpecialKind(std::string kind) {
     SpawnCounters& c = level.state.counters;
     LevelSettings& settings = level.state.settings;
     if (c.bonusCountdown > 0) {
@@ -84,40 +93,56 @@ std::string CGameBoard::SpecialKind(std::string kind) {
     return kind;
 }
 
-void CGameBoard::SpawnBall() {
+void BallSpawner::Spawn() {
     // Before the kind is chosen, so that the lesson's coins keep their turn.
-    if (isTutorial && field->Balls().size() >= kLessonFieldLimit) return;
-    std::string kind = NextBallKind();
-    if (IsBossLevel() && field->BossBallsLeft() <= 0) kind.clear();
-    const std::vector<FieldPoint>& dropPoints = field->DropPoints();
-    if (kind.empty() || dropPoints.empty() || SpawnBlocked()) return;
+    if (lesson && field.Balls().size() >= kLessonFieldLimit) return;
+    std::string kind = NextKind();
+    if (IsBossLevel() && field.BossBallsLeft() <= 0) kind.clear();
+    const std::vector<FieldPoint>& dropPoints = field.DropPoints();
+    if (kind.empty() || dropPoints.empty() || Blocked()) return;
 
     ++spawnCount;
     kind = SpecialKind(kind);
     int point = Rand(int(dropPoints.size()));
-    const int bossBallsLeft = field->BossBallsLeft();
+    const int bossBallsLeft = field.BossBallsLeft();
     if (level.state.settings.boss.SwapsBombsForHealth() && bossBallsLeft >= 0 && bossBallsLeft % 2 == 0)
         kind = BallKind::Health;
 
     const LevelSettings& settings = level.state.settings;
     if (kind == BallKind::Ice) {
-        field->DropAtPoints(kind, settings.snowBallCountOneTime, false);
+        field.DropAtPoints(kind, settings.snowBallCountOneTime, false);
         return;
     }
     if (kind == BallKind::Bomb || kind == BallKind::Health) {
-        field->DropAtPoints(kind, settings.bombBallCountOneTime, true);
+        field.DropAtPoints(kind, settings.bombBallCountOneTime, true);
         return;
     }
 
     // Colour balls never fall from the outermost points.
     if (IsColourBall(kind)) point = 1 + Rand(int(dropPoints.size()) - 2);
-    if (isTutorial && (spawnCount == 1 || tutorialState == TutorialStage::kNeedCollectBonus)) point = 1;
-    field->RestartTube(point);
-    Ball* ball = field->AddBall(dropPoints[size_t(point)].x, dropPoints[size_t(point)].y, kind);
+    if (lesson && (spawnCount == 1 || host->LessonStage() == TutorialStage::kNeedCollectBonus)) point = 1;
+    field.RestartTube(point);
+    Ball* ball = field.AddBall(dropPoints[size_t(point)].x, dropPoints[size_t(point)].y, kind);
     SpawnCounters& c = level.state.counters;
     if (--c.magnetCountdown <= 0) {
         c.magnetCountdown = settings.magnetBallEveryNBalls;
         ball->isMagnet = true;
+    }
+}
+
+float BallSpawner::Interval() const {
+    const LevelSettings& settings = level.state.settings;
+    if (lesson && host->LessonStage() == TutorialStage::kNeedCollectCoins)
+        return settings.timeBetweenBallsThenCollectCoins;
+    return settings.timeBetweenBalls;
+}
+
+void BallSpawner::Advance(bool bannerGone, float gameSpeed) {
+    float& timer = level.state.ballTimer;
+    if (bannerGone) timer += gameSpeed / 100.0f;
+    if (Interval() < timer) {
+        timer = 0;
+        Spawn();
     }
 }
 
