@@ -111,6 +111,8 @@ public:
     bool IsSurvival() const { return level.state.settings.survive; }
     bool IsBossLevel() const { return level.state.settings.boss.HasBoss(); }
     bool IsTutorialLevel() const { return isTutorial; }
+    // Seconds of play so far (a player's level keeps its best time).
+    float PlayTime() const { return playTime; }
     BoardSize Size() const { return level.state.settings.boardSize; }
     const LevelModel& Level() const { return level; }
     LevelModel& Level() { return level; }

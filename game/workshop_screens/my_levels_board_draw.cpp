@@ -3,6 +3,7 @@
 // proof's progress, and the note under the buttons; and its state for the
 // simulator.
 #include <cwchar>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -229,8 +230,10 @@ void CMyLevelsBoard::WriteState(JsonWriter& json) const {
     json.Field("note", note.text);
     json.Field("note_detail", note.detail);
     json.Field("exports_folder", ExportsFolder());
-    static const char* const kNames[] = {"play", "prove",  "export", "export_all", "remove",     "import",
-                                         "back", "easier", "harder", "scroll_up",  "scroll_down"};
+    // In the order of the buttons' ids, which is the order they were added.
+    static const char* const kNames[] = {"play", "prove",  "export", "export_all", "remove",      "import",
+                                         "back", "easier", "harder", "scroll_up",  "scroll_down", "edit"};
+    static_assert(std::size(kNames) == size_t(kEditButton), "every button has its name in the state");
     json.Key("buttons").BeginObject();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const ButtonWidget* b = buttons[i];

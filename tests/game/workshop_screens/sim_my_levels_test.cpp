@@ -260,8 +260,8 @@ TEST_F(SimMyLevelsTest, EditOpensTheChosenLevelInTheWorkshop) {
     ASSERT_EQ(chosen["levels"][size_t(chosen["selected"].Int())]["name"].String(), "Meadow");
     const JsonValue editing = State("editing.json")["board"];
     ASSERT_EQ(editing["kind"].String(), "workshop") << Output("edit");
-    EXPECT_EQ(editing["name"].String(), "Meadow");
-    EXPECT_EQ(editing["board_size"].Int(), int(Campaign(3).boardSize));
+    EXPECT_EQ(editing["workshop"]["name"].String(), "Meadow");
+    EXPECT_EQ(editing["workshop"]["board_size"].Int(), int(Campaign(3).boardSize));
 }
 
 }  // namespace
