@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/levels/spawn_rates.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -17,9 +18,12 @@ int TruncateToInt(float value) {
     return int(value);
 }
 
+// A period below one would make every ball of the level a special one: a
+// level asking for more coins (or keys) than balls would drop nothing else
+// and could never be won. The specials then come every other ball at most.
 void SpreadOver(int& rate, int count, int totalNeeded, std::optional<float> bossHitPoints) {
     if (count <= 0) return;
-    rate = bossHitPoints ? TruncateToInt(*bossHitPoints / float(count)) : totalNeeded / count;
+    rate = std::max(1, bossHitPoints ? TruncateToInt(*bossHitPoints / float(count)) : totalNeeded / count);
 }
 
 }  // namespace

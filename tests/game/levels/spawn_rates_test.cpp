@@ -24,15 +24,18 @@ TEST(SpawnRates, ComputedRatesAndCountdowns) {
         {"spread over needs", 30, 10, 4, 7, 3, false, {}, 3, 7, 4, 10},
         {"zero counts keep defaults", 30, 0, 0, 0, 0, false, {}, 1000, 1000, 10000, 100000},
         {"negative counts never divide", 30, -5, -1, -2, -3, false, {}, 1000, 1000, 10000, 100000},
-        {"more specials than needs", 3, 10, 0, 0, 0, false, {}, 0, 1000, 10000, 100000},
+        // More coins or keys than balls needed: every other ball at most, so
+        // that the coloured balls still come and the level can be won.
+        {"more specials than needs", 3, 10, 0, 0, 0, false, {}, 1, 1000, 10000, 100000},
+        {"more keys than needs", 6, 0, 0, 0, 10, false, {}, 1000, 1000, 10000, 1},
         // Survival keeps its step periods; keys are still spread.
         {"survival", 40, 10, 4, 4, 4, true, {}, 1000, 1000, 10000, 10},
         {"boss hit points", 0, 10, 4, 3, 4, false, 25.0f, 2, 6, 8, 6},
         {"boss in survival", 0, 5, 0, 0, 0, true, 25.0f, 5, 1000, 10000, 100000},
         {"boss without counts", 0, 0, 0, 0, 0, false, 25.0f, 1000, 1000, 10000, 100000},
-        {"boss hit points not a number", 0, 10, 0, 0, 1, false, std::nanf(""), 0, 1000, 10000, 0},
+        {"boss hit points not a number", 0, 10, 0, 0, 1, false, std::nanf(""), 1, 1000, 10000, 1},
         {"boss hit points huge", 0, 1, 0, 0, 1, false, 1e30f, INT_MAX, 1000, 10000, INT_MAX},
-        {"boss hit points hugely negative", 0, 1, 0, 0, 0, false, -1e30f, INT_MIN, 1000, 10000, 100000},
+        {"boss hit points hugely negative", 0, 1, 0, 0, 0, false, -1e30f, 1, 1000, 10000, 100000},
     };
     for (const RatesCase& c : cases) {
         SCOPED_TRACE(c.name);

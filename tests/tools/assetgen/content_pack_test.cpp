@@ -161,11 +161,18 @@ TEST_F(ContentPack, EveryTextTheGameShowsByNumberExists) {
 
 TEST_F(ContentPack, OnlyTheFormattedTextsCarryOneNumberPlaceholder) {
     ASSERT_TRUE(ok);
+    // The texts the game formats with a number, the one it formats with
+    // words ("Allowed: %ls"), and a caption that shows a percent sign as it
+    // is and is never formatted.
+    const std::set<int> numbered = {41, 63, 1305, 1457, 1470, 1708, 1712, 1765};
+    const int worded = 1769, percentShown = 1764;
     for (const auto& [id, text] : *texts) {
         const size_t percent = text.find(L'%');
-        if (id == 41 || id == 63 || id == 1305 || id == 1457 || id == 1470 || id == 1708) {
-            EXPECT_NE(text.find(L"%i"), std::wstring::npos) << id;
+        if (numbered.count(id) || id == worded) {
+            EXPECT_NE(text.find(id == worded ? L"%ls" : L"%i"), std::wstring::npos) << id;
             EXPECT_EQ(text.find(L'%', percent + 1), std::wstring::npos) << id;
+        } else if (id == percentShown) {
+            EXPECT_EQ(text.find(L"%)"), percent) << id;
         } else {
             EXPECT_EQ(percent, std::wstring::npos) << "text " << id << " would be read as a format";
         }
