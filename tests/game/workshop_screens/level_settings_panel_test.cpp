@@ -194,7 +194,8 @@ TEST_F(SettingsPanel, PairsStayOrdered) {
     EXPECT_EQ(Value("auto_freeze_time_max"), "9");
     ClickStepper("auto_freeze_time_max", -1);
     EXPECT_EQ(Value("auto_freeze_time_min"), "8");
-    const NamedTimings& named = ReadBack(panel->Design()).sheets[1].timings;
+    const LevelDesign back = ReadBack(panel->Design());
+    const NamedTimings& named = back.sheets[1].timings;
     EXPECT_EQ(named.snowBallTimeMax, 5.0f);
     EXPECT_EQ(named.fogBallTimeMin, 0.5f);
     EXPECT_EQ(named.autoFreezeTimeMin, 8.0f);
