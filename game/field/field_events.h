@@ -35,4 +35,19 @@ public:
     virtual void OnLockOpenSettled(int brick) = 0;
 };
 
+// Tells nobody: for a field that never runs (a picture of a level) or one
+// whose moments matter to nothing around it. No life is lost while it
+// listens.
+class QuietFieldEvents : public FieldEvents {
+public:
+    void OnBallContact() override {}
+    void OnLedgeTouched(Ball&, const PhysBody*, const ContactInfo&) override {}
+    void OnBallCollected() override {}
+    void OnBallMissed(FieldPoint) override {}
+    bool LivesSpared() override { return true; }
+    void OnIceBallBurst(float, float, bool) override {}
+    void OnFogBallBurst(float, float) override {}
+    void OnLockOpenSettled(int) override {}
+};
+
 }  // namespace Qorlu

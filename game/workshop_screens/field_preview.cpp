@@ -20,20 +20,6 @@
 
 namespace Qorlu {
 
-// Nothing happens on a field that never runs; the field still needs
-// someone to tell.
-class StillFieldEvents : public FieldEvents {
-public:
-    void OnBallContact() override {}
-    void OnLedgeTouched(Ball&, const PhysBody*, const ContactInfo&) override {}
-    void OnBallCollected() override {}
-    void OnBallMissed(FieldPoint) override {}
-    bool LivesSpared() override { return true; }
-    void OnIceBallBurst(float, float, bool) override {}
-    void OnFogBallBurst(float, float) override {}
-    void OnLockOpenSettled(int) override {}
-};
-
 namespace {
 
 // The ice of a frozen row grows over its first frames; the picture shows it
@@ -64,7 +50,7 @@ FieldPreview::FieldPreview(BoardServices& services, std::string draftPath)
     : services(services),
       draftPath(std::move(draftPath)),
       particles(100.0f),
-      events(std::make_unique<StillFieldEvents>()) {}
+      events(std::make_unique<QuietFieldEvents>()) {}
 
 FieldPreview::~FieldPreview() {
     // The field refers to its level.

@@ -22,7 +22,7 @@ class BoardServices;
 class Field;
 class Graphics;
 class LevelModel;
-class StillFieldEvents;
+class QuietFieldEvents;
 struct LevelDesign;
 
 class FieldPreview {
@@ -56,7 +56,7 @@ private:
     BoardServices& services;
     std::string draftPath;
     ParticleManager particles;
-    std::unique_ptr<StillFieldEvents> events;
+    std::unique_ptr<QuietFieldEvents> events;
     std::unique_ptr<LevelModel> level;
     std::unique_ptr<Field> field;
     std::string backdrop;

@@ -29,19 +29,6 @@
 namespace Qorlu {
 namespace {
 
-// What the field tells a level; the spells' tests need none of it.
-class SilentEvents : public FieldEvents {
-public:
-    void OnBallContact() override {}
-    void OnLedgeTouched(Ball&, const PhysBody*, const ContactInfo&) override {}
-    void OnBallCollected() override {}
-    void OnBallMissed(FieldPoint) override {}
-    bool LivesSpared() override { return true; }
-    void OnIceBallBurst(float, float, bool) override {}
-    void OnFogBallBurst(float, float) override {}
-    void OnLockOpenSettled(int) override {}
-};
-
 // The level around the spells: a real field of a fixture level, and the
 // mode and the calls into the level's other parts kept in plain members.
 class FakeLevel : public SpellHost {
@@ -72,7 +59,7 @@ public:
 
     test::RecordingServices services;
     ParticleManager particles;
-    SilentEvents events;
+    QuietFieldEvents events;
     LevelModel level;
     std::unique_ptr<Field> field;
     BoardState state = kStatePlay;
