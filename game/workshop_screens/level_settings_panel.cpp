@@ -2,7 +2,6 @@
 #include "game/workshop_screens/level_settings_panel.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "framework/graphics/graphics.h"
 #include "framework/util/codepage.h"
@@ -12,6 +11,7 @@
 #include "game/app/ink_scope.h"
 #include "game/levels/level_checker.h"
 #include "game/levels/level_writer.h"
+#include "game/screens/result_parts.h"
 #include "game/screens/text_draw.h"
 #include "game/workshop_screens/design_values.h"
 #include "game/workshop_screens/value_entry.h"
@@ -226,11 +226,8 @@ int LevelSettingsPanel::PlaceRow(const SettingsRow& row, int top) {
 std::wstring LevelSettingsPanel::Caption(const SettingsRow& row) const {
     if (row.caption) return gApp->GetText(row.caption);
     constexpr std::string_view kSlots = "BonusSlots.", kBalls = "NeedBalls.";
-    if (row.key.rfind(kSlots, 0) == 0) {
-        wchar_t text[128];
-        std::swprintf(text, 128, gApp->GetText(kSlotCaptionText).c_str(), std::stoi(row.key.substr(kSlots.size())) + 1);
-        return text;
-    }
+    if (row.key.rfind(kSlots, 0) == 0)
+        return FormatWithNumber(gApp->GetText(kSlotCaptionText), std::stoi(row.key.substr(kSlots.size())) + 1);
     // A basket's colour is shown by its ball; one with no basket by its name.
     if (row.key.rfind(kBalls, 0) == 0) {
         const std::string colour = row.key.substr(kBalls.size());

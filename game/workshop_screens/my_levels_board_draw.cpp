@@ -2,7 +2,6 @@
 // What "My levels" shows: the list, the chosen level's details with the
 // proof's progress, and the note under the buttons; and its state for the
 // simulator.
-#include <cwchar>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "game/app/game_app.h"
 #include "game/app/json_writer.h"
 #include "game/app/text_fit.h"
+#include "game/screens/result_parts.h"
 #include "game/screens/text_draw.h"
 #include "game/workshop/workshop_texts.h"
 #include "game/workshop_screens/my_levels_board.h"
@@ -35,18 +35,9 @@ constexpr Color kBarBack(60, 36, 16);
 constexpr Color kBarFill(120, 200, 80);
 constexpr int kEasyText = 11;  // "Easy", "Normal", "Hard" follow it
 
-std::wstring FormatTime(float seconds) {
-    const int whole = int(seconds + 0.5f);
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%i:%.2i", whole / 60, whole % 60);
-    return text;
-}
+std::wstring FormatTime(float seconds) { return FormatMinutesSeconds(int(seconds + 0.5f)); }
 
-std::wstring PlaysLike(int level) {
-    wchar_t text[128];
-    std::swprintf(text, 128, gApp->GetText(kTextLevelPlaysLike).c_str(), level);
-    return text;
-}
+std::wstring PlaysLike(int level) { return FormatWithNumber(gApp->GetText(kTextLevelPlaysLike), level); }
 
 // Lines wrapped within `width`, written down from `baseline`; the baseline
 // after the last.

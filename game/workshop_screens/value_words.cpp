@@ -2,7 +2,6 @@
 #include "game/workshop_screens/value_words.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <cwctype>
 #include <map>
 
@@ -98,10 +97,14 @@ std::wstring RangeWords(std::string_view key, const LevelValueRange& range) {
 
 std::wstring RefusalMessage(const std::wstring& caption, std::string_view key, const LevelValueRange& range) {
     // Without its text (no data pack) the range is still said, in English.
-    std::wstring format = gApp->GetText(kAllowedText);
-    if (format.find(L"%ls") == std::wstring::npos) format = L"Allowed: %ls";
-    wchar_t allowed[256];
-    std::swprintf(allowed, 256, format.c_str(), RangeWords(key, range).c_str());
+    // The pattern comes from the text file, so it is never handed to printf.
+    std::wstring allowed = gApp->GetText(kAllowedText);
+    size_t at = allowed.find(L"%ls");
+    if (at == std::wstring::npos) {
+        allowed = L"Allowed: %ls";
+        at = allowed.find(L"%ls");
+    }
+    allowed.replace(at, 3, RangeWords(key, range));
     return caption.empty() ? allowed : caption + L": " + allowed;
 }
 

@@ -2,7 +2,6 @@
 #include "game/workshop_screens/workshop_board.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "framework/app/key_codes.h"
@@ -16,6 +15,7 @@
 #include "game/levels/level_limits.h"
 #include "game/screens/confirm_dialog.h"
 #include "game/screens/image_button.h"
+#include "game/screens/result_parts.h"
 #include "game/screens/text_draw.h"
 #include "game/workshop/level_starts.h"
 #include "game/workshop/workshop_session.h"
@@ -55,12 +55,6 @@ WorkshopDraft& EnterDraft(WorkshopSession& session) {
     WorkshopDraft fresh;
     fresh.design = EmptyLevelDesign(BoardSize::Medium);
     return session.StartDraft(std::move(fresh));
-}
-
-std::wstring FormatText(const std::wstring& pattern, int value) {
-    wchar_t text[128];
-    std::swprintf(text, 128, pattern.c_str(), value);
-    return text;
 }
 
 const char* ToolName(BrickTool tool) { return tool == BrickTool::Lock ? "lock" : "ice"; }
@@ -174,7 +168,7 @@ void CWorkshopBoard::RefreshControls() {
     EnableCaptionButton(*Button(kRedoButton), draft.history.CanRedo());
     Button(kPreviousLevelButton)->SetDisabled(draft.copyLevel <= 1);
     Button(kNextLevelButton)->SetDisabled(draft.copyLevel >= kCampaignLevelCount);
-    SetCaption(*Button(kCopyButton), FormatText(gApp->GetText(WorkshopText::kCopyLevel), draft.copyLevel));
+    SetCaption(*Button(kCopyButton), FormatWithNumber(gApp->GetText(WorkshopText::kCopyLevel), draft.copyLevel));
 }
 
 void CWorkshopBoard::Say(int text) {

@@ -98,6 +98,21 @@ protected:
         return std::system(command.c_str());
     }
 
+    // The run `run` starts with one player, Tess, who has won level 1 of the
+    // campaign (so the map comes without the start story).
+    void PresetPlayerPastLevel1(const std::string& run) const {
+        const fs::path files = Home(run) / "data" / "Qorlu";
+        fs::create_directories(files);
+        std::ofstream(files / "profiles.xml")
+            << "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n"
+               "<root active_user_name=\"Tess\">\n"
+               "    <user time_to_boss=\"0\" level=\"2\" difficult=\"1\">\n"
+               "        <medals><level_1 level_scores=\"100\" medal_0=\"level_complete_flag\" /></medals>\n"
+               "    </user>\n"
+               "</root>\n";
+        std::ofstream(files / "profiles.names", std::ios::binary) << Utf16Lines({"Tess", "Tess"});
+    }
+
     // Turns the developer keys (F1 wins a level at once) on for the profile
     // `player` in the home folder of the run `home`, as a developer's own
     // settings would.

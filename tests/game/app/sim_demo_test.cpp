@@ -43,20 +43,6 @@ protected:
         return pack;
     }
 
-    // Tess has won level 1: the map comes without the start story.
-    void PresetPlayer(const std::string& run) {
-        const fs::path files = Home(run) / "data" / "Qorlu";
-        fs::create_directories(files);
-        std::ofstream(files / "profiles.xml")
-            << "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n"
-               "<root active_user_name=\"Tess\">\n"
-               "    <user time_to_boss=\"0\" level=\"2\" difficult=\"1\">\n"
-               "        <medals><level_1 level_scores=\"100\" medal_0=\"level_complete_flag\" /></medals>\n"
-               "    </user>\n"
-               "</root>\n";
-        std::ofstream(files / "profiles.names", std::ios::binary) << Utf16Lines({"Tess", "Tess"});
-    }
-
     std::string MenuWithTyping() {
         // Continue; the player manager, a new player typed and cancelled.
         return "at 19100 click 400 498\n"
@@ -92,7 +78,7 @@ protected:
 TEST_F(SimDemoTest, ARecordedRunPlaysBackToTheSameStateAndPixelsAndOnlyOnItsOwnData) {
     const fs::path pack = MakeSpellPack();
     const fs::path demo = dir / "run.qdemo";
-    PresetPlayer("record");
+    PresetPlayerPastLevel1("record");
     ASSERT_EQ(
         Run("record", MenuWithTyping() + MapAndLevel(),
             "--autoplay --seconds 200 --draw-every 0 --data " + pack.string() + " --record " + demo.string() +
@@ -127,7 +113,7 @@ TEST_F(SimDemoTest, ARecordedRunPlaysBackToTheSameStateAndPixelsAndOnlyOnItsOwnD
 // gets at least as far, a cut in the header is refused, and each says why.
 TEST_F(SimDemoTest, ADemoCutShortPlaysToTheCutAndSaysSo) {
     const fs::path demo = dir / "menu.qdemo";
-    PresetPlayer("record");
+    PresetPlayerPastLevel1("record");
     // The mouse wanders as a player's does: most of a demo is input.
     std::string moves;
     for (long t = 19000; t < 24000; t += 50)

@@ -22,20 +22,6 @@ std::string ClickOn(long atMs, const JsonValue& control) {
 
 class SimPlayerLevelTest : public SimSession {
 protected:
-    // Tess has won level 1 of the campaign; her progress must stay as it is.
-    void PresetPlayer(const std::string& run) const {
-        const fs::path files = Files(run);
-        fs::create_directories(files);
-        std::ofstream(files / "profiles.xml")
-            << "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n"
-               "<root active_user_name=\"Tess\">\n"
-               "    <user time_to_boss=\"0\" level=\"2\" difficult=\"1\">\n"
-               "        <medals><level_1 level_scores=\"100\" medal_0=\"level_complete_flag\" /></medals>\n"
-               "    </user>\n"
-               "</root>\n";
-        std::ofstream(files / "profiles.names", std::ios::binary) << Utf16Lines({"Tess", "Tess"});
-    }
-
     // Level 3 of the campaign, as the workshop saves a copy of it, under a
     // name the screens go by.
     LevelDesign SaveLevel(const std::string& run) const {
@@ -68,7 +54,7 @@ protected:
 };
 
 TEST_F(SimPlayerLevelTest, AWinIsKeptWithTheLevelAndNothingOfTheCampaign) {
-    PresetPlayer("won");
+    PresetPlayerPastLevel1("won");
     const LevelDesign design = SaveLevel("won");
     ASSERT_EQ(Run("before", "at 100 quit\n", kBefore, "won"), 0) << Output("before");
     const std::string campaign = Campaign("won");
@@ -107,7 +93,7 @@ TEST_F(SimPlayerLevelTest, AWinIsKeptWithTheLevelAndNothingOfTheCampaign) {
 // lead where the level was started from (here the main menu), Replay plays
 // the same level again.
 TEST_F(SimPlayerLevelTest, EveryWayOutLeadsBackAndReplayPlaysItAgain) {
-    PresetPlayer("ways");
+    PresetPlayerPastLevel1("ways");
     const LevelDesign design = SaveLevel("ways");
     AllowDeveloperKeys("ways", "Tess");
     ASSERT_EQ(Run("before", "at 100 quit\n", kBefore, "ways"), 0) << Output("before");
