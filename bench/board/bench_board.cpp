@@ -104,7 +104,7 @@ public:
         for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i) app->GetWidgetManager()->UpdateFrame();
         Refill(*board, hazards);
         if (hazards) board->Hazards().FogBurst(400, 250);
-        board->StartSlowMotion();
+        board->Speed().StartSlowMotion();
         for (int i = 0; i < kSettleUpdates; ++i) {
             if (scene == kHazards) WindBackFuses(*board);
             app->GetWidgetManager()->UpdateFrame();

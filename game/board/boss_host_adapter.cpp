@@ -3,6 +3,7 @@
 
 #include "framework/pak/pak.h"
 #include "game/board/game_board.h"
+#include "game/dialogs/level_dialogs.h"
 #include "game/field/ball_kind.h"
 #include "game/field/board_services.h"
 #include "game/field/effect_particles.h"
@@ -62,8 +63,8 @@ void BossHostAdapter::MoveKey(float x, float y, int sourceSlot, int destinationS
     board.Spells().StartSlotFlier(x, y, sourceSlot, "key", "fly_fog", true, destinationSlot);
 }
 
-void BossHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }
-void BossHostAdapter::WinLevel() { board.StartWinBanner(); }
-void BossHostAdapter::LoseLevel() { board.LevelLose(); }
+void BossHostAdapter::ShowDialog(const std::string& file) { dialogs.ShowDialog(file); }
+void BossHostAdapter::WinLevel() { board.Banners().win.Start(); }
+void BossHostAdapter::LoseLevel() { board.Outcome().Lose(); }
 
 }  // namespace Qorlu

@@ -9,10 +9,12 @@ namespace Qorlu {
 
 class BoardServices;
 class CGameBoard;
+class CLevelDialogs;
 
 class BossHostAdapter : public BossHost {
 public:
-    BossHostAdapter(CGameBoard& board, BoardServices& services) : board(board), services(services) {}
+    BossHostAdapter(CGameBoard& board, BoardServices& services, CLevelDialogs& dialogs)
+        : board(board), services(services), dialogs(dialogs) {}
 
     Image* GetImage(const std::string& path) override;
     Image* GetGrayImage(const std::string& path) override;
@@ -53,6 +55,7 @@ public:
 private:
     CGameBoard& board;
     BoardServices& services;
+    CLevelDialogs& dialogs;
 };
 
 }  // namespace Qorlu

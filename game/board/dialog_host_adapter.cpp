@@ -48,11 +48,11 @@ void DialogHostAdapter::DrawBrickHighlighted(Graphics* g, float x, float y, int 
     g->PopState();
 }
 
-bool DialogHostAdapter::IsTutorialLevel() const { return board.IsTutorialLevel(); }
+bool DialogHostAdapter::IsTutorialLevel() const { return board.Lesson().IsFirstLevel(); }
 
-TutorialStage DialogHostAdapter::CurrentTutorialStage() const { return board.TutorialState(); }
+TutorialStage DialogHostAdapter::CurrentTutorialStage() const { return board.Lesson().Stage(); }
 
-void DialogHostAdapter::SetTutorialStage(TutorialStage stage) { board.SetTutorialState(stage); }
+void DialogHostAdapter::SetTutorialStage(TutorialStage stage) { board.Lesson().SetStage(stage); }
 
 int DialogHostAdapter::BallCount() const { return int(board.GetField().Balls().size()); }
 
@@ -85,7 +85,7 @@ bool DialogHostAdapter::BeeOnScreen() const {
     return false;
 }
 
-bool DialogHostAdapter::LevelThreeFlag() const { return board.LevelThreeFlag(); }
+bool DialogHostAdapter::LevelThreeFlag() const { return board.Lesson().BeeHintShown(); }
 
 float DialogHostAdapter::MissHint() const { return board.MissHint(); }
 

@@ -35,13 +35,12 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     : CBaseBoard(path),
       services(services),
       level(path, services.Difficulty(), origin),
+      lesson(origin == LevelOrigin::Game && path == kFirstLevelPath, level.IntroducesBees()),
+      outcome(services, level, *this),
       slides(services),
       sideButtons(services, level),
       missHint(services) {
-    isTutorial = origin == LevelOrigin::Game && path == kFirstLevelPath;
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
-    wasCompleted = services.IsLevelDone(level.LevelNumber());
-    levelThreeFlag = level.IntroducesBees();
     SetDeathLineForLevel(level.LevelNumberText());
 
     level.ReadBoardSize();
@@ -61,13 +60,12 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     field = std::make_unique<Field>(level, services, particles, *fieldEvents,
                                     [this](PhysWorld& world) { spells->BuildSlots(world); });
     celebration = std::make_unique<Celebration>(services, *field);
-    boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services));
-    spawner = std::make_unique<BallSpawner>(level, *field, std::make_unique<SpawnHostAdapter>(*this), isTutorial);
+    boss = CreateBoss(settings.boss, std::make_unique<BossHostAdapter>(*this, services, *dialogs));
+    spawner =
+        std::make_unique<BallSpawner>(level, *field, std::make_unique<SpawnHostAdapter>(*this), lesson.IsFirstLevel());
     spells->FillSlots();
 
-    const Banners& banners = services.GetBanners();
-    startBanner = std::make_unique<Banner>(BannerKind::Start, banners.start, banners.bannerY, services, particles);
-    winBanner = std::make_unique<Banner>(BannerKind::Win, banners.win, banners.bannerY, services, particles);
+    banners = std::make_unique<LevelBanners>(services, particles);
 
     staticFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), false);
     slidingFrame = FrameParts(Size(), IsBossLevel(), IsSurvival(), true);
@@ -115,7 +113,5 @@ void CGameBoard::OnDetached(WidgetManager* m) {
     sideButtons.Detach(*m);
     CBaseBoard::OnDetached(m);
 }
-
-void CGameBoard::PlayEffect(const std::string& name, float x, float y) { CreateParticleSystem(particles, name, x, y); }
 
 }  // namespace Qorlu

@@ -20,20 +20,21 @@
 #include "game/app/base_board.h"
 #include "game/app/dialog_actions.h"
 #include "game/board/dimming.h"
+#include "game/board/game_speed.h"
+#include "game/board/lesson_progress.h"
+#include "game/board/level_banners.h"
+#include "game/board/level_outcome.h"
 #include "game/board/missed_ball_hint.h"
 #include "game/board/panel_slides.h"
 #include "game/board/screen_shake.h"
 #include "game/board/side_buttons.h"
 #include "game/bosses/base_boss.h"
 #include "game/field/ball_spawner.h"
-#include "game/field/banner.h"
 #include "game/field/board_state.h"
 #include "game/field/field.h"
 #include "game/field/field_frame.h"
-#include "game/field/tutorial_stage.h"
 #include "game/hazards/hazards.h"
 #include "game/levels/level_model.h"
-#include "game/profiles/awards.h"
 #include "game/spells/level_spells.h"
 
 namespace Qorlu {
@@ -47,7 +48,6 @@ class PanelTexts;
 class CGameBoard : public CBaseBoard, public OptionsDialogActions, public ResultDialogActions {
 public:
     static constexpr float kStartWait = 2.0f;
-    static constexpr float kSlowMotionSeconds = 10.0f;
     // The brick tip of the first level.
     static constexpr int kBrickTipText = 70;
 
@@ -74,23 +74,15 @@ public:
     void WriteState(JsonWriter& json) const override;
 
     // --- Operations the spells, dialogs and result screens call -------------------
-    void ShowDialog(const std::string& file);
     void SetPaused(bool on) override { paused = on; }
     void LeaveToMap() override;
     void Restart() override;
     void StartLevelEnd() override;
-    // The level is lost (the boss lose dialog on a boss level).
-    void LevelLose();
-    // What the win dialog grades the play by.
-    PlayCounters Counters() const;
-    void StartWinBanner();
     // The play state's update; the brick tip also runs it while it closes.
     void PlayTick();
     // Spawning stops and the win melody plays: the level is won once the
     // field is empty.
     void FinishLevel();
-    void StartSlowMotion() { slowMotionTimer = 0; }
-    float SlowMotionTimer() const { return slowMotionTimer; }
     void SetBoardState(BoardState state) { boardState = state; }
 
     // --- Spells ---------------------------------------------------------------------
@@ -106,11 +98,10 @@ public:
     BoardState State() const { return boardState; }
     bool IsPaused() const { return paused; }
     bool IsLeaving() const { return leaving; }
-    bool IsWon() const { return result == Result::Won; }
-    bool IsLost() const { return result == Result::Lost; }
+    bool IsWon() const { return outcome.Won(); }
+    bool IsLost() const { return outcome.Lost(); }
     bool IsSurvival() const { return level.state.settings.survive; }
     bool IsBossLevel() const { return level.state.settings.boss.HasBoss(); }
-    bool IsTutorialLevel() const { return isTutorial; }
     // Seconds of play so far (a player's level keeps its best time).
     float PlayTime() const { return playTime; }
     BoardSize Size() const { return level.state.settings.boardSize; }
@@ -122,29 +113,27 @@ public:
     CBaseBoss* Boss() { return boss.get(); }
     const CBaseBoss* Boss() const { return boss.get(); }
     BallSpawner& Spawner() { return *spawner; }
-    float GetGameSpeed() const { return gameSpeed; }
+    GameSpeed& Speed() { return speed; }
+    const GameSpeed& Speed() const { return speed; }
+    LevelOutcome& Outcome() { return outcome; }
     float WinTimer() const { return winTimer; }
     // How dark the play lies under the level's own dialogs and shows, and
     // how dark everything of the level lies under a dialog window over it.
     const Dimming& Dims() const { return dimming; }
     ScreenShake& Shake() { return shake; }
     const PanelSlide& Panels() const { return slides.Offsets(); }
-    TutorialStage TutorialState() const { return tutorialState; }
+    LessonProgress& Lesson() { return lesson; }
+    const LessonProgress& Lesson() const { return lesson; }
     const CLevelDialogs& Dialogs() const { return *dialogs; }
-    void SetTutorialState(TutorialStage stage) { tutorialState = stage; }
     // The tutorial's miss hint: its opacity 0..1.
     float MissHint() const { return missHint.Alpha(); }
-    // Level 3's bee hint shows until a bee is clicked.
-    bool LevelThreeFlag() const { return levelThreeFlag; }
-    void ClearLevelThreeFlag() { levelThreeFlag = false; }
     CHazards& Hazards() { return *hazards; }
     const CHazards& Hazards() const { return *hazards; }
 
-    const Banner& StartBanner() const { return *startBanner; }
-    const Banner& WinBanner() const { return *winBanner; }
+    LevelBanners& Banners() { return *banners; }
+    const LevelBanners& Banners() const { return *banners; }
 
 private:
-    enum class Result { None, Won, Lost };
     // What the field tells the board (game_board_field_events.cpp).
     class FieldEventsOfBoard;
 
@@ -154,28 +143,18 @@ private:
     // Update.
     void Dispatch();
     void StartSequence();
+    // The field's speed for this update, with the first level's brick tip
+    // when the field has come to rest for it.
     void UpdateGameSpeed();
-    // The field is stopped, or slowing to a stop (the first level's brick
-    // tip).
-    bool FieldStopping() const;
     void UpdateBeeWaves();
     void ApplyMusicCues(const MusicCues& cues);
-    void ShowTutorialReminder();
     void EndSequence();
     void CarryOutMenuCommand();
-    void LevelWin();
-    void BossWin();
-    void SurvivalEnd();
-    void FinishLevelEnd();
     void OpenMenu();
-    bool AnyResultDialogOpen() const;
 
     // Drawing.
     void DrawPlay(Graphics* g);
     void DrawFrame(Graphics* g);
-
-    // Helpers.
-    void PlayEffect(const std::string& name, float x, float y);
 
     // The boss with its panel and the words on its plank.
     void DrawBoss(Graphics* g);
@@ -188,9 +167,8 @@ private:
     // Declared before everything that holds bodies of its world or balls on
     // it (the bonus slots, the boss, the hazards), so it outlives them.
     std::unique_ptr<Field> field;
-    bool isTutorial = false;
-    bool wasCompleted = false;
-    bool levelThreeFlag = false;
+    LessonProgress lesson;
+    LevelOutcome outcome;
 
     BoardState boardState = kStateStartHelp;
     BoardState stateBeforeMenu = kStatePlay;
@@ -199,9 +177,7 @@ private:
     bool paused = false;
     bool leaving = false;
     bool leftBoard = false;
-    Result result = Result::None;
-    float gameSpeed = 1.0f;
-    float slowMotionTimer = kTimerIdle;
+    GameSpeed speed;
     float playTime = 0;
     float winTimer = 0;
     float startDelay = 0;
@@ -210,8 +186,6 @@ private:
     SideButtons sideButtons;
     ScreenShake shake;
     Dimming dimming;
-    TutorialStage tutorialState = TutorialStage::kNone;
-    bool dialogSevenShown = false;
     MissedBallHint missHint;
     bool playStarted = false;
     bool winMelodyStarted = false;
@@ -222,8 +196,7 @@ private:
     // On a boss level; it sees the board through its own adapter.
     std::unique_ptr<CBaseBoss> boss;
 
-    std::unique_ptr<Banner> startBanner;
-    std::unique_ptr<Banner> winBanner;
+    std::unique_ptr<LevelBanners> banners;
 
     // The slots' ledges are bodies of the world: declared after it, destroyed first.
     std::unique_ptr<LevelSpells> spells;

@@ -105,8 +105,8 @@ void CGameBoard::DrawPlay(Graphics* g) {
     particles.Draw(*g);
     hazards->Draw(*g, shake.X(), shake.Y());
     field->DrawFloatingTexts(g, view);
-    startBanner->Draw(g);
-    winBanner->Draw(g);
+    banners->start.Draw(g);
+    banners->win.Draw(g);
 }
 
 // The boss walks on the bottom plank and its gauges are set in it: while the

@@ -12,8 +12,7 @@
 namespace Qorlu {
 
 void CGameBoard::FieldEventsOfBoard::OnBallContact() {
-    if (board.isTutorial && board.tutorialState == TutorialStage::kStarted)
-        board.tutorialState = TutorialStage::kBrickContact;
+    if (board.lesson.At(TutorialStage::kStarted)) board.lesson.SetStage(TutorialStage::kBrickContact);
 }
 
 void CGameBoard::FieldEventsOfBoard::OnLedgeTouched(Ball& ball, const PhysBody* body, const ContactInfo& contact) {
@@ -22,29 +21,31 @@ void CGameBoard::FieldEventsOfBoard::OnLedgeTouched(Ball& ball, const PhysBody* 
 
 void CGameBoard::FieldEventsOfBoard::OnBallCollected() {
     if (board.field->IsLevelComplete()) {
-        if (!board.isTutorial) {
+        if (!board.lesson.IsFirstLevel()) {
             board.FinishLevel();
-        } else if (board.tutorialState == TutorialStage::kBrickHelp) {
-            board.tutorialState = TutorialStage::kEnableSlots;
+        } else if (board.lesson.Stage() == TutorialStage::kBrickHelp) {
+            board.lesson.SetStage(TutorialStage::kEnableSlots);
         }
     }
-    if (board.isTutorial) board.ShowTutorialReminder();
+    Remind();
 }
 
 void CGameBoard::FieldEventsOfBoard::OnBallMissed(FieldPoint where) {
-    if (!board.isTutorial) {
+    if (!board.lesson.IsFirstLevel()) {
         board.field->LoseLife(where.x, where.y);
         return;
     }
-    board.ShowTutorialReminder();
-    const TutorialStage stage = board.tutorialState;
+    Remind();
+    const TutorialStage stage = board.lesson.Stage();
     if (stage == TutorialStage::kNeedCollectCoins || stage == TutorialStage::kCoinsCollected ||
         stage == TutorialStage::kBrickHelp)
         board.missHint.Show();
 }
 
 // A newcomer reading a lesson, or trying what it asks, is not punished.
-bool CGameBoard::FieldEventsOfBoard::LivesSpared() { return board.isTutorial && board.dialogs->LessonOnScreen(); }
+bool CGameBoard::FieldEventsOfBoard::LivesSpared() {
+    return board.lesson.IsFirstLevel() && board.dialogs->LessonOnScreen();
+}
 
 void CGameBoard::FieldEventsOfBoard::OnIceBallBurst(float x, float y, bool hammered) {
     board.hazards->IceBurst(x, y, hammered);
@@ -65,13 +66,14 @@ void CGameBoard::FinishLevel() {
     winMelodyStarted = true;
 }
 
-void CGameBoard::ShowTutorialReminder() {
-    if (tutorialState == TutorialStage::kNeedCollectBonus) {
-        ShowDialog("data/dialogs/dialog_5.xml");
-        field->ForgetCoins();
-    } else if (tutorialState == TutorialStage::kNeedUseBonus && !dialogSevenShown) {
-        dialogSevenShown = true;
-        ShowDialog("data/dialogs/dialog_7.xml");
+void CGameBoard::FieldEventsOfBoard::Remind() {
+    switch (board.lesson.TakeReminder()) {
+        case LessonProgress::Reminder::CollectCoin:
+            board.dialogs->ShowDialog("data/dialogs/dialog_5.xml");
+            board.field->ForgetCoins();
+            break;
+        case LessonProgress::Reminder::UseSpell: board.dialogs->ShowDialog("data/dialogs/dialog_7.xml"); break;
+        case LessonProgress::Reminder::None: break;
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void OnLockOpenSettled(int brick) override;
 
 private:
+    // The first level's reminder a ball collected or missed calls for.
+    void Remind();
+
     CGameBoard& board;
 };
 

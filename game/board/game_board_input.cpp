@@ -46,8 +46,8 @@ void CGameBoard::OnKeyUp(int key) {
 
 void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
     if (leaving) return;
-    if (winBanner->IsShowing()) winTimer = 1000;
-    if (startBanner->IsShowing()) startBanner->RequestHide();
+    if (banners->win.IsShowing()) winTimer = 1000;
+    if (banners->start.IsShowing()) banners->start.RequestHide();
 
     const bool left = clickCode == 1 || clickCode == 2;
     switch (boardState) {
@@ -60,7 +60,8 @@ void CGameBoard::OnMouseDown(int x, int y, int clickCode) {
         case kStatePlay:
             // A field that stops or stands still takes no new turn: the turn
             // could not be finished until it moves again.
-            if (left && !hazards->ClickBee(x, y) && !FieldStopping()) field->ClickBrick(float(x), float(y));
+            if (left && !hazards->ClickBee(x, y) && !speed.Stopped() && !lesson.At(TutorialStage::kBrickContact))
+                field->ClickBrick(float(x), float(y));
             break;
         case kStateHammerAim:
         case kStateChangeBasket:

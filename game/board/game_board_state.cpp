@@ -15,7 +15,7 @@ void CGameBoard::WriteState(JsonWriter& json) const {
     json.Field("path", path);
     json.Field("number", level.LevelNumber());
     json.Field("state", boardState);
-    json.Field("gameSpeed", double(gameSpeed));
+    json.Field("gameSpeed", double(speed.Value()));
     json.Field("score", field->Score());
     json.Field("lives", field->Lives());
     json.Field("coinsInRow", field->CoinsInRow());

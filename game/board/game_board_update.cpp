@@ -2,7 +2,6 @@
 // The board's update: dimming and animations, the dispatch on the board's
 // mode, the start sequence, the play tick, the end sequence and the menu.
 
-#include "framework/util/math_util.h"
 #include "framework/util/random.h"
 #include "framework/widgets/button_widget.h"
 #include "game/app/board_kind.h"
@@ -27,10 +26,6 @@ constexpr float kCelebrationDelay = 0.8f;
 constexpr int kDimmingDialogs[] = {kDialogWin,  kDialogLose,    kDialogLoseBoss,     kDialogOptions, kDialogWinBoss,
                                    kDialogBook, kDialogCredits, kDialogSurviveStats, kDialogConfirm};
 
-// While the field slows to a stop, a brick still turning keeps it at this
-// crawl until the turn has ended.
-constexpr float kTurnCrawl = 0.04f;
-
 }  // namespace
 
 void CGameBoard::Update() {
@@ -48,8 +43,7 @@ void CGameBoard::Update() {
     }
 
     const bool playDimmed = boardState == kStateDialogShown || boardState == kStateSpecialSpell ||
-                            (boss && boss->DrawnByBoard()) ||
-                            (isTutorial && tutorialState == TutorialStage::kEnableSlots);
+                            (boss && boss->DrawnByBoard()) || lesson.At(TutorialStage::kEnableSlots);
     bool windowOpen = false;
     for (int id : kDimmingDialogs) windowOpen = windowOpen || services.IsDialogOpen(id);
     dimming.Update(playDimmed, windowOpen);
@@ -62,7 +56,7 @@ void CGameBoard::Update() {
     field->UpdateBasketEffects();
     missHint.Update();
 
-    field->UpdateTally(gameSpeed);
+    field->UpdateTally(speed.Value());
 
     Dispatch();
     spells->SlideHintPanels();
@@ -97,7 +91,7 @@ void CGameBoard::Dispatch() {
 // --- Start ------------------------------------------------------------------------
 
 void CGameBoard::StartSequence() {
-    field->UpdateBaskets(gameSpeed, false);
+    field->UpdateBaskets(speed.Value(), false);
     if (startDelay < kStartWait && !hurried) {
         startDelay += kBoardTick;
         return;
@@ -106,18 +100,18 @@ void CGameBoard::StartSequence() {
     if (!settings.startDialog.empty()) {
         const std::string file = settings.startDialog;
         settings.startDialog.clear();
-        ShowDialog(file);
+        dialogs->ShowDialog(file);
         return;
     }
-    if (tutorialState == TutorialStage::kNone) {
-        if (isTutorial) {
-            ShowDialog("data/dialogs/dialog_1.xml");
-            tutorialState = TutorialStage::kStarted;
+    if (lesson.Stage() == TutorialStage::kNone) {
+        if (lesson.IsFirstLevel()) {
+            dialogs->ShowDialog("data/dialogs/dialog_1.xml");
+            lesson.SetStage(TutorialStage::kStarted);
             return;
         }
         if (level.OpensWithIntroduction()) {
-            ShowDialog("data/dialogs/dialog_4.xml");
-            tutorialState = TutorialStage::kIntroduced;
+            dialogs->ShowDialog("data/dialogs/dialog_4.xml");
+            lesson.SetStage(TutorialStage::kIntroduced);
             return;
         }
     }
@@ -127,27 +121,23 @@ void CGameBoard::StartSequence() {
     sideButtons.Place(slides.Offsets().side, {shake.X(), shake.Y()});
     if (entry == PanelSlides::Entry::In) {
         const float y = IsBossLevel() ? 80.0f : 125.0f;
-        PlayEffect("show_panel", 58, y);
-        PlayEffect("show_panel", 746, y);
+        CreateParticleSystem(particles, "show_panel", 58, y);
+        CreateParticleSystem(particles, "show_panel", 746, y);
         boardState = kStatePlay;
     }
 }
 
 // --- Play ---------------------------------------------------------------------------
 
-bool CGameBoard::AnyResultDialogOpen() const {
-    return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogWinBoss);
-}
-
 void CGameBoard::PlayTick() {
     celebration->Update(
-        !AnyResultDialogOpen() &&
-        (winBanner->IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay)));
+        !outcome.WinDialogOpen() &&
+        (banners->win.IsStarted() || (field->SpawningStopped() && field->IsEmpty() && winTimer > kCelebrationDelay)));
     if (paused) return;
 
     LevelSettings& settings = level.state.settings;
     if (IsSurvival() && field->Score() >= settings.points) ApplyMusicCues(level.LoadStep(false));
-    startBanner->Update();
+    banners->start.Update();
 
     if (settings.startTip) {
         const StartTip tip = *settings.startTip;
@@ -155,19 +145,19 @@ void CGameBoard::PlayTick() {
         dialogs->ShowStartTip(tip);
     }
 
-    field->UpdateBaskets(gameSpeed, true);
+    field->UpdateBaskets(speed.Value(), true);
     dialogs->PlayTick();
 
     shake.Update();
     if (boss) boss->Update(true);
 
-    if (winBanner->IsStarted()) {
-        winBanner->Update();
-        if (!AnyResultDialogOpen() && (winBanner->IsFinished() || winTimer >= 100)) {
+    if (banners->win.IsStarted()) {
+        banners->win.Update();
+        if (!outcome.WinDialogOpen() && (banners->win.IsFinished() || winTimer >= 100)) {
             if (IsBossLevel())
-                BossWin();
+                outcome.WinBoss();
             else
-                LevelWin();
+                outcome.Win(field->Score(), CountPlay(*field, *spells, *hazards));
         }
         return;
     }
@@ -185,36 +175,36 @@ void CGameBoard::PlayTick() {
         if (!IsBossLevel() && field->Lives() < 0) {
             services.PlayMusic(kDefeatMusic);
             if (IsSurvival())
-                SurvivalEnd();
+                outcome.EndSurvival(field->Score(), int(playTime));
             else
-                LevelLose();
+                outcome.Lose();
             return;
         }
         if (!playStarted) {
             if (!settings.dialogBeforeStartParticles.empty()) {
                 const std::string file = settings.dialogBeforeStartParticles;
                 settings.dialogBeforeStartParticles.clear();
-                ShowDialog(file);
+                dialogs->ShowDialog(file);
             } else {
                 playStarted = true;
-                startBanner->Start();
+                banners->start.Start();
                 services.PlaySound(kStartBannerSound);
-                if (hurried) startBanner->RequestHide();
+                if (hurried) banners->start.RequestHide();
             }
         }
         UpdateGameSpeed();
-        if (gameSpeed == 0) return;
+        if (speed.Stopped()) return;
 
         spells->FadeInPanel();
-        const bool coinPhase = isTutorial && tutorialState == TutorialStage::kCoinsCollected;
+        const bool coinPhase = lesson.At(TutorialStage::kCoinsCollected);
         const float factor = coinPhase ? settings.speedMultiplierThenCollectCoins : settings.speedMultiplier;
-        field->Step(factor, gameSpeed, slowMotionTimer < kSlowMotionSeconds);
+        field->Step(factor, speed.Value(), speed.InSlowMotion());
         spells->UpdateSpellFliers();
-        spawner->Advance(startBanner->IsFinished(), gameSpeed);
+        spawner->Advance(banners->start.IsFinished(), speed.Value());
         UpdateBeeWaves();
 
         // While a spell is aimed only the key's locks move (its own tick).
-        field->UpdateBricks(boardState != kStateKeyAim && boardState != kStateHammerAim, gameSpeed);
+        field->UpdateBricks(boardState != kStateKeyAim && boardState != kStateHammerAim, speed.Value());
         // On a boss level the balls meet the boss's line instead of the
         // basket row.
         if (!IsBossLevel())
@@ -224,105 +214,37 @@ void CGameBoard::PlayTick() {
         if (boardState != kStateHammerAim) spells->CarryOutHammerStrikes();
         spells->UpdateSlots();
         spells->PlacePanelButtons(0);
-        field->UpdateTubes(gameSpeed);
+        field->UpdateTubes(speed.Value());
         field->ExplodeKilledBalls();
         hazards->Update();
-        field->UpdateEffectWaves(gameSpeed);
+        field->UpdateEffectWaves(speed.Value());
         return;
     }
 
     winTimer += kBoardTick;
-    if (winTimer > kWinBannerDelay && !winBanner->IsStarted()) StartWinBanner();
+    if (winTimer > kWinBannerDelay && !banners->win.IsStarted()) banners->win.Start();
 }
 
 void CGameBoard::UpdateGameSpeed() {
     const bool aiming = boardState == kStateKeyAim || boardState == kStateHammerAim || boardState == kStateSpecialSpell;
-    if (slowMotionTimer < kSlowMotionSeconds) {
-        services.KeepSlowMotionSound();
-        slowMotionTimer += kBoardTick;
-        gameSpeed = Approach(gameSpeed, aiming ? 0.0f : 0.5f, 0.01f);
-    } else if (isTutorial && tutorialState == TutorialStage::kBrickContact) {
-        // The field stops for the brick tip only once every turn has ended:
-        // a brick is never left half-turned under the tip.
-        gameSpeed = Approach(gameSpeed, field->Grid().AnyTurning() ? kTurnCrawl : 0.0f, 0.02f);
-        if (gameSpeed == 0) {
-            tutorialState = TutorialStage::kBrickHelp;
-            dialogs->ShowSmallDialog(kBrickTipText);
-        }
-    } else {
-        gameSpeed = aiming ? Approach(gameSpeed, 0.0f, 0.02f) : Approach(gameSpeed, 1.0f, 0.01f);
+    if (speed.InSlowMotion()) services.KeepSlowMotionSound();
+    if (speed.Update(aiming, lesson.At(TutorialStage::kBrickContact), field->Grid().AnyTurning())) {
+        lesson.SetStage(TutorialStage::kBrickHelp);
+        dialogs->ShowSmallDialog(kBrickTipText);
     }
-}
-
-bool CGameBoard::FieldStopping() const {
-    return gameSpeed == 0 || (isTutorial && tutorialState == TutorialStage::kBrickContact);
 }
 
 void CGameBoard::UpdateBeeWaves() {
     const LevelSettings& settings = level.state.settings;
     float& countdown = level.state.flyBeeCountdown;
     if (settings.flyBeeSpawnTime <= 0) return;
-    countdown -= gameSpeed * kBoardTick;
+    countdown -= speed.Value() * kBoardTick;
     if (countdown > 0 || field->SpawningStopped()) return;
     countdown = settings.flyBeeSpawnTime;
     hazards->StartBees(Rand(100.0f) <= settings.flyBeeCountOneTimeProb ? settings.flyBeeCountOneTime : 1);
 }
 
-// --- Dialogs ------------------------------------------------------------------------
-
-void CGameBoard::ShowDialog(const std::string& file) { dialogs->ShowDialog(file); }
-
-// --- Results --------------------------------------------------------------------------
-
-void CGameBoard::StartWinBanner() { winBanner->Start(); }
-
-void CGameBoard::LevelWin() {
-    if (result != Result::None) return;
-    result = Result::Won;
-    paused = true;
-    services.PlaySound(kSoundWin);
-    // The win dialog records the win and ends the level when it closes.
-    if (!services.OpenWinDialog(level.LevelNumber(), field->Score(), Counters(), this)) StartLevelEnd();
-}
-
-void CGameBoard::BossWin() {
-    if (result != Result::None) return;
-    result = Result::Won;
-    paused = true;
-    services.PlaySound(kSoundWin);
-    // The boss win dialog records the completion (no medal, score or awards
-    // for a boss level) and ends the level when it closes.
-    if (!services.OpenBossWinDialog(level.LevelNumber(), level.state.settings.boss.number, this)) StartLevelEnd();
-}
-
-PlayCounters CGameBoard::Counters() const {
-    PlayCounters counters;
-    const BrickGrid& grid = field->Grid();
-    counters.lives = field->Lives();
-    counters.iceBroken = grid.IceBroken();
-    counters.coinsCollected = field->CoinsCollected();
-    counters.locksClosed = grid.CountLocked();
-    counters.locksTotal = grid.LockTotal();
-    counters.spellsUsed = spells->SpellsCast();
-    counters.beesDestroyed = hazards->BeesClicked();
-    return counters;
-}
-
-void CGameBoard::LevelLose() {
-    if (result != Result::None) return;
-    result = Result::Lost;
-    paused = true;
-    if (!(IsBossLevel() ? services.OpenBossLoseDialog(this) : services.OpenLoseDialog(this))) Restart();
-}
-
-void CGameBoard::SurvivalEnd() {
-    if (result != Result::None) return;
-    result = Result::Lost;
-    paused = true;
-    static const char* const kSizeNames[] = {"big", "medium", "small"};
-    const std::string size = kSizeNames[int(Size())];
-    if (!services.OpenSurvivalStats(size, field->Score(), int(playTime), this)) StartLevelEnd();
-}
+// --- The ways out ----------------------------------------------------------------------
 
 void CGameBoard::LeaveToMap() {
     if (leaving) return;
@@ -342,18 +264,9 @@ void CGameBoard::EndSequence() {
         GetScreenFade().StartFadeOut();
         return;
     }
-    if (slides.Out() && GetScreenFade().IsIdle() && !leftBoard) FinishLevelEnd();
-}
-
-void CGameBoard::FinishLevelEnd() {
-    leftBoard = true;
-    if (IsSurvival()) {
-        services.ShowSurvivalResult(field->Score(), int(playTime));
-    } else if (level.EndsCampaign()) {
-        services.LoadBoard(kEndStoryPath);
-        services.RecordGameFinished();
-    } else {
-        services.ShowLevelWon(level.LevelNumber(), !wasCompleted);  // advance only on a first win
+    if (slides.Out() && GetScreenFade().IsIdle() && !leftBoard) {
+        leftBoard = true;
+        outcome.Leave(field->Score(), int(playTime));
     }
 }
 
@@ -372,7 +285,7 @@ void CGameBoard::OnOptionsClosed() {
 }
 
 bool CGameBoard::ConfirmQuit() {
-    if (result != Result::None || leaving) return true;
+    if (outcome.Decided() || leaving) return true;
     services.AskBeforeQuit();
     return false;
 }
@@ -388,7 +301,7 @@ void CGameBoard::MenuToMap() {
     if (boardState != kStateMenuOpen) return;
     if (IsSurvival()) {
         command = Command::EndSurvive;
-        startBanner->RequestHide();
+        banners->start.RequestHide();
     } else {
         command = Command::ToMap;
         GetScreenFade().StartFadeOut();
@@ -422,7 +335,7 @@ void CGameBoard::CarryOutMenuCommand() {
         services.LoadBoard(kMapPath);
     } else {
         boardState = stateBeforeMenu;
-        if (chosen == Command::EndSurvive) SurvivalEnd();
+        if (chosen == Command::EndSurvive) outcome.EndSurvival(field->Score(), int(playTime));
     }
 }
 

@@ -20,9 +20,9 @@ bool HazardHostAdapter::IsBossLevel() const { return board.IsBossLevel(); }
 
 bool HazardHostAdapter::InPlay() const { return board.State() == kStatePlay && !board.IsPaused(); }
 
-bool HazardHostAdapter::WinBannerShowing() const { return board.WinBanner().IsShowing(); }
+bool HazardHostAdapter::WinBannerShowing() const { return board.Banners().win.IsShowing(); }
 
-float HazardHostAdapter::GameSpeed() const { return board.GetGameSpeed(); }
+float HazardHostAdapter::GameSpeed() const { return board.Speed().Value(); }
 
 void HazardHostAdapter::GrabBall(Ball& ball) { ball.RemoveBody(); }
 
@@ -44,7 +44,7 @@ void HazardHostAdapter::AwardPoints(int points, float x, float y) {
     board.GetField().AddFloatingText(x, y, std::to_wstring(points));
 }
 
-void HazardHostAdapter::ClearBeeHint() { board.ClearLevelThreeFlag(); }
+void HazardHostAdapter::ClearBeeHint() { board.Lesson().ClearBeeHint(); }
 
 void HazardHostAdapter::FreezeBricksAround(float x, float y) { board.GetField().Grid().FreezeAround(x, y); }
 

@@ -5,7 +5,7 @@
 
 namespace Qorlu {
 
-TutorialStage SpawnHostAdapter::LessonStage() const { return board.TutorialState(); }
+TutorialStage SpawnHostAdapter::LessonStage() const { return board.Lesson().Stage(); }
 
 bool SpawnHostAdapter::SpellsInFlight() const { return board.Spells().HasFlyingSpells(); }
 

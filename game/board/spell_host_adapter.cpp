@@ -8,7 +8,7 @@ namespace Qorlu {
 
 const LevelModel& SpellHostAdapter::Level() const { return board.Level(); }
 
-bool SpellHostAdapter::IsTutorial() const { return board.IsTutorialLevel(); }
+bool SpellHostAdapter::IsTutorial() const { return board.Lesson().IsFirstLevel(); }
 
 BoardState SpellHostAdapter::State() const { return board.State(); }
 
@@ -18,13 +18,13 @@ FieldPoint SpellHostAdapter::Shake() const { return {board.Shake().X(), board.Sh
 
 Field& SpellHostAdapter::GetField() { return board.GetField(); }
 
-void SpellHostAdapter::ShowDialog(const std::string& file) { board.ShowDialog(file); }
+void SpellHostAdapter::ShowDialog(const std::string& file) { dialogs.ShowDialog(file); }
 
 void SpellHostAdapter::TutorialSpellArrived() { dialogs.SpellArrived(); }
 
 bool SpellHostAdapter::TutorialTakesCast() { return dialogs.TakesCast(); }
 
-void SpellHostAdapter::StartSlowMotion() { board.StartSlowMotion(); }
+void SpellHostAdapter::StartSlowMotion() { board.Speed().StartSlowMotion(); }
 
 bool SpellHostAdapter::RestartBossSlowDown() {
     CBaseBoss* boss = board.Boss();

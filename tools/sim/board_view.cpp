@@ -88,7 +88,7 @@ FieldView SeeBoard(CGameBoard& board, long timeMs) {
         }
         view.dialog = seen;
     }
-    if (board.IsTutorialLevel()) view.lesson = board.TutorialState();
+    if (board.Lesson().IsFirstLevel()) view.lesson = board.Lesson().Stage();
     return view;
 }
 

@@ -30,17 +30,17 @@ TEST(StartSequence, WaitsThenSlidesFieldBonusAndSidePanelsInTurn) {
 TEST(GameSpeed, SlowMotionReachesHalfSpeedInHalfASecondAndReturns) {
     BoardFixture f("level_92.xml");
     ASSERT_TRUE(f.ReachPlay());
-    f.board->StartSlowMotion();
+    f.board->Speed().StartSlowMotion();
     int ticks = 0;
-    while (f.board->GetGameSpeed() > 0.5f && ticks < 200) {
+    while (f.board->Speed().Value() > 0.5f && ticks < 200) {
         f.board->Update();
         ++ticks;
     }
     EXPECT_NEAR(ticks, 50, 1);
     f.Run(900);
-    EXPECT_FLOAT_EQ(f.board->GetGameSpeed(), 0.5f);
+    EXPECT_FLOAT_EQ(f.board->Speed().Value(), 0.5f);
     f.Run(200);
-    EXPECT_FLOAT_EQ(f.board->GetGameSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(f.board->Speed().Value(), 1.0f);
 }
 
 TEST(GameSpeed, AimingAKeyFreezesTheField) {
@@ -49,7 +49,7 @@ TEST(GameSpeed, AimingAKeyFreezesTheField) {
     Ball* ball = f.board->GetField().AddBall(280, 20, "red");
     f.board->SetBoardState(kStateKeyAim);
     int ticks = 0;
-    while (f.board->GetGameSpeed() > 0.0f && ticks < 200) {
+    while (f.board->Speed().Value() > 0.0f && ticks < 200) {
         f.board->Update();
         ++ticks;
     }
@@ -135,7 +135,7 @@ TEST(WholeLevel, OneBallDroppedIntoItsBasketWinsAndLeavesForTheMap) {
 TEST(WholeLevel, BossLevelWonOpensTheBossWinNotTheLevelWin) {
     BoardFixture f("level_94.xml");  // boss number 3
     ASSERT_TRUE(f.ReachPlay());
-    f.board->StartWinBanner();
+    f.board->Banners().win.Start();
     ASSERT_TRUE(f.RunUntil([&] { return f.board->IsWon(); }, 20000));
     EXPECT_EQ(f.services.wonBossLevel, 94);
     EXPECT_EQ(f.services.wonBossNumber, 3);
@@ -216,7 +216,7 @@ TEST(Survival, StepsFollowTheScoreAndTheEndShowsTheResult) {
     EXPECT_FALSE(f.board->GetField().IsLevelComplete());
 
     ASSERT_TRUE(LoseBalls(f, 8000));
-    EXPECT_FALSE(f.board->WinBanner().IsStarted());
+    EXPECT_FALSE(f.board->Banners().win.IsStarted());
     EXPECT_EQ(f.services.statsBoardSize, "big");
     ASSERT_TRUE(f.RunUntil([&] { return f.services.survivalScore != -1; }, 1500));
     EXPECT_EQ(f.services.survivalScore, f.board->GetField().Score());
@@ -238,12 +238,12 @@ TEST(Mouse, ClicksCutTheBannersShort) {
     BoardFixture f("level_91.xml", 1, true);
     ASSERT_TRUE(f.ReachPlay());
     f.Run(30);
-    ASSERT_TRUE(f.board->StartBanner().IsShowing());
+    ASSERT_TRUE(f.board->Banners().start.IsShowing());
     EXPECT_NEAR(f.board->Level().state.ballTimer, 0.1f, 1e-6f) << "the spawner waits for the banner";
     f.board->OnMouseDown(400, 300, 1);
-    EXPECT_TRUE(f.RunUntil([&] { return f.board->StartBanner().IsFinished(); }, 25));
+    EXPECT_TRUE(f.RunUntil([&] { return f.board->Banners().start.IsFinished(); }, 25));
 
-    f.board->StartWinBanner();
+    f.board->Banners().win.Start();
     f.Run(1);
     f.board->OnMouseDown(400, 300, 1);
     EXPECT_GE(f.board->WinTimer(), 1000.0f);

@@ -43,7 +43,7 @@ TEST(BasketRow, JudgesEveryKindByWhereItLands) {
         BoardFixture f("level_92.xml");
         f.board->GetField().AddBall(tc.x, kBelowRow, tc.kind);
         f.board->GetField().JudgeBasketRow();
-        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        f.board->GetField().UpdateLives(f.board->Speed().Value());
 
         EXPECT_EQ(f.board->GetField().Score(), tc.score);
         EXPECT_EQ(f.board->GetField().Lives(), tc.livesAfter);
@@ -103,7 +103,7 @@ TEST(Lives, ThirdCoinInARowGivesALifeEvenAfterALoss) {
     coin();
     f.board->GetField().AddBall(230, kBelowRow, "red");
     f.board->GetField().JudgeBasketRow();
-    f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+    f.board->GetField().UpdateLives(f.board->Speed().Value());
     EXPECT_EQ(f.board->GetField().Lives(), 2);
     coin();
     EXPECT_EQ(f.board->GetField().CoinsInRow(), 0);
@@ -111,7 +111,7 @@ TEST(Lives, ThirdCoinInARowGivesALifeEvenAfterALoss) {
     EXPECT_EQ(f.board->GetField().Score(), 900);
     int updates = 0;
     while (f.board->GetField().Lives() == 2 && updates < 500) {
-        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        f.board->GetField().UpdateLives(f.board->Speed().Value());
         ++updates;
     }
     EXPECT_EQ(f.board->GetField().Lives(), 3);
@@ -152,9 +152,9 @@ TEST(BallsMeet, PairsThatDestroyEachOther) {
             EXPECT_TRUE(f.services.Played(std::string(tc.sound)));
         }
         // The same pair touching again costs nothing more.
-        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        f.board->GetField().UpdateLives(f.board->Speed().Value());
         f.board->GetField().OnBallsMeet(*a, *b);
-        f.board->GetField().UpdateLives(f.board->GetGameSpeed());
+        f.board->GetField().UpdateLives(f.board->Speed().Value());
         EXPECT_EQ(f.board->GetField().Lives(), tc.costsLife ? 2 : 3);
     }
 }

@@ -317,7 +317,7 @@ TEST(Spawner, SlowMotionSlowsTheSpawnerWithTheField) {
     BoardFixture f("level_92.xml");
     ASSERT_TRUE(f.ReachPlay());
     ASSERT_TRUE(f.RunUntil([&] { return f.board->Spawner().Count() == 1; }, 200));
-    f.board->StartSlowMotion();
+    f.board->Speed().StartSlowMotion();
     int updates = 0;
     while (f.board->Spawner().Count() == 1 && updates < 1000) {
         f.board->Update();

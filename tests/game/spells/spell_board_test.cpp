@@ -134,7 +134,7 @@ TEST_F(SpellBoardTest, CastingNeedsPlayAndAFullyShownButton) {
         Board().SetBoardState(kStatePlay);
         Board().Spells().Panel().Spend(2);
     }
-    EXPECT_EQ(Board().Counters().spellsUsed, 1);
+    EXPECT_EQ(CountPlay(Board().GetField(), Board().Spells(), Board().Hazards()).spellsUsed, 1);
 }
 
 TEST_F(SpellBoardTest, NumberKeysCastTheirButtons) {
@@ -150,17 +150,17 @@ TEST_F(SpellBoardTest, SlowMotionRampsDownAndRestartsWhenCastAgain) {
     s.GiveSpell("slowmo", 0);
     Board().OnButtonRelease(0);
     s.Run(10);
-    EXPECT_NEAR(Board().GetGameSpeed(), 0.9f, 0.001f);
+    EXPECT_NEAR(Board().Speed().Value(), 0.9f, 0.001f);
     s.Run(60);
-    EXPECT_NEAR(Board().GetGameSpeed(), 0.5f, 0.001f);
+    EXPECT_NEAR(Board().Speed().Value(), 0.5f, 0.001f);
     s.Run(430);  // five seconds in: cast again
     s.GiveSpell("slowmo", 0);
     Board().OnButtonRelease(0);
-    EXPECT_LT(Board().SlowMotionTimer(), 0.02f);
+    EXPECT_LT(Board().Speed().SlowMotionElapsed(), 0.02f);
     s.Run(900);  // past the first cast's ten seconds
-    EXPECT_NEAR(Board().GetGameSpeed(), 0.5f, 0.001f);
+    EXPECT_NEAR(Board().Speed().Value(), 0.5f, 0.001f);
     s.Run(150);
-    EXPECT_NEAR(Board().GetGameSpeed(), 1.0f, 0.001f);
+    EXPECT_NEAR(Board().Speed().Value(), 1.0f, 0.001f);
 }
 
 TEST_F(SpellBoardTest, CollectColourGroups) {
@@ -308,7 +308,7 @@ TEST_F(SpellBoardTest, FieldStopsWhileAKeyIsAimed) {
     s.GiveSpell("key", 0);
     Board().OnButtonRelease(0);
     s.Run(60);
-    EXPECT_EQ(Board().GetGameSpeed(), 0.0f);
+    EXPECT_EQ(Board().Speed().Value(), 0.0f);
     EXPECT_TRUE(Board().Spells().KeyHint().Value() > HintPanel::kOut);
 }
 
