@@ -42,10 +42,10 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
     wasCompleted = services.IsLevelDone(level.LevelNumber());
     levelThreeFlag = level.IntroducesBees();
-    SetDeathLineForLevel(level.LevelNumberText());
 
     level.ReadBoardSize();
     level.ReadSurvive();
+    SetDeathLineForLevel(level.IsLagoon());
     LevelSettings& settings = level.state.settings;
     if (settings.survive) {
         musicCues = level.LoadStep(true);

@@ -257,6 +257,7 @@ LevelCheck CheckLevel(const std::string& basePath) {
     if (!board) return result;
     result.opened = true;
     result.design.boardSize = BoardSizeOf(*board);
+    ReadBoardLook(*board, result.design.look);
     result.design.sheets[1] = ReadLevelSheet(*board);
     for (int difficulty : {0, 2}) {
         std::unique_ptr<XmlNode> variant =

@@ -21,6 +21,8 @@ enum class LevelValueKind {
 };
 
 inline constexpr size_t kMaxLevelTextBytes = 200;
+// The small board has seven rows of bricks; the grid keeps three at least.
+inline constexpr int kMaxBrickRowsLeftOut = 4;
 
 struct LevelValueRange {
     const char* key = "";

@@ -195,6 +195,12 @@ const char* BoardSizeName(BoardSize size) {
     return FindLevelRange("board_size")->choices[static_cast<size_t>(size)].c_str();
 }
 
+// The board's look: one for all three difficulties, as the board size is.
+constexpr std::string_view kLagoonKey = "lagoon";
+constexpr std::string_view kRowsLeftOutKey = "brick_rows_left_out";
+
+bool IsBoardKey(std::string_view key) { return key == "board_size" || key == kLagoonKey || key == kRowsLeftOutKey; }
+
 BoardSize BoardSizeNamed(const std::string& name) {
     const std::vector<std::string>& names = FindLevelRange("board_size")->choices;
     return static_cast<BoardSize>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -304,7 +310,7 @@ std::string BonusSlotKey(int slot) { return std::string(kBonusSlotPrefix) + std:
 const LevelValueRange* DesignValueRange(std::string_view key) {
     if (StartsWith(key, kNeedBallsPrefix)) return &NeedBallsCountRange();
     if (SlotOfKey(key) >= 0) return &SlotSpellRange();
-    if (key == "board_size" || FindSheetAccess(key)) return FindLevelRange(key);
+    if (IsBoardKey(key) || FindSheetAccess(key)) return FindLevelRange(key);
     return nullptr;
 }
 
@@ -317,6 +323,8 @@ std::optional<std::string> ReadDesignValue(const LevelDesign& design, int diffic
     if (difficulty < 0 || difficulty >= kDifficultyCount) return std::nullopt;
     const LevelSettings& settings = design.sheets[difficulty].settings;
     if (key == "board_size") return BoardSizeName(design.boardSize);
+    if (key == kLagoonKey) return AsText(int(design.look.lagoon));
+    if (key == kRowsLeftOutKey) return AsText(design.look.bottomBrickRowsLeftOut);
     if (StartsWith(key, kNeedBallsPrefix)) {
         const auto it = settings.needBalls.find(std::string(key.substr(kNeedBallsPrefix.size())));
         return it == settings.needBalls.end() ? "0" : std::to_string(it->second);
@@ -348,6 +356,14 @@ bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
     if (key == "board_size") {
         design.boardSize = BoardSizeNamed(*value);
         FitToBoard(design);
+        return true;
+    }
+    if (key == kLagoonKey) {
+        design.look.lagoon = ParseInt(*value) != 0;
+        return true;
+    }
+    if (key == kRowsLeftOutKey) {
+        design.look.bottomBrickRowsLeftOut = ParseInt(*value);
         return true;
     }
     if (StartsWith(key, kNeedBallsPrefix)) {

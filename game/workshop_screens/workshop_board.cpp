@@ -187,7 +187,7 @@ void CWorkshopBoard::ClickBrick(BrickCell cell) {
 }
 
 void CWorkshopBoard::CopyCampaignLevel() {
-    const std::optional<LevelDesign> level = ReadLevelDesign(LevelPath(draft.copyLevel));
+    const std::optional<LevelDesign> level = ReadLevelDesign(LevelPath(draft.copyLevel), LevelOrigin::Game);
     if (!level) {
         Say(WorkshopText::kOpenFailed);
         return;

@@ -54,6 +54,8 @@ TEST(LevelChecker, NamesEachPlantedFaultWithItsLine) {
         {"<level>\n\n<Bees/></level>", 3, "unknown element <Bees>"},
         {"<level snow_ball_time_min=\"3\"\n snow_ball_time_max=\"2\"/>", 2, "is below \"snow_ball_time_min\""},
         {"<level board_size=\"huge\"/>", 1, "one of big, medium, small"},
+        {"<level lagoon=\"yes\"/>", 1, "\"lagoon\" is \"yes\"; the game plays a whole number from 0 to 1"},
+        {"<level brick_rows_left_out=\"5\"/>", 1, "a whole number from 0 to 4"},
         {"<level start_tip=\"300 420 arrow_9\"/>", 1, "four words"},
         {"<level bonus_count=\"3\" bonus_count=\"4\"/>", 1, "broken XML"},
         {"<level>\n<NeedBalls>\n<ball color=\"red\" count=\"3\">\n</NeedBalls></level>", 4, "broken XML"},
@@ -80,6 +82,16 @@ TEST(LevelChecker, ADifficultyFileIsCheckedAgainstItsBoardsSize) {
     EXPECT_NE(check.faults[0].what.find("only in the board's own file"), std::string::npos);
     EXPECT_NE(check.faults[1].what.find("row \"8\""), std::string::npos);
     EXPECT_NE(check.faults[2].what.find("slot 7 is beyond the board's 6 slots"), std::string::npos);
+}
+
+// The board's look is the board's, as its size is.
+TEST(LevelChecker, TheBoardsLookCountsOnlyInItsOwnFile) {
+    const char* text = "<level lagoon=\"1\" brick_rows_left_out=\"2\"/>";
+    EXPECT_TRUE(CheckLevelFile("mine.xml", text, LevelFileRole::Board).faults.empty());
+    const LevelFileCheck check = CheckLevelFile("mine_hard.xml", text, LevelFileRole::Difficulty);
+    ASSERT_EQ(check.faults.size(), 2u) << Faults(check.faults);
+    EXPECT_NE(check.faults[0].what.find("\"lagoon\" counts only in the board's own file"), std::string::npos);
+    EXPECT_NE(check.faults[1].what.find("\"brick_rows_left_out\" counts only"), std::string::npos);
 }
 
 TEST(LevelChecker, AFileWithFaultsOpensWithTheRestIntact) {
@@ -126,7 +138,7 @@ TEST(LevelChecker, ALevelOfThreeFilesIsCheckedWhole) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
     const std::string base = folder + "/mine.xml";
-    std::ofstream(base) << "<level board_size=\"medium\" bonus_count=\"2\"/>";
+    std::ofstream(base) << "<level board_size=\"medium\" lagoon=\"1\" bonus_count=\"2\"/>";
     std::ofstream(DifficultyVariantPath(base, 0)) << "<level>\n<LockedBricks><brick x=\"4\" y=\"0\"/>";
     std::ofstream(DifficultyVariantPath(base, 2)) << "<level bonus_count=\"3\"/>";
     const LevelCheck check = CheckLevel(base);
@@ -134,6 +146,7 @@ TEST(LevelChecker, ALevelOfThreeFilesIsCheckedWhole) {
     ASSERT_EQ(check.faults.size(), 1u) << Faults(check.faults);
     EXPECT_EQ(check.faults[0].file, "mine_easy.xml");
     EXPECT_EQ(check.design.boardSize, BoardSize::Medium);
+    EXPECT_EQ(check.design.look, (BoardLook{true, 0}));
     EXPECT_EQ(check.design.sheets[0], LevelSheet());
     EXPECT_EQ(check.design.sheets[1].settings.bonusCount, 2);
     EXPECT_EQ(check.design.sheets[2].settings.bonusCount, 3);
@@ -168,6 +181,10 @@ TEST(LevelLimits, RangesTakeWhatTheySayAndNothingElse) {
         {"music", "../secret.ogg", false},
         {"spell_name_after_key", "hammer", true},
         {"board_size", "Big", false},
+        {"lagoon", "1", true},
+        {"lagoon", "true", false},
+        {"brick_rows_left_out", "4", true},
+        {"brick_rows_left_out", "-1", false},
     };
     for (const Case& c : cases) {
         const LevelValueRange* range = FindLevelRange(c.key);

@@ -153,7 +153,8 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     const std::string levels = (Home("make") / "data" / "Qorlu" / "levels").string() + "/";
     Qorlu::WorkshopSession files(levels);
     ASSERT_EQ(files.Library().Names(), std::vector<std::string>{"Tower Two"});
-    const std::optional<LevelDesign> level = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    const std::optional<LevelDesign> level =
+        Qorlu::ReadLevelDesign(levels + "Tower Two.xml", Qorlu::LevelOrigin::Player);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->boardSize, Qorlu::BoardSize::Small);
     EXPECT_EQ(level->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{1, 0}}));
@@ -195,7 +196,8 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     EXPECT_FALSE(DialogOpen(replaced, Qorlu::kDialogConfirm));
     EXPECT_EQ(WorkshopOf(replaced)["name"].String(), "Tower Two");
     EXPECT_EQ(WorkshopOf(replaced)["caption_text"].Int(), 1722);
-    const std::optional<LevelDesign> after = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    const std::optional<LevelDesign> after =
+        Qorlu::ReadLevelDesign(levels + "Tower Two.xml", Qorlu::LevelOrigin::Player);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{0, 0}}));
     EXPECT_TRUE(after->sheets[1].settings.frozenLines.empty());
