@@ -40,6 +40,7 @@ LevelDesign ReadBack(const LevelDesign& design) {
             LevelSettings board;
             ReadBoardSize(*root, board);
             read.boardSize = board.boardSize;
+            ReadBoardLook(*root, read.look);
         }
     }
     return read;
