@@ -224,14 +224,16 @@ const std::vector<std::string>& SlotSpellNames() {
     return names;
 }
 
-bool BoardHasRow(BoardSize size, int rowCode) {
+bool BoardHasRow(BoardSize size, int rowCode, int bottomRowsLeftOut) {
     const GridShape grid = Grid(size);
-    if (rowCode < 0) return false;
+    // The even and odd rows interleave: the row codes run from the top.
+    const int rows = grid.evenRows + grid.oddRows;
+    if (rowCode < 0 || rowCode >= rows - std::clamp(bottomRowsLeftOut, 0, rows)) return false;
     return rowCode % 2 == 0 ? rowCode / 2 < grid.evenRows : rowCode / 2 < grid.oddRows;
 }
 
-bool BoardHasBrick(BoardSize size, int column, int rowCode) {
-    if (!BoardHasRow(size, rowCode) || column < 0) return false;
+bool BoardHasBrick(BoardSize size, int column, int rowCode, int bottomRowsLeftOut) {
+    if (!BoardHasRow(size, rowCode, bottomRowsLeftOut) || column < 0) return false;
     const GridShape grid = Grid(size);
     return column < (rowCode % 2 == 0 ? grid.evenColumns : grid.oddColumns);
 }

@@ -61,12 +61,13 @@ bool ReadEntry(std::string_view file, const XmlNode& entry, NamedLevel& level, s
         if (!wrappers[d]) continue;
         const XmlNode& root = *wrappers[d]->ChildAt(0);
         const LevelFileRole role = d == 1 ? LevelFileRole::Board : LevelFileRole::Difficulty;
-        LevelFileCheck check = CheckLevelTree(file, root, role, level.design.boardSize);
+        LevelFileCheck check = CheckLevelTree(file, root, role, level.design.Board());
         for (LevelFault& f : check.faults) fault(f.line, std::string(kDifficultyElements[d]) + ": " + f.what);
         if (!check.kept) continue;
         if (d == 1) {
-            level.design.boardSize = BoardSizeOf(*check.kept);
-            ReadBoardLook(*check.kept, level.design.look);
+            const LevelBoard board = BoardOf(*check.kept);
+            level.design.boardSize = board.size;
+            level.design.look = board.look;
         }
         level.design.sheets[d] = ReadLevelSheet(*check.kept);
     }

@@ -206,15 +206,17 @@ BoardSize BoardSizeNamed(const std::string& name) {
     return static_cast<BoardSize>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-// What a board of this size has no place for goes, so the design stays
-// one the checker passes whole.
+// What a board of this size and look has no place for goes, so the design
+// stays one the checker passes whole.
 void FitToBoard(LevelDesign& design) {
     const BoardSize size = design.boardSize;
+    const int leftOut = design.look.bottomBrickRowsLeftOut;
     for (LevelSheet& sheet : design.sheets) {
         LevelSettings& settings = sheet.settings;
-        std::erase_if(settings.lockedBricks,
-                      [size](const BrickCell& cell) { return !BoardHasBrick(size, cell.column, cell.rowCode); });
-        std::erase_if(settings.frozenLines, [size](int row) { return !BoardHasRow(size, row); });
+        std::erase_if(settings.lockedBricks, [size, leftOut](const BrickCell& cell) {
+            return !BoardHasBrick(size, cell.column, cell.rowCode, leftOut);
+        });
+        std::erase_if(settings.frozenLines, [size, leftOut](int row) { return !BoardHasRow(size, row, leftOut); });
         std::erase_if(settings.bonusSlots, [size](const SlotSpell& slot) { return slot.slot >= BoardSlotCount(size); });
     }
 }
@@ -364,6 +366,7 @@ bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
     }
     if (key == kRowsLeftOutKey) {
         design.look.bottomBrickRowsLeftOut = ParseInt(*value);
+        FitToBoard(design);
         return true;
     }
     if (StartsWith(key, kNeedBallsPrefix)) {

@@ -40,8 +40,8 @@ std::optional<std::string> EffectiveDesignValue(const LevelDesign& design, int d
 // Stores the value when its range takes it; false leaves the design as it
 // was. A value of a min/max pair moves its partner along where they would
 // cross, and names it, so the pair stays ordered whatever an earlier level
-// left behind. A smaller board drops the locks, frozen rows and slot spells
-// it has no place for.
+// left behind. A smaller board, or one leaving more rows of bricks out,
+// drops the locks, frozen rows and slot spells it has no place for.
 bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
                       const std::optional<std::string>& value);
 

@@ -108,7 +108,7 @@ void LevelSettingsPanel::Changed() {
     const auto root =
         WriteLevelSheet(design.sheets[difficulty], board ? std::optional<LevelBoard>(design.Board()) : std::nullopt);
     const LevelFileCheck check =
-        CheckLevelTree("", *root, board ? LevelFileRole::Board : LevelFileRole::Difficulty, design.boardSize);
+        CheckLevelTree("", *root, board ? LevelFileRole::Board : LevelFileRole::Difficulty, design.Board());
     fault = check.faults.empty() ? std::wstring() : Utf8ToWide(check.faults.front().what);
     LayOut();
 }

@@ -76,7 +76,8 @@ TEST(LevelChecker, ADifficultyFileIsCheckedAgainstItsBoardsSize) {
         "<level board_size=\"small\"><LockedBricks><brick x=\"3\" y=\"6\"/><brick x=\"3\" y=\"8\"/>"
         "</LockedBricks><BonusSlots><slot/><slot/><slot/><slot/><slot/><slot/><slot name=\"key\"/>"
         "</BonusSlots></level>";
-    const LevelFileCheck check = CheckLevelFile("mine_easy.xml", text, LevelFileRole::Difficulty, BoardSize::Small);
+    const LevelFileCheck check =
+        CheckLevelFile("mine_easy.xml", text, LevelFileRole::Difficulty, LevelBoard{BoardSize::Small, {}});
     // The size itself, the row a small board lacks, the seventh slot.
     ASSERT_EQ(check.faults.size(), 3u) << Faults(check.faults);
     EXPECT_NE(check.faults[0].what.find("only in the board's own file"), std::string::npos);
@@ -92,6 +93,25 @@ TEST(LevelChecker, TheBoardsLookCountsOnlyInItsOwnFile) {
     ASSERT_EQ(check.faults.size(), 2u) << Faults(check.faults);
     EXPECT_NE(check.faults[0].what.find("\"lagoon\" counts only in the board's own file"), std::string::npos);
     EXPECT_NE(check.faults[1].what.find("\"brick_rows_left_out\" counts only"), std::string::npos);
+}
+
+// Rows of bricks the board leaves out hold no lock and no ice, whether the
+// board's own file leaves them out or the difficulty's board does.
+TEST(LevelChecker, RowsLeftOutHaveNoBricks) {
+    const char* locks =
+        "<LockedBricks><brick x=\"0\" y=\"6\"/><brick x=\"0\" y=\"7\"/><brick x=\"0\" y=\"8\"/></LockedBricks>"
+        "<frozen_lines line_1=\"6\" line_2=\"7\"/></level>";
+    const LevelFileCheck board =
+        CheckLevelFile("mine.xml", std::string("<level brick_rows_left_out=\"2\">") + locks, LevelFileRole::Board);
+    const LevelFileCheck difficulty = CheckLevelFile("mine_easy.xml", std::string("<level>") + locks,
+                                                     LevelFileRole::Difficulty, LevelBoard{BoardSize::Big, {false, 2}});
+    for (const LevelFileCheck* check : {&board, &difficulty}) {
+        ASSERT_EQ(check->faults.size(), 3u) << Faults(check->faults);
+        EXPECT_NE(check->faults[0].what.find("column \"0\", row \"7\""), std::string::npos);
+        EXPECT_NE(check->faults[1].what.find("column \"0\", row \"8\""), std::string::npos);
+        EXPECT_NE(check->faults[2].what.find("frozen row \"7\""), std::string::npos);
+    }
+    EXPECT_TRUE(CheckLevelFile("mine.xml", std::string("<level>") + locks, LevelFileRole::Board).faults.empty());
 }
 
 TEST(LevelChecker, AFileWithFaultsOpensWithTheRestIntact) {
@@ -210,6 +230,14 @@ TEST(LevelLimits, TheGridMatchesEachBoard) {
         EXPECT_EQ(bricks, c.bricks);
         EXPECT_EQ(rows, c.rows);
     }
+    // Without its two bottom rows the big board has 5 x 4 + 4 x 3 bricks.
+    int bricks = 0;
+    for (int row = -1; row < 12; ++row)
+        for (int column = -1; column < 8; ++column) bricks += BoardHasBrick(BoardSize::Big, column, row, 2);
+    EXPECT_EQ(bricks, 32);
+    EXPECT_TRUE(BoardHasRow(BoardSize::Small, 2, 4));
+    EXPECT_FALSE(BoardHasRow(BoardSize::Small, 3, 4));
+    EXPECT_TRUE(BoardHasRow(BoardSize::Small, 6, -1)) << "a count below none leaves out none";
 }
 
 }  // namespace

@@ -84,10 +84,16 @@ TEST(DesignValues, TheBoardsLookIsTheDesigns) {
         EXPECT_EQ(ReadDesignValue(design, difficulty, "brick_rows_left_out"), Value("2"));
         EXPECT_EQ(design.sheets[difficulty], LevelSheet());
     }
+    // Rows left out take their locks and ice along, on every difficulty.
+    design.sheets[0].settings.lockedBricks = {{1, 5}, {1, 6}};
+    design.sheets[2].settings.frozenLines = {5, 6};
+    EXPECT_TRUE(WriteDesignValue(design, 1, "brick_rows_left_out", "3"));
+    EXPECT_EQ(design.sheets[0].settings.lockedBricks, (std::vector<BrickCell>{{1, 5}}));
+    EXPECT_EQ(design.sheets[2].settings.frozenLines, std::vector<int>{5});
     EXPECT_FALSE(WriteDesignValue(design, 1, "brick_rows_left_out", "5"));
     EXPECT_FALSE(WriteDesignValue(design, 1, "lagoon", "yes"));
     EXPECT_FALSE(WriteDesignValue(design, 1, "lagoon", std::nullopt));
-    EXPECT_EQ(design.look, (BoardLook{true, 2}));
+    EXPECT_EQ(design.look, (BoardLook{true, 3}));
 }
 
 }  // namespace
