@@ -45,7 +45,6 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
 
     level.ReadBoardSize();
     level.ReadSurvive();
-    SetDeathLineForLevel(level.IsLagoon());
     LevelSettings& settings = level.state.settings;
     if (settings.survive) {
         musicCues = level.LoadStep(true);
@@ -53,6 +52,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     } else {
         musicCues = level.LoadLevelSettings();
     }
+    SetDeathLineForLevel(level.IsLagoon());
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);

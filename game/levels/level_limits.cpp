@@ -58,15 +58,14 @@ std::vector<std::string> Tracks() {
 // floods the field, fuses too short to see.
 std::vector<LevelValueRange> MakeRootRanges() {
     LevelValueRange boardSize = Choice("board_size", {"big", "medium", "small"});
-    // The board's look: the lagoon (1 or 0), and the rows of bricks left out
-    // at the bottom of the grid, leaving at least three rows on any board.
+    // The board's look: the lagoon (1 or 0) of a monster level, and the rows
+    // of bricks left out at the bottom of the grid, leaving at least three
+    // rows on any board.
     LevelValueRange lagoon = Whole("lagoon", 0, 1);
     LevelValueRange rowsLeftOut = Whole("brick_rows_left_out", 0, kMaxBrickRowsLeftOut);
     for (LevelValueRange* board : {&boardSize, &lagoon, &rowsLeftOut}) board->baseFileOnly = true;
     return {
         boardSize,
-        lagoon,
-        rowsLeftOut,
         Choice("background", Backdrops()),
         Choice("music", Tracks()),
         Choice("music2", Tracks()),
@@ -106,6 +105,8 @@ std::vector<LevelValueRange> MakeRootRanges() {
         Whole("boss_right_corner", 120, 600),
         Number("boss_time_between_spells", 1.0, 120.0),
         Number("boss_uley_spawn_time", 1.0, 120.0),
+        lagoon,
+        rowsLeftOut,
     };
 }
 

@@ -47,8 +47,10 @@ public:
     // The sixth level hands out the first special spell and says so.
     bool IntroducesSpecialSpell() const;
     // The lagoon: water in front of the fish and a plank at the bottom, and
-    // balls sink at the water line (the board's look, as its file names it).
-    bool IsLagoon() const { return state.settings.look.lagoon; }
+    // balls count as fallen at the water line (the board's look, as its file
+    // names it). Only a monster stands in it: on a level of baskets the water
+    // would hold every ball above them.
+    bool IsLagoon() const { return state.settings.look.lagoon && state.settings.boss.HasBoss(); }
     // The last level of the campaign: its win tells the end of the story.
     bool EndsCampaign() const;
     // A solid plank closes the bottom of the field (its own picture, drawn

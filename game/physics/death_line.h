@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen y at which a ball counts as fallen. One value for the program,
-// set by every board as it is built: a lagoon's balls sink at its water line.
+// set by every board as it is built: a lagoon's balls fall at its water line.
 
 namespace Qorlu {
 

@@ -396,7 +396,7 @@ bool DesignValueApplies(const LevelDesign& design, int difficulty, std::string_v
     const BossSettings& boss = design.sheets[difficulty].settings.boss;
     if (key == "boss_uley_spawn_time") return boss.HasBoss() && boss.number == 1;
     for (const char* own :
-         {"boss_hp", "boss_pos_y", "boss_left_corner", "boss_right_corner", "boss_time_between_spells"})
+         {"boss_hp", "boss_pos_y", "boss_left_corner", "boss_right_corner", "boss_time_between_spells", "lagoon"})
         if (key == own) return boss.HasBoss();
     return true;
 }

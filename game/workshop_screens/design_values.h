@@ -45,8 +45,9 @@ std::optional<std::string> EffectiveDesignValue(const LevelDesign& design, int d
 bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
                       const std::optional<std::string>& value);
 
-// Whether the game reads the value at all: a monster's own values count only
-// in a monster level, the bear's hive only for the bear.
+// Whether the game reads the value at all: a monster's own values and the
+// lagoon it stands in count only in a monster level, the bear's hive only
+// for the bear.
 bool DesignValueApplies(const LevelDesign& design, int difficulty, std::string_view key);
 
 // Stores the value one step up (direction > 0) or down from the one shown;

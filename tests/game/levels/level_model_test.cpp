@@ -126,9 +126,15 @@ TEST_F(LevelModelTest, TheBoardsLookComesFromItsFileOrACampaignLevelsNumber) {
         Write(c.name, std::string("<level ") + c.attributes + "/>");
         LevelModel level(PathOf(c.name), 1, c.origin);
         level.ReadBoardSize();
+        EXPECT_EQ(level.state.settings.look.lagoon, c.lagoon);
+        EXPECT_EQ(level.state.settings.look.bottomBrickRowsLeftOut, c.rowsLeftOut);
+        // The lagoon holds a monster, never baskets: its water line would
+        // hold every ball above them.
+        EXPECT_FALSE(level.IsLagoon());
+        EXPECT_FALSE(level.HasBottomPlank());
+        level.state.settings.boss.isBossLevel = 1;
         EXPECT_EQ(level.IsLagoon(), c.lagoon);
         EXPECT_EQ(level.HasBottomPlank(), c.lagoon);
-        EXPECT_EQ(level.state.settings.look.bottomBrickRowsLeftOut, c.rowsLeftOut);
         // The workshop reads a level's board as its board does.
         const std::optional<LevelDesign> design = ReadLevelDesign(PathOf(c.name), c.origin);
         ASSERT_TRUE(design);
@@ -145,7 +151,7 @@ TEST_F(LevelModelTest, AMissingCampaignFileKeepsItsNumbersLook) {
         SCOPED_TRACE(name);
         LevelModel level(PathOf(name), 1);
         level.ReadBoardSize();
-        EXPECT_EQ(level.IsLagoon(), std::string(name) == "level_15.xml");
+        EXPECT_EQ(level.state.settings.look.lagoon, std::string(name) == "level_15.xml");
         EXPECT_EQ(level.state.settings.look.bottomBrickRowsLeftOut, std::string(name) == "level_35.xml" ? 2 : 0);
     }
 }
@@ -282,7 +288,10 @@ TEST(LevelModelQueriesTest, OnlyItsOwnLevelAnswersEachQuery) {
         {"data/levels/survival_big.xml", false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        const LevelModel level(c.path, 1);
+        LevelModel level(c.path, 1);
+        // Each as a monster level, as the lagoon's is: the water holds a
+        // monster, never baskets.
+        level.state.settings.boss.isBossLevel = 1;
         EXPECT_EQ(level.OpensWithIntroduction(), c.introduction) << c.path;
         EXPECT_EQ(level.IntroducesBees(), c.bees) << c.path;
         EXPECT_EQ(level.IntroducesSpecialSpell(), c.specialSpell) << c.path;

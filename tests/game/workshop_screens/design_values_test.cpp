@@ -71,18 +71,25 @@ TEST(DesignValues, OnlyValuesTheRangeTakesAreStored) {
 }
 
 // The board's look is one for the three difficulties, as the board size is:
-// whichever difficulty is edited, the design's look changes.
+// whichever difficulty is edited, the design's look changes. The lagoon
+// counts where a monster stands in it.
 TEST(DesignValues, TheBoardsLookIsTheDesigns) {
     LevelDesign design;
     EXPECT_EQ(ReadDesignValue(design, 0, "lagoon"), Value("0"));
     EXPECT_EQ(ReadDesignValue(design, 2, "brick_rows_left_out"), Value("0"));
+    EXPECT_FALSE(DesignValueApplies(design, 0, "lagoon"));
+    EXPECT_FALSE(StepDesignValue(design, 0, "lagoon", 1));
+    LevelSheet monster;
+    monster.settings.boss.isBossLevel = 1;
+    design.sheets[0] = monster;
+    EXPECT_TRUE(DesignValueApplies(design, 0, "lagoon"));
     EXPECT_TRUE(StepDesignValue(design, 0, "lagoon", 1));
     EXPECT_TRUE(WriteDesignValue(design, 2, "brick_rows_left_out", "2"));
     EXPECT_EQ(design.look, (BoardLook{true, 2}));
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
         EXPECT_EQ(ReadDesignValue(design, difficulty, "lagoon"), Value("1"));
         EXPECT_EQ(ReadDesignValue(design, difficulty, "brick_rows_left_out"), Value("2"));
-        EXPECT_EQ(design.sheets[difficulty], LevelSheet());
+        EXPECT_EQ(design.sheets[difficulty], difficulty == 0 ? monster : LevelSheet());
     }
     // Rows left out take their locks and ice along, on every difficulty.
     design.sheets[0].settings.lockedBricks = {{1, 5}, {1, 6}};
