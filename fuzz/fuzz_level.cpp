@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary documents to the level reader the way a board reads a
-// level: board size, survival flag, level-wide settings, several survival
-// steps, spawn rates. Then the values that reach the physics world (speed
-// factor, push-up impulse) drive a few steps, since the library aborts on
-// non-finite state. Lists must stay within their bounds.
+// level: board size and look, survival flag, level-wide settings, several
+// survival steps, spawn rates. Then the values that reach the physics world
+// (speed factor, push-up impulse) drive a few steps, since the library
+// aborts on non-finite state. Lists and the look must stay within their
+// bounds.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "game/levels/level_limits.h"
 #include "game/levels/level_reader.h"
 #include "game/physics/board_geometry.h"
 #include "game/physics/phys_world.h"
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Qorlu::LevelState state;
     Qorlu::LevelTimings timings;
     Qorlu::ReadBoardSize(*root, state.settings);
+    Qorlu::ReadBoardLook(*root, state.settings.look);
     Qorlu::ReadSurvive(*root, state.settings);
     Qorlu::ApplyLevelSettings(*root, state, timings);
     for (int step = 1; step <= 4; ++step) {
@@ -45,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(settings.bonusSlots.size() <= Qorlu::kMaxSlotSpells);
     Require(settings.lockedBricks.size() <= Qorlu::kMaxLockedBricks);
     Require(settings.frozenLines.size() <= Qorlu::kMaxFrozenLines);
+    Require(settings.look.bottomBrickRowsLeftOut >= 0 &&
+            settings.look.bottomBrickRowsLeftOut <= Qorlu::kMaxBrickRowsLeftOut);
 
     Qorlu::PhysWorld world;
     world.SetIterations(10);

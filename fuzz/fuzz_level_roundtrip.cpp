@@ -27,13 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Qorlu::LevelFault& fault : check.faults) Require(!fault.what.empty());
     if (!check.kept) return 0;
 
-    const Qorlu::BoardSize boardSize = Qorlu::BoardSizeOf(*check.kept);
+    const Qorlu::LevelBoard board = Qorlu::BoardOf(*check.kept);
     const Qorlu::LevelSheet sheet = Qorlu::ReadLevelSheet(*check.kept);
-    const std::string written = Qorlu::FormatXml(*Qorlu::WriteLevelSheet(sheet, boardSize));
+    const std::string written = Qorlu::FormatXml(*Qorlu::WriteLevelSheet(sheet, board));
     Qorlu::LevelFileCheck again = Qorlu::CheckLevelFile("written.xml", written, Qorlu::LevelFileRole::Board);
     Require(again.kept != nullptr);
     Require(again.faults.empty());
-    Require(Qorlu::BoardSizeOf(*again.kept) == boardSize);
+    const Qorlu::LevelBoard boardAgain = Qorlu::BoardOf(*again.kept);
+    Require(boardAgain.size == board.size && boardAgain.look == board.look);
     Require(Qorlu::ReadLevelSheet(*again.kept) == sheet);
     return 0;
 }

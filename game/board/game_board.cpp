@@ -41,7 +41,6 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
       sideButtons(services, level),
       missHint(services) {
     dialogs = std::make_unique<CLevelDialogs>(std::make_unique<DialogHostAdapter>(*this, services));
-    SetDeathLineForLevel(level.LevelNumberText());
 
     level.ReadBoardSize();
     level.ReadSurvive();
@@ -52,6 +51,7 @@ CGameBoard::CGameBoard(const std::string& path, BoardServices& services, LevelOr
     } else {
         musicCues = level.LoadLevelSettings();
     }
+    SetDeathLineForLevel(level.IsLagoon());
     std::optional<float> bossHitPoints;
     if (settings.boss.HasBoss()) bossHitPoints = settings.boss.hitPoints.value_or(kDefaultBossHitPoints);
     level.ComputeSpawnRates(TotalNeeded(settings.needBalls), bossHitPoints);

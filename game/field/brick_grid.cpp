@@ -17,14 +17,13 @@ constexpr float kOpeningShown = 0.6f;
 }  // namespace
 
 BrickGrid::BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host, ParticleManager& particles,
-                     BoardSize size, std::string_view levelNumberText, const GameSettings& settings,
-                     const LevelTimings& timings)
+                     BoardSize size, int bottomRowsLeftOut, const GameSettings& settings, const LevelTimings& timings)
     : shared(services, host, particles, timings) {
     shared.elasticity = settings.elasticity;
     shared.friction = settings.friction;
     shared.rotationSpeed = settings.brickRotSpeed;
     shared.LoadPictures();
-    const std::vector<BrickSlot> slots = BrickLayout(size, levelNumberText);
+    const std::vector<BrickSlot> slots = BrickLayout(size, bottomRowsLeftOut);
     for (const BrickSlot& s : slots)
         bricks.push_back(std::make_unique<Brick>(int(bricks.size()), s.column, s.rowCode, s.x, s.y, world, shared));
     for (const auto& b : bricks)

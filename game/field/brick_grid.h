@@ -4,7 +4,8 @@
 // ice. The field owns one and drives it:
 //
 //   construction   BrickGrid(world, services, host, particles, size,
-//                  levelNumberText, GetGameSettings(), GlobalLevelTimings()),
+//                  look.bottomBrickRowsLeftOut, GetGameSettings(),
+//                  GlobalLevelTimings()),
 //                  then AddLocks(settings.lockedBricks) and
 //                  StartFrozenLines(settings.frozenLines).
 //   play tick      Update() (full speed whatever the game speed);
@@ -26,7 +27,6 @@
 // its bricks and their bodies: destroy it before the physics world.
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "game/field/brick.h"
@@ -40,7 +40,7 @@ struct GameSettings;
 class BrickGrid {
 public:
     BrickGrid(PhysWorld& world, BoardServices& services, BrickHost& host, ParticleManager& particles, BoardSize size,
-              std::string_view levelNumberText, const GameSettings& settings, const LevelTimings& timings);
+              int bottomRowsLeftOut, const GameSettings& settings, const LevelTimings& timings);
     ~BrickGrid();
     BrickGrid(const BrickGrid&) = delete;
     BrickGrid& operator=(const BrickGrid&) = delete;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/field/brick_layout.h"
 
+#include <algorithm>
+
 #include "game/physics/board_geometry.h"
 
 namespace Qorlu {
@@ -31,8 +33,9 @@ GridShape ShapeFor(BoardSize size) {
     return {{5, 5, 120, 120}, {4, 4, 160, 160}};
 }
 
-void AddRows(std::vector<BrickSlot>& slots, const RowSet& set, int parity, int rowsLeftOut) {
-    for (int r = 0; r < set.rows - rowsLeftOut; ++r)
+// Rows of codes from rowCodeEnd on are left out.
+void AddRows(std::vector<BrickSlot>& slots, const RowSet& set, int parity, int rowCodeEnd) {
+    for (int r = 0; r < set.rows && 2 * r + parity < rowCodeEnd; ++r)
         for (int c = 0; c < set.columns; ++c)
             slots.push_back({c, 2 * r + parity, float(kFieldOriginX) + set.left + kSpacing * c,
                              float(kFieldOriginY) + set.top + kSpacing * r});
@@ -40,12 +43,15 @@ void AddRows(std::vector<BrickSlot>& slots, const RowSet& set, int parity, int r
 
 }  // namespace
 
-std::vector<BrickSlot> BrickLayout(BoardSize size, std::string_view levelNumberText) {
+std::vector<BrickSlot> BrickLayout(BoardSize size, int bottomRowsLeftOut) {
     const GridShape shape = ShapeFor(size);
-    const int leftOut = size == BoardSize::Big && levelNumberText == "35" ? 1 : 0;
+    // The even and odd rows interleave, so the row codes run 0 to rows - 1
+    // from the top.
+    const int rows = shape.even.rows + shape.odd.rows;
+    const int rowCodeEnd = rows - std::clamp(bottomRowsLeftOut, 0, rows);
     std::vector<BrickSlot> slots;
-    AddRows(slots, shape.even, 0, leftOut);
-    AddRows(slots, shape.odd, 1, leftOut);
+    AddRows(slots, shape.even, 0, rowCodeEnd);
+    AddRows(slots, shape.odd, 1, rowCodeEnd);
     return slots;
 }
 

@@ -4,7 +4,6 @@
 // apart, the odd rows offset by half a step. Level files name bricks by
 // column and row code (2r for even row r, 2r + 1 for odd row r).
 
-#include <string_view>
 #include <vector>
 
 #include "game/physics/board_size.h"
@@ -19,8 +18,8 @@ struct BrickSlot {
 };
 
 // Even rows first, then odd rows, each row left to right: the order in which
-// the grid is built and searched. On a big board level "35" leaves out the
-// last even and the last odd row, for the room its boss needs.
-std::vector<BrickSlot> BrickLayout(BoardSize size, std::string_view levelNumberText);
+// the grid is built and searched. The bottom rows a level leaves out (its
+// look) are not built; the count is held to the board's rows.
+std::vector<BrickSlot> BrickLayout(BoardSize size, int bottomRowsLeftOut = 0);
 
 }  // namespace Qorlu

@@ -41,8 +41,9 @@ Field::Field(LevelModel& level, BoardServices& services, ParticleManager& partic
     if (addLedges) addLedges(*world);
     dropPoints = Qorlu::DropPoints(size);
     tubes = MakeTubes(services.GetImage("images/tube"));
-    grid = std::make_unique<BrickGrid>(*world, services, *this, particles, size, level.LevelNumberText(),
-                                       GetGameSettings(), GlobalLevelTimings());
+    grid = std::make_unique<BrickGrid>(*world, services, *this, particles, size,
+                                       level.state.settings.look.bottomBrickRowsLeftOut, GetGameSettings(),
+                                       GlobalLevelTimings());
 
     const LevelSettings& settings = level.state.settings;
     bossBallsLeft = settings.boss.ballsLeft;

@@ -21,8 +21,8 @@ const char* kListNames[] = {"NeedBalls", "BonusSlots", "LockedBricks", "frozen_l
 
 class Checker {
 public:
-    Checker(std::string_view file, LevelFileRole role, BoardSize boardSize)
-        : file(file), role(role), boardSize(boardSize) {}
+    Checker(std::string_view file, LevelFileRole role, const LevelBoard& board)
+        : file(file), role(role), board(board) {}
 
     void Fault(int line, std::string what) { faults.push_back({file, line, std::move(what)}); }
 
@@ -135,7 +135,7 @@ private:
     }
 
     void CheckBonusSlots(const XmlNode& list, XmlNode& kept) {
-        const int slots = BoardSlotCount(boardSize);
+        const int slots = BoardSlotCount(board.size);
         const std::vector<std::string>& spells = SlotSpellNames();
         for (int i = 0; i < list.ChildCount(); ++i) {
             const XmlNode& entry = *list.ChildAt(i);
@@ -165,7 +165,7 @@ private:
             const XmlAttr* y = entry.Attr("y");
             const int column = x ? ParseInt(x->value) : -1;
             const int row = y ? ParseInt(y->value) : -1;
-            if (!x || !y || !BoardHasBrick(boardSize, column, row)) {
+            if (!x || !y || !BoardHasBrick(board.size, column, row, board.look.bottomBrickRowsLeftOut)) {
                 Fault(entry.line, "a lock at column \"" + (x ? x->value : std::string()) + "\", row \"" +
                                       (y ? y->value : std::string()) + "\" where the board has no brick");
             } else if (!cells.insert({column, row}).second) {
@@ -182,7 +182,8 @@ private:
     void CheckFrozenLines(const XmlNode& lines, XmlNode& kept) {
         for (int i = 0; i < lines.AttrCount(); ++i) {
             const XmlAttr& attr = *lines.AttrAt(i);
-            if (!BoardHasRow(boardSize, ParseInt(attr.value)) || std::to_string(ParseInt(attr.value)) != attr.value)
+            const int row = ParseInt(attr.value);
+            if (!BoardHasRow(board.size, row, board.look.bottomBrickRowsLeftOut) || std::to_string(row) != attr.value)
                 Fault(attr.line, "frozen row \"" + attr.value + "\" is none of the board's rows");
             else
                 kept.AddAttr(attr.name, attr.value)->line = attr.line;
@@ -192,7 +193,7 @@ private:
 
     std::string file;
     LevelFileRole role;
-    BoardSize boardSize;
+    LevelBoard board;
 };
 
 std::string FileName(const std::string& path) {
@@ -206,7 +207,8 @@ std::string LevelFault::Describe() const {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + what : file + ": " + what;
 }
 
-LevelFileCheck CheckLevelFile(std::string_view file, std::string_view text, LevelFileRole role, BoardSize boardSize) {
+LevelFileCheck CheckLevelFile(std::string_view file, std::string_view text, LevelFileRole role,
+                              const LevelBoard& board) {
     LevelFileCheck check;
     std::string error;
     int errorLine = 0;
@@ -219,12 +221,12 @@ LevelFileCheck CheckLevelFile(std::string_view file, std::string_view text, Leve
         check.faults.push_back({std::string(file), errorLine, "not a level file: broken XML (" + error + ")"});
         return check;
     }
-    return CheckLevelTree(file, *root, role, boardSize);
+    return CheckLevelTree(file, *root, role, board);
 }
 
-LevelFileCheck CheckLevelTree(std::string_view file, const XmlNode& root, LevelFileRole role, BoardSize boardSize) {
+LevelFileCheck CheckLevelTree(std::string_view file, const XmlNode& root, LevelFileRole role, const LevelBoard& board) {
     LevelFileCheck check;
-    Checker checker(file, role, role == LevelFileRole::Board ? BoardSizeOf(root) : boardSize);
+    Checker checker(file, role, role == LevelFileRole::Board ? BoardOf(root) : board);
     check.kept = checker.Check(root);
     check.faults = std::move(checker.faults);
     return check;
@@ -234,6 +236,12 @@ BoardSize BoardSizeOf(const XmlNode& boardRoot) {
     LevelSettings settings;
     ReadBoardSize(boardRoot, settings);
     return settings.boardSize;
+}
+
+LevelBoard BoardOf(const XmlNode& boardRoot) {
+    LevelBoard board{BoardSizeOf(boardRoot), {}};
+    ReadBoardLook(boardRoot, board.look);
+    return board;
 }
 
 LevelCheck CheckLevel(const std::string& basePath) {
@@ -249,14 +257,16 @@ LevelCheck CheckLevel(const std::string& basePath) {
             return nullptr;
         }
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        LevelFileCheck check = CheckLevelFile(FileName(path), text, role, result.design.boardSize);
+        LevelFileCheck check = CheckLevelFile(FileName(path), text, role, result.design.Board());
         for (LevelFault& fault : check.faults) result.faults.push_back(std::move(fault));
         return std::move(check.kept);
     };
     std::unique_ptr<XmlNode> board = checkFile(basePath, LevelFileRole::Board, true);
     if (!board) return result;
     result.opened = true;
-    result.design.boardSize = BoardSizeOf(*board);
+    const LevelBoard boardOfLevel = BoardOf(*board);
+    result.design.boardSize = boardOfLevel.size;
+    result.design.look = boardOfLevel.look;
     result.design.sheets[1] = ReadLevelSheet(*board);
     for (int difficulty : {0, 2}) {
         std::unique_ptr<XmlNode> variant =

@@ -35,18 +35,19 @@ struct LevelFileCheck {
 };
 
 // `file` names the file in the faults. A difficulty file is checked against
-// the board size of its board's file.
+// the board (its size and look) of its board's file.
 LevelFileCheck CheckLevelFile(std::string_view file, std::string_view text, LevelFileRole role,
-                              BoardSize boardSize = BoardSize::Big);
+                              const LevelBoard& board = {});
 
 // The same for a level already parsed (one inside a shared set of levels);
 // the faults name the tree's lines.
 LevelFileCheck CheckLevelTree(std::string_view file, const XmlNode& root, LevelFileRole role,
-                              BoardSize boardSize = BoardSize::Big);
+                              const LevelBoard& board = {});
 
 // The board size a board's file gives, read as the game reads it (a value
-// the game does not know gives the big board).
+// the game does not know gives the big board); BoardOf adds the look.
 BoardSize BoardSizeOf(const XmlNode& boardRoot);
+LevelBoard BoardOf(const XmlNode& boardRoot);
 
 // A whole level: the board's file and its difficulty files, each checked,
 // the design read from what was kept (defaults for a file that is not XML

@@ -58,7 +58,12 @@ std::vector<std::string> Tracks() {
 // floods the field, fuses too short to see.
 std::vector<LevelValueRange> MakeRootRanges() {
     LevelValueRange boardSize = Choice("board_size", {"big", "medium", "small"});
-    boardSize.baseFileOnly = true;
+    // The board's look: the lagoon (1 or 0) of a monster level, and the rows
+    // of bricks left out at the bottom of the grid, leaving at least three
+    // rows on any board.
+    LevelValueRange lagoon = Whole("lagoon", 0, 1);
+    LevelValueRange rowsLeftOut = Whole("brick_rows_left_out", 0, kMaxBrickRowsLeftOut);
+    for (LevelValueRange* board : {&boardSize, &lagoon, &rowsLeftOut}) board->baseFileOnly = true;
     return {
         boardSize,
         Choice("background", Backdrops()),
@@ -100,6 +105,8 @@ std::vector<LevelValueRange> MakeRootRanges() {
         Whole("boss_right_corner", 120, 600),
         Number("boss_time_between_spells", 1.0, 120.0),
         Number("boss_uley_spawn_time", 1.0, 120.0),
+        lagoon,
+        rowsLeftOut,
     };
 }
 
@@ -218,14 +225,16 @@ const std::vector<std::string>& SlotSpellNames() {
     return names;
 }
 
-bool BoardHasRow(BoardSize size, int rowCode) {
+bool BoardHasRow(BoardSize size, int rowCode, int bottomRowsLeftOut) {
     const GridShape grid = Grid(size);
-    if (rowCode < 0) return false;
+    // The even and odd rows interleave: the row codes run from the top.
+    const int rows = grid.evenRows + grid.oddRows;
+    if (rowCode < 0 || rowCode >= rows - std::clamp(bottomRowsLeftOut, 0, rows)) return false;
     return rowCode % 2 == 0 ? rowCode / 2 < grid.evenRows : rowCode / 2 < grid.oddRows;
 }
 
-bool BoardHasBrick(BoardSize size, int column, int rowCode) {
-    if (!BoardHasRow(size, rowCode) || column < 0) return false;
+bool BoardHasBrick(BoardSize size, int column, int rowCode, int bottomRowsLeftOut) {
+    if (!BoardHasRow(size, rowCode, bottomRowsLeftOut) || column < 0) return false;
     const GridShape grid = Grid(size);
     return column < (rowCode % 2 == 0 ? grid.evenColumns : grid.oddColumns);
 }

@@ -21,6 +21,8 @@ enum class LevelValueKind {
 };
 
 inline constexpr size_t kMaxLevelTextBytes = 200;
+// The small board has seven rows of bricks; the grid keeps three at least.
+inline constexpr int kMaxBrickRowsLeftOut = 4;
 
 struct LevelValueRange {
     const char* key = "";
@@ -61,9 +63,10 @@ const std::vector<std::string>& BasketColours();
 const std::vector<std::string>& SlotSpellNames();
 
 // The board's grid: whether a brick stands at this column and row code, and
-// whether the row code is one of the board's rows.
-bool BoardHasBrick(BoardSize size, int column, int rowCode);
-bool BoardHasRow(BoardSize size, int rowCode);
+// whether the row code is one of the board's rows, the bottom rows the
+// level leaves out (its look) taken away.
+bool BoardHasBrick(BoardSize size, int column, int rowCode, int bottomRowsLeftOut = 0);
+bool BoardHasRow(BoardSize size, int rowCode, int bottomRowsLeftOut = 0);
 // The bonus slots on the board's sides: eight, six on the small board.
 int BoardSlotCount(BoardSize size);
 

@@ -8,14 +8,6 @@
 
 namespace Qorlu {
 
-LevelModel::LevelModel(std::string path, int difficulty, LevelOrigin origin)
-    : basePath(std::move(path)),
-      variantPath(DifficultyVariantPath(basePath, difficulty)),
-      levelNumberText(origin == LevelOrigin::Game ? Qorlu::LevelNumberText(basePath) : std::string()),
-      levelNumber(Qorlu::LevelNumber(levelNumberText)) {}
-
-LevelModel::~LevelModel() = default;
-
 namespace {
 
 constexpr const char* kIntroductionLevel = "2";
@@ -23,16 +15,43 @@ constexpr const char* kBeeLevel = "3";
 constexpr const char* kSpecialSpellLevel = "6";
 constexpr const char* kLagoonLevel = "15";
 constexpr const char* kLastLevel = "35";
+// The last level's flying boss needs the room of the grid's two bottom rows.
+constexpr int kLastLevelRowsLeftOut = 2;
+
+BoardLook CampaignBoardLook(std::string_view levelNumberText, BoardSize size) {
+    BoardLook look;
+    look.lagoon = levelNumberText == kLagoonLevel;
+    if (levelNumberText == kLastLevel && size == BoardSize::Big) look.bottomBrickRowsLeftOut = kLastLevelRowsLeftOut;
+    return look;
+}
 
 }  // namespace
+
+void ReadBoard(const XmlNode* baseRoot, std::string_view levelNumberText, LevelSettings& settings) {
+    if (baseRoot) ReadBoardSize(*baseRoot, settings);
+    settings.look = CampaignBoardLook(levelNumberText, settings.boardSize);
+    if (baseRoot) ReadBoardLook(*baseRoot, settings.look);
+}
+
+std::string LevelNumberTextOf(const std::string& basePath, LevelOrigin origin) {
+    return origin == LevelOrigin::Game ? LevelNumberText(basePath) : std::string();
+}
+
+LevelModel::LevelModel(std::string path, int difficulty, LevelOrigin origin)
+    : basePath(std::move(path)),
+      variantPath(DifficultyVariantPath(basePath, difficulty)),
+      levelNumberText(LevelNumberTextOf(basePath, origin)),
+      levelNumber(Qorlu::LevelNumber(levelNumberText)) {
+    state.settings.look = CampaignBoardLook(levelNumberText, state.settings.boardSize);
+}
+
+LevelModel::~LevelModel() = default;
 
 bool LevelModel::OpensWithIntroduction() const { return levelNumberText == kIntroductionLevel; }
 
 bool LevelModel::IntroducesBees() const { return levelNumberText == kBeeLevel; }
 
 bool LevelModel::IntroducesSpecialSpell() const { return levelNumberText == kSpecialSpellLevel; }
-
-bool LevelModel::IsLagoon() const { return levelNumberText == kLagoonLevel; }
 
 bool LevelModel::EndsCampaign() const { return levelNumberText == kLastLevel; }
 
@@ -46,9 +65,7 @@ const XmlNode* LevelModel::BaseRoot() {
     return base.get();
 }
 
-void LevelModel::ReadBoardSize() {
-    if (const XmlNode* root = BaseRoot()) Qorlu::ReadBoardSize(*root, state.settings);
-}
+void LevelModel::ReadBoardSize() { ReadBoard(BaseRoot(), levelNumberText, state.settings); }
 
 void LevelModel::ReadSurvive() {
     if (const XmlNode* root = BaseRoot()) Qorlu::ReadSurvive(*root, state.settings);

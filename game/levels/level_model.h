@@ -8,17 +8,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "game/levels/level_origin.h"
 #include "game/levels/level_reader.h"
 #include "game/levels/level_timings.h"
 #include "game/xml/xml_node.h"
 
 namespace Qorlu {
 
-// Where a level comes from. A player's own level is never one of the
-// campaign's, whatever its file is called: it has no number, so none of the
-// campaign's lessons, stories or special fields apply to it.
-enum class LevelOrigin { Game, Player };
+// The board's size and look from a base file's root (null: the defaults).
+// The campaign's own files leave the look of levels 15 and 35 unsaid: a
+// level with that number has it where its file names none.
+void ReadBoard(const XmlNode* baseRoot, std::string_view levelNumberText, LevelSettings& settings);
+
+// "12" for the campaign's level 12 (and "big" for a survival board); empty
+// for a player's level, whatever its file is called.
+std::string LevelNumberTextOf(const std::string& basePath, LevelOrigin origin);
 
 class LevelModel {
 public:
@@ -40,14 +46,20 @@ public:
     bool IntroducesBees() const;
     // The sixth level hands out the first special spell and says so.
     bool IntroducesSpecialSpell() const;
-    // The lagoon level: water in front of the fish and a plank at the bottom.
-    bool IsLagoon() const;
+    // The lagoon: water in front of the fish and a plank at the bottom, and
+    // balls count as fallen at the water line (the board's look, as its file
+    // names it). Only a monster stands in it: on a level of baskets the water
+    // would hold every ball above them.
+    bool IsLagoon() const { return state.settings.look.lagoon && state.settings.boss.HasBoss(); }
     // The last level of the campaign: its win tells the end of the story.
     bool EndsCampaign() const;
     // A solid plank closes the bottom of the field (its own picture, drawn
     // over the balls).
     bool HasBottomPlank() const;
 
+    // The board's size and look from the base file. A campaign level whose
+    // file names no look has its number's; until then its number's look on
+    // the big board.
     void ReadBoardSize();
     void ReadSurvive();
     // Campaign levels only; a missing variant applies nothing.

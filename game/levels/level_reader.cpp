@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/util/number_parse.h"
+#include "game/levels/level_limits.h"
 #include "game/levels/level_path.h"
 #include "game/xml/xml_attr_read.h"
 
@@ -21,6 +22,16 @@ template <typename T>
 void Read(const XmlNode& node, const char* name, std::optional<T>& out) {
     T value{};
     if (Read(node, name, value)) out = value;
+}
+
+// Unlike the campaign's own keys, which read a broken number as 0, a newer
+// key keeps its value unless the range table takes what the file says.
+bool ReadWithinRange(const XmlNode& node, const char* name, int& out) {
+    const XmlAttr* attr = node.Attr(name);
+    const LevelValueRange* range = FindLevelRange(name);
+    if (!attr || !range || !LevelValueWithin(*range, attr->value)) return false;
+    out = ParseInt(attr->value);
+    return true;
 }
 
 int IntOr(const XmlNode& node, const char* name, int fallback) {
@@ -133,6 +144,12 @@ void ReadBoardSize(const XmlNode& baseRoot, LevelSettings& settings) {
 }
 
 void ReadSurvive(const XmlNode& baseRoot, LevelSettings& settings) { Read(baseRoot, "survive", settings.survive); }
+
+void ReadBoardLook(const XmlNode& baseRoot, BoardLook& look) {
+    int lagoon = 0;
+    if (ReadWithinRange(baseRoot, "lagoon", lagoon)) look.lagoon = lagoon != 0;
+    ReadWithinRange(baseRoot, "brick_rows_left_out", look.bottomBrickRowsLeftOut);
+}
 
 MusicCues ApplyLevelSettings(const XmlNode& root, LevelState& state, LevelTimings& timings) {
     LevelSettings& settings = state.settings;

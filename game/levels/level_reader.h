@@ -43,6 +43,10 @@ struct MusicCues {
 // "small" and "medium" pick those layouts; anything else leaves the board big.
 void ReadBoardSize(const XmlNode& baseRoot, LevelSettings& settings);
 void ReadSurvive(const XmlNode& baseRoot, LevelSettings& settings);
+// The look the board's file names ("lagoon", "brick_rows_left_out"). Only
+// values the range table takes count: another (a word, rows the board
+// could not lay out) leaves the look as it was.
+void ReadBoardLook(const XmlNode& baseRoot, BoardLook& look);
 
 // The level-wide attributes and lists of a campaign level's file (its
 // difficulty variant).

@@ -61,9 +61,21 @@ struct BossSettings {
     bool operator==(const BossSettings&) const = default;
 };
 
+// What sets a board's field apart beyond its size; only the board's own
+// file names it.
+struct BoardLook {
+    // Water in front of the fish, a plank closing the bottom of the field,
+    // and balls that count as fallen at the water line.
+    bool lagoon = false;
+    // Rows of bricks the grid leaves out at its bottom (room for a boss).
+    int bottomBrickRowsLeftOut = 0;
+    bool operator==(const BoardLook&) const = default;
+};
+
 struct LevelSettings {
     bool survive = false;
     BoardSize boardSize = BoardSize::Big;
+    BoardLook look;
 
     std::string background = "background_01";
     std::string music;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/levels/level_sheet.h"
 
+#include "game/levels/level_model.h"
 #include "game/levels/level_path.h"
 #include "game/xml/xml_file.h"
 
@@ -86,13 +87,14 @@ LevelState StartingState(const LevelSheet& sheet) {
     return state;
 }
 
-std::optional<LevelDesign> ReadLevelDesign(const std::string& basePath) {
+std::optional<LevelDesign> ReadLevelDesign(const std::string& basePath, LevelOrigin origin) {
     std::unique_ptr<XmlNode> base = LoadXmlFile(basePath, XmlPresence::Required);
     if (!base) return std::nullopt;
     LevelDesign design;
-    LevelSettings sized;
-    ReadBoardSize(*base, sized);
-    design.boardSize = sized.boardSize;
+    LevelSettings board;
+    ReadBoard(base.get(), LevelNumberTextOf(basePath, origin), board);
+    design.boardSize = board.boardSize;
+    design.look = board.look;
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
         std::unique_ptr<XmlNode> variant =
             difficulty == 1 ? nullptr : LoadXmlFile(DifficultyVariantPath(basePath, difficulty));

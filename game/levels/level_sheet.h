@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "game/levels/level_origin.h"
 #include "game/levels/level_reader.h"
 #include "game/levels/level_timings.h"
 #include "game/physics/board_size.h"
@@ -56,17 +57,27 @@ LevelSheet ReadLevelSheet(const XmlNode& root);
 
 inline constexpr int kDifficultyCount = 3;
 
+// What only the board's own file says: the board's size and look.
+struct LevelBoard {
+    BoardSize size = BoardSize::Big;
+    BoardLook look;
+};
+
 struct LevelDesign {
     BoardSize boardSize = BoardSize::Big;
+    BoardLook look;
     // Easy, normal and hard; normal is the board's own file. A difficulty
     // whose file is missing reads as an empty sheet, as a board reads it.
     std::array<LevelSheet, kDifficultyCount> sheets;
 
+    LevelBoard Board() const { return {boardSize, look}; }
     bool operator==(const LevelDesign&) const = default;
 };
 
 // The level of a base file and the difficulty files beside it (named as
 // DifficultyVariantPath names them); none when the base file cannot be read.
-std::optional<LevelDesign> ReadLevelDesign(const std::string& basePath);
+// The board is read as a board of that origin reads it: a campaign level
+// whose file names no look has its number's, so a copy keeps it.
+std::optional<LevelDesign> ReadLevelDesign(const std::string& basePath, LevelOrigin origin);
 
 }  // namespace Qorlu

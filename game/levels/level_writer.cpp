@@ -133,12 +133,18 @@ std::string FormatLevelNumber(float value) {
     return text;
 }
 
-std::unique_ptr<XmlNode> WriteLevelSheet(const LevelSheet& sheet, std::optional<BoardSize> boardSize) {
+std::unique_ptr<XmlNode> WriteLevelSheet(const LevelSheet& sheet, std::optional<LevelBoard> board) {
     const LevelSettings none;
     const LevelSettings& settings = sheet.settings;
     auto root = std::make_unique<XmlNode>("level");
     XmlNode& r = *root;
-    if (boardSize) Put(r, "board_size", BoardSizeName(*boardSize));
+    if (board) {
+        Put(r, "board_size", BoardSizeName(board->size));
+        // Written for a copy of a campaign level that has its look by its
+        // number, and for a player's level given one.
+        PutChanged(r, "lagoon", int(board->look.lagoon), int(none.look.lagoon));
+        PutChanged(r, "brick_rows_left_out", board->look.bottomBrickRowsLeftOut, none.look.bottomBrickRowsLeftOut);
+    }
     Put(r, "background", settings.background);
     if (sheet.startsMusic) Put(r, "music", settings.music);
     if (settings.music2) Put(r, "music2", *settings.music2);
@@ -174,7 +180,7 @@ std::unique_ptr<XmlNode> WriteLevelSheet(const LevelSheet& sheet, std::optional<
 
 LevelFileTexts FormatLevelDesign(const LevelDesign& design) {
     return {FormatXml(*WriteLevelSheet(design.sheets[0])),
-            FormatXml(*WriteLevelSheet(design.sheets[1], design.boardSize)),
+            FormatXml(*WriteLevelSheet(design.sheets[1], design.Board())),
             FormatXml(*WriteLevelSheet(design.sheets[2]))};
 }
 

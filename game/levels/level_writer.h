@@ -16,9 +16,9 @@
 
 namespace Qorlu {
 
-// The root element of one level-wide file; the board size goes only into
-// the board's own file.
-std::unique_ptr<XmlNode> WriteLevelSheet(const LevelSheet& sheet, std::optional<BoardSize> boardSize = std::nullopt);
+// The root element of one level-wide file; the board's size and look go
+// only into the board's own file, the look only where it has one.
+std::unique_ptr<XmlNode> WriteLevelSheet(const LevelSheet& sheet, std::optional<LevelBoard> board = std::nullopt);
 
 // The three files' texts, easy, normal (the board's file) and hard.
 struct LevelFileTexts {

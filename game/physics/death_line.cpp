@@ -10,8 +10,6 @@ double deathLine = kDeathLineY;
 
 double DeathLine() { return deathLine; }
 
-void SetDeathLineForLevel(std::string_view levelNumberText) {
-    deathLine = levelNumberText == "15" ? kShallowDeathLineY : kDeathLineY;
-}
+void SetDeathLineForLevel(bool lagoon) { deathLine = lagoon ? kShallowDeathLineY : kDeathLineY; }
 
 }  // namespace Qorlu

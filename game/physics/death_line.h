@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen y at which a ball counts as fallen. One value for the program,
-// set by every board as it is built: level "15" has a shallower field.
-
-#include <string_view>
+// set by every board as it is built: a lagoon's balls fall at its water line.
 
 namespace Qorlu {
 
@@ -11,6 +9,6 @@ inline constexpr double kDeathLineY = 800.0;
 inline constexpr double kShallowDeathLineY = 440.0;
 
 double DeathLine();
-void SetDeathLineForLevel(std::string_view levelNumberText);
+void SetDeathLineForLevel(bool lagoon);
 
 }  // namespace Qorlu

@@ -31,7 +31,7 @@ BrickMarks MarksOf(const LevelSheet& sheet, BrickCell cell) {
 
 bool ApplyBrickTool(LevelDesign& design, int difficulty, BrickTool tool, BrickCell cell) {
     if (difficulty < 0 || difficulty >= kDifficultyCount) return false;
-    if (!BoardHasBrick(design.boardSize, cell.column, cell.rowCode)) return false;
+    if (!BoardHasBrick(design.boardSize, cell.column, cell.rowCode, design.look.bottomBrickRowsLeftOut)) return false;
     LevelSettings& s = design.sheets[size_t(difficulty)].settings;
     switch (tool) {
         case BrickTool::Lock:

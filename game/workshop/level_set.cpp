@@ -61,10 +61,14 @@ bool ReadEntry(std::string_view file, const XmlNode& entry, NamedLevel& level, s
         if (!wrappers[d]) continue;
         const XmlNode& root = *wrappers[d]->ChildAt(0);
         const LevelFileRole role = d == 1 ? LevelFileRole::Board : LevelFileRole::Difficulty;
-        LevelFileCheck check = CheckLevelTree(file, root, role, level.design.boardSize);
+        LevelFileCheck check = CheckLevelTree(file, root, role, level.design.Board());
         for (LevelFault& f : check.faults) fault(f.line, std::string(kDifficultyElements[d]) + ": " + f.what);
         if (!check.kept) continue;
-        if (d == 1) level.design.boardSize = BoardSizeOf(*check.kept);
+        if (d == 1) {
+            const LevelBoard board = BoardOf(*check.kept);
+            level.design.boardSize = board.size;
+            level.design.look = board.look;
+        }
         level.design.sheets[d] = ReadLevelSheet(*check.kept);
     }
     return faults.size() == before;
@@ -116,9 +120,9 @@ std::string FormatLevelSet(const std::vector<NamedLevel>& levels) {
         XmlNode* entry = root.NewChild("entry");
         entry->AddAttr("name", level.name);
         for (int d = 0; d < kDifficultyCount; ++d) {
-            std::optional<BoardSize> size;
-            if (d == 1) size = level.design.boardSize;
-            entry->NewChild(kDifficultyElements[d])->AttachChild(WriteLevelSheet(level.design.sheets[d], size));
+            std::optional<LevelBoard> board;
+            if (d == 1) board = level.design.Board();
+            entry->NewChild(kDifficultyElements[d])->AttachChild(WriteLevelSheet(level.design.sheets[d], board));
         }
     }
     return MagicLine() + "\n" + FormatXml(root);

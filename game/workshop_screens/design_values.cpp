@@ -195,20 +195,28 @@ const char* BoardSizeName(BoardSize size) {
     return FindLevelRange("board_size")->choices[static_cast<size_t>(size)].c_str();
 }
 
+// The board's look: one for all three difficulties, as the board size is.
+constexpr std::string_view kLagoonKey = "lagoon";
+constexpr std::string_view kRowsLeftOutKey = "brick_rows_left_out";
+
+bool IsBoardKey(std::string_view key) { return key == "board_size" || key == kLagoonKey || key == kRowsLeftOutKey; }
+
 BoardSize BoardSizeNamed(const std::string& name) {
     const std::vector<std::string>& names = FindLevelRange("board_size")->choices;
     return static_cast<BoardSize>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-// What a board of this size has no place for goes, so the design stays
-// one the checker passes whole.
+// What a board of this size and look has no place for goes, so the design
+// stays one the checker passes whole.
 void FitToBoard(LevelDesign& design) {
     const BoardSize size = design.boardSize;
+    const int leftOut = design.look.bottomBrickRowsLeftOut;
     for (LevelSheet& sheet : design.sheets) {
         LevelSettings& settings = sheet.settings;
-        std::erase_if(settings.lockedBricks,
-                      [size](const BrickCell& cell) { return !BoardHasBrick(size, cell.column, cell.rowCode); });
-        std::erase_if(settings.frozenLines, [size](int row) { return !BoardHasRow(size, row); });
+        std::erase_if(settings.lockedBricks, [size, leftOut](const BrickCell& cell) {
+            return !BoardHasBrick(size, cell.column, cell.rowCode, leftOut);
+        });
+        std::erase_if(settings.frozenLines, [size, leftOut](int row) { return !BoardHasRow(size, row, leftOut); });
         std::erase_if(settings.bonusSlots, [size](const SlotSpell& slot) { return slot.slot >= BoardSlotCount(size); });
     }
 }
@@ -304,7 +312,7 @@ std::string BonusSlotKey(int slot) { return std::string(kBonusSlotPrefix) + std:
 const LevelValueRange* DesignValueRange(std::string_view key) {
     if (StartsWith(key, kNeedBallsPrefix)) return &NeedBallsCountRange();
     if (SlotOfKey(key) >= 0) return &SlotSpellRange();
-    if (key == "board_size" || FindSheetAccess(key)) return FindLevelRange(key);
+    if (IsBoardKey(key) || FindSheetAccess(key)) return FindLevelRange(key);
     return nullptr;
 }
 
@@ -317,6 +325,8 @@ std::optional<std::string> ReadDesignValue(const LevelDesign& design, int diffic
     if (difficulty < 0 || difficulty >= kDifficultyCount) return std::nullopt;
     const LevelSettings& settings = design.sheets[difficulty].settings;
     if (key == "board_size") return BoardSizeName(design.boardSize);
+    if (key == kLagoonKey) return AsText(int(design.look.lagoon));
+    if (key == kRowsLeftOutKey) return AsText(design.look.bottomBrickRowsLeftOut);
     if (StartsWith(key, kNeedBallsPrefix)) {
         const auto it = settings.needBalls.find(std::string(key.substr(kNeedBallsPrefix.size())));
         return it == settings.needBalls.end() ? "0" : std::to_string(it->second);
@@ -350,6 +360,15 @@ bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
         FitToBoard(design);
         return true;
     }
+    if (key == kLagoonKey) {
+        design.look.lagoon = ParseInt(*value) != 0;
+        return true;
+    }
+    if (key == kRowsLeftOutKey) {
+        design.look.bottomBrickRowsLeftOut = ParseInt(*value);
+        FitToBoard(design);
+        return true;
+    }
     if (StartsWith(key, kNeedBallsPrefix)) {
         const std::string colour(key.substr(kNeedBallsPrefix.size()));
         const int count = ParseInt(*value);
@@ -377,7 +396,7 @@ bool DesignValueApplies(const LevelDesign& design, int difficulty, std::string_v
     const BossSettings& boss = design.sheets[difficulty].settings.boss;
     if (key == "boss_uley_spawn_time") return boss.HasBoss() && boss.number == 1;
     for (const char* own :
-         {"boss_hp", "boss_pos_y", "boss_left_corner", "boss_right_corner", "boss_time_between_spells"})
+         {"boss_hp", "boss_pos_y", "boss_left_corner", "boss_right_corner", "boss_time_between_spells", "lagoon"})
         if (key == own) return boss.HasBoss();
     return true;
 }

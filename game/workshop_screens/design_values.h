@@ -40,13 +40,14 @@ std::optional<std::string> EffectiveDesignValue(const LevelDesign& design, int d
 // Stores the value when its range takes it; false leaves the design as it
 // was. A value of a min/max pair moves its partner along where they would
 // cross, and names it, so the pair stays ordered whatever an earlier level
-// left behind. A smaller board drops the locks, frozen rows and slot spells
-// it has no place for.
+// left behind. A smaller board, or one leaving more rows of bricks out,
+// drops the locks, frozen rows and slot spells it has no place for.
 bool WriteDesignValue(LevelDesign& design, int difficulty, std::string_view key,
                       const std::optional<std::string>& value);
 
-// Whether the game reads the value at all: a monster's own values count only
-// in a monster level, the bear's hive only for the bear.
+// Whether the game reads the value at all: a monster's own values and the
+// lagoon it stands in count only in a monster level, the bear's hive only
+// for the bear.
 bool DesignValueApplies(const LevelDesign& design, int difficulty, std::string_view key);
 
 // Stores the value one step up (direction > 0) or down from the one shown;

@@ -62,7 +62,7 @@ bool FieldPreview::Show(const LevelDesign& design, int difficulty) {
     if (!WriteDraft(draftPath, design)) return false;
 
     field.reset();
-    level = std::make_unique<LevelModel>(draftPath, difficulty);
+    level = std::make_unique<LevelModel>(draftPath, difficulty, LevelOrigin::Player);
     level->ReadBoardSize();
     level->ReadSurvive();
     // Timings the level leaves out stay as the last level played left

@@ -106,9 +106,9 @@ std::wstring LevelSettingsPanel::Message() const { return refusal.empty() ? faul
 void LevelSettingsPanel::Changed() {
     const bool board = difficulty == 1;
     const auto root =
-        WriteLevelSheet(design.sheets[difficulty], board ? std::optional<BoardSize>(design.boardSize) : std::nullopt);
+        WriteLevelSheet(design.sheets[difficulty], board ? std::optional<LevelBoard>(design.Board()) : std::nullopt);
     const LevelFileCheck check =
-        CheckLevelTree("", *root, board ? LevelFileRole::Board : LevelFileRole::Difficulty, design.boardSize);
+        CheckLevelTree("", *root, board ? LevelFileRole::Board : LevelFileRole::Difficulty, design.Board());
     fault = check.faults.empty() ? std::wstring() : Utf8ToWide(check.faults.front().what);
     LayOut();
 }

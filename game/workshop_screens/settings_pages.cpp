@@ -67,6 +67,8 @@ std::vector<SettingsRow> SettingsRows(SettingsPage page, const LevelDesign& desi
                 Value("background", 1766),
                 Value("music", 1632),
                 Value("music2", 1767),
+                Value("lagoon", kLagoonText),
+                Value("brick_rows_left_out", kRowsLeftOutText),
             };
         case SettingsPage::More:
             return {

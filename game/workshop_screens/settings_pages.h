@@ -42,5 +42,8 @@ std::vector<SettingsRow> SettingsRows(SettingsPage page, const LevelDesign& desi
 inline constexpr int kSlotCaptionText = 1765;  // "Slot %i"
 inline constexpr int kOffText = 1768;
 inline constexpr int kAllowedText = 1769;  // "Allowed: %ls"
+// The captions of the board's look.
+inline constexpr int kLagoonText = 1800;
+inline constexpr int kRowsLeftOutText = 1801;
 
 }  // namespace Qorlu

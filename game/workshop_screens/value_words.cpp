@@ -74,7 +74,7 @@ std::wstring ShownValue(std::string_view key, const LevelValueRange& range, cons
     if (key == "board_size") return gApp->GetText(BoardSizeText(*value));
     if (IsSpellChoice(key) && SpellText(*value)) return gApp->GetText(SpellText(*value));
     if (key == "background" || key == "music" || key == "music2") return PlaceAmong(range, *value);
-    if (key == "boss_level") return gApp->GetText(ParseInt(*value) ? kYesText : kNoText);
+    if (key == "boss_level" || key == "lagoon") return gApp->GetText(ParseInt(*value) ? kYesText : kNoText);
     if (range.hasOff && LevelValueWithin(range, *value) && ParseDouble(*value) == range.offValue) return OffWord();
     return Utf8ToWide(*value);
 }

@@ -187,7 +187,7 @@ void CWorkshopBoard::ClickBrick(BrickCell cell) {
 }
 
 void CWorkshopBoard::CopyCampaignLevel() {
-    const std::optional<LevelDesign> level = ReadLevelDesign(LevelPath(draft.copyLevel));
+    const std::optional<LevelDesign> level = ReadLevelDesign(LevelPath(draft.copyLevel), LevelOrigin::Game);
     if (!level) {
         Say(WorkshopText::kOpenFailed);
         return;
@@ -407,6 +407,8 @@ void CWorkshopBoard::WriteState(JsonWriter& json) const {
     json.Field("name", draft.name);
     json.Field("name_field", WideToUtf8(nameField->text));
     json.Field("board_size", int(draft.design.boardSize));
+    json.Field("lagoon", draft.design.look.lagoon);
+    json.Field("brick_rows_left_out", draft.design.look.bottomBrickRowsLeftOut);
     json.Field("difficulty", draft.difficulty);
     json.Field("tool", ToolName(draft.tool));
     json.Field("copy_level", draft.copyLevel);

@@ -25,8 +25,8 @@ protected:
     // Level 3 of the campaign, as the workshop saves a copy of it, under a
     // name the screens go by.
     LevelDesign SaveLevel(const std::string& run) const {
-        const std::optional<LevelDesign> design =
-            ReadLevelDesign((fs::path(QORLU_BUILD_DIR) / "data" / "levels" / "level_3.xml").string());
+        const std::optional<LevelDesign> design = ReadLevelDesign(
+            (fs::path(QORLU_BUILD_DIR) / "data" / "levels" / "level_3.xml").string(), LevelOrigin::Game);
         EXPECT_TRUE(design.has_value());
         LevelLibrary library(LevelLibrary::FolderIn(Files(run).string()));
         EXPECT_EQ(library.Save(kName, design.value_or(LevelDesign{}), false), LevelStoreResult::Saved);

@@ -222,7 +222,7 @@ TEST_F(TutorialHintsTest, EveryHintStandsClearOfTheTubesBricksAndBaskets) {
     };
     const Frame frames[] = {{"goal, slots, spell, coins and bees", 420, 110}, {"miss", 260, 80}};
     for (BoardSize size : {BoardSize::Small, BoardSize::Medium, BoardSize::Big}) {
-        const std::vector<BrickSlot> bricks = BrickLayout(size, "1");
+        const std::vector<BrickSlot> bricks = BrickLayout(size);
         ASSERT_FALSE(bricks.empty());
         float left = bricks.front().x, right = left;
         for (const BrickSlot& brick : bricks) {

@@ -91,9 +91,10 @@ public:
 
 class BrickTest : public ::testing::Test {
 protected:
-    void Build(BoardSize size = BoardSize::Big, const char* level = "1") {
+    void Build(BoardSize size = BoardSize::Big, int bottomRowsLeftOut = 0) {
         SeedRand(7);
-        grid = std::make_unique<BrickGrid>(world, services, host, particles, size, level, settings, timings);
+        grid =
+            std::make_unique<BrickGrid>(world, services, host, particles, size, bottomRowsLeftOut, settings, timings);
         listener.grid = grid.get();
     }
     void Tick(int n = 1) {
@@ -138,23 +139,28 @@ protected:
 TEST(BrickLayoutTest, RowsPerBoardSize) {
     struct Case {
         BoardSize size;
-        const char* level;
+        int rowsLeftOut;
         int evenCount, oddCount;
         BrickSlot first, firstOdd, last;
         int lastEvenRowCode;
     };
     const Case cases[] = {
-        {BoardSize::Big, "1", 25, 16, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 7, 520, 360}, 8},
-        {BoardSize::Medium, "2", 20, 12, {0, 0, 280, 80}, {0, 1, 320, 120}, {2, 7, 480, 360}, 8},
-        {BoardSize::Small, "3", 16, 9, {0, 0, 280, 120}, {0, 1, 320, 160}, {2, 5, 480, 320}, 6},
-        // Level 35 leaves out the last row of each kind, on the big board only.
-        {BoardSize::Big, "35", 20, 12, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 5, 520, 280}, 6},
-        {BoardSize::Medium, "35", 20, 12, {0, 0, 280, 80}, {0, 1, 320, 120}, {2, 7, 480, 360}, 8},
-        {BoardSize::Big, "135", 25, 16, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 7, 520, 360}, 8},
+        {BoardSize::Big, 0, 25, 16, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 7, 520, 360}, 8},
+        {BoardSize::Medium, 0, 20, 12, {0, 0, 280, 80}, {0, 1, 320, 120}, {2, 7, 480, 360}, 8},
+        {BoardSize::Small, 0, 16, 9, {0, 0, 280, 120}, {0, 1, 320, 160}, {2, 5, 480, 320}, 6},
+        // The last level's look: the last row of each kind left out.
+        {BoardSize::Big, 2, 20, 12, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 5, 520, 280}, 6},
+        // One row: the bottom one, an even row.
+        {BoardSize::Big, 1, 20, 16, {0, 0, 240, 80}, {0, 1, 280, 120}, {3, 7, 520, 360}, 6},
+        {BoardSize::Medium, 3, 12, 9, {0, 0, 280, 80}, {0, 1, 320, 120}, {2, 5, 480, 280}, 4},
+        {BoardSize::Small, 4, 8, 3, {0, 0, 280, 120}, {0, 1, 320, 160}, {2, 1, 480, 160}, 2},
+        // Counts the board cannot lay out are held to its rows.
+        {BoardSize::Small, -3, 16, 9, {0, 0, 280, 120}, {0, 1, 320, 160}, {2, 5, 480, 320}, 6},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("size ") + std::to_string(int(c.size)) + " level " + c.level);
-        const std::vector<BrickSlot> slots = BrickLayout(c.size, c.level);
+        SCOPED_TRACE(std::string("size ") + std::to_string(int(c.size)) + " rows left out " +
+                     std::to_string(c.rowsLeftOut));
+        const std::vector<BrickSlot> slots = BrickLayout(c.size, c.rowsLeftOut);
         ASSERT_EQ(int(slots.size()), c.evenCount + c.oddCount);
         auto same = [](const BrickSlot& a, const BrickSlot& b) {
             return a.column == b.column && a.rowCode == b.rowCode && a.x == b.x && a.y == b.y;
@@ -169,7 +175,7 @@ TEST(BrickLayoutTest, RowsPerBoardSize) {
 
 TEST_F(BrickTest, BricksStandOnTheirSlotsWithTheirBars) {
     Build(BoardSize::Medium);
-    const std::vector<BrickSlot> slots = BrickLayout(BoardSize::Medium, "1");
+    const std::vector<BrickSlot> slots = BrickLayout(BoardSize::Medium);
     ASSERT_EQ(grid->Count(), int(slots.size()));
     std::set<float> angles;
     for (int i = 0; i < grid->Count(); ++i) {

@@ -115,7 +115,7 @@ public:
 };
 
 TEST(Ball, PushedUpWhenFallenThenLessAndLess) {
-    SetDeathLineForLevel("1");
+    SetDeathLineForLevel(false);
     NullBoardServices services;
     PhysWorld world;
     NoHost host;

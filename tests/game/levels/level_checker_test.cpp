@@ -54,6 +54,8 @@ TEST(LevelChecker, NamesEachPlantedFaultWithItsLine) {
         {"<level>\n\n<Bees/></level>", 3, "unknown element <Bees>"},
         {"<level snow_ball_time_min=\"3\"\n snow_ball_time_max=\"2\"/>", 2, "is below \"snow_ball_time_min\""},
         {"<level board_size=\"huge\"/>", 1, "one of big, medium, small"},
+        {"<level lagoon=\"yes\"/>", 1, "\"lagoon\" is \"yes\"; the game plays a whole number from 0 to 1"},
+        {"<level brick_rows_left_out=\"5\"/>", 1, "a whole number from 0 to 4"},
         {"<level start_tip=\"300 420 arrow_9\"/>", 1, "four words"},
         {"<level bonus_count=\"3\" bonus_count=\"4\"/>", 1, "broken XML"},
         {"<level>\n<NeedBalls>\n<ball color=\"red\" count=\"3\">\n</NeedBalls></level>", 4, "broken XML"},
@@ -74,12 +76,42 @@ TEST(LevelChecker, ADifficultyFileIsCheckedAgainstItsBoardsSize) {
         "<level board_size=\"small\"><LockedBricks><brick x=\"3\" y=\"6\"/><brick x=\"3\" y=\"8\"/>"
         "</LockedBricks><BonusSlots><slot/><slot/><slot/><slot/><slot/><slot/><slot name=\"key\"/>"
         "</BonusSlots></level>";
-    const LevelFileCheck check = CheckLevelFile("mine_easy.xml", text, LevelFileRole::Difficulty, BoardSize::Small);
+    const LevelFileCheck check =
+        CheckLevelFile("mine_easy.xml", text, LevelFileRole::Difficulty, LevelBoard{BoardSize::Small, {}});
     // The size itself, the row a small board lacks, the seventh slot.
     ASSERT_EQ(check.faults.size(), 3u) << Faults(check.faults);
     EXPECT_NE(check.faults[0].what.find("only in the board's own file"), std::string::npos);
     EXPECT_NE(check.faults[1].what.find("row \"8\""), std::string::npos);
     EXPECT_NE(check.faults[2].what.find("slot 7 is beyond the board's 6 slots"), std::string::npos);
+}
+
+// The board's look is the board's, as its size is.
+TEST(LevelChecker, TheBoardsLookCountsOnlyInItsOwnFile) {
+    const char* text = "<level lagoon=\"1\" brick_rows_left_out=\"2\"/>";
+    EXPECT_TRUE(CheckLevelFile("mine.xml", text, LevelFileRole::Board).faults.empty());
+    const LevelFileCheck check = CheckLevelFile("mine_hard.xml", text, LevelFileRole::Difficulty);
+    ASSERT_EQ(check.faults.size(), 2u) << Faults(check.faults);
+    EXPECT_NE(check.faults[0].what.find("\"lagoon\" counts only in the board's own file"), std::string::npos);
+    EXPECT_NE(check.faults[1].what.find("\"brick_rows_left_out\" counts only"), std::string::npos);
+}
+
+// Rows of bricks the board leaves out hold no lock and no ice, whether the
+// board's own file leaves them out or the difficulty's board does.
+TEST(LevelChecker, RowsLeftOutHaveNoBricks) {
+    const char* locks =
+        "<LockedBricks><brick x=\"0\" y=\"6\"/><brick x=\"0\" y=\"7\"/><brick x=\"0\" y=\"8\"/></LockedBricks>"
+        "<frozen_lines line_1=\"6\" line_2=\"7\"/></level>";
+    const LevelFileCheck board =
+        CheckLevelFile("mine.xml", std::string("<level brick_rows_left_out=\"2\">") + locks, LevelFileRole::Board);
+    const LevelFileCheck difficulty = CheckLevelFile("mine_easy.xml", std::string("<level>") + locks,
+                                                     LevelFileRole::Difficulty, LevelBoard{BoardSize::Big, {false, 2}});
+    for (const LevelFileCheck* check : {&board, &difficulty}) {
+        ASSERT_EQ(check->faults.size(), 3u) << Faults(check->faults);
+        EXPECT_NE(check->faults[0].what.find("column \"0\", row \"7\""), std::string::npos);
+        EXPECT_NE(check->faults[1].what.find("column \"0\", row \"8\""), std::string::npos);
+        EXPECT_NE(check->faults[2].what.find("frozen row \"7\""), std::string::npos);
+    }
+    EXPECT_TRUE(CheckLevelFile("mine.xml", std::string("<level>") + locks, LevelFileRole::Board).faults.empty());
 }
 
 TEST(LevelChecker, AFileWithFaultsOpensWithTheRestIntact) {
@@ -126,7 +158,7 @@ TEST(LevelChecker, ALevelOfThreeFilesIsCheckedWhole) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
     const std::string base = folder + "/mine.xml";
-    std::ofstream(base) << "<level board_size=\"medium\" bonus_count=\"2\"/>";
+    std::ofstream(base) << "<level board_size=\"medium\" lagoon=\"1\" bonus_count=\"2\"/>";
     std::ofstream(DifficultyVariantPath(base, 0)) << "<level>\n<LockedBricks><brick x=\"4\" y=\"0\"/>";
     std::ofstream(DifficultyVariantPath(base, 2)) << "<level bonus_count=\"3\"/>";
     const LevelCheck check = CheckLevel(base);
@@ -134,6 +166,7 @@ TEST(LevelChecker, ALevelOfThreeFilesIsCheckedWhole) {
     ASSERT_EQ(check.faults.size(), 1u) << Faults(check.faults);
     EXPECT_EQ(check.faults[0].file, "mine_easy.xml");
     EXPECT_EQ(check.design.boardSize, BoardSize::Medium);
+    EXPECT_EQ(check.design.look, (BoardLook{true, 0}));
     EXPECT_EQ(check.design.sheets[0], LevelSheet());
     EXPECT_EQ(check.design.sheets[1].settings.bonusCount, 2);
     EXPECT_EQ(check.design.sheets[2].settings.bonusCount, 3);
@@ -168,6 +201,10 @@ TEST(LevelLimits, RangesTakeWhatTheySayAndNothingElse) {
         {"music", "../secret.ogg", false},
         {"spell_name_after_key", "hammer", true},
         {"board_size", "Big", false},
+        {"lagoon", "1", true},
+        {"lagoon", "true", false},
+        {"brick_rows_left_out", "4", true},
+        {"brick_rows_left_out", "-1", false},
     };
     for (const Case& c : cases) {
         const LevelValueRange* range = FindLevelRange(c.key);
@@ -193,6 +230,14 @@ TEST(LevelLimits, TheGridMatchesEachBoard) {
         EXPECT_EQ(bricks, c.bricks);
         EXPECT_EQ(rows, c.rows);
     }
+    // Without its two bottom rows the big board has 5 x 4 + 4 x 3 bricks.
+    int bricks = 0;
+    for (int row = -1; row < 12; ++row)
+        for (int column = -1; column < 8; ++column) bricks += BoardHasBrick(BoardSize::Big, column, row, 2);
+    EXPECT_EQ(bricks, 32);
+    EXPECT_TRUE(BoardHasRow(BoardSize::Small, 2, 4));
+    EXPECT_FALSE(BoardHasRow(BoardSize::Small, 3, 4));
+    EXPECT_TRUE(BoardHasRow(BoardSize::Small, 6, -1)) << "a count below none leaves out none";
 }
 
 }  // namespace

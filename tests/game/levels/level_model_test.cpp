@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/levels/level_sheet.h"
+
 namespace Qorlu {
 namespace {
 
@@ -84,6 +86,73 @@ TEST_F(LevelModelTest, APlayersLevelIsNeverACampaignLevel) {
         EXPECT_FALSE(level.EndsCampaign());
         EXPECT_EQ(level.state.settings.boardSize, BoardSize::Small);
         EXPECT_EQ(level.state.settings.background, "own");
+    }
+}
+
+// The board's look is what its own file names. The campaign's files leave
+// it unsaid, so levels 15 and 35 have theirs by their number; a player's
+// level (a copy of either, say) has only what its file names. A value the
+// range table does not take changes nothing.
+TEST_F(LevelModelTest, TheBoardsLookComesFromItsFileOrACampaignLevelsNumber) {
+    struct Case {
+        const char* name;
+        LevelOrigin origin;
+        const char* attributes;
+        bool lagoon;
+        int rowsLeftOut;
+    };
+    const Case cases[] = {
+        {"level_15.xml", LevelOrigin::Game, R"(board_size="medium")", true, 0},
+        {"level_35.xml", LevelOrigin::Game, R"(board_size="big")", false, 2},
+        // Level 35 leaves rows out only on the big board its file gives.
+        {"level_35.xml", LevelOrigin::Game, R"(board_size="small")", false, 0},
+        {"level_14.xml", LevelOrigin::Game, "", false, 0},
+        {"level_15.xml", LevelOrigin::Player, R"(board_size="medium")", false, 0},
+        {"level_35.xml", LevelOrigin::Player, "", false, 0},
+        // Named, the file's look counts whatever the number.
+        {"Lagoon copy.xml", LevelOrigin::Player, R"(lagoon="1" brick_rows_left_out="2")", true, 2},
+        {"level_15.xml", LevelOrigin::Game, R"(lagoon="0" brick_rows_left_out="3")", false, 3},
+        {"level_35.xml", LevelOrigin::Game, R"(brick_rows_left_out="0")", false, 0},
+        {"level_3.xml", LevelOrigin::Game, R"(board_size="small" lagoon="1" brick_rows_left_out="4")", true, 4},
+        // Malformed or out of range: the look stays as the number gives it.
+        {"level_15.xml", LevelOrigin::Game, R"(lagoon="yes" brick_rows_left_out="-2")", true, 0},
+        {"level_35.xml", LevelOrigin::Game, R"(lagoon="2" brick_rows_left_out="5")", false, 2},
+        {"mine.xml", LevelOrigin::Player, R"(lagoon="1.0" brick_rows_left_out="1e1")", false, 0},
+        {"mine.xml", LevelOrigin::Player, R"(lagoon=" 1" brick_rows_left_out="99999999999")", false, 0},
+        {"mine.xml", LevelOrigin::Player, R"(lagoon="" brick_rows_left_out="two")", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.attributes);
+        Write(c.name, std::string("<level ") + c.attributes + "/>");
+        LevelModel level(PathOf(c.name), 1, c.origin);
+        level.ReadBoardSize();
+        EXPECT_EQ(level.state.settings.look.lagoon, c.lagoon);
+        EXPECT_EQ(level.state.settings.look.bottomBrickRowsLeftOut, c.rowsLeftOut);
+        // The lagoon holds a monster, never baskets: its water line would
+        // hold every ball above them.
+        EXPECT_FALSE(level.IsLagoon());
+        EXPECT_FALSE(level.HasBottomPlank());
+        level.state.settings.boss.isBossLevel = 1;
+        EXPECT_EQ(level.IsLagoon(), c.lagoon);
+        EXPECT_EQ(level.HasBottomPlank(), c.lagoon);
+        // The workshop reads a level's board as its board does.
+        const std::optional<LevelDesign> design = ReadLevelDesign(PathOf(c.name), c.origin);
+        ASSERT_TRUE(design);
+        EXPECT_EQ(design->look, level.state.settings.look);
+        EXPECT_EQ(design->boardSize, level.state.settings.boardSize);
+    }
+}
+
+// A campaign level's file that is missing or broken still plays with its
+// number's look, as before the look was a file's to name.
+TEST_F(LevelModelTest, AMissingCampaignFileKeepsItsNumbersLook) {
+    Write("level_35.xml", R"(<level board_size="big" lagoon="1")");
+    for (const char* name : {"level_15.xml", "level_35.xml"}) {
+        SCOPED_TRACE(name);
+        LevelModel level(PathOf(name), 1);
+        level.ReadBoardSize();
+        EXPECT_EQ(level.state.settings.look.lagoon, std::string(name) == "level_15.xml");
+        EXPECT_EQ(level.state.settings.look.bottomBrickRowsLeftOut, std::string(name) == "level_35.xml" ? 2 : 0);
     }
 }
 
@@ -219,7 +288,10 @@ TEST(LevelModelQueriesTest, OnlyItsOwnLevelAnswersEachQuery) {
         {"data/levels/survival_big.xml", false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        const LevelModel level(c.path, 1);
+        LevelModel level(c.path, 1);
+        // Each as a monster level, as the lagoon's is: the water holds a
+        // monster, never baskets.
+        level.state.settings.boss.isBossLevel = 1;
         EXPECT_EQ(level.OpensWithIntroduction(), c.introduction) << c.path;
         EXPECT_EQ(level.IntroducesBees(), c.bees) << c.path;
         EXPECT_EQ(level.IntroducesSpecialSpell(), c.specialSpell) << c.path;

@@ -66,7 +66,7 @@ TEST_F(LevelWriterTest, EveryCampaignLevelWrittenBackReadsTheSame) {
     for (int number = 1; number <= kCampaignLevels; ++number) {
         SCOPED_TRACE("level " + std::to_string(number));
         const std::string original = CampaignLevel(number);
-        const std::optional<LevelDesign> design = ReadLevelDesign(original);
+        const std::optional<LevelDesign> design = ReadLevelDesign(original, LevelOrigin::Game);
         ASSERT_TRUE(design);
         // Level 1 needs balls on every difficulty: a read that found nothing
         // would compare equal to a write of nothing.
@@ -74,9 +74,18 @@ TEST_F(LevelWriterTest, EveryCampaignLevelWrittenBackReadsTheSame) {
 
         const std::string written = folder + "/level_" + std::to_string(number) + ".xml";
         ASSERT_TRUE(SaveLevelDesign(written, *design));
-        const std::optional<LevelDesign> again = ReadLevelDesign(written);
+        // Read back as a player's copy: the look of levels 15 and 35 is
+        // written out, every other file names none.
+        const std::optional<LevelDesign> again = ReadLevelDesign(written, LevelOrigin::Player);
         ASSERT_TRUE(again);
         EXPECT_EQ(*again, *design);
+        EXPECT_EQ(again->look != BoardLook{}, number == 15 || number == 35);
+        for (const std::string& file : LevelDesignFiles(written)) {
+            auto root = LoadXmlFile(file);
+            ASSERT_TRUE(root);
+            const bool namesLook = root->Attr("lagoon") || root->Attr("brick_rows_left_out");
+            EXPECT_EQ(namesLook, file == written && (number == 15 || number == 35)) << file;
+        }
         for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
             SCOPED_TRACE("difficulty " + std::to_string(difficulty));
             EXPECT_EQ(ReadAsBoard(written, difficulty), ReadAsBoard(original, difficulty));
@@ -123,6 +132,39 @@ TEST(LevelWriter, KeepsWhatOnlyThePresenceOfAnAttributeSays) {
     }
 }
 
+// The board's look goes into the board's own file only where it has one,
+// and comes back as it was written.
+TEST_F(LevelWriterTest, TheBoardsLookIsWrittenWhereItIsSetAndReadBack) {
+    struct Case {
+        BoardLook look;
+        const char* boardFile;  // the board's file's root element as written
+    };
+    const Case cases[] = {
+        {{}, R"(<level board_size="medium" background="background_01" />)"},
+        {{true, 0}, R"(<level board_size="medium" lagoon="1" background="background_01" />)"},
+        {{false, 2}, R"(<level board_size="medium" brick_rows_left_out="2" background="background_01" />)"},
+        {{true, 4}, R"(<level board_size="medium" lagoon="1" brick_rows_left_out="4" background="background_01" />)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boardFile);
+        LevelDesign design;
+        design.boardSize = BoardSize::Medium;
+        design.look = c.look;
+        const std::string path = folder + "/mine.xml";
+        ASSERT_TRUE(SaveLevelDesign(path, design));
+        const LevelFileTexts texts = FormatLevelDesign(design);
+        EXPECT_NE(texts.normal.find(c.boardFile), std::string::npos) << texts.normal;
+        for (const std::string* difficulty : {&texts.easy, &texts.hard}) {
+            EXPECT_EQ(difficulty->find("lagoon"), std::string::npos);
+            EXPECT_EQ(difficulty->find("brick_rows_left_out"), std::string::npos);
+        }
+        EXPECT_EQ(ReadLevelDesign(path, LevelOrigin::Player), design);
+        LevelModel board(path, 1, LevelOrigin::Player);
+        board.ReadBoardSize();
+        EXPECT_EQ(board.state.settings.look, c.look);
+    }
+}
+
 TEST(LevelWriter, NumbersAreWrittenShortAndExact) {
     for (float value : {0.9f, 3.0f, 0.72f, 1.38f, -1.0f, 1e-7f, 123456.789f, 0.1f}) {
         const std::string text = FormatLevelNumber(value);
@@ -149,7 +191,7 @@ TEST_F(LevelWriterTest, TheBoardSizeGoesIntoTheBoardsOwnFileOnly) {
     ASSERT_NE(board->Attr("board_size"), nullptr);
     EXPECT_EQ(board->Attr("board_size")->value, "small");
     EXPECT_EQ(easy->Attr("board_size"), nullptr);
-    EXPECT_EQ(ReadLevelDesign(path), design);
+    EXPECT_EQ(ReadLevelDesign(path, LevelOrigin::Player), design);
 }
 
 }  // namespace

@@ -98,16 +98,16 @@ TEST(BoardGeometry, WallsKeepBallsInside) {
     }
 }
 
-TEST(DeathLine, ShallowOnlyWhileLevelFifteenIsBuilt) {
+TEST(DeathLine, ShallowOnlyWhileALagoonIsBuilt) {
     struct Case {
-        const char* level;
+        bool lagoon;
         double line;
     };
-    const Case sequence[] = {{"1", 800}, {"15", 440}, {"7", 800}, {"150", 800}, {"15", 440}, {"big", 800}};
+    const Case sequence[] = {{false, 800}, {true, 440}, {false, 800}, {true, 440}, {true, 440}, {false, 800}};
     EXPECT_EQ(DeathLine(), 800.0);
     for (const Case& c : sequence) {
-        SetDeathLineForLevel(c.level);
-        EXPECT_EQ(DeathLine(), c.line) << c.level;
+        SetDeathLineForLevel(c.lagoon);
+        EXPECT_EQ(DeathLine(), c.line) << c.lagoon;
     }
 }
 

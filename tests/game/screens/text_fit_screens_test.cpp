@@ -212,7 +212,8 @@ TEST_P(ScreenTextFit, WorkshopSettingsPanel) {
     }
     for (int id = 1746; id <= 1767; ++id)
         if (id != kSlotCaptionText) ExpectLineFits(small(), texts.Get(id), across, Where("settings panel", id));
-    ExpectLineFits(small(), texts.Get(1632), across, Where("settings panel", 1632));
+    for (const int id : {1632, kLagoonText, kRowsLeftOutText})
+        ExpectLineFits(small(), texts.Get(id), across, Where("settings panel", id));
     ExpectLineFits(small(), texts.Get(1304), across - 2 * Panel::kStepperWidth - Panel::kValueWidth,
                    Where("settings panel", 1304));
     std::vector<int> values = {62, 11, 12, 13, 1612, 1613, 1620, 1621, 1622, kOffText};

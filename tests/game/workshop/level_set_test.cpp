@@ -21,6 +21,8 @@ std::vector<NamedLevel> TwoLevels() {
     garden.design.sheets[1].settings.flyBeeSpawnTime = 9.0f;
     garden.design.sheets[1].namesBallInterval = true;
     garden.design.sheets[1].settings.needBalls = {{"yellow", 7}};
+    // The look of a copied campaign level travels with it.
+    garden.design.look = {true, 2};
     return {cave, garden};
 }
 

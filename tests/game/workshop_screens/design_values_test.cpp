@@ -38,6 +38,11 @@ TEST(DesignValues, SteppersWalkTheRange) {
         {"boss_hp", std::nullopt, 1, "1"},
         {"boss_hp", std::nullopt, -1, "200"},
         {"board_size", "small", 1, "big"},
+        {"lagoon", "0", 1, "1"},
+        {"lagoon", "1", 1, "1"},
+        {"brick_rows_left_out", "0", -1, "0"},
+        {"brick_rows_left_out", "3", 1, "4"},
+        {"brick_rows_left_out", "4", 1, "4"},
         {"music2", std::nullopt, 1, "music/level_1.ogg"},
         {"music2", "music/level_1.ogg", -1, std::nullopt},
         {"spell_name_after_key", "empty", -1, "hammer"},
@@ -63,6 +68,39 @@ TEST(DesignValues, OnlyValuesTheRangeTakesAreStored) {
     EXPECT_EQ(design, LevelDesign());
     EXPECT_TRUE(WriteDesignValue(design, 2, "bonus_count", "50"));
     EXPECT_EQ(design.sheets[2].settings.bonusCount, 50);
+}
+
+// The board's look is one for the three difficulties, as the board size is:
+// whichever difficulty is edited, the design's look changes. The lagoon
+// counts where a monster stands in it.
+TEST(DesignValues, TheBoardsLookIsTheDesigns) {
+    LevelDesign design;
+    EXPECT_EQ(ReadDesignValue(design, 0, "lagoon"), Value("0"));
+    EXPECT_EQ(ReadDesignValue(design, 2, "brick_rows_left_out"), Value("0"));
+    EXPECT_FALSE(DesignValueApplies(design, 0, "lagoon"));
+    EXPECT_FALSE(StepDesignValue(design, 0, "lagoon", 1));
+    LevelSheet monster;
+    monster.settings.boss.isBossLevel = 1;
+    design.sheets[0] = monster;
+    EXPECT_TRUE(DesignValueApplies(design, 0, "lagoon"));
+    EXPECT_TRUE(StepDesignValue(design, 0, "lagoon", 1));
+    EXPECT_TRUE(WriteDesignValue(design, 2, "brick_rows_left_out", "2"));
+    EXPECT_EQ(design.look, (BoardLook{true, 2}));
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        EXPECT_EQ(ReadDesignValue(design, difficulty, "lagoon"), Value("1"));
+        EXPECT_EQ(ReadDesignValue(design, difficulty, "brick_rows_left_out"), Value("2"));
+        EXPECT_EQ(design.sheets[difficulty], difficulty == 0 ? monster : LevelSheet());
+    }
+    // Rows left out take their locks and ice along, on every difficulty.
+    design.sheets[0].settings.lockedBricks = {{1, 5}, {1, 6}};
+    design.sheets[2].settings.frozenLines = {5, 6};
+    EXPECT_TRUE(WriteDesignValue(design, 1, "brick_rows_left_out", "3"));
+    EXPECT_EQ(design.sheets[0].settings.lockedBricks, (std::vector<BrickCell>{{1, 5}}));
+    EXPECT_EQ(design.sheets[2].settings.frozenLines, std::vector<int>{5});
+    EXPECT_FALSE(WriteDesignValue(design, 1, "brick_rows_left_out", "5"));
+    EXPECT_FALSE(WriteDesignValue(design, 1, "lagoon", "yes"));
+    EXPECT_FALSE(WriteDesignValue(design, 1, "lagoon", std::nullopt));
+    EXPECT_EQ(design.look, (BoardLook{true, 3}));
 }
 
 }  // namespace

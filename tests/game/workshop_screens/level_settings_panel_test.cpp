@@ -40,6 +40,7 @@ LevelDesign ReadBack(const LevelDesign& design) {
             LevelSettings board;
             ReadBoardSize(*root, board);
             read.boardSize = board.boardSize;
+            ReadBoardLook(*root, read.look);
         }
     }
     return read;
@@ -337,7 +338,7 @@ TEST_F(SettingsPanel, CampaignLevelsOpenWithoutFaults) {
     for (int level = 1; level <= 35; ++level) {
         const std::string path =
             std::string(QORLU_SOURCE_DIR) + "/content/data/levels/level_" + std::to_string(level) + ".xml";
-        const std::optional<LevelDesign> design = ReadLevelDesign(path);
+        const std::optional<LevelDesign> design = ReadLevelDesign(path, LevelOrigin::Game);
         ASSERT_TRUE(design) << path;
         Open(*design);
         for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {

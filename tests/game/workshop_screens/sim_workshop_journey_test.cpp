@@ -98,7 +98,8 @@ TEST_F(SimWorkshopJourneyTest, AWorkshopLevelIsMadeSavedProvedAndPlayedFromMyLev
     const std::string folder = (Home("journey") / "data" / "Qorlu" / "levels").string() + "/";
     Qorlu::LevelLibrary library(folder);
     ASSERT_EQ(library.Names(), std::vector<std::string>{"Bee Gate"});
-    const std::optional<Qorlu::LevelDesign> level = Qorlu::ReadLevelDesign(library.PathOf("Bee Gate"));
+    const std::optional<Qorlu::LevelDesign> level =
+        Qorlu::ReadLevelDesign(library.PathOf("Bee Gate"), Qorlu::LevelOrigin::Player);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->boardSize, Qorlu::BoardSize::Small);
     const Qorlu::LevelSettings& normal = level->sheets[1].settings;

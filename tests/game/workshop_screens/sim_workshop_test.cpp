@@ -4,7 +4,8 @@
 // field, undone and redone by button and by key, saved under a name (the
 // files read back as the level that was made, with what the settings
 // panel changed on two difficulties), played, and the workshop
-// found again as it was left; saving another level over it asks first.
+// found again as it was left; saving another level over it asks first; a
+// copy of a campaign level keeps its look.
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,8 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     const std::string levels = (Home("make") / "data" / "Qorlu" / "levels").string() + "/";
     Qorlu::WorkshopSession files(levels);
     ASSERT_EQ(files.Library().Names(), std::vector<std::string>{"Tower Two"});
-    const std::optional<LevelDesign> level = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    const std::optional<LevelDesign> level =
+        Qorlu::ReadLevelDesign(levels + "Tower Two.xml", Qorlu::LevelOrigin::Player);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->boardSize, Qorlu::BoardSize::Small);
     EXPECT_EQ(level->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{1, 0}}));
@@ -195,7 +197,8 @@ TEST_F(SimWorkshopTest, APlayerMakesSavesAndPlaysALevel) {
     EXPECT_FALSE(DialogOpen(replaced, Qorlu::kDialogConfirm));
     EXPECT_EQ(WorkshopOf(replaced)["name"].String(), "Tower Two");
     EXPECT_EQ(WorkshopOf(replaced)["caption_text"].Int(), 1722);
-    const std::optional<LevelDesign> after = Qorlu::ReadLevelDesign(levels + "Tower Two.xml");
+    const std::optional<LevelDesign> after =
+        Qorlu::ReadLevelDesign(levels + "Tower Two.xml", Qorlu::LevelOrigin::Player);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->sheets[1].settings.lockedBricks, (std::vector<BrickCell>{{0, 0}}));
     EXPECT_TRUE(after->sheets[1].settings.frozenLines.empty());
@@ -226,6 +229,55 @@ TEST_F(SimWorkshopTest, AnUnsavedLevelIsPlayedFromItsDraft) {
     EXPECT_EQ(Marked(back, "locked"), (Cells{{1, 0}}));
     Qorlu::WorkshopSession files(levels);
     EXPECT_TRUE(files.Library().Names().empty());
+}
+
+// Copies of the lagoon (level 15) and of the last level (35), saved under
+// names of the player's own and played from My levels, keep the look the
+// campaign gives those two by their number: the lagoon's water and plank,
+// and the last level's grid without its two bottom rows. Buttons: the next
+// campaign level (151, 451), Copy (86, 451).
+TEST_F(SimWorkshopTest, ACopyOfACampaignLevelKeepsItsLookWhenSavedAndPlayed) {
+    std::string script = "at 20000 screen data/workshop.xml\n";
+    long at = 21000;
+    auto copyAndSave = [&](int steps, const std::string& name, const std::string& state) {
+        for (int i = 0; i < steps; ++i, at += 50) script += "at " + std::to_string(at) + " click 151 451\n";
+        script += "at " + std::to_string(at += 500) + " click 86 451\n";
+        script += "at " + std::to_string(at += 500) + " click 227 535\n";
+        script += "at " + std::to_string(at += 200) + " type " + name + "\n";
+        script += "at " + std::to_string(at += 800) + " click 370 535\n";
+        script += "at " + std::to_string(at += 500) + " state {dir}/" + state + "\n";
+        at += 500;
+    };
+    copyAndSave(14, "Lagoon", "lagoon_saved.json");
+    copyAndSave(20, "Last stand", "last_saved.json");
+    script += "at 40000 my_level 1 Last stand\nat 52000 state {dir}/last_played.json\nat 52100 quit\n";
+    ASSERT_EQ(Run("copies", script, "--draw-every 0 --player Player"), 0) << Output("copies");
+
+    const JsonValue lagoon = WorkshopOf(State("lagoon_saved.json"));
+    EXPECT_EQ(lagoon["copy_level"].Int(), 15);
+    EXPECT_EQ(lagoon["name"].String(), "Lagoon");
+    EXPECT_TRUE(lagoon["lagoon"].Bool());
+    EXPECT_EQ(lagoon["brick_rows_left_out"].Int(), 0);
+    const JsonValue last = WorkshopOf(State("last_saved.json"));
+    EXPECT_EQ(last["copy_level"].Int(), 35);
+    EXPECT_EQ(last["name"].String(), "Last stand");
+    EXPECT_FALSE(last["lagoon"].Bool());
+    EXPECT_EQ(last["brick_rows_left_out"].Int(), 2);
+    // The big board's 41 bricks without the two bottom rows, in the
+    // workshop and in play.
+    EXPECT_EQ(last["bricks"].Items().size(), 32u);
+    const JsonValue played = State("last_played.json");
+    EXPECT_EQ(played["board"]["player_level"].String(), "Last stand");
+    EXPECT_EQ(played["board"]["level"]["bricks"].Items().size(), 32u);
+
+    const std::string levels = (Home("copies") / "data" / "Qorlu" / "levels").string() + "/";
+    const std::optional<LevelDesign> lagoonFile =
+        Qorlu::ReadLevelDesign(levels + "Lagoon.xml", Qorlu::LevelOrigin::Player);
+    const std::optional<LevelDesign> lastFile =
+        Qorlu::ReadLevelDesign(levels + "Last stand.xml", Qorlu::LevelOrigin::Player);
+    ASSERT_TRUE(lagoonFile && lastFile);
+    EXPECT_EQ(lagoonFile->look, (Qorlu::BoardLook{true, 0}));
+    EXPECT_EQ(lastFile->look, (Qorlu::BoardLook{false, 2}));
 }
 
 // A name the game cannot keep a level under is refused, and nothing is

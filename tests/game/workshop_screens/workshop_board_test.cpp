@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "game/app/board_kind.h"
+#include "game/field/field.h"
+#include "game/field/field_events.h"
+#include "game/levels/level_model.h"
 #include "game/workshop/level_starts.h"
 #include "game/workshop/workshop_session.h"
 #include "tests/game/field/null_board_services.h"
@@ -90,6 +93,52 @@ TEST_F(WorkshopBoardTest, AsksBeforeTheGameEndsWithChangesNotSaved) {
     ASSERT_EQ(session.Library().Save("Saved", session.Draft()->design, false), LevelStoreResult::Saved);
     session.Draft()->name = "Saved";
     EXPECT_TRUE(board->ConfirmQuit()) << "saved as shown";
+}
+
+// A level read and its field built as a level board builds them.
+struct BuiltField {
+    BuiltField(const std::string& path, LevelOrigin origin, BoardServices& services) : level(path, 1, origin) {
+        level.ReadBoardSize();
+        level.ReadSurvive();
+        LevelTimings timings;
+        level.LoadLevelSettings(timings);
+        field = std::make_unique<Field>(level, services, particles, events);
+    }
+    LevelModel level;
+    ParticleManager particles{100.0f};
+    QuietFieldEvents events;
+    std::unique_ptr<Field> field;
+};
+
+// The campaign's levels 15 and 35 have their look by their number, which a
+// player's level has not: a copy saved from the workshop keeps the look in
+// its file and plays as the level it copied.
+TEST_F(WorkshopBoardTest, ACopyOfACampaignLevelSavedKeepsItsLook) {
+    struct Case {
+        int level;
+        BoardLook look;
+    };
+    for (const Case& c : {Case{15, {true, 0}}, Case{35, {false, 2}}, Case{14, {}}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        std::unique_ptr<CWorkshopBoard> board = Open();
+        session.Draft()->copyLevel = c.level;
+        board->OnButtonRelease(CWorkshopBoard::kCopyButton);
+        EXPECT_EQ(board->Draft().design.look, c.look);
+        const std::string name = "Copy of " + std::to_string(c.level);
+        ASSERT_EQ(session.Library().Save(name, board->Draft().design, false), LevelStoreResult::Saved);
+
+        const LevelCheck opened = session.Library().Open(name);
+        EXPECT_TRUE(opened.faults.empty());
+        EXPECT_EQ(opened.design, board->Draft().design);
+        BuiltField copy(session.Library().PathOf(name), LevelOrigin::Player, services);
+        BuiltField campaign(LevelPath(c.level), LevelOrigin::Game, services);
+        EXPECT_EQ(copy.level.state.settings.look, c.look);
+        EXPECT_EQ(copy.level.IsLagoon(), campaign.level.IsLagoon());
+        EXPECT_EQ(copy.level.HasBottomPlank(), campaign.level.HasBottomPlank());
+        EXPECT_EQ(copy.field->Grid().Count(), campaign.field->Grid().Count());
+        // The big board's 41 bricks, or 32 without the two bottom rows.
+        if (c.level == 35) EXPECT_EQ(copy.field->Grid().Count(), 32);
+    }
 }
 
 }  // namespace
