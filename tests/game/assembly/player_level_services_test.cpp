@@ -33,6 +33,7 @@ public:
     void ShowLevelWon(int, bool) override { Campaign("map after a win"); }
     void ShowSurvivalResult(int, int) override { Campaign("menu's survival table"); }
     void LoadBoard(const std::string& path) override { loaded.push_back(path); }
+    std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
 
     std::vector<std::string> campaign;
     std::vector<std::string> loaded;
@@ -190,6 +191,16 @@ TEST_F(PlayerLevelServicesTest, TheInLevelMenuIsToldWhereItsWayBackLeads) {
         EXPECT_TRUE(Services(started)->OpenOptionsDialog(nullptr, false));
         EXPECT_EQ(menuWayBack, from);
     }
+}
+
+// The side panel's name: the level's own, or for the workshop's level not
+// saved yet the game's word for that.
+TEST_F(PlayerLevelServicesTest, TheLevelIsTitledByItsName) {
+    EXPECT_EQ(Services(play)->LevelTitle(), L"map");
+    PlayerLevelPlay unsaved = play;
+    unsaved.name.clear();
+    EXPECT_EQ(Services(unsaved)->LevelTitle(), L"text 1812");
+    EXPECT_TRUE(app.LevelTitle().empty()) << "a campaign level has no title";
 }
 
 TEST_F(PlayerLevelServicesTest, RestartPlaysTheSameLevelAgain) {
