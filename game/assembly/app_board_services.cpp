@@ -114,6 +114,7 @@ public:
         return Utf8ToWide(name);
     }
     std::wstring PlayerName() override { return gApp ? gApp->Profiles().ActiveUserName() : std::wstring(); }
+    std::wstring LevelTitle() override { return {}; }
     bool IsLevelDone(int level) override { return gApp && gApp->Profiles().IsLevelDone(level); }
     bool OpenWinDialog(int level, int score, const PlayCounters& counters, ResultDialogActions* actions) override {
         return gApp && CWinDialog::Open(level, score, counters, actions);

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "framework/util/codepage.h"
+#include "game/app/board_kind.h"
+
 namespace Qorlu {
 
 PlayerLevelServices::PlayerLevelServices(BoardServices& appServices, WorkshopSession& workshop,
@@ -15,6 +18,10 @@ PlayerLevelServices::PlayerLevelServices(BoardServices& appServices, WorkshopSes
 }
 
 bool PlayerLevelServices::IsLevelDone(int /*level*/) { return false; }
+
+std::wstring PlayerLevelServices::LevelTitle() {
+    return play.name.empty() ? app.GetText(kUnsavedLevelText) : Utf8ToWide(play.name);
+}
 
 bool PlayerLevelServices::OpenWinDialog(int /*level*/, int score, const PlayCounters& /*counters*/,
                                         ResultDialogActions* actions) {
@@ -56,7 +63,7 @@ bool PlayerLevelServices::RecordWin(int score, float seconds) {
 
 void PlayerLevelServices::LoadBoard(const std::string& path) {
     if (path != play.file) {
-        Leave();
+        Leave(path == kMainMenuPath ? path : play.returnPath);
         return;
     }
     // The board made for the path plays it as this level again.
@@ -64,14 +71,14 @@ void PlayerLevelServices::LoadBoard(const std::string& path) {
     app.LoadBoard(path);
 }
 
-void PlayerLevelServices::ShowLevelWon(int /*level*/, bool /*firstWin*/) { Leave(); }
+void PlayerLevelServices::ShowLevelWon(int /*level*/, bool /*firstWin*/) { Leave(play.returnPath); }
 
-void PlayerLevelServices::ShowSurvivalResult(int /*score*/, int /*seconds*/) { Leave(); }
+void PlayerLevelServices::ShowSurvivalResult(int /*score*/, int /*seconds*/) { Leave(play.returnPath); }
 
-void PlayerLevelServices::Leave() {
+void PlayerLevelServices::Leave(const std::string& path) {
     // Only this level's play is dropped, never one requested since.
     if (session.PlayFor(play.file) && *session.PlayFor(play.file) == play) session.ClearPlay();
-    app.LoadBoard(play.returnPath);
+    app.LoadBoard(path);
 }
 
 }  // namespace Qorlu

@@ -5,7 +5,8 @@
 // player chose for it, nothing of the campaign is recorded (progress,
 // medals, awards, scores, the hall of fame), a win is kept in the
 // workshop's results instead, and every way out of the level leads back to
-// where the player came from. Restarting plays the same level again.
+// where the player came from, but for the in-level menu's main menu button,
+// which leads where it says. Restarting plays the same level again.
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ struct PlayerLevelHooks {
     std::function<bool(const PlayerWin& win, ResultDialogActions* actions)> openWinDialog;
     // boss: the boss level's own dialog. Its way out is labelled "Back".
     std::function<bool(bool boss, ResultDialogActions* actions)> openLoseDialog;
+    // The in-level menu, whose way back names `returnPath`, the screen the
+    // level was started from.
+    std::function<bool(OptionsDialogActions* actions, bool survival, const std::string& returnPath)> openMenu;
 };
 
 class PlayerLevelServices : public BoardServices {
@@ -63,7 +67,7 @@ public:
     std::wstring DeveloperName() override { return app.DeveloperName(); }
     std::wstring PlayerName() override { return app.PlayerName(); }
     bool OpenOptionsDialog(OptionsDialogActions* actions, bool survival) override {
-        return app.OpenOptionsDialog(actions, survival);
+        return hooks.openMenu && hooks.openMenu(actions, survival, play.returnPath);
     }
     void OpenSpellBook(std::function<void()> onClosed) override { app.OpenSpellBook(std::move(onClosed)); }
     void AskBeforeQuit() override { app.AskBeforeQuit(); }
@@ -73,6 +77,10 @@ public:
     int Difficulty() override { return play.difficulty; }
     // The campaign's levels are none of this level's business.
     bool IsLevelDone(int level) override;
+    // The level's name in the library; the workshop's level before it is
+    // saved has none and says so.
+    std::wstring LevelTitle() override;
+    static constexpr int kUnsavedLevelText = 1812;
 
     // A win is kept in the workshop's results and shown in the player's
     // win dialog; the campaign's records are left alone.
@@ -84,7 +92,8 @@ public:
     bool OpenSurvivalStats(const std::string& boardSize, int score, int seconds, ResultDialogActions* actions) override;
     void RecordGameFinished() override {}
 
-    // The level's own path plays it again; any other board is a way out.
+    // The level's own path plays it again, the main menu's leads there; any
+    // other board is the way back.
     void LoadBoard(const std::string& path) override;
     void ShowLevelWon(int level, bool firstWin) override;
     void ShowSurvivalResult(int score, int seconds) override;
@@ -93,7 +102,8 @@ private:
     // Records the win; true when it is the level's best on its difficulty.
     bool RecordWin(int score, float seconds);
     bool OpenWin(int score, ResultDialogActions* actions);
-    void Leave();
+    // Ends this level's play and loads `path`.
+    void Leave(const std::string& path);
 
     BoardServices& app;
     WorkshopSession& session;

@@ -72,6 +72,15 @@ bool DialogHostAdapter::IsSpellButtonDisabled(int button) const {
     return button < 0 || button >= panel.Count() || panel.Button(button).disabled;
 }
 
+Rect DialogHostAdapter::SpellButtonRect(int button) const {
+    SpellPanel& panel = board.Spells().Panel();
+    if (button < 0 || button >= panel.Count()) return Rect();
+    const ButtonWidget& widget = panel.Button(button);
+    return Rect(widget.x, widget.y, widget.width, widget.height);
+}
+
+bool DialogHostAdapter::SpellTooltipShown() const { return board.Spells().Tip().Alpha() > 0; }
+
 bool DialogHostAdapter::ResultDialogOpen() const {
     return services.IsDialogOpen(kDialogWin) || services.IsDialogOpen(kDialogLose);
 }

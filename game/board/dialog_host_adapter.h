@@ -33,6 +33,8 @@ public:
     int Lives() const override;
     bool ExtraLifeShowing() const override;
     bool IsSpellButtonDisabled(int button) const override;
+    Rect SpellButtonRect(int button) const override;
+    bool SpellTooltipShown() const override;
     bool ResultDialogOpen() const override;
     bool BeesFlying() const override;
     bool BeeOnScreen() const override;

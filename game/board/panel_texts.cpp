@@ -47,6 +47,9 @@ PanelTexts::PanelTexts(BoardServices& services, const LevelModel& level, const F
     incLifeFrames = services.GetFrames("images/effects/inc_life/inc_life_%.4i", 1, 30);
     decLifeFrames = services.GetFrames("images/effects/dec_life/dec_life_%.4i", 1, 50);
     incCoinFrames = services.GetFrames("images/effects/inc_coin/inc_coin_%.4i", 1, 30);
+    const std::wstring name = services.LevelTitle();
+    if (!name.empty())
+        title = FitLevelTitle(services.GetFont(BoardFont::Simple), smallerTitleFont, name, kLevelTitleRoom);
 }
 
 void PanelTexts::Draw(Graphics* g, const PanelSlide& slide, FieldPoint shake, float playTime) const {
@@ -59,7 +62,9 @@ void PanelTexts::Draw(Graphics* g, const PanelSlide& slide, FieldPoint shake, fl
     auto onRight = [&](FieldPoint p) { return FieldPoint{p.x + slide.side, p.y}; };
     auto onBottom = [&](FieldPoint p) { return FieldPoint{p.x, p.y + slide.bonus}; };
 
-    if (!settings.survive) {
+    if (!settings.survive && !title.text.empty()) {
+        DrawText(g, title.font, title.text, onBottom(kLevelTitleAt.At(size)), Align::Centre, shake);
+    } else if (!settings.survive) {
         const std::string number = level.LevelNumberText();
         DrawText(g, big, std::wstring(number.begin(), number.end()), onBottom(kLevelNumber.At(size)), Align::Centre,
                  shake);

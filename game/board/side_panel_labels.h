@@ -30,6 +30,11 @@ struct SidePanelLabel {
 };
 
 inline constexpr SidePanelLabel kLevelLabel{40, {{123, 577}, {163, 577}, {163, 537}}, 86};
+// A player's own level has no number: its name takes the place of the
+// number and the word together, centred on the plank they stand on, whose
+// rim leaves it this much room.
+inline constexpr SizedPoint kLevelTitleAt{{112, 577}, {147, 577}, {142, 537}};
+inline constexpr int kLevelTitleRoom = 190;
 inline constexpr SidePanelLabel kScoreLabel{42, {{743, 540}, {703, 540}, {703, 500}}, 94};
 // On a boss level the goal is written on the health bar, below the boss's
 // path, between the level's word and the bottle of bombs.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/graphics/geometry.h"
 #include "game/field/tutorial_stage.h"
 
 namespace Qorlu {
@@ -45,6 +46,12 @@ public:
     virtual int Lives() const = 0;
     virtual bool ExtraLifeShowing() const = 0;
     virtual bool IsSpellButtonDisabled(int button) const = 0;
+    // Where the spell panel's button stands on the screen; empty when the
+    // panel has no such button.
+    virtual Rect SpellButtonRect(int button) const = 0;
+    // The tooltip of a spell button or wall pocket shows: the player rests
+    // the mouse there to read it.
+    virtual bool SpellTooltipShown() const = 0;
     // Whether a result dialog (level won or lost) is open.
     virtual bool ResultDialogOpen() const = 0;
     // Level 3's bees: whether any flies, and whether one is on screen.

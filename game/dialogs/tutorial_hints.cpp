@@ -28,6 +28,10 @@ constexpr float kCoinHintSeconds = 5.5f;
 constexpr float kGoalFloor = -400.0f;
 constexpr float kGoalHintSeconds = 6.0f;
 constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
+// The spell hint's note: narrow enough for the plank beside the spell
+// panel, and as tall as its words need with this much paper above and below.
+constexpr int kSpellNoteWidth = 240;
+constexpr int kSpellNoteRim = 12;
 
 // Moves a value with a start-to-show sound when it crosses from below 0 to
 // 0 or above (the spell and coin hints).
@@ -72,6 +76,11 @@ void CTutorialHints::UpdateTutorialHints(TutorialStage stage) {
 
     const bool spellShown = stage == TutorialStage::kNeedUseBonus && hasBall && !host.IsSpellButtonDisabled(0);
     spell = Rise(host, spell, spellShown, kSpellFloor);
+    if (spell > 0) {
+        const PointedSpot at = SpellHintPlace();
+        spellArrow.SetNamed(host.Services(), kSpellHintArrow, at.arrow.x, at.arrow.y);
+        spellArrow.Update(kTick);
+    }
 
     const bool coinsShown = stage == TutorialStage::kNeedCollectCoins && coinTimer < kCoinHintSeconds;
     coins = Rise(host, coins, coinsShown, kCoinsFloor);
@@ -88,24 +97,46 @@ void CTutorialHints::UpdateBeeHint() {
     }
 }
 
-void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
-    if (alpha <= 0) return;
+void CTutorialHints::DrawPaper(Graphics* g, Image* frame, const Rect& at, int textId, int alpha) const {
     BoardServices& services = host.Services();
-    Image* frame = services.GetImage(kFrame);
-    if (!frame) return;
-    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
     g->PushState();
     g->SetColorizeImages(true);
-    g->SetColor(Color(255, 255, 255, int(alpha)));
+    g->SetColor(Color(255, 255, 255, alpha));
     DrawPaperFrame(*g, frame, at);
-    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), at, int(alpha));
+    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(textId), at, alpha);
     g->PopState();
+}
+
+void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
+    if (alpha <= 0) return;
+    Image* frame = host.Services().GetImage(kFrame);
+    if (!frame) return;
+    DrawPaper(g, frame, HintRect(frame->GetWidth(), frame->GetHeight()), textId, int(alpha));
+}
+
+void CTutorialHints::DrawSpellHint(Graphics* g) const {
+    if (spell <= 0) return;
+    Image* frame = host.Services().GetImage(kSmallFrame);
+    if (!frame) return;
+    DrawPaper(g, frame, SpellHintPlace().note, kSpellText, int(spell));
+    // Over the note's corner, so that the note and its arrow read as one.
+    spellArrow.Draw(g, int(spell));
 }
 
 Rect CTutorialHints::HintRect(int w, int h) const { return HintSpot(host.FieldFoot(), w, h); }
 
+PointedSpot CTutorialHints::SpellHintPlace() const {
+    BoardServices& services = host.Services();
+    const Image* frame = services.GetImage(kSmallFrame);
+    Graphics g;
+    const Rect words = NoteTextRect(g, services.GetFont(BoardFont::Dialog), services.GetText(kSpellText),
+                                    Rect(0, 0, kSpellNoteWidth, 0));
+    const int height = std::max(frame ? frame->GetHeight() : 0, words.height + 2 * kSpellNoteRim);
+    return SpellHintSpot(host.SpellButtonRect(0), kSpellNoteWidth, height);
+}
+
 int CTutorialHints::HintInView(bool dialogOpen) const {
-    if (dialogOpen) return 0;
+    if (dialogOpen || host.SpellTooltipShown()) return 0;
     if (host.MissHint() > 0) return kMissText;
     if (host.IsTutorialLevel()) {
         if (goal > 0) return kGoalText;
@@ -120,7 +151,7 @@ void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
     switch (HintInView(dialogOpen)) {
         case kGoalText: DrawPanel(g, kGoalText, goal); break;
         case kSlotsText: DrawPanel(g, kSlotsText, slots); break;
-        case kSpellText: DrawPanel(g, kSpellText, spell); break;
+        case kSpellText: DrawSpellHint(g); break;
         case kCoinsText: DrawPanel(g, kCoinsText, coins); break;
         default: break;
     }
@@ -130,17 +161,9 @@ void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
     const int inView = HintInView(dialogOpen);
     if (inView == kBeesText) DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
     if (inView != kMissText) return;
-    BoardServices& services = host.Services();
-    Image* frame = services.GetImage(kSmallFrame);
+    Image* frame = host.Services().GetImage(kSmallFrame);
     if (!frame) return;
-    const Rect at = HintRect(frame->GetWidth(), frame->GetHeight());
-    const int alpha = int(host.MissHint() * kOpaque);
-    g->PushState();
-    g->SetColorizeImages(true);
-    g->SetColor(Color(255, 255, 255, alpha));
-    DrawPaperFrame(*g, frame, at);
-    DrawNote(*g, services.GetFont(BoardFont::Dialog), services.GetText(kMissText), at, alpha);
-    g->PopState();
+    DrawPaper(g, frame, HintRect(frame->GetWidth(), frame->GetHeight()), kMissText, int(host.MissHint() * kOpaque));
 }
 
 void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
@@ -152,6 +175,13 @@ void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
     json.Field("coins", double(coins));
     json.Field("bees", double(bees));
     json.Field("miss", double(host.MissHint()));
+    if (HintInView(dialogOpen) == kSpellText) {
+        const PointedSpot at = SpellHintPlace();
+        const Rect& note = at.note;
+        json.Key("spell_note").BeginArray().Int(note.x).Int(note.y).Int(note.width).Int(note.height).EndArray();
+        const Point point = SpellHintArrowPoint(at.arrow);
+        json.Key("spell_arrow_point").BeginArray().Int(point.x).Int(point.y).EndArray();
+    }
     json.EndObject();
 }
 

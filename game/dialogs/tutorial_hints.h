@@ -4,18 +4,23 @@
 // once the first brick has turned (1401), the bonus slots (text 71), using
 // a spell (72) and coins (76); on level 3 the bees
 // (84); and the tutorial's miss hint (77) when a ball went into a wrong
-// basket. All stand in one place, on the bar under the baskets. Each has an opacity value that rises while its moment
+// basket. All but the spell hint stand in one place, on the bar under the
+// baskets; the spell hint points at the spell panel from beside it
+// (spell_hint_spot.h). Each has an opacity value that rises while its moment
 // lasts and falls after; the spell and coin hints start below 0, so that they show only after a pause.
 
 #include <string>
 
 #include "framework/graphics/geometry.h"
+#include "game/dialogs/dialog_arrow.h"
+#include "game/dialogs/spell_hint_spot.h"
 #include "game/field/tutorial_stage.h"
 
 namespace Qorlu {
 
 class DialogHost;
 class Graphics;
+class Image;
 class JsonWriter;
 
 class CTutorialHints {
@@ -34,8 +39,9 @@ public:
     // Every play tick.
     void Update();
     // One note at a time: the text of the hint the player sees now, or 0.
-    // None while a dialog or tip box is open; the miss hint, which answers
-    // what just happened, before the others.
+    // None while a dialog or tip box is open, or while the tooltip the
+    // player asked for by resting the mouse on a spell shows; the miss hint,
+    // which answers what just happened, before the others.
     int HintInView(bool dialogOpen) const;
     // With the play drawing: the level-1 hints.
     void DrawPlayHints(Graphics* g, bool dialogOpen) const;
@@ -44,6 +50,9 @@ public:
     // Where a hint drawn w × h stands, whichever it is: on the bar under
     // the baskets, clear of everything in play.
     Rect HintRect(int w, int h) const;
+    // Where the spell hint stands now, with its arrow: beside the panel's
+    // first button, as tall as its words need.
+    PointedSpot SpellHintPlace() const;
     void WriteState(JsonWriter& json, bool dialogOpen) const;
 
     float GoalValue() const { return goal; }
@@ -55,13 +64,16 @@ public:
 private:
     void UpdateTutorialHints(TutorialStage stage);
     void UpdateBeeHint();
+    void DrawPaper(Graphics* g, Image* frame, const Rect& at, int textId, int alpha) const;
     void DrawPanel(Graphics* g, int textId, float alpha) const;
+    void DrawSpellHint(Graphics* g) const;
 
     DialogHost& host;
     float goal = -400.0f;
     float goalTimer = 0;
     float slots = 0;
     float spell = -400.0f;
+    DialogArrow spellArrow;
     float coins = -400.0f;
     float coinTimer = 0;
     float bees = 0;

@@ -74,6 +74,10 @@ public:
     virtual int Difficulty() = 0;
     virtual std::wstring PlayerName() = 0;
     virtual bool IsLevelDone(int level) = 0;
+    // The name a player's own level shows on its side panel where a
+    // campaign level shows "level" and its number; empty for the campaign's
+    // levels.
+    virtual std::wstring LevelTitle() = 0;
     // The result dialogs. Each records the result in the player's profile
     // and hands control back through the actions when it closes; false
     // when none could open (the board then carries on by itself).

@@ -125,6 +125,13 @@ void COptionsDialog::SetSurvivalForm() {
     Recompose();
 }
 
+void COptionsDialog::SetWayBackForm(const char* picture) {
+    if (!toMapButton) return;
+    SetButtonImages(*toMapButton, Part(picture));
+    LayOut();
+    Recompose();
+}
+
 void COptionsDialog::DrawContent(Graphics* g) {
     if (inLevel) {
         const std::wstring& header = gApp->GetText(kHeaderText);
@@ -245,6 +252,9 @@ void COptionsDialog::WriteState(JsonWriter& json) const {
     WriteControl(json, "to_main_menu_button", toMainMenuButton);
     WriteControl(json, "restart_button", restartButton);
     WriteControl(json, "to_map_button", toMapButton);
+    // Which way out the to-map button says it is, by its picture.
+    const Image* toMapFace = toMapButton ? toMapButton->buttonImage : nullptr;
+    json.Field("to_map_picture", toMapFace ? toMapFace->filePath : std::string());
     WriteControl(json, "music", musicSlider);
     WriteControl(json, "sound", soundSlider);
     WriteControl(json, "windowed", windowedBox);

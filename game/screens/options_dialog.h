@@ -5,7 +5,8 @@
 // custom-cursor checkboxes, and, in a level or on the map, the ways out of
 // it. Three looks: the main menu's (OK only), a level's (to map, restart,
 // to main menu, back) and the map's (to main menu, back); a survival level
-// shows its to-map button as "stop". The main menu's look also has the
+// shows its to-map button as "stop", a player's own level as the way back
+// to the screen it was started from. The main menu's look also has the
 // language row: two arrows going round the game's languages, each named in
 // itself; the menu is made afresh in the new language on closing.
 //
@@ -56,6 +57,13 @@ public:
 
     // On a survival level the to-map button stops the game instead.
     void SetSurvivalForm();
+    // The to-map buttons of a player's own level, which leads back to the
+    // screen it was started from: its picture among the dialog's parts.
+    static constexpr const char* kBackToWorkshop = "button_inworkshop";
+    static constexpr const char* kBackToMyLevels = "button_inmylevels";
+    // On a player's own level the to-map button leads back instead and says
+    // where with `picture`, one of the dialog's button parts.
+    void SetWayBackForm(const char* picture);
 
     void OnKeyDown(int key) override;
     void OnSliderValue(int id, double value) override;

@@ -113,6 +113,7 @@ public:
 
     const std::vector<std::unique_ptr<BonusSlot>>& Slots() const { return slots; }
     SpellPanel& Panel() { return panel; }
+    const SpellTip& Tip() const { return tip; }
     // The spell of every bonus slot in slot order ("empty" for none).
     std::vector<std::string> SlotSpellNames() const;
     std::vector<std::string> FlyingSpellNames() const;

@@ -234,8 +234,8 @@ void AddMenus(ManifestBuilder& m) {
     for (const char* image : {"options_menu", "options_game_menu", "options_map_menu", "checkbox_on", "checkbox_off",
                               "slider", "sound_tick", "music_tick"})
         m.Image(options + image);
-    for (const char* button :
-         {"button_ok", "button_back", "button_inmenu", "button_restart", "button_inmap", "button_stop"})
+    for (const char* button : {"button_ok", "button_back", "button_inmenu", "button_restart", "button_inmap",
+                               "button_stop", "button_inworkshop", "button_inmylevels"})
         m.Button(options + button);
 
     const std::string book = mm + "book_menuparts/";

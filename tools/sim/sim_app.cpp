@@ -300,6 +300,8 @@ void SimApp::Perform(const SimAction& a) {
         }
     } else if (a.verb == "wait") {
         WaitForBackgroundWork(a.x);
+    } else if (a.verb == "autoplay") {
+        options.autoplay = false;
     } else if (a.verb == "quit") {
         Shutdown();
     }

@@ -112,6 +112,8 @@ bool ParseSimScript(const std::string& source, std::vector<SimAction>& actions, 
                 return fail("ball is red, green, blue, yellow, bonus or key");
             if (!ReadInt(in, action.x, kMaxCoordinate) || !ReadInt(in, action.y, kMaxCoordinate))
                 return fail("expected the ball's x and y");
+        } else if (verb == "autoplay") {
+            if (!(in >> action.text) || action.text != "off") return fail("autoplay takes off");
         } else if (verb == "type" || verb == "screenshot" || verb == "state" || verb == "level" || verb == "screen") {
             std::getline(in >> std::ws, action.text);
             while (!action.text.empty() && (action.text.back() == '\r' || action.text.back() == ' '))

@@ -33,6 +33,9 @@
 //                                   screen has work running outside the game
 //                                   (a level's proof), until it ends or for
 //                                   at most that many seconds of real time
+//   at <ms> autoplay off            the automatic player stops here and
+//                                   the script plays on, from a moment it
+//                                   has reached (a lesson's step)
 //   at <ms> quit
 // Times are game time in milliseconds. Blank lines and lines starting with
 // '#' are skipped.

@@ -33,6 +33,7 @@ public:
     void ShowLevelWon(int, bool) override { Campaign("map after a win"); }
     void ShowSurvivalResult(int, int) override { Campaign("menu's survival table"); }
     void LoadBoard(const std::string& path) override { loaded.push_back(path); }
+    std::wstring GetText(int id) override { return L"text " + std::to_wstring(id); }
 
     std::vector<std::string> campaign;
     std::vector<std::string> loaded;
@@ -76,6 +77,10 @@ protected:
             opened.push_back({"lose", {}, boss});
             return true;
         };
+        hooks.openMenu = [this](OptionsDialogActions*, bool, const std::string& returnPath) {
+            menuWayBack = returnPath;
+            return true;
+        };
         return std::make_unique<PlayerLevelServices>(app, *session, levelPlay, hooks);
     }
 
@@ -93,6 +98,7 @@ protected:
     RecordingAppServices app;
     float seconds = 42.75f;
     std::vector<OpenedDialog> opened;
+    std::string menuWayBack;
 };
 
 TEST_F(PlayerLevelServicesTest, PlaysTheChosenDifficultyAndKnowsNoCampaignLevel) {
@@ -150,16 +156,20 @@ TEST_F(PlayerLevelServicesTest, LostLevelsOpenThePlayersLoseDialogs) {
     EXPECT_TRUE(app.campaign.empty()) << app.campaign.front();
 }
 
-TEST_F(PlayerLevelServicesTest, EveryWayOutLeadsBackWhereThePlayerCameFrom) {
+// Every way out leads back where the player came from, as the menu's way
+// back and the result dialogs' Back say; the menu's main menu button leads
+// to the main menu, as it says.
+TEST_F(PlayerLevelServicesTest, EveryWayOutLeadsWhereItsButtonSays) {
     const struct {
         const char* way;
         std::function<void(BoardServices&)> leave;
+        const char* to;
     } ways[] = {
-        {"in-level menu: map", [](BoardServices& s) { s.LoadBoard(kMapPath); }},
-        {"in-level menu: main menu", [](BoardServices& s) { s.LoadBoard(kMainMenuPath); }},
-        {"end of the campaign", [](BoardServices& s) { s.LoadBoard(kEndStoryPath); }},
-        {"end of a won level", [](BoardServices& s) { s.ShowLevelWon(0, true); }},
-        {"end of a survival game", [](BoardServices& s) { s.ShowSurvivalResult(100, 60); }},
+        {"in-level menu: the way back", [](BoardServices& s) { s.LoadBoard(kMapPath); }, "data/my_levels.xml"},
+        {"in-level menu: main menu", [](BoardServices& s) { s.LoadBoard(kMainMenuPath); }, kMainMenuPath},
+        {"end of the campaign", [](BoardServices& s) { s.LoadBoard(kEndStoryPath); }, "data/my_levels.xml"},
+        {"end of a won level", [](BoardServices& s) { s.ShowLevelWon(0, true); }, "data/my_levels.xml"},
+        {"end of a survival game", [](BoardServices& s) { s.ShowSurvivalResult(100, 60); }, "data/my_levels.xml"},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -167,10 +177,30 @@ TEST_F(PlayerLevelServicesTest, EveryWayOutLeadsBackWhereThePlayerCameFrom) {
         app.loaded.clear();
         auto services = Services(play);
         way.leave(*services);
-        EXPECT_EQ(app.loaded, std::vector<std::string>{"data/my_levels.xml"});
+        EXPECT_EQ(app.loaded, std::vector<std::string>{way.to});
         EXPECT_EQ(session->PlayFor(play.file), nullptr);
     }
     EXPECT_TRUE(app.campaign.empty()) << app.campaign.front();
+}
+
+TEST_F(PlayerLevelServicesTest, TheInLevelMenuIsToldWhereItsWayBackLeads) {
+    for (const char* from : {kWorkshopPath, kMyLevelsPath}) {
+        PlayerLevelPlay started = play;
+        started.returnPath = from;
+        menuWayBack.clear();
+        EXPECT_TRUE(Services(started)->OpenOptionsDialog(nullptr, false));
+        EXPECT_EQ(menuWayBack, from);
+    }
+}
+
+// The side panel's name: the level's own, or for the workshop's level not
+// saved yet the game's word for that.
+TEST_F(PlayerLevelServicesTest, TheLevelIsTitledByItsName) {
+    EXPECT_EQ(Services(play)->LevelTitle(), L"map");
+    PlayerLevelPlay unsaved = play;
+    unsaved.name.clear();
+    EXPECT_EQ(Services(unsaved)->LevelTitle(), L"text 1812");
+    EXPECT_TRUE(app.LevelTitle().empty()) << "a campaign level has no title";
 }
 
 TEST_F(PlayerLevelServicesTest, RestartPlaysTheSameLevelAgain) {

@@ -89,9 +89,9 @@ TEST_F(SimPlayerLevelTest, AWinIsKeptWithTheLevelAndNothingOfTheCampaign) {
     EXPECT_EQ(Campaign("won"), campaign);
 }
 
-// Back, Replay and the in-level menu's "world map": the first and the last
-// lead where the level was started from (here the main menu), Replay plays
-// the same level again.
+// Back, Replay and the in-level menu's way back (which says "Main menu"
+// here): the first and the last lead where the level was started from (here
+// the main menu), Replay plays the same level again.
 TEST_F(SimPlayerLevelTest, EveryWayOutLeadsBackAndReplayPlaysItAgain) {
     PresetPlayerPastLevel1("ways");
     const LevelDesign design = SaveLevel("ways");
@@ -140,6 +140,42 @@ TEST_F(SimPlayerLevelTest, EveryWayOutLeadsBackAndReplayPlaysItAgain) {
         << Output("to_map");
     EXPECT_EQ(State("left.json")["board"]["path"].String(), "data/mainmenu.xml");
     EXPECT_EQ(Campaign("ways"), campaign);
+}
+
+// A level played from My levels: its menu's way back says "Back to My
+// levels" and leads there; its "Main menu" leads to the main menu.
+TEST_F(SimPlayerLevelTest, TheMenuOfALevelFromMyLevelsLeadsWhereItsButtonsSay) {
+    PresetPlayerPastLevel1("menu");
+    SaveLevel("menu");
+    // Straight to My levels once the game has loaded, and the level from there.
+    const std::string args = "--level data/levels/level_1.xml --player Tess --draw-every 0";
+    const std::string menu = "at 100 screen data/my_levels.xml\nat 1500 my_level 1 map\nat 6000 key escape\n";
+    ASSERT_EQ(Run("menu", menu + "at 8000 state {dir}/menu.json\nat 8010 quit\n", args, "menu"), 0) << Output("menu");
+    const JsonValue opened = State("menu.json");
+    ASSERT_TRUE(DialogOpen(opened, kDialogOptions)) << Output("menu");
+    EXPECT_EQ(opened["board"]["return_path"].String(), "data/my_levels.xml");
+    const JsonValue& options = opened["dialog_states"][std::to_string(kDialogOptions)];
+    EXPECT_EQ(options["to_map_picture"].String(), "images/mainmenu/options_menuparts/button_inmylevels");
+
+    const struct {
+        const char* button;
+        const char* to;
+    } ways[] = {{"to_map_button", "data/my_levels.xml"}, {"to_main_menu_button", "data/mainmenu.xml"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.button);
+        const std::string name = way.button;
+        const std::string asking = menu + ClickOn(8500, options[way.button]);
+        ASSERT_EQ(Run(name + "_asked", asking + "at 9500 state {dir}/asked.json\nat 9510 quit\n", args, "menu"), 0);
+        const JsonValue asked = State("asked.json");
+        ASSERT_TRUE(DialogOpen(asked, kDialogConfirm)) << "leaving a level in progress asks first";
+        ASSERT_EQ(Run(name,
+                      asking + ClickOn(10000, asked["dialog_states"][std::to_string(kDialogConfirm)]["yes_button"]) +
+                          "at 16000 state {dir}/left.json\nat 16010 quit\n",
+                      args, "menu"),
+                  0)
+            << Output(name);
+        EXPECT_EQ(State("left.json")["board"]["path"].String(), way.to);
+    }
 }
 
 TEST_F(SimPlayerLevelTest, AMissingLevelOrAMalformedLineIsRefused) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs in the running game, through the simulator: a new player
 // plays the first level with the automatic player through the whole
-// tutorial to the win dialog; the second level opens its dialog; a boss
-// level opens its boss dialog before play; level 6's special spell opens
-// its dialog.
+// tutorial to the win dialog; the hint that asks for the first spell
+// points at the spell panel from beside it; the second level opens its
+// dialog; a boss level opens its boss dialog before play; level 6's special
+// spell opens its dialog.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/physics/board_size.h"
+#include "game/spells/panel_layout.h"
 #include "tests/support/sim_session.h"
 
 namespace {
@@ -209,6 +212,77 @@ TEST_F(DialogScenarioTest, AClickingPlayerReadsTheWelcomeAndMeetsTheFirstBallQui
     EXPECT_EQ(pagesRead, (std::vector<long>{0, 1, 2})) << "each page shown whole";
     ASSERT_GT(firstBall, 0) << "no ball within " << kEnd << " ms";
     EXPECT_LE(firstBall, 6000);
+}
+
+// A newcomer who waits before casting the first spell: the automatic
+// player, stopped as the lesson asks for the spell, leaves the hint to come
+// up. It stands beside the spell panel, its note on none of the panel's
+// buttons and its arrow pointing at the first; resting the mouse on that
+// button brings its tooltip, and the hint steps aside meanwhile.
+TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
+    // The newcomer casts about a second after the lesson asks: a look every
+    // 200 ms finds the moment in time to stop it.
+    constexpr long kEvery = 200, kFrom = 60000, kEnd = 200000;
+    const std::string args = "--level data/levels/level_1.xml --autoplay --skill newcomer --draw-every 0";
+    std::string looks;
+    for (long t = kFrom; t <= kEnd; t += kEvery)
+        looks += "at " + std::to_string(t) + " state {dir}/lesson_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run("lesson", looks, args + " --seconds 200"), 0) << Output("lesson");
+    long asked = -1;
+    for (long t = kFrom; t <= kEnd && asked < 0; t += kEvery) {
+        const fs::path file = dir / ("lesson_" + std::to_string(t) + ".json");
+        if (fs::exists(file) &&
+            LevelOf(State(file.filename().string()))["dialogs"]["tutorial"]["stage"].String() == "need_use_bonus")
+            asked = t;
+    }
+    ASSERT_GT(asked, 0) << "the lesson never asked for the spell";
+
+    // From there on, a look every 100 ms while the player waits, once with
+    // the mouse away from the panel and once resting on its first button.
+    const auto waiting = [&](const std::string& name, const std::string& more) {
+        std::string script = "at " + std::to_string(asked + 50) + " autoplay off\n" + more;
+        for (long t = asked; t <= asked + 4000; t += 100)
+            script += "at " + std::to_string(t) + " state {dir}/" + name + "_" + std::to_string(t) + ".json\n";
+        EXPECT_EQ(Run(name, script, args + " --seconds 300"), 0) << Output(name);
+        std::vector<JsonValue> states;
+        for (long t = asked; t <= asked + 4000; t += 100)
+            states.push_back(State(name + "_" + std::to_string(t) + ".json"));
+        return states;
+    };
+
+    const JsonValue* shown = nullptr;
+    const std::vector<JsonValue> away = waiting("away", "");
+    for (const JsonValue& state : away) {
+        const JsonValue& hints = LevelOf(state)["dialogs"]["hints"];
+        if (hints["in_view"].Int() == 72 && hints["spell"].Number() >= 255) {
+            shown = &state;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr) << "the spell hint never came up whole";
+    const JsonValue& hints = LevelOf(*shown)["dialogs"]["hints"];
+    const JsonValue& note = hints["spell_note"];
+    ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
+    const double left = note[size_t(0)].Number(), top = note[1].Number();
+    const double right = left + note[2].Number(), bottom = top + note[3].Number();
+    for (int i = 0; i < Qorlu::PanelButtonCount(Qorlu::BoardSize::Small); ++i) {
+        const Qorlu::FieldPoint button = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, i);
+        const bool covers = left < button.x + 40 && right > button.x && top < button.y + 40 && bottom > button.y;
+        EXPECT_FALSE(covers) << "the note lies on spell button " << i;
+    }
+    const Qorlu::FieldPoint first = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, 0);
+    const JsonValue& point = hints["spell_arrow_point"];
+    EXPECT_NEAR(point[size_t(0)].Number(), first.x, 4) << "the arrow points beside the first button";
+    EXPECT_NEAR(point[1].Number(), first.y, 4) << "the arrow points beside the first button";
+
+    int underTooltip = 0;
+    for (const JsonValue& state : waiting("resting", "at " + std::to_string(asked + 60) + " move 322 527\n")) {
+        const JsonValue& level = LevelOf(state);
+        if (level["dialogs"]["hints"]["spell"].Number() <= 0 || level["spellTip"]["alpha"].Number() <= 0) continue;
+        ++underTooltip;
+        EXPECT_EQ(level["dialogs"]["hints"]["in_view"].Int(), 0) << "the hint shows under the tooltip";
+    }
+    EXPECT_GT(underTooltip, 0) << "the tooltip never showed while the hint was due";
 }
 
 TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {

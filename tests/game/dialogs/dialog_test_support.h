@@ -56,6 +56,8 @@ public:
     int Lives() const override { return lives; }
     bool ExtraLifeShowing() const override { return extraLifeShowing; }
     bool IsSpellButtonDisabled(int) const override { return spellButtonDisabled; }
+    Rect SpellButtonRect(int) const override { return spellButton; }
+    bool SpellTooltipShown() const override { return spellTooltip; }
     bool ResultDialogOpen() const override { return resultDialogOpen; }
     bool BeesFlying() const override { return beesFlying; }
     bool BeeOnScreen() const override { return beeOnScreen; }
@@ -91,6 +93,8 @@ public:
     float missHint = 0;
     float fieldFoot = 500;  // the baskets' feet on a small board
     bool spellButtonDisabled = false;
+    Rect spellButton{302, 507, 40, 40};  // the first of a small board's panel
+    bool spellTooltip = false;
     bool resultDialogOpen = false;
     bool beesFlying = false;
     bool beeOnScreen = false;

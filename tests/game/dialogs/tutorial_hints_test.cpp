@@ -211,16 +211,33 @@ TEST_F(TutorialHintsTest, ShowsOneNoteAtATimeAndNoneUnderADialog) {
     EXPECT_EQ(hints.HintInView(false), 0);
 }
 
-// Every hint, on the boards of levels 1 (small) and 3 (medium) and on the
-// big one, stands whole on the screen and clear of all the player watches:
-// the tubes at the top, the bricks, and the baskets down to their feet,
-// across the grid's whole width.
+// The tooltip of a spell button stands where the spell hint's words would
+// be: while the player reads it, the hint steps aside, and it comes back
+// whole once the tooltip has gone.
+TEST_F(TutorialHintsTest, AHintStepsAsideWhileTheSpellTooltipShows) {
+    host.stage = TutorialStage::kNeedUseBonus;
+    host.balls = 1;
+    Ticks(200);
+    ASSERT_EQ(hints.HintInView(false), CTutorialHints::kSpellText);
+    host.spellTooltip = true;
+    EXPECT_EQ(hints.HintInView(false), 0);
+    Ticks(10);
+    host.spellTooltip = false;
+    EXPECT_EQ(hints.HintInView(false), CTutorialHints::kSpellText);
+    EXPECT_EQ(hints.SpellValue(), CTutorialHints::kOpaque);
+}
+
+// Every hint on the bar, on the boards of levels 1 (small) and 3 (medium)
+// and on the big one, stands whole on the screen and clear of all the
+// player watches: the tubes at the top, the bricks, and the baskets down to
+// their feet, across the grid's whole width. (The spell hint stands beside
+// the spell panel instead: spell_hint_place_test.cpp.)
 TEST_F(TutorialHintsTest, EveryHintStandsClearOfTheTubesBricksAndBaskets) {
     struct Frame {
         const char* hint;
         int w, h;
     };
-    const Frame frames[] = {{"goal, slots, spell, coins and bees", 420, 110}, {"miss", 260, 80}};
+    const Frame frames[] = {{"goal, slots, coins and bees", 420, 110}, {"miss", 260, 80}};
     for (BoardSize size : {BoardSize::Small, BoardSize::Medium, BoardSize::Big}) {
         const std::vector<BrickSlot> bricks = BrickLayout(size);
         ASSERT_FALSE(bricks.empty());

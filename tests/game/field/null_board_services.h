@@ -49,6 +49,7 @@ public:
     std::wstring DeveloperName() override { return {}; }
     int Difficulty() override { return 1; }
     std::wstring PlayerName() override { return {}; }
+    std::wstring LevelTitle() override { return {}; }
     bool IsLevelDone(int) override { return false; }
     bool OpenWinDialog(int, int, const PlayCounters&, ResultDialogActions*) override { return false; }
     bool OpenLoseDialog(ResultDialogActions*) override { return false; }

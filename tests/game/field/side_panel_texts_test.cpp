@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the side panels (lives, coins, score, level) ride on their
-// panels while they slide in, and stand at their places once play begins.
+// panels while they slide in, and stand at their places once play begins;
+// a player's own level shows its name where a campaign level shows "level"
+// and its number.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "game/board/side_panel_labels.h"
 #include "tests/game/field/board_test_support.h"
 
 namespace Qorlu {
@@ -29,7 +32,9 @@ public:
 class FontServices : public test::RecordingServices {
 public:
     Font* GetFont(BoardFont) override { return &font; }
+    std::wstring LevelTitle() override { return title; }
     WhereFont font;
+    std::wstring title;
 };
 
 struct Drawn {
@@ -80,6 +85,35 @@ TEST_F(SidePanelTexts, RideOnThePanelsWhileTheySlideInThenStandAtTheirPlaces) {
     EXPECT_FLOAT_EQ(sliding.coins.x, placed.coins.x + side);
     EXPECT_FLOAT_EQ(sliding.score.y, placed.score.y + bonus);
     EXPECT_FLOAT_EQ(sliding.lives.y, placed.lives.y);
+}
+
+TEST(SidePanelTitle, APlayersLevelShowsItsNameInPlaceOfLevelAndNumber) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "a player's level" : "a campaign level");
+        FontServices services;
+        if (own) services.title = L"Meadow";
+        SeedRand(1);
+        auto board = std::make_unique<CGameBoard>(test::LevelFile("level_92.xml"), services,
+                                                  own ? LevelOrigin::Player : LevelOrigin::Game);
+        board->InitBoard();
+        for (int i = 0; i < 2000 && board->State() != kStatePlay; ++i) board->Update();
+        ASSERT_EQ(board->State(), kStatePlay);
+        MemoryImage screen;
+        screen.Create(800, 600);
+        Graphics g(&screen);
+        board->Draw(&g);
+        const auto& at = services.font.at;
+        EXPECT_EQ(at.count(L"text 40"), own ? 0u : 1u) << "the word \"level\"";
+        EXPECT_EQ(at.count(L"92"), own ? 0u : 1u) << "the level's number";
+        if (own) {
+            ASSERT_EQ(at.count(L"Meadow"), 1u);
+            const FieldPoint expected = kLevelTitleAt.At(board->Level().state.settings.boardSize);
+            EXPECT_FLOAT_EQ(at.at(L"Meadow").x, expected.x);
+            EXPECT_FLOAT_EQ(at.at(L"Meadow").y, expected.y);
+        }
+        board.reset();
+        while (!GetScreenFade().IsIdle()) GetScreenFade().Update();
+    }
 }
 
 }  // namespace

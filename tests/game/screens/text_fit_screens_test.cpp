@@ -18,6 +18,8 @@
 
 #include "game/app/paper_note.h"
 #include "game/app/tooltip.h"
+#include "game/assembly/player_level_services.h"
+#include "game/board/level_title.h"
 #include "game/board/side_panel_labels.h"
 #include "game/gamedata/book.h"
 #include "game/screens/award_tip.h"
@@ -88,6 +90,26 @@ protected:
 
     GameTexts texts;
 };
+
+// A player's own level's name, or the word for the workshop's level not
+// saved yet, on one line within the level panel's room: a long name in the
+// smaller size, readable, and one too long even for that cut short.
+TEST_P(ScreenTextFit, LevelTitles) {
+    const std::wstring unsaved = texts.Get(PlayerLevelServices::kUnsavedLevelText);
+    ASSERT_FALSE(unsaved.empty());
+    ExpectLineFits(simple(), unsaved, kLevelTitleRoom, "side panel, the unsaved level");
+    const std::wstring names[] = {L"Meadow", L"Cliffs of the seven winds in spring", std::wstring(40, L'W'),
+                                  L"Жаркий полдень на острове у моря"};
+    for (const std::wstring& name : names) {
+        std::unique_ptr<Font> smaller;
+        const FittedLine line = FitLevelTitle(simple(), smaller, name, kLevelTitleRoom);
+        ASSERT_NE(line.font, nullptr);
+        EXPECT_LE(line.font->StringWidth(line.text), kLevelTitleRoom) << Shown(name);
+        EXPECT_GE(line.font->GetAscent(), kReadableAscent) << Shown(name);
+        if (simple()->StringWidth(name) <= kLevelTitleRoom) EXPECT_EQ(line.text, name) << "a short name stays whole";
+        EXPECT_EQ(line.text.substr(0, 3), name.substr(0, 3)) << "a long name keeps its beginning";
+    }
+}
 
 // The panels' words are single words: a translation finds one that fits at
 // the panels' own size.

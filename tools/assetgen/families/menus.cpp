@@ -259,7 +259,8 @@ void PaintDialogs(const AssetContext& ctx) {
     for (const auto& [name, label] :
          {std::pair{"button_ok", ctx.Text(1608)}, std::pair{"button_back", ctx.Text(1616)},
           std::pair{"button_inmenu", ctx.Text(1636)}, std::pair{"button_restart", ctx.Text(1637)},
-          std::pair{"button_inmap", ctx.Text(1638)}, std::pair{"button_stop", ctx.Text(1639)}})
+          std::pair{"button_inmap", ctx.Text(1638)}, std::pair{"button_stop", ctx.Text(1639)},
+          std::pair{"button_inworkshop", ctx.Text(1810)}, std::pair{"button_inmylevels", ctx.Text(1811)}})
         WriteButton(ctx, options + name, 140, 34, label, Material::Stone);
     Canvas on(28, 28), off(28, 28);
     PaintPanel(off, 0, 0, 28, 28, 6, Material::Wood, 81);
