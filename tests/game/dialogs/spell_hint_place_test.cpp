@@ -123,7 +123,7 @@ TEST_P(SpellHintPlace, NothingCoversItsWordsAndItCoversNoButton) {
         << "the arrow points at " << point.x << ", " << point.y << ", not at the first button " << RectText(first);
 
     // Nothing in play under it: the bricks, the baskets down to their feet.
-    for (const BrickSlot& brick : BrickLayout(kFirstLevelBoard, "1")) {
+    for (const BrickSlot& brick : BrickLayout(kFirstLevelBoard)) {
         const Rect reach(int(brick.x) - kBrickReach, int(brick.y) - kBrickReach, 2 * kBrickReach, 2 * kBrickReach);
         EXPECT_FALSE(Overlaps(note, reach)) << "the note covers the brick at " << brick.x << ", " << brick.y;
     }
