@@ -55,7 +55,10 @@ std::string NewCrashReportPath(const std::string& folder) {
 AppBase::AppBase()
     : widgetManager(std::make_unique<WidgetManager>(this)),
       sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }),
-      input(*widgetManager) {
+      input(*widgetManager),
+      cursors([this](int kind) {
+          if (platform) platform->SetSystemCursor(kind);
+      }) {
     gApp = this;
     workingDir = ProgramFolder();
     SetString("DIALOG_BUTTON_OK", L"OK");
@@ -156,7 +159,7 @@ void AppBase::Init() {
     musicInterface.reset(CreateMusicPlayer());
     SetMusicVolume(musicVolume);
 
-    if (screensaverMode) SetCursorKind(11);
+    if (screensaverMode) SetCursorKind(CursorSet::kHidden);
     if (!previousCrashReport.empty())
         ShowMessageBox(productName + " closed unexpectedly last time.\nA crash report was written to\n" +
                            previousCrashReport +
@@ -281,7 +284,7 @@ void AppBase::LoadSettings() {
     if (settings.ReadInt("ScreenMode", &value)) isWindowed = value == 0;
     if (settings.ReadInt("PreferredX", &value)) preferredX = value;
     if (settings.ReadInt("PreferredY", &value)) preferredY = value;
-    if (settings.ReadInt("CustomCursors", &value)) EnableCustomCursors(value != 0);
+    if (settings.ReadInt("CustomCursors", &value)) cursors.EnablePictures(value != 0);
     bool flag = false;
     if (settings.ReadBool("WaitForVSync", &flag)) waitForVSync = flag;
     if (settings.ReadInt("InProgress", &value)) lastShutdownWasClean = value == 0;
@@ -297,7 +300,7 @@ void AppBase::SaveSettings() {
     settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
     settings.WriteInt("PreferredX", preferredX);
     settings.WriteInt("PreferredY", preferredY);
-    settings.WriteInt("CustomCursors", customCursorsEnabled ? 1 : 0);
+    settings.WriteInt("CustomCursors", cursors.PicturesEnabled() ? 1 : 0);
     settings.WriteInt("InProgress", 0);
     settings.WriteBool("WaitForVSync", waitForVSync);
     // The session ends without a crash: its report was never written, and

@@ -12,7 +12,8 @@
 // loading thread runs LoadResources and nothing else.
 //
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
-// pace (FramePacer) and the input's way to the widgets (WindowInput).
+// pace (FramePacer), the input's way to the widgets (WindowInput) and the
+// mouse cursor (CursorSet).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -28,6 +29,7 @@
 
 #include "framework/app/app_demo.h"
 #include "framework/app/app_message.h"
+#include "framework/app/cursor_set.h"
 #include "framework/app/frame_change_tracker.h"
 #include "framework/app/frame_pacer.h"
 #include "framework/app/frame_stats.h"
@@ -55,7 +57,6 @@ class WidgetManager;
 
 class AppBase : public ButtonListener, public DialogListener, public WidgetHost, protected WindowEventSink {
 public:
-    static constexpr int kCursorCount = 13;
     // How long a second start waits for a closing instance to free the lock.
     static constexpr int HandOverWaitMs = 20000;
     // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
@@ -202,15 +203,10 @@ public:
     double LoadingCpuSeconds() const { return loadingCpuSeconds; }
 
     // --- Cursors, window, screen ---------------------------------------------
+    // The widgets' way to the cursor: the kind of Cursors().
     void SetCursorKind(int kind) override;
-    // n in 0..12; the image is not owned and must outlive its use as cursor.
-    void SetCursorImage(int n, Image* image);
-    void EnableCustomCursors(bool on);
-    // Where a cursor picture goes for the mouse at (mouseX, mouseY): centred
-    // on it, so each picture carries its hot spot at its centre. The board's
-    // own cursor and the one composited for presentation both use this.
-    static Point CursorPictureOrigin(const Image& image, int mouseX, int mouseY);
-    virtual void ApplyCursor();
+    CursorSet& Cursors() { return cursors; }
+    const CursorSet& Cursors() const { return cursors; }
     virtual void CreateMainWindow();
     virtual void SwitchScreenMode(bool windowed, bool accelerated, bool force);
     virtual void SwitchScreenMode(bool windowed);
@@ -262,7 +258,6 @@ public:
     double musicVolume = 0.85;
     double soundVolume = 0.85;
     bool muteOnLostFocus = true;
-    bool customCursorsEnabled = false;
     bool allowMaximize = false;
     bool onlyOneInstance = true;
     bool autoStartLoadingThread = true;
@@ -301,8 +296,6 @@ public:
     std::atomic<int> loadingTasksDone{0};
     int muteCount = 0;
     int autoMuteCount = 0;
-    int cursorNum = 0;
-    Image* cursorImages[kCursorCount] = {};
     bool hasFocus = true;
     bool active = true;
     bool minimized = false;
@@ -333,7 +326,6 @@ protected:
     void UpdateFocus();
     void ApplyMouseMapping();
     bool IsMainThread() const;
-    void DrawCursorOnto(MemoryImage& frame);
     // Hands the platform what differs from the frame shown before; a frame
     // like the last one is not presented at all.
     void PresentChanges(MemoryImage& frame);
@@ -386,6 +378,7 @@ protected:
     AppDemo demo;
     FramePacer pacer;
     WindowInput input;
+    CursorSet cursors;
     bool frameOverlayShown = false;
     FrameStats frameStats;
     std::string noteText;
@@ -399,8 +392,6 @@ protected:
     bool settingsLoaded = false;
     bool commandLineParsed = false;
     int systemPopupDepth = 0;
-    bool cursorShownAsImage = false;
-    bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented
     bool presentWhole = true;   // the next present shows the whole frame, changed or not
     FrameChangeTracker presentedChanges;

@@ -199,7 +199,7 @@ bool AppBase::DrawFrame() {
     framePending = framePending || drawn;
 
     const bool longUnshown = pacer.PresentOverdue(start);
-    if ((framePending || longUnshown || cursorDirty) && !pacer.PresentHeldForLoading(start)) {
+    if ((framePending || longUnshown || cursors.Changed()) && !pacer.PresentHeldForLoading(start)) {
         // Once a second the whole picture goes out again, changed or not:
         // a window whose contents were lost without a word is mended soon.
         presentWhole = presentWhole || longUnshown;
@@ -229,9 +229,9 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     if (!initialized || !platform || closing) return;
     MemoryImage* screen = platform->GetScreenImage();
     if (!screen) return;
-    cursorDirty = false;
+    cursors.Presented();
     const bool diagnostics = DiagnosticsShown();
-    if (!cursorShownAsImage && !diagnostics) {
+    if (!cursors.Composited() && !diagnostics) {
         PresentChanges(*screen);
         return;
     }
@@ -239,7 +239,7 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     // widgets drew, since they redraw nothing that is not dirty.
     if (!cursorFrame) cursorFrame = std::make_unique<MemoryImage>();
     cursorFrame->SetBits(screen->GetBits(), screen->width, screen->height, false);
-    if (cursorShownAsImage) DrawCursorOnto(*cursorFrame);
+    cursors.DrawOnto(*cursorFrame, input.GameMouse());
     if (diagnostics) DrawDiagnosticsOnto(*cursorFrame);
     PresentChanges(*cursorFrame);
 }

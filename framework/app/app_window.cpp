@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window events, focus, screen modes and cursors.
+// Window events, focus, screen modes, the cursor and the clipboard.
 
 #include <cctype>
 
@@ -7,7 +7,6 @@
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/key_codes.h"
-#include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/sound/music_interface.h"
 #include "framework/sound/sound_manager.h"
@@ -83,10 +82,10 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
     if (WindowInput::HasPosition(m.kind)) {
         const Point before = input.GameMouse();
         const Point now = input.MoveMouse(m, inGameSpace);
-        if (cursorShownAsImage && !(now == before)) cursorDirty = true;
+        if (!(now == before)) cursors.MouseMoved();
         if (!mouseInWindow) {
             mouseInWindow = true;
-            ApplyCursor();
+            cursors.SetMouseInWindow(true);
         }
     }
 
@@ -182,7 +181,7 @@ void AppBase::ChangeMouseInWindow(bool inside) {
     demo.RecordMouseInside(inside, uint32_t(updateCount));
     mouseInWindow = inside;
     if (!inside) widgetManager->OnMouseExit();
-    ApplyCursor();
+    cursors.SetMouseInWindow(inside);
 }
 
 void AppBase::UpdateFocus() {
@@ -271,7 +270,7 @@ void AppBase::HideAndClose() {
     if (musicInterface) musicInterface->SetVolume(0);
     if (platform) platform->HideWindow();
     closing = true;
-    ApplyCursor();
+    cursors.Close();
 }
 
 bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
@@ -294,50 +293,7 @@ MemoryImage* AppBase::GetScreenImage() const { return platform ? platform->GetSc
 
 // --- Cursors -----------------------------------------------------------------
 
-void AppBase::SetCursorKind(int kind) {
-    cursorNum = kind;
-    ApplyCursor();
-}
-
-void AppBase::SetCursorImage(int n, Image* image) {
-    if (n < 0 || n >= kCursorCount) return;
-    cursorImages[n] = image;
-    ApplyCursor();
-}
-
-void AppBase::EnableCustomCursors(bool on) {
-    customCursorsEnabled = on;
-    ApplyCursor();
-}
-
-void AppBase::ApplyCursor() {
-    bool wasImage = cursorShownAsImage;
-    int systemKind = 0;
-    cursorShownAsImage = false;
-    if (!closing && mouseInWindow) {
-        Image* image = cursorNum >= 0 && cursorNum < kCursorCount ? cursorImages[cursorNum] : nullptr;
-        if (image && (customCursorsEnabled || cursorNum == 12)) {
-            cursorShownAsImage = true;
-            systemKind = 11;
-        } else {
-            systemKind = cursorNum >= 0 && cursorNum < kCursorCount ? cursorNum : 0;
-        }
-    }
-    if (cursorShownAsImage || wasImage) cursorDirty = true;
-    if (platform) platform->SetSystemCursor(systemKind);
-}
-
-Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
-    return Point(mouseX - image.GetWidth() / 2, mouseY - image.GetHeight() / 2);
-}
-
-void AppBase::DrawCursorOnto(MemoryImage& frame) {
-    Image* image = cursorImages[cursorNum];
-    if (!image) return;
-    const Point origin = CursorPictureOrigin(*image, input.GameMouse().x, input.GameMouse().y);
-    Graphics g(&frame);
-    g.DrawImage(image, origin.x, origin.y);
-}
+void AppBase::SetCursorKind(int kind) { cursors.SetKind(kind); }
 
 // --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---
 

@@ -51,7 +51,10 @@ CGameApp::CGameApp(BoardFactory boardFactory)
     height = 600;
     fullscreenBits = 32;
     isWindowed = false;
-    customCursorsEnabled = true;
+    // The mouse widget draws the cursor's pictures inside the widget tree,
+    // above the screen fade; composited as well, they would show twice.
+    Cursors().SetDrawing(CursorSet::Drawing::ByProgram);
+    Cursors().EnablePictures(true);
     Demo().SetHost(&demoHostOfGame);
     // Numbers in data files use the decimal point whatever the desktop's language.
     std::setlocale(LC_ALL, "C");
@@ -77,7 +80,7 @@ CGameApp::~CGameApp() {
     nestDepth = 0;
     ProcessDeferredDeletes();
     mouseWidget.reset();
-    for (Image*& image : cursorImages) image = nullptr;
+    Cursors().ForgetPictures();
 
     StopLoop(penSound);
     StopLoop(saluteSound);
@@ -158,22 +161,12 @@ void CGameApp::LoadCursors() {
         {kCursorHitClose, "images/hud/cursors/hit_close_cursor"},
         {kCursorHitOpen, "images/hud/cursors/hit_open_cursor"},
     };
-    for (const auto& cursor : kCursors) SetCursorImage(cursor.number, GetCachedImage(cursor.path));
-    if (!frames.hammerSpellCursor.empty()) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor.front());
+    for (const auto& cursor : kCursors) Cursors().SetPicture(cursor.number, GetCachedImage(cursor.path));
+    if (!frames.hammerSpellCursor.empty()) Cursors().SetPicture(kCursorHammerSpell, frames.hammerSpellCursor.front());
     SetCursorKind(kCursorPointer);
 }
 
-void CGameApp::SetCursorKind(int kind) { AppBase::SetCursorKind(customCursorsEnabled ? kind : kCursorPointer); }
-
-// The game's cursor pictures are drawn by the mouse widget inside the widget
-// tree, above the screen fade; the framework's own picture cursor would draw
-// them a second time, so only the system cursor is chosen here: hidden
-// while a picture stands in for it.
-void CGameApp::ApplyCursor() {
-    const bool pictureShown = !closing && customCursorsEnabled && cursorNum >= 0 && cursorNum < kCursorCount &&
-                              cursorImages[cursorNum] != nullptr;
-    if (platform) platform->SetSystemCursor(pictureShown ? 11 : 0);
-}
+void CGameApp::SetCursorKind(int kind) { AppBase::SetCursorKind(Cursors().PicturesEnabled() ? kind : kCursorPointer); }
 
 std::wstring CGameApp::GetText(int id) const { return texts ? texts->Get(id) : std::wstring(); }
 
@@ -210,8 +203,8 @@ void CGameApp::TrimImageCache() {
 }
 
 void CGameApp::UpdateHammerCursor() {
-    const int shown = hammerCursor.Update(cursorNum == kCursorHammerSpell, int(frames.hammerSpellCursor.size()));
-    if (shown >= 0) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
+    const int shown = hammerCursor.Update(Cursors().Kind() == kCursorHammerSpell, int(frames.hammerSpellCursor.size()));
+    if (shown >= 0) Cursors().SetPicture(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
 }
 
 bool CGameApp::ConfirmClose() { return !currentBoard || currentBoard->ConfirmQuit(); }
@@ -268,8 +261,8 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.EndObject();
 
     json.Field("language", Language());
-    json.Field("cursor", cursorNum);
-    json.Field("custom_cursors", customCursorsEnabled);
+    json.Field("cursor", Cursors().Kind());
+    json.Field("custom_cursors", Cursors().PicturesEnabled());
     json.Field("windowed", isWindowed);
     json.Field("music_volume", GetMusicVolume());
     json.Field("sound_volume", GetSoundVolume());

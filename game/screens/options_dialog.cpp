@@ -69,7 +69,7 @@ COptionsDialog::COptionsDialog(Image* background, bool level, bool map, OptionsD
     windowedBox = MakeCheckbox(kWindowedCheckbox, this);
     cursorsBox = MakeCheckbox(kCursorsCheckbox, this);
     windowedBox->SetChecked(gApp->isWindowed, false);
-    cursorsBox->SetChecked(gApp->customCursorsEnabled, false);
+    cursorsBox->SetChecked(gApp->Cursors().PicturesEnabled(), false);
     for (Widget* control : {static_cast<Widget*>(musicSlider), static_cast<Widget*>(soundSlider),
                             static_cast<Widget*>(windowedBox), static_cast<Widget*>(cursorsBox)})
         AddControl(control);
@@ -221,7 +221,7 @@ void COptionsDialog::OnCheckboxChanged(int id, bool checked) {
     if (id == kWindowedCheckbox)
         gApp->SwitchScreenMode(checked);
     else if (id == kCursorsCheckbox)
-        gApp->EnableCustomCursors(checked);
+        gApp->Cursors().EnablePictures(checked);
 }
 
 void COptionsDialog::OnPaperUpdate() {

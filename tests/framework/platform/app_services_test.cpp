@@ -172,7 +172,7 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         app.isWindowed = false;
         app.preferredX = 12;
         app.preferredY = 34;
-        app.customCursorsEnabled = true;
+        app.Cursors().EnablePictures(true);
         app.waitForVSync = true;
         app.Mute(false);  // the user's mute is kept...
         app.Mute(true);   // ...an automatic one is not
@@ -187,7 +187,7 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         EXPECT_FALSE(app.isWindowed);
         EXPECT_EQ(app.preferredX, 12);
         EXPECT_EQ(app.preferredY, 34);
-        EXPECT_TRUE(app.customCursorsEnabled);
+        EXPECT_TRUE(app.Cursors().PicturesEnabled());
         EXPECT_TRUE(app.waitForVSync);
         EXPECT_EQ(app.muteCount, 1);
         EXPECT_TRUE(app.lastShutdownWasClean);

@@ -256,8 +256,8 @@ TEST_F(MainLoop, CompositedCursorIsCentredOnTheMouse) {
     std::fill_n(cursor.GetBits(), 32 * 32, 0u);
     cursor.GetBits()[16 * 32 + 16] = 0xFF00FF00u;  // the hot spot
     cursor.BitsChanged();
-    app.SetCursorImage(0, &cursor);
-    app.EnableCustomCursors(true);
+    app.Cursors().SetPicture(0, &cursor);
+    app.Cursors().EnablePictures(true);
     app.SetCursorKind(0);
     app.headless->SetMouseInWindow(true, 300, 250);
     app.headless->InjectMessage(AppMessage::MouseMove(300, 250));
@@ -266,8 +266,8 @@ TEST_F(MainLoop, CompositedCursorIsCentredOnTheMouse) {
     auto* frame = const_cast<MemoryImage*>(app.headless->GetPresentedFrame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetPixel(300, 250), 0xFF00FF00u);
-    EXPECT_EQ(AppBase::CursorPictureOrigin(cursor, 300, 250), Point(284, 234));
-    app.SetCursorImage(0, nullptr);
+    EXPECT_EQ(CursorSet::PictureOrigin(cursor, 300, 250), Point(284, 234));
+    app.Cursors().SetPicture(0, nullptr);
     app.headless->SetMouseInWindow(false);
 }
 

@@ -64,12 +64,12 @@ TEST_F(OptionsDialogTest, FirstMoveLongAfterShowingPlaysTheSampleAtOnce) {
 }
 
 TEST_F(OptionsDialogTest, CheckboxesStartFromTheApplicationAndSwitchCursors) {
-    app->EnableCustomCursors(false);
+    app->Cursors().EnablePictures(false);
     COptionsDialog* dialog = Open();
     EXPECT_FALSE(dialog->CursorsCheckbox()->IsChecked());
     EXPECT_EQ(dialog->WindowedCheckbox()->IsChecked(), app->isWindowed);
     dialog->OnCheckboxChanged(COptionsDialog::kCursorsCheckbox, true);
-    EXPECT_TRUE(app->customCursorsEnabled);
+    EXPECT_TRUE(app->Cursors().PicturesEnabled());
 }
 
 struct RecordingOptionsActions : OptionsDialogActions {
