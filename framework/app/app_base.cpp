@@ -58,7 +58,14 @@ AppBase::AppBase()
       input(*widgetManager),
       cursors([this](int kind) {
           if (platform) platform->SetSystemCursor(kind);
-      }) {
+      }),
+      volumes(
+          [this](double volume) {
+              if (soundManager) soundManager->SetVolume(volume);
+          },
+          [this](double volume) {
+              if (musicInterface) musicInterface->SetVolume(volume);
+          }) {
     gApp = this;
     workingDir = ProgramFolder();
     SetString("DIALOG_BUTTON_OK", L"OK");
@@ -155,9 +162,8 @@ void AppBase::Init() {
     std::unique_ptr<AudioOutput> output = noSound ? nullptr : platform->CreateAudioOutput();
     audioMixer = std::make_shared<AudioMixer>(std::move(output));
     soundManager = std::make_unique<MixerSoundManager>(audioMixer, AppCacheFolderPath(companyName, productName));
-    SetSoundVolume(soundVolume);
     musicInterface.reset(CreateMusicPlayer());
-    SetMusicVolume(musicVolume);
+    volumes.Resend();
 
     if (screensaverMode) SetCursorKind(CursorSet::kHidden);
     if (!previousCrashReport.empty())
@@ -276,11 +282,8 @@ void AppBase::LoadSettings() {
     settings.Load();
     settingsLoaded = true;
 
+    volumes.ReadFrom(settings);
     int value = 0;
-    // Stored numbers are bounded to what this program ever writes.
-    if (settings.ReadInt("MusicVolume", &value)) musicVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("SfxVolume", &value)) soundVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("Muted", &value)) muteCount = std::clamp(value, 0, 1);
     if (settings.ReadInt("ScreenMode", &value)) isWindowed = value == 0;
     if (settings.ReadInt("PreferredX", &value)) preferredX = value;
     if (settings.ReadInt("PreferredY", &value)) preferredY = value;
@@ -292,11 +295,7 @@ void AppBase::LoadSettings() {
 
 void AppBase::SaveSettings() {
     if (settings.Path().empty()) return;
-    // Rounded, not cut: 29 read back is 0.29, and 0.29 * 100 falls just short
-    // of 29, so cutting would lower the volume by one step on every run.
-    settings.WriteInt("MusicVolume", int(std::lround(musicVolume * 100)));
-    settings.WriteInt("SfxVolume", int(std::lround(soundVolume * 100)));
-    settings.WriteInt("Muted", muteCount - autoMuteCount > 0 ? 1 : 0);
+    volumes.WriteTo(settings);
     settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
     settings.WriteInt("PreferredX", preferredX);
     settings.WriteInt("PreferredY", preferredY);

@@ -12,8 +12,8 @@
 // loading thread runs LoadResources and nothing else.
 //
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
-// pace (FramePacer), the input's way to the widgets (WindowInput) and the
-// mouse cursor (CursorSet).
+// pace (FramePacer), the input's way to the widgets (WindowInput), the
+// mouse cursor (CursorSet) and the volumes with their muting (VolumeControl).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -37,6 +37,7 @@
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
 #include "framework/app/single_instance.h"
+#include "framework/app/volume_control.h"
 #include "framework/app/window_input.h"
 #include "framework/graphics/geometry.h"
 #include "framework/widgets/listeners.h"
@@ -182,15 +183,9 @@ public:
     virtual MusicInterface* CreateMusicPlayer();
     void PlaySound(int id) override;
     virtual void PlaySound(int id, int pan);
-    virtual double GetSoundMasterVolume();
-    virtual double GetMusicVolume();
-    virtual double GetSoundVolume();
-    virtual bool IsMuted();
-    virtual void SetSoundMasterVolume(double volume);
-    virtual void SetMusicVolume(double volume);
-    virtual void SetSoundVolume(double volume);
-    virtual void Mute(bool automatic);
-    virtual void Unmute(bool automatic);
+    // The player's volumes, muted while the window is away.
+    VolumeControl& Volumes() { return volumes; }
+    const VolumeControl& Volumes() const { return volumes; }
     SoundManager* GetSoundManager() const { return soundManager.get(); }
     MusicInterface* GetMusicInterface() const { return musicInterface.get(); }
 
@@ -255,9 +250,6 @@ public:
     int frameTime = 10;
     double updateMultiplier = 1.0;
     bool waitForVSync = false;
-    double musicVolume = 0.85;
-    double soundVolume = 0.85;
-    bool muteOnLostFocus = true;
     bool allowMaximize = false;
     bool onlyOneInstance = true;
     bool autoStartLoadingThread = true;
@@ -294,8 +286,6 @@ public:
     // Owned by the derived class; only read here.
     std::atomic<int> loadingTaskCount{0};
     std::atomic<int> loadingTasksDone{0};
-    int muteCount = 0;
-    int autoMuteCount = 0;
     bool hasFocus = true;
     bool active = true;
     bool minimized = false;
@@ -379,6 +369,7 @@ protected:
     FramePacer pacer;
     WindowInput input;
     CursorSet cursors;
+    VolumeControl volumes;
     bool frameOverlayShown = false;
     FrameStats frameStats;
     std::string noteText;

@@ -146,9 +146,9 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
             if (nowMinimized != minimized) {
                 minimized = nowMinimized;
                 if (minimized) {
-                    if (muteOnLostFocus) Mute(true);
+                    volumes.WindowAway();
                 } else {
-                    if (muteOnLostFocus) Unmute(true);
+                    volumes.WindowBack();
                     widgetManager->InvalidateAll();
                 }
             }
@@ -189,11 +189,11 @@ void AppBase::UpdateFocus() {
     if (focus == hasFocus) return;
     hasFocus = focus;
     if (focus) {
-        if (muteOnLostFocus) Unmute(true);
+        volumes.WindowBack();
         widgetManager->OnAppFocusGained();
         OnAppFocusGained();
     } else {
-        if (muteOnLostFocus) Mute(true);
+        volumes.WindowAway();
         widgetManager->OnAppFocusLost();
         OnAppFocusLost();
         input.ReleaseButtons(platform.get());

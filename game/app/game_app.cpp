@@ -264,8 +264,8 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.Field("cursor", Cursors().Kind());
     json.Field("custom_cursors", Cursors().PicturesEnabled());
     json.Field("windowed", isWindowed);
-    json.Field("music_volume", GetMusicVolume());
-    json.Field("sound_volume", GetSoundVolume());
+    json.Field("music_volume", Volumes().Music());
+    json.Field("sound_volume", Volumes().Sound());
     json.Field("slow_motion_level", double(slowMotion.Level()));
 }
 

@@ -64,8 +64,8 @@ COptionsDialog::COptionsDialog(Image* background, bool level, bool map, OptionsD
 
     musicSlider = MakeSlider(kMusicSlider, this, "music_tick");
     soundSlider = MakeSlider(kSoundSlider, this, "sound_tick");
-    musicSlider->SetValue(gApp->GetMusicVolume());
-    soundSlider->SetValue(gApp->GetSoundVolume());
+    musicSlider->SetValue(gApp->Volumes().Music());
+    soundSlider->SetValue(gApp->Volumes().Sound());
     windowedBox = MakeCheckbox(kWindowedCheckbox, this);
     cursorsBox = MakeCheckbox(kCursorsCheckbox, this);
     windowedBox->SetChecked(gApp->isWindowed, false);
@@ -210,9 +210,9 @@ void COptionsDialog::TakeWayOut(int id) {
 
 void COptionsDialog::OnSliderValue(int id, double value) {
     if (id == kMusicSlider) {
-        gApp->SetMusicVolume(value);
+        gApp->Volumes().SetMusic(value);
     } else if (id == kSoundSlider) {
-        gApp->SetSoundVolume(value);
+        gApp->Volumes().SetSound(value);
         sample.Request();
     }
 }

@@ -167,29 +167,29 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         app.registryKey = "QorluTest";
         app.LoadSettings();
         EXPECT_TRUE(app.lastShutdownWasClean);
-        app.musicVolume = 0.4;
-        app.soundVolume = 0.25;
+        app.Volumes().SetMusic(0.4);
+        app.Volumes().SetSound(0.25);
         app.isWindowed = false;
         app.preferredX = 12;
         app.preferredY = 34;
         app.Cursors().EnablePictures(true);
         app.waitForVSync = true;
-        app.Mute(false);  // the user's mute is kept...
-        app.Mute(true);   // ...an automatic one is not
+        app.Volumes().Mute(false);  // the user's mute is kept...
+        app.Volumes().Mute(true);   // ...an automatic one is not
         app.SaveSettings();
     }
     {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_DOUBLE_EQ(app.musicVolume, 0.4);
-        EXPECT_DOUBLE_EQ(app.soundVolume, 0.25);
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), 0.4);
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.25);
         EXPECT_FALSE(app.isWindowed);
         EXPECT_EQ(app.preferredX, 12);
         EXPECT_EQ(app.preferredY, 34);
         EXPECT_TRUE(app.Cursors().PicturesEnabled());
         EXPECT_TRUE(app.waitForVSync);
-        EXPECT_EQ(app.muteCount, 1);
+        EXPECT_TRUE(app.Volumes().IsMuted());
         EXPECT_TRUE(app.lastShutdownWasClean);
         // Init marks the session open once it knows this start goes on (a
         // start refused for a running game must not mark it).
@@ -259,14 +259,14 @@ TEST_F(AppSettings, VolumeStepsSurviveRepeatedSaves) {
     app.LoadSettings();
     // 29, 57 and 58 are the steps whose hundredths fall just short in binary.
     for (int percent : {0, 1, 29, 50, 57, 58, 99, 100}) {
-        app.musicVolume = percent / 100.0;
-        app.soundVolume = (100 - percent) / 100.0;
+        app.Volumes().SetMusic(percent / 100.0);
+        app.Volumes().SetSound((100 - percent) / 100.0);
         for (int run = 0; run < 2; ++run) {
             app.SaveSettings();
             app.LoadSettings();
         }
-        EXPECT_DOUBLE_EQ(app.musicVolume, percent / 100.0) << percent;
-        EXPECT_DOUBLE_EQ(app.soundVolume, (100 - percent) / 100.0) << percent;
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), percent / 100.0) << percent;
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), (100 - percent) / 100.0) << percent;
     }
 }
 
@@ -282,8 +282,8 @@ TEST_F(AppSettings, DamagedFileKeepsTheDefaults) {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_DOUBLE_EQ(app.musicVolume, 0.85) << text;
-        EXPECT_DOUBLE_EQ(app.soundVolume, 0.85) << text;
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), 0.85) << text;
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.85) << text;
         EXPECT_TRUE(app.lastShutdownWasClean) << text;
     }
 }
@@ -297,9 +297,9 @@ TEST_F(AppSettings, OutOfRangeValuesAreBounded) {
     TestApp app;
     app.registryKey = "QorluTest";
     app.LoadSettings();
-    EXPECT_DOUBLE_EQ(app.musicVolume, 1.0);
-    EXPECT_DOUBLE_EQ(app.soundVolume, 0.0);
-    EXPECT_FALSE(app.IsMuted());
+    EXPECT_DOUBLE_EQ(app.Volumes().Music(), 1.0);
+    EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.0);
+    EXPECT_FALSE(app.Volumes().IsMuted());
 }
 
 TEST_F(AppSettings, StringTableCanRedirectOrDisableTheKey) {

@@ -294,15 +294,19 @@ TEST_F(MainLoop, MinimisingMutesAutomaticallyAndRestoringUnmutes) {
     app.headless->InjectMessage(AppMessage::Size(SizeRequest::Minimize));
     app.RunFor(30);
     EXPECT_TRUE(app.minimized);
-    EXPECT_TRUE(app.IsMuted());
-    EXPECT_EQ(app.muteCount, app.autoMuteCount);  // not saved as a mute of the user's
+    EXPECT_TRUE(app.Volumes().IsMuted());
+    SettingsStore saved;
+    app.Volumes().WriteTo(saved);
+    int mutedByPlayer = -1;
+    EXPECT_TRUE(saved.ReadInt("Muted", &mutedByPlayer));
+    EXPECT_EQ(mutedByPlayer, 0) << "not saved as a mute of the player's";
     int updates = app.updateCount;
     app.RunFor(100);
     EXPECT_GT(app.updateCount, updates);  // the game clock runs on; only the tree rests
 
     app.headless->InjectMessage(AppMessage::Size(SizeRequest::Restore));
     app.RunFor(30);
-    EXPECT_FALSE(app.IsMuted());
+    EXPECT_FALSE(app.Volumes().IsMuted());
 }
 
 // A widget whose handler deletes another one and then runs a modal loop, as
