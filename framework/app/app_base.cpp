@@ -82,7 +82,7 @@ AppBase::AppBase()
 
 AppBase::~AppBase() {
     Shutdown();
-    if (loadingThread.joinable()) loadingThread.join();
+    loading.Join();
     // Dialogs still registered are the application's to free.
     while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
     nestDepth = 0;
@@ -177,14 +177,14 @@ void AppBase::Init() {
 
 void AppBase::Start() {
     if (shutdown) return;
-    if (autoStartLoadingThread) StartLoadingThread();
+    if (autoStartLoadingThread) loading.Start([this] { LoadResources(); });
     platform->ShowWindow(true);
     pacer.Restart(GetClock().NowMs());
     if (std::string error; !demo.BeginRecording(LastRandSeed(), appDataFolder, &error))
         ShowMessageBox("No demo is recorded: " + error, "Demo", MB_OK | MB_ICONWARNING);
     RunMainLoop();
     ProcessDeferredDeletes();
-    if (loadingThread.joinable()) loadingThread.join();
+    loading.Join();
     OnMainLoopDone();
     SaveSettings();
 }
@@ -245,26 +245,6 @@ void AppBase::StopPlayback(const PlaybackStop& stop) {
     demo.StopPlaying(stop.why);
     if (stop.damaged && platform && !platform->IsHeadless()) ShowMessageBox(stop.why, "Demo", MB_OK | MB_ICONWARNING);
     Shutdown();
-}
-
-void AppBase::StartLoadingThread() {
-    if (loadingThreadStarted.exchange(true)) return;
-    yieldMainThread = true;
-    loadingThread = std::thread([this] {
-        LoadResources();
-        timespec used{};
-        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) == 0)
-            loadingCpuSeconds = double(used.tv_sec) + double(used.tv_nsec) / 1e9;
-        loadingThreadCompleted = true;
-    });
-}
-
-double AppBase::GetLoadingProgress() {
-    if (loaded) return 1.0;
-    if (!loadingThreadStarted) return 0.0;
-    int count = loadingTaskCount;
-    if (count <= 0) return 0.0;
-    return std::min(1.0, double(loadingTasksDone) / count);
 }
 
 // --- Settings ----------------------------------------------------------------

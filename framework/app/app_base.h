@@ -13,7 +13,8 @@
 //
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
 // pace (FramePacer), the input's way to the widgets (WindowInput), the
-// mouse cursor (CursorSet) and the volumes with their muting (VolumeControl).
+// mouse cursor (CursorSet), the volumes with their muting (VolumeControl)
+// and the loading thread (LoadingThread).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -33,6 +34,7 @@
 #include "framework/app/frame_change_tracker.h"
 #include "framework/app/frame_pacer.h"
 #include "framework/app/frame_stats.h"
+#include "framework/app/loading_thread.h"
 #include "framework/app/platform_backend.h"
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
@@ -190,12 +192,9 @@ public:
     MusicInterface* GetMusicInterface() const { return musicInterface.get(); }
 
     // --- Loading thread -----------------------------------------------------
-    void StartLoadingThread();
-    virtual double GetLoadingProgress();
-    // Processor time the loading thread used, once it has finished (0
-    // before): the loading work alone, without the load screen drawn
-    // meanwhile on the main thread.
-    double LoadingCpuSeconds() const { return loadingCpuSeconds; }
+    // Runs LoadResources; Start starts it unless autoStartLoadingThread is off.
+    LoadingThread& Loading() { return loading; }
+    const LoadingThread& Loading() const { return loading; }
 
     // --- Cursors, window, screen ---------------------------------------------
     // The widgets' way to the cursor: the kind of Cursors().
@@ -278,14 +277,6 @@ public:
     bool hasPendingDraw = true;
     bool lastDrawWasEmpty = false;
     int nestDepth = 0;
-    std::atomic<bool> loadingThreadStarted{false};
-    std::atomic<bool> loadingThreadCompleted{false};
-    std::atomic<double> loadingCpuSeconds{0};
-    bool loaded = false;
-    std::atomic<bool> yieldMainThread{false};
-    // Owned by the derived class; only read here.
-    std::atomic<int> loadingTaskCount{0};
-    std::atomic<int> loadingTasksDone{0};
     bool hasFocus = true;
     bool active = true;
     bool minimized = false;
@@ -370,13 +361,13 @@ protected:
     WindowInput input;
     CursorSet cursors;
     VolumeControl volumes;
+    LoadingThread loading;
     bool frameOverlayShown = false;
     FrameStats frameStats;
     std::string noteText;
     uint64_t noteUntilMs = 0;
     std::unique_ptr<Font> diagnosticsFont;
 
-    std::thread loadingThread;
     std::thread::id mainThreadId;
     uint64_t constructionTick = 0;
     uint64_t lastTimerTick = 0;

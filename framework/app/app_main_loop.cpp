@@ -66,7 +66,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     int slept = 0;
     bool drawOrSleep = false;
     if (updateState == 1) {
-        const bool loadingUnfinished = loadingThreadStarted && !loaded;
+        const bool loadingUnfinished = loading.Started() && !loading.Finished();
         if (pacer.UpdateDue(interval, updateMultiplier, loadingUnfinished) && !paused) {
             if (TryUpdateFrame()) updateState = 2;
             hasPendingDraw = true;
@@ -102,7 +102,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     }
 
     // While loading, give the loading thread about twice our working time.
-    if (loadingThreadStarted && !loadingThreadCompleted && yieldMainThread) {
+    if (loading.Running()) {
         int worked = int(clock.NowMs() - passStart) - slept;
         int yieldMs = FramePacer::LoadingYieldMs(worked, slept);
         if (yieldMs > 0) {
@@ -143,7 +143,7 @@ void AppBase::HandleQueuedMessage(const AppMessage& message) {
 }
 
 bool AppBase::LoadingFinishesNow() {
-    switch (demo.LoadingFinishes(uint32_t(updateCount), loadingThreadCompleted)) {
+    switch (demo.LoadingFinishes(uint32_t(updateCount), loading)) {
         case AppDemo::Loading::Finished: return true;
         case AppDemo::Loading::Unfinished: return false;
         case AppDemo::Loading::Stuck: break;
@@ -155,9 +155,8 @@ bool AppBase::LoadingFinishesNow() {
 }
 
 bool AppBase::TryUpdateFrame() {
-    if (!loaded && LoadingFinishesNow()) {
-        loaded = true;
-        yieldMainThread = false;
+    if (!loading.Finished() && LoadingFinishesNow()) {
+        loading.Finish();
         OnLoadingDone();
     }
     const uint64_t updateStart = DiagnosticsNowUs();
@@ -214,7 +213,7 @@ bool AppBase::DrawFrame() {
         RepaintNow(nullptr);
         uint64_t now = clock.NowMs();
         presentTimeMs += now - presentStart;
-        pacer.Presented(start, now, loadingThreadStarted && !loadingThreadCompleted);
+        pacer.Presented(start, now, loading.Running());
         framePending = false;
         hasPendingDraw = false;
         lastDrawWasEmpty = false;

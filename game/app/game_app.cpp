@@ -65,7 +65,7 @@ CGameApp::~CGameApp() {
     // before they are, and it need not finish its preloading for that.
     stopLoading = true;
     if (pacer) pacer->Abandon();
-    if (loadingThread.joinable()) loadingThread.join();
+    Loading().Join();
     SetParticleImageSource({});
 
     // Dialogs and boards still waiting for deletion may reach the
@@ -185,7 +185,7 @@ std::vector<std::string> CGameApp::MissingResources() const {
 }
 
 void CGameApp::UpdateFrame() {
-    if (pacer && !loaded) PaceLoading();
+    if (pacer && !Loading().Finished()) PaceLoading();
     AppBase::UpdateFrame();
     TrimImageCache();
     if (!IsActive()) return;
@@ -251,11 +251,11 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.EndObject();
 
     json.Key("loading").BeginObject();
-    json.Field("completed", loaded);
+    json.Field("completed", Loading().Finished());
     json.Field("cached_images", int64_t(imageCache.Count()));
     json.Field("gray_images", int64_t(imageCache.GrayCount()));
     json.Key("boss_levels").BeginObject();
-    if (loaded)
+    if (Loading().Finished())
         for (const auto& [level, boss] : bossLevels.bossNumber) json.Field(std::to_string(level), boss);
     json.EndObject();
     json.EndObject();

@@ -61,7 +61,7 @@ void CGameApp::UseLanguage(const std::string& code) {
 // changes only after it has finished.
 void CGameApp::ChooseLanguage(const std::string& code) {
     const std::string match = MatchLanguage(code);
-    if (!loaded || match.empty() || match == Language()) return;
+    if (!Loading().Finished() || match.empty() || match == Language()) return;
     RegistryWriteString(kLanguageSetting, match);
     UseLanguage(match);
     book = LoadBook(*texts);
