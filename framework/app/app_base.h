@@ -13,8 +13,8 @@
 //
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
 // pace (FramePacer), the input's way to the widgets (WindowInput), the
-// mouse cursor (CursorSet), the volumes with their muting (VolumeControl)
-// and the loading thread (LoadingThread).
+// mouse cursor (CursorSet), the volumes with their muting (VolumeControl),
+// the loading thread (LoadingThread) and a link being opened (UrlOpening).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -39,6 +39,7 @@
 #include "framework/app/settings_store.h"
 #include "framework/app/shared_image_cache.h"
 #include "framework/app/single_instance.h"
+#include "framework/app/url_opening.h"
 #include "framework/app/volume_control.h"
 #include "framework/app/window_input.h"
 #include "framework/graphics/geometry.h"
@@ -129,6 +130,7 @@ public:
     virtual bool CanRestore() { return true; }
     // Alt combinations kept from the widget tree: Enter and R.
     virtual bool IsAltKeyReserved(int ch);
+    // How a link handed to the browser went (see UrlOpening).
     virtual void OnOpenUrlFailed(const std::string& /*url*/) {}
     virtual void OnOpenUrlDone(const std::string& /*url*/) {}
 
@@ -206,6 +208,8 @@ public:
     virtual void SwitchScreenMode(bool windowed);
     virtual void SwitchScreenMode();
     virtual void HideAndClose();
+    // Hands `url` to the desktop's browser; `shutdownAfter`: the program
+    // ends once the browser came up. False when it could not be handed over.
     virtual bool OpenUrl(const std::string& url, bool shutdownAfter);
     // The main loop's pace of updates and presents.
     FramePacer& Pacer() { return pacer; }
@@ -311,6 +315,8 @@ protected:
     // like the last one is not presented at all.
     void PresentChanges(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);
+    // Tells the hooks what became of the link being opened.
+    void TellUrlVerdict(const UrlOpening::Verdict& verdict);
 
     // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
     bool HandleDiagnosticKey(const AppMessage& message);
@@ -377,11 +383,7 @@ protected:
     bool framePending = false;  // drawn but not yet presented
     bool presentWhole = true;   // the next present shows the whole frame, changed or not
     FrameChangeTracker presentedChanges;
-    std::string urlBeingOpened;
-    uint64_t urlOpenTick = 0;
-    uint64_t urlTimerRunStart = 0;
-    uint64_t urlLastTimerTick = 0;
-    bool shutdownAfterUrl = false;
+    UrlOpening urlOpening;
 };
 
 }  // namespace Qorlu

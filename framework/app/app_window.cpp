@@ -15,16 +15,6 @@
 
 namespace Qorlu {
 
-namespace {
-
-// How long an URL hand-over may take before it is judged (see the timer).
-constexpr uint64_t UrlTimerGapMs = 500;
-constexpr uint64_t UrlSettleMs = 5000;
-constexpr uint64_t UrlDoneWhenInactiveMs = 8000;
-constexpr uint64_t UrlFailedWhenActiveMs = 12000;
-
-}  // namespace
-
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
 void AppBase::OnWindowMessage(const AppMessage& incoming) {
@@ -107,23 +97,7 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
         case AppMessageKind::MouseUp:
         case AppMessageKind::MouseWheel: input.Deliver(m, platform.get()); break;
         case AppMessageKind::Timer: {
-            uint64_t now = GetClock().NowMs();
-            if (!urlBeingOpened.empty()) {
-                if (now - urlLastTimerTick > UrlTimerGapMs) urlTimerRunStart = now;
-                urlLastTimerTick = now;
-                if (now - urlTimerRunStart > UrlSettleMs) {
-                    uint64_t waited = now - urlOpenTick;
-                    std::string url = urlBeingOpened;
-                    if (!active && waited > UrlDoneWhenInactiveMs) {
-                        urlBeingOpened.clear();
-                        OnOpenUrlDone(url);
-                        if (shutdownAfterUrl) Shutdown();
-                    } else if (active && waited > UrlFailedWhenActiveMs) {
-                        urlBeingOpened.clear();
-                        OnOpenUrlFailed(url);
-                    }
-                }
-            }
+            TellUrlVerdict(urlOpening.Tick(GetClock().NowMs(), active));
             int x = 0;
             int y = 0;
             bool inside = platform && platform->GetMouseInWindow(&x, &y);
@@ -134,12 +108,7 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
             active = m.active;
             UpdateFocus();
             if (active && !isWindowed) widgetManager->InvalidateAll();
-            if (!active && !urlBeingOpened.empty()) {
-                std::string url = urlBeingOpened;
-                urlBeingOpened.clear();
-                OnOpenUrlDone(url);
-                if (shutdownAfterUrl) Shutdown();
-            }
+            if (!active) TellUrlVerdict(urlOpening.WindowDeactivated());
             break;
         case AppMessageKind::Size: {
             bool nowMinimized = m.size == SizeRequest::Minimize;
@@ -257,7 +226,7 @@ void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) 
     if (windowed == isWindowed && !force) return;
     isWindowed = windowed;
     CreateMainWindow();
-    platform->ShowWindow(urlBeingOpened.empty());
+    platform->ShowWindow(!urlOpening.Pending());
     if (soundManager) soundManager->SetCooperativeWindow(nullptr, isWindowed);
     pacer.Restart(GetClock().NowMs());
 }
@@ -274,7 +243,7 @@ void AppBase::HideAndClose() {
 }
 
 bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
-    if (!urlBeingOpened.empty() && url == urlBeingOpened) return true;
+    if (urlOpening.IsOpening(url)) return true;
     // A played-back click on a link must not open the viewer's browser: the
     // run goes on as if it had, and the recorded focus change ends it.
     const bool opened = demo.IsPlaying() || (platform && platform->OpenUrl(url));
@@ -282,11 +251,19 @@ bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
         OnOpenUrlFailed(url);
         return false;
     }
-    urlBeingOpened = url;
-    urlOpenTick = GetClock().NowMs();
-    urlTimerRunStart = urlLastTimerTick = urlOpenTick;
-    shutdownAfterUrl = shutdownAfter;
+    urlOpening.Begin(url, GetClock().NowMs(), shutdownAfter);
     return true;
+}
+
+void AppBase::TellUrlVerdict(const UrlOpening::Verdict& verdict) {
+    switch (verdict.outcome) {
+        case UrlOpening::Outcome::Pending: break;
+        case UrlOpening::Outcome::Done:
+            OnOpenUrlDone(verdict.url);
+            if (verdict.shutdownAfter) Shutdown();
+            break;
+        case UrlOpening::Outcome::Failed: OnOpenUrlFailed(verdict.url); break;
+    }
 }
 
 MemoryImage* AppBase::GetScreenImage() const { return platform ? platform->GetScreenImage() : nullptr; }
