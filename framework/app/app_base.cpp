@@ -143,7 +143,7 @@ void AppBase::Init() {
     if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning) ExitIfAlreadyRunning();
     // Only a start that goes on marks the session open: a refused second
     // start must not leave the running one's settings looking crashed.
-    if (settingsLoaded && !screensaverMode) RegistryWriteInt("InProgress", 1);
+    if (!screensaverMode) settings.WriteInt("InProgress", 1);
     const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
     SeedRand(demo.IsPlaying() ? demo.Seed() : uint32_t(GetClock().NowMs()));
@@ -201,15 +201,15 @@ void AppBase::Shutdown() {
     EndDemo();
     if (musicInterface) musicInterface->StopAllMusic();
     if (platform) platform->HideWindow();
-    if (settingsLoaded) SaveSettings();
+    if (settings.IsOn()) SaveSettings();
 }
 
 std::string AppBase::TakeOverCrashReport(const std::string& path) {
     std::string previous;
-    RegistryReadString("CrashReport", &previous);
+    settings.ReadString("CrashReport", &previous);
     std::error_code ec;
     const bool crashed = !lastShutdownWasClean && !previous.empty() && std::filesystem::exists(previous, ec);
-    RegistryWriteString("CrashReport", path);
+    settings.WriteString("CrashReport", path);
     CrashReport::Install(path, productVersion);
     return crashed ? previous : std::string();
 }
@@ -256,13 +256,10 @@ std::string AppBase::GetSettingsPath() const {
 
 void AppBase::LoadSettings() {
     registryKey = WideToUtf8(GetString("RegistryKey", Utf8ToWide(registryKey)));
-    std::string path = GetSettingsPath();
+    const std::string path = GetSettingsPath();
     if (path.empty()) return;
-    settings = SettingsStore(path);
-    settings.Load();
-    settingsLoaded = true;
-
-    volumes.ReadFrom(settings);
+    settings.Open(path);
+    volumes.ReadFrom(settings.Values());
     int value = 0;
     if (settings.ReadInt("ScreenMode", &value)) isWindowed = value == 0;
     if (settings.ReadInt("PreferredX", &value)) preferredX = value;
@@ -274,46 +271,19 @@ void AppBase::LoadSettings() {
 }
 
 void AppBase::SaveSettings() {
-    if (settings.Path().empty()) return;
-    volumes.WriteTo(settings);
-    settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
-    settings.WriteInt("PreferredX", preferredX);
-    settings.WriteInt("PreferredY", preferredY);
-    settings.WriteInt("CustomCursors", cursors.PicturesEnabled() ? 1 : 0);
-    settings.WriteInt("InProgress", 0);
-    settings.WriteBool("WaitForVSync", waitForVSync);
+    if (!settings.IsOn()) return;
+    SettingsStore& values = settings.Values();
+    volumes.WriteTo(values);
+    values.WriteInt("ScreenMode", isWindowed ? 0 : 1);
+    values.WriteInt("PreferredX", preferredX);
+    values.WriteInt("PreferredY", preferredY);
+    values.WriteInt("CustomCursors", cursors.PicturesEnabled() ? 1 : 0);
+    values.WriteInt("InProgress", 0);
+    values.WriteBool("WaitForVSync", waitForVSync);
     // The session ends without a crash: its report was never written, and
     // one of an earlier session was shown at this one's start.
-    settings.Erase("CrashReport");
+    values.Erase("CrashReport");
     settings.Save();
-}
-
-bool AppBase::RegistryReadInt(const std::string& name, int* value) {
-    return !settings.Path().empty() && settings.ReadInt(name, value);
-}
-
-bool AppBase::RegistryReadBool(const std::string& name, bool* value) {
-    return !settings.Path().empty() && settings.ReadBool(name, value);
-}
-
-bool AppBase::RegistryReadString(const std::string& name, std::string* value) {
-    return !settings.Path().empty() && settings.ReadString(name, value);
-}
-
-bool AppBase::RegistryWriteInt(const std::string& name, int value) {
-    return !settings.Path().empty() && settings.WriteInt(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryWriteBool(const std::string& name, bool value) {
-    return !settings.Path().empty() && settings.WriteBool(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryWriteString(const std::string& name, const std::string& value) {
-    return !settings.Path().empty() && settings.WriteString(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryEraseValue(const std::string& name) {
-    return !settings.Path().empty() && settings.Erase(name) && settings.Save();
 }
 
 // --- Command line and single instance ----------------------------------------

@@ -14,7 +14,8 @@
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
 // pace (FramePacer), the input's way to the widgets (WindowInput), the
 // mouse cursor (CursorSet), the volumes with their muting (VolumeControl),
-// the loading thread (LoadingThread) and a link being opened (UrlOpening).
+// the loading thread (LoadingThread), a link being opened (UrlOpening) and
+// the settings file (SavedSettings).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -36,7 +37,7 @@
 #include "framework/app/frame_stats.h"
 #include "framework/app/loading_thread.h"
 #include "framework/app/platform_backend.h"
-#include "framework/app/settings_store.h"
+#include "framework/app/saved_settings.h"
 #include "framework/app/shared_image_cache.h"
 #include "framework/app/single_instance.h"
 #include "framework/app/url_opening.h"
@@ -139,14 +140,8 @@ public:
     virtual void SaveSettings();
     // The settings file for the current registryKey; empty when settings are off.
     std::string GetSettingsPath() const;
-    bool RegistryReadInt(const std::string& name, int* value);
-    bool RegistryReadBool(const std::string& name, bool* value);
-    bool RegistryReadString(const std::string& name, std::string* value);
-    // Each write is saved at once; false when settings are off or the write failed.
-    bool RegistryWriteInt(const std::string& name, int value);
-    bool RegistryWriteBool(const std::string& name, bool value);
-    bool RegistryWriteString(const std::string& name, const std::string& value);
-    bool RegistryEraseValue(const std::string& name);
+    // The settings file LoadSettings opened; each single write is saved at once.
+    SavedSettings& Settings() { return settings; }
 
     // --- Command line and single instance -----------------------------------
     // The process's own arguments.
@@ -359,7 +354,7 @@ protected:
     std::map<int, Dialog*> dialogMap;
     std::vector<Dialog*> dialogList;
     std::map<std::string, std::wstring> stringTable;
-    SettingsStore settings;
+    SavedSettings settings;
     SharedImageCache sharedImages;
     std::string appDataFolder;
     AppDemo demo;
@@ -377,7 +372,6 @@ protected:
     std::thread::id mainThreadId;
     uint64_t constructionTick = 0;
     uint64_t lastTimerTick = 0;
-    bool settingsLoaded = false;
     bool commandLineParsed = false;
     int systemPopupDepth = 0;
     bool framePending = false;  // drawn but not yet presented

@@ -32,7 +32,7 @@ std::string CGameApp::ResolveLanguage() {
     }
     std::string saved;
     if (!languageOverride.empty()) return languageOverride;
-    if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty()) return MatchLanguage(saved);
+    if (Settings().ReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty()) return MatchLanguage(saved);
     return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
@@ -62,7 +62,7 @@ void CGameApp::UseLanguage(const std::string& code) {
 void CGameApp::ChooseLanguage(const std::string& code) {
     const std::string match = MatchLanguage(code);
     if (!Loading().Finished() || match.empty() || match == Language()) return;
-    RegistryWriteString(kLanguageSetting, match);
+    Settings().WriteString(kLanguageSetting, match);
     UseLanguage(match);
     book = LoadBook(*texts);
     banners = LoadBanners(Localized(kWinImagesPath), Localized(kStartImagesPath));

@@ -143,7 +143,7 @@ protected:
         app.registryKey = "QorluTest";
         app.Init();
         std::string report;
-        EXPECT_TRUE(app.RegistryReadString("CrashReport", &report));
+        EXPECT_TRUE(app.Settings().ReadString("CrashReport", &report));
         EXPECT_EQ(report.rfind(app.GetAppDataFolder() + "crash_report_", 0), 0u) << report;
         std::ifstream file(SettingsPath(), std::ios::binary);
         settingsWhileRunning->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -193,7 +193,7 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         EXPECT_TRUE(app.lastShutdownWasClean);
         // Init marks the session open once it knows this start goes on (a
         // start refused for a running game must not mark it).
-        app.RegistryWriteInt("InProgress", 1);
+        app.Settings().WriteInt("InProgress", 1);
         std::ifstream file(SettingsPath(), std::ios::binary);
         whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
@@ -235,7 +235,7 @@ TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "a clean end keeps " << left;
+        EXPECT_FALSE(app.Settings().ReadString("CrashReport", &left)) << "a clean end keeps " << left;
     }
     // The next session crashes: its report is written, the settings stay as while running.
     LeaveACrash(whileRunning, report);
@@ -248,7 +248,7 @@ TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
     TestApp app;
     app.registryKey = "QorluTest";
     app.LoadSettings();
-    EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "after the report was shown: " << left;
+    EXPECT_FALSE(app.Settings().ReadString("CrashReport", &left)) << "after the report was shown: " << left;
 }
 
 // Volumes are stored in percent: a step must come back as itself, however
@@ -307,7 +307,7 @@ TEST_F(AppSettings, StringTableCanRedirectOrDisableTheKey) {
     app.registryKey = "QorluTest";
     app.SetString("RegistryKey", L"..");
     app.LoadSettings();
-    EXPECT_FALSE(app.RegistryWriteInt("X", 1));  // a key leaving the config folder disables settings
+    EXPECT_FALSE(app.Settings().WriteInt("X", 1));  // a key leaving the config folder disables settings
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
