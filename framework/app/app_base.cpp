@@ -55,7 +55,17 @@ std::string NewCrashReportPath(const std::string& folder) {
 AppBase::AppBase()
     : widgetManager(std::make_unique<WidgetManager>(this)),
       sharedImages([](const std::string& fileName) { return Qorlu::LoadImageFile(fileName); }),
-      input(*widgetManager) {
+      input(*widgetManager),
+      cursors([this](int kind) {
+          if (platform) platform->SetSystemCursor(kind);
+      }),
+      volumes(
+          [this](double volume) {
+              if (soundManager) soundManager->SetVolume(volume);
+          },
+          [this](double volume) {
+              if (musicInterface) musicInterface->SetVolume(volume);
+          }) {
     gApp = this;
     workingDir = ProgramFolder();
     SetString("DIALOG_BUTTON_OK", L"OK");
@@ -72,7 +82,7 @@ AppBase::AppBase()
 
 AppBase::~AppBase() {
     Shutdown();
-    if (loadingThread.joinable()) loadingThread.join();
+    loading.Join();
     // Dialogs still registered are the application's to free.
     while (!dialogMap.empty()) CloseDialog(dialogMap.begin()->first, true, true);
     nestDepth = 0;
@@ -133,7 +143,7 @@ void AppBase::Init() {
     if (instanceLock->Acquire() == SingleInstance::Result::AlreadyRunning) ExitIfAlreadyRunning();
     // Only a start that goes on marks the session open: a refused second
     // start must not leave the running one's settings looking crashed.
-    if (settingsLoaded && !screensaverMode) RegistryWriteInt("InProgress", 1);
+    if (!screensaverMode) settings.WriteInt("InProgress", 1);
     const std::string previousCrashReport = TakeOverCrashReport(crashReportPath);
 
     SeedRand(demo.IsPlaying() ? demo.Seed() : uint32_t(GetClock().NowMs()));
@@ -152,11 +162,10 @@ void AppBase::Init() {
     std::unique_ptr<AudioOutput> output = noSound ? nullptr : platform->CreateAudioOutput();
     audioMixer = std::make_shared<AudioMixer>(std::move(output));
     soundManager = std::make_unique<MixerSoundManager>(audioMixer, AppCacheFolderPath(companyName, productName));
-    SetSoundVolume(soundVolume);
     musicInterface.reset(CreateMusicPlayer());
-    SetMusicVolume(musicVolume);
+    volumes.Resend();
 
-    if (screensaverMode) SetCursorKind(11);
+    if (screensaverMode) SetCursorKind(CursorSet::kHidden);
     if (!previousCrashReport.empty())
         ShowMessageBox(productName + " closed unexpectedly last time.\nA crash report was written to\n" +
                            previousCrashReport +
@@ -168,14 +177,14 @@ void AppBase::Init() {
 
 void AppBase::Start() {
     if (shutdown) return;
-    if (autoStartLoadingThread) StartLoadingThread();
+    if (autoStartLoadingThread) loading.Start([this] { LoadResources(); });
     platform->ShowWindow(true);
     pacer.Restart(GetClock().NowMs());
     if (std::string error; !demo.BeginRecording(LastRandSeed(), appDataFolder, &error))
         ShowMessageBox("No demo is recorded: " + error, "Demo", MB_OK | MB_ICONWARNING);
     RunMainLoop();
     ProcessDeferredDeletes();
-    if (loadingThread.joinable()) loadingThread.join();
+    loading.Join();
     OnMainLoopDone();
     SaveSettings();
 }
@@ -192,15 +201,15 @@ void AppBase::Shutdown() {
     EndDemo();
     if (musicInterface) musicInterface->StopAllMusic();
     if (platform) platform->HideWindow();
-    if (settingsLoaded) SaveSettings();
+    if (settings.IsOn()) SaveSettings();
 }
 
 std::string AppBase::TakeOverCrashReport(const std::string& path) {
     std::string previous;
-    RegistryReadString("CrashReport", &previous);
+    settings.ReadString("CrashReport", &previous);
     std::error_code ec;
     const bool crashed = !lastShutdownWasClean && !previous.empty() && std::filesystem::exists(previous, ec);
-    RegistryWriteString("CrashReport", path);
+    settings.WriteString("CrashReport", path);
     CrashReport::Install(path, productVersion);
     return crashed ? previous : std::string();
 }
@@ -238,26 +247,6 @@ void AppBase::StopPlayback(const PlaybackStop& stop) {
     Shutdown();
 }
 
-void AppBase::StartLoadingThread() {
-    if (loadingThreadStarted.exchange(true)) return;
-    yieldMainThread = true;
-    loadingThread = std::thread([this] {
-        LoadResources();
-        timespec used{};
-        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) == 0)
-            loadingCpuSeconds = double(used.tv_sec) + double(used.tv_nsec) / 1e9;
-        loadingThreadCompleted = true;
-    });
-}
-
-double AppBase::GetLoadingProgress() {
-    if (loaded) return 1.0;
-    if (!loadingThreadStarted) return 0.0;
-    int count = loadingTaskCount;
-    if (count <= 0) return 0.0;
-    return std::min(1.0, double(loadingTasksDone) / count);
-}
-
 // --- Settings ----------------------------------------------------------------
 
 std::string AppBase::GetSettingsPath() const {
@@ -267,71 +256,34 @@ std::string AppBase::GetSettingsPath() const {
 
 void AppBase::LoadSettings() {
     registryKey = WideToUtf8(GetString("RegistryKey", Utf8ToWide(registryKey)));
-    std::string path = GetSettingsPath();
+    const std::string path = GetSettingsPath();
     if (path.empty()) return;
-    settings = SettingsStore(path);
-    settings.Load();
-    settingsLoaded = true;
-
+    settings.Open(path);
+    volumes.ReadFrom(settings.Values());
     int value = 0;
-    // Stored numbers are bounded to what this program ever writes.
-    if (settings.ReadInt("MusicVolume", &value)) musicVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("SfxVolume", &value)) soundVolume = std::clamp(value, 0, 100) / 100.0;
-    if (settings.ReadInt("Muted", &value)) muteCount = std::clamp(value, 0, 1);
     if (settings.ReadInt("ScreenMode", &value)) isWindowed = value == 0;
     if (settings.ReadInt("PreferredX", &value)) preferredX = value;
     if (settings.ReadInt("PreferredY", &value)) preferredY = value;
-    if (settings.ReadInt("CustomCursors", &value)) EnableCustomCursors(value != 0);
+    if (settings.ReadInt("CustomCursors", &value)) cursors.EnablePictures(value != 0);
     bool flag = false;
     if (settings.ReadBool("WaitForVSync", &flag)) waitForVSync = flag;
     if (settings.ReadInt("InProgress", &value)) lastShutdownWasClean = value == 0;
 }
 
 void AppBase::SaveSettings() {
-    if (settings.Path().empty()) return;
-    // Rounded, not cut: 29 read back is 0.29, and 0.29 * 100 falls just short
-    // of 29, so cutting would lower the volume by one step on every run.
-    settings.WriteInt("MusicVolume", int(std::lround(musicVolume * 100)));
-    settings.WriteInt("SfxVolume", int(std::lround(soundVolume * 100)));
-    settings.WriteInt("Muted", muteCount - autoMuteCount > 0 ? 1 : 0);
-    settings.WriteInt("ScreenMode", isWindowed ? 0 : 1);
-    settings.WriteInt("PreferredX", preferredX);
-    settings.WriteInt("PreferredY", preferredY);
-    settings.WriteInt("CustomCursors", customCursorsEnabled ? 1 : 0);
-    settings.WriteInt("InProgress", 0);
-    settings.WriteBool("WaitForVSync", waitForVSync);
+    if (!settings.IsOn()) return;
+    SettingsStore& values = settings.Values();
+    volumes.WriteTo(values);
+    values.WriteInt("ScreenMode", isWindowed ? 0 : 1);
+    values.WriteInt("PreferredX", preferredX);
+    values.WriteInt("PreferredY", preferredY);
+    values.WriteInt("CustomCursors", cursors.PicturesEnabled() ? 1 : 0);
+    values.WriteInt("InProgress", 0);
+    values.WriteBool("WaitForVSync", waitForVSync);
     // The session ends without a crash: its report was never written, and
     // one of an earlier session was shown at this one's start.
-    settings.Erase("CrashReport");
+    values.Erase("CrashReport");
     settings.Save();
-}
-
-bool AppBase::RegistryReadInt(const std::string& name, int* value) {
-    return !settings.Path().empty() && settings.ReadInt(name, value);
-}
-
-bool AppBase::RegistryReadBool(const std::string& name, bool* value) {
-    return !settings.Path().empty() && settings.ReadBool(name, value);
-}
-
-bool AppBase::RegistryReadString(const std::string& name, std::string* value) {
-    return !settings.Path().empty() && settings.ReadString(name, value);
-}
-
-bool AppBase::RegistryWriteInt(const std::string& name, int value) {
-    return !settings.Path().empty() && settings.WriteInt(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryWriteBool(const std::string& name, bool value) {
-    return !settings.Path().empty() && settings.WriteBool(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryWriteString(const std::string& name, const std::string& value) {
-    return !settings.Path().empty() && settings.WriteString(name, value) && settings.Save();
-}
-
-bool AppBase::RegistryEraseValue(const std::string& name) {
-    return !settings.Path().empty() && settings.Erase(name) && settings.Save();
 }
 
 // --- Command line and single instance ----------------------------------------

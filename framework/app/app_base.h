@@ -12,7 +12,10 @@
 // loading thread runs LoadResources and nothing else.
 //
 // Parts it owns: the demo being recorded or played (AppDemo), the loop's
-// pace (FramePacer) and the input's way to the widgets (WindowInput).
+// pace (FramePacer), the input's way to the widgets (WindowInput), the
+// mouse cursor (CursorSet), the volumes with their muting (VolumeControl),
+// the loading thread (LoadingThread), a link being opened (UrlOpening) and
+// the settings file (SavedSettings).
 //
 // Life cycle: construct the derived object, SetPlatform(), Init(), Start()
 // (returns when the loop ends), destroy. Shutdown() may be called at any time
@@ -28,13 +31,17 @@
 
 #include "framework/app/app_demo.h"
 #include "framework/app/app_message.h"
+#include "framework/app/cursor_set.h"
 #include "framework/app/frame_change_tracker.h"
 #include "framework/app/frame_pacer.h"
 #include "framework/app/frame_stats.h"
+#include "framework/app/loading_thread.h"
 #include "framework/app/platform_backend.h"
-#include "framework/app/settings_store.h"
+#include "framework/app/saved_settings.h"
 #include "framework/app/shared_image_cache.h"
 #include "framework/app/single_instance.h"
+#include "framework/app/url_opening.h"
+#include "framework/app/volume_control.h"
 #include "framework/app/window_input.h"
 #include "framework/graphics/geometry.h"
 #include "framework/widgets/listeners.h"
@@ -55,7 +62,6 @@ class WidgetManager;
 
 class AppBase : public ButtonListener, public DialogListener, public WidgetHost, protected WindowEventSink {
 public:
-    static constexpr int kCursorCount = 13;
     // How long a second start waits for a closing instance to free the lock.
     static constexpr int HandOverWaitMs = 20000;
     // Dialog answers reach OnButtonPress/OnButtonRelease as these plus the dialog id.
@@ -125,6 +131,7 @@ public:
     virtual bool CanRestore() { return true; }
     // Alt combinations kept from the widget tree: Enter and R.
     virtual bool IsAltKeyReserved(int ch);
+    // How a link handed to the browser went (see UrlOpening).
     virtual void OnOpenUrlFailed(const std::string& /*url*/) {}
     virtual void OnOpenUrlDone(const std::string& /*url*/) {}
 
@@ -133,14 +140,8 @@ public:
     virtual void SaveSettings();
     // The settings file for the current registryKey; empty when settings are off.
     std::string GetSettingsPath() const;
-    bool RegistryReadInt(const std::string& name, int* value);
-    bool RegistryReadBool(const std::string& name, bool* value);
-    bool RegistryReadString(const std::string& name, std::string* value);
-    // Each write is saved at once; false when settings are off or the write failed.
-    bool RegistryWriteInt(const std::string& name, int value);
-    bool RegistryWriteBool(const std::string& name, bool value);
-    bool RegistryWriteString(const std::string& name, const std::string& value);
-    bool RegistryEraseValue(const std::string& name);
+    // The settings file LoadSettings opened; each single write is saved at once.
+    SavedSettings& Settings() { return settings; }
 
     // --- Command line and single instance -----------------------------------
     // The process's own arguments.
@@ -181,41 +182,29 @@ public:
     virtual MusicInterface* CreateMusicPlayer();
     void PlaySound(int id) override;
     virtual void PlaySound(int id, int pan);
-    virtual double GetSoundMasterVolume();
-    virtual double GetMusicVolume();
-    virtual double GetSoundVolume();
-    virtual bool IsMuted();
-    virtual void SetSoundMasterVolume(double volume);
-    virtual void SetMusicVolume(double volume);
-    virtual void SetSoundVolume(double volume);
-    virtual void Mute(bool automatic);
-    virtual void Unmute(bool automatic);
+    // The player's volumes, muted while the window is away.
+    VolumeControl& Volumes() { return volumes; }
+    const VolumeControl& Volumes() const { return volumes; }
     SoundManager* GetSoundManager() const { return soundManager.get(); }
     MusicInterface* GetMusicInterface() const { return musicInterface.get(); }
 
     // --- Loading thread -----------------------------------------------------
-    void StartLoadingThread();
-    virtual double GetLoadingProgress();
-    // Processor time the loading thread used, once it has finished (0
-    // before): the loading work alone, without the load screen drawn
-    // meanwhile on the main thread.
-    double LoadingCpuSeconds() const { return loadingCpuSeconds; }
+    // Runs LoadResources; Start starts it unless autoStartLoadingThread is off.
+    LoadingThread& Loading() { return loading; }
+    const LoadingThread& Loading() const { return loading; }
 
     // --- Cursors, window, screen ---------------------------------------------
+    // The widgets' way to the cursor: the kind of Cursors().
     void SetCursorKind(int kind) override;
-    // n in 0..12; the image is not owned and must outlive its use as cursor.
-    void SetCursorImage(int n, Image* image);
-    void EnableCustomCursors(bool on);
-    // Where a cursor picture goes for the mouse at (mouseX, mouseY): centred
-    // on it, so each picture carries its hot spot at its centre. The board's
-    // own cursor and the one composited for presentation both use this.
-    static Point CursorPictureOrigin(const Image& image, int mouseX, int mouseY);
-    virtual void ApplyCursor();
+    CursorSet& Cursors() { return cursors; }
+    const CursorSet& Cursors() const { return cursors; }
     virtual void CreateMainWindow();
     virtual void SwitchScreenMode(bool windowed, bool accelerated, bool force);
     virtual void SwitchScreenMode(bool windowed);
     virtual void SwitchScreenMode();
     virtual void HideAndClose();
+    // Hands `url` to the desktop's browser; `shutdownAfter`: the program
+    // ends once the browser came up. False when it could not be handed over.
     virtual bool OpenUrl(const std::string& url, bool shutdownAfter);
     // The main loop's pace of updates and presents.
     FramePacer& Pacer() { return pacer; }
@@ -259,10 +248,6 @@ public:
     int frameTime = 10;
     double updateMultiplier = 1.0;
     bool waitForVSync = false;
-    double musicVolume = 0.85;
-    double soundVolume = 0.85;
-    bool muteOnLostFocus = true;
-    bool customCursorsEnabled = false;
     bool allowMaximize = false;
     bool onlyOneInstance = true;
     bool autoStartLoadingThread = true;
@@ -291,18 +276,6 @@ public:
     bool hasPendingDraw = true;
     bool lastDrawWasEmpty = false;
     int nestDepth = 0;
-    std::atomic<bool> loadingThreadStarted{false};
-    std::atomic<bool> loadingThreadCompleted{false};
-    std::atomic<double> loadingCpuSeconds{0};
-    bool loaded = false;
-    std::atomic<bool> yieldMainThread{false};
-    // Owned by the derived class; only read here.
-    std::atomic<int> loadingTaskCount{0};
-    std::atomic<int> loadingTasksDone{0};
-    int muteCount = 0;
-    int autoMuteCount = 0;
-    int cursorNum = 0;
-    Image* cursorImages[kCursorCount] = {};
     bool hasFocus = true;
     bool active = true;
     bool minimized = false;
@@ -333,11 +306,12 @@ protected:
     void UpdateFocus();
     void ApplyMouseMapping();
     bool IsMainThread() const;
-    void DrawCursorOnto(MemoryImage& frame);
     // Hands the platform what differs from the frame shown before; a frame
     // like the last one is not presented at all.
     void PresentChanges(MemoryImage& frame);
     void ChangeMouseInWindow(bool inside);
+    // Tells the hooks what became of the link being opened.
+    void TellUrlVerdict(const UrlOpening::Verdict& verdict);
 
     // Diagnostics keys (app_diagnostics.cpp): F11 and F12 are taken here.
     bool HandleDiagnosticKey(const AppMessage& message);
@@ -380,35 +354,30 @@ protected:
     std::map<int, Dialog*> dialogMap;
     std::vector<Dialog*> dialogList;
     std::map<std::string, std::wstring> stringTable;
-    SettingsStore settings;
+    SavedSettings settings;
     SharedImageCache sharedImages;
     std::string appDataFolder;
     AppDemo demo;
     FramePacer pacer;
     WindowInput input;
+    CursorSet cursors;
+    VolumeControl volumes;
+    LoadingThread loading;
     bool frameOverlayShown = false;
     FrameStats frameStats;
     std::string noteText;
     uint64_t noteUntilMs = 0;
     std::unique_ptr<Font> diagnosticsFont;
 
-    std::thread loadingThread;
     std::thread::id mainThreadId;
     uint64_t constructionTick = 0;
     uint64_t lastTimerTick = 0;
-    bool settingsLoaded = false;
     bool commandLineParsed = false;
     int systemPopupDepth = 0;
-    bool cursorShownAsImage = false;
-    bool cursorDirty = false;   // the drawn cursor moved or appeared since the last present
     bool framePending = false;  // drawn but not yet presented
     bool presentWhole = true;   // the next present shows the whole frame, changed or not
     FrameChangeTracker presentedChanges;
-    std::string urlBeingOpened;
-    uint64_t urlOpenTick = 0;
-    uint64_t urlTimerRunStart = 0;
-    uint64_t urlLastTimerTick = 0;
-    bool shutdownAfterUrl = false;
+    UrlOpening urlOpening;
 };
 
 }  // namespace Qorlu

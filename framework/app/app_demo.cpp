@@ -238,18 +238,18 @@ std::string AppDemo::TakeClipboard() {
     return text;
 }
 
-AppDemo::Loading AppDemo::LoadingFinishes(uint32_t update, const std::atomic<bool>& loadingDone) {
+AppDemo::Loading AppDemo::LoadingFinishes(uint32_t update, const LoadingThread& loading) {
     if (player) {
         const DemoEvent* event = player->Peek();
         if (!event || event->kind != DemoEventKind::LoadingDone || event->update != update) return Loading::Unfinished;
         const auto giveUp = std::chrono::steady_clock::now() + kLoadingWait;
-        while (!loadingDone && std::chrono::steady_clock::now() < giveUp)
+        while (!loading.Completed() && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!loadingDone) return Loading::Stuck;
+        if (!loading.Completed()) return Loading::Stuck;
         player->Pop();
         return Loading::Finished;
     }
-    if (!loadingDone) return Loading::Unfinished;
+    if (!loading.Completed()) return Loading::Unfinished;
     if (recorder) {
         DemoEvent event;
         event.kind = DemoEventKind::LoadingDone;

@@ -7,13 +7,13 @@
 // exactly those, playback hands them back at the same updates. The
 // application decides what a handed-back event does.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "framework/app/demo_file.h"
+#include "framework/app/loading_thread.h"
 #include "framework/graphics/geometry.h"
 
 namespace Qorlu {
@@ -95,7 +95,7 @@ public:
     // Whether loading counts as finished before `update`: when the loading
     // thread is done, or where the recording saw it finish (waiting for the
     // thread for a while; Stuck when it does not finish in time).
-    Loading LoadingFinishes(uint32_t update, const std::atomic<bool>& loadingDone);
+    Loading LoadingFinishes(uint32_t update, const LoadingThread& loading);
 
     // --- The end ----------------------------------------------------------------
     // Closes a recording at `update`; for a playback, says how it ended.

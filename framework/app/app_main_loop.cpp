@@ -66,7 +66,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     int slept = 0;
     bool drawOrSleep = false;
     if (updateState == 1) {
-        const bool loadingUnfinished = loadingThreadStarted && !loaded;
+        const bool loadingUnfinished = loading.Started() && !loading.Finished();
         if (pacer.UpdateDue(interval, updateMultiplier, loadingUnfinished) && !paused) {
             if (TryUpdateFrame()) updateState = 2;
             hasPendingDraw = true;
@@ -102,7 +102,7 @@ bool AppBase::RunFrameStep(bool allowSleep) {
     }
 
     // While loading, give the loading thread about twice our working time.
-    if (loadingThreadStarted && !loadingThreadCompleted && yieldMainThread) {
+    if (loading.Running()) {
         int worked = int(clock.NowMs() - passStart) - slept;
         int yieldMs = FramePacer::LoadingYieldMs(worked, slept);
         if (yieldMs > 0) {
@@ -143,7 +143,7 @@ void AppBase::HandleQueuedMessage(const AppMessage& message) {
 }
 
 bool AppBase::LoadingFinishesNow() {
-    switch (demo.LoadingFinishes(uint32_t(updateCount), loadingThreadCompleted)) {
+    switch (demo.LoadingFinishes(uint32_t(updateCount), loading)) {
         case AppDemo::Loading::Finished: return true;
         case AppDemo::Loading::Unfinished: return false;
         case AppDemo::Loading::Stuck: break;
@@ -155,9 +155,8 @@ bool AppBase::LoadingFinishesNow() {
 }
 
 bool AppBase::TryUpdateFrame() {
-    if (!loaded && LoadingFinishesNow()) {
-        loaded = true;
-        yieldMainThread = false;
+    if (!loading.Finished() && LoadingFinishesNow()) {
+        loading.Finish();
         OnLoadingDone();
     }
     const uint64_t updateStart = DiagnosticsNowUs();
@@ -199,7 +198,7 @@ bool AppBase::DrawFrame() {
     framePending = framePending || drawn;
 
     const bool longUnshown = pacer.PresentOverdue(start);
-    if ((framePending || longUnshown || cursorDirty) && !pacer.PresentHeldForLoading(start)) {
+    if ((framePending || longUnshown || cursors.Changed()) && !pacer.PresentHeldForLoading(start)) {
         // Once a second the whole picture goes out again, changed or not:
         // a window whose contents were lost without a word is mended soon.
         presentWhole = presentWhole || longUnshown;
@@ -214,7 +213,7 @@ bool AppBase::DrawFrame() {
         RepaintNow(nullptr);
         uint64_t now = clock.NowMs();
         presentTimeMs += now - presentStart;
-        pacer.Presented(start, now, loadingThreadStarted && !loadingThreadCompleted);
+        pacer.Presented(start, now, loading.Running());
         framePending = false;
         hasPendingDraw = false;
         lastDrawWasEmpty = false;
@@ -229,9 +228,9 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     if (!initialized || !platform || closing) return;
     MemoryImage* screen = platform->GetScreenImage();
     if (!screen) return;
-    cursorDirty = false;
+    cursors.Presented();
     const bool diagnostics = DiagnosticsShown();
-    if (!cursorShownAsImage && !diagnostics) {
+    if (!cursors.Composited() && !diagnostics) {
         PresentChanges(*screen);
         return;
     }
@@ -239,7 +238,7 @@ void AppBase::RepaintNow(const Rect* /*area*/) {
     // widgets drew, since they redraw nothing that is not dirty.
     if (!cursorFrame) cursorFrame = std::make_unique<MemoryImage>();
     cursorFrame->SetBits(screen->GetBits(), screen->width, screen->height, false);
-    if (cursorShownAsImage) DrawCursorOnto(*cursorFrame);
+    cursors.DrawOnto(*cursorFrame, input.GameMouse());
     if (diagnostics) DrawDiagnosticsOnto(*cursorFrame);
     PresentChanges(*cursorFrame);
 }

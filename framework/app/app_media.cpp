@@ -31,45 +31,6 @@ void AppBase::PlaySound(int id, int pan) {
     }
 }
 
-double AppBase::GetSoundMasterVolume() { return soundManager ? soundManager->GetMasterVolume() : 1.0; }
-
-double AppBase::GetMusicVolume() { return musicVolume; }
-
-double AppBase::GetSoundVolume() { return soundVolume; }
-
-bool AppBase::IsMuted() { return muteCount > 0; }
-
-void AppBase::SetSoundMasterVolume(double volume) {
-    soundVolume = volume;
-    if (soundManager) soundManager->SetMasterVolume(volume);
-}
-
-void AppBase::SetMusicVolume(double volume) {
-    musicVolume = volume;
-    if (musicInterface) musicInterface->SetVolume(IsMuted() ? 0.0 : volume);
-}
-
-void AppBase::SetSoundVolume(double volume) {
-    soundVolume = volume;
-    if (soundManager) soundManager->SetVolume(IsMuted() ? 0.0 : volume);
-}
-
-void AppBase::Mute(bool automatic) {
-    ++muteCount;
-    if (automatic) ++autoMuteCount;
-    SetSoundVolume(soundVolume);
-    if (musicInterface) musicInterface->SetVolume(0.0);
-}
-
-void AppBase::Unmute(bool automatic) {
-    if (muteCount > 0) {
-        --muteCount;
-        if (automatic && autoMuteCount > 0) --autoMuteCount;
-    }
-    SetSoundVolume(soundVolume);
-    SetMusicVolume(musicVolume);
-}
-
 // --- Images ------------------------------------------------------------------
 
 std::unique_ptr<MemoryImage> AppBase::LoadImageFile(const std::string& path, bool /*keepBits*/) {

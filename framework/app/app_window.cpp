@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window events, focus, screen modes and cursors.
+// Window events, focus, screen modes, the cursor and the clipboard.
 
 #include <cctype>
 
@@ -7,7 +7,6 @@
 #include "framework/app/app_paths.h"
 #include "framework/app/clock.h"
 #include "framework/app/key_codes.h"
-#include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/sound/music_interface.h"
 #include "framework/sound/sound_manager.h"
@@ -15,16 +14,6 @@
 #include "framework/widgets/widget_manager.h"
 
 namespace Qorlu {
-
-namespace {
-
-// How long an URL hand-over may take before it is judged (see the timer).
-constexpr uint64_t UrlTimerGapMs = 500;
-constexpr uint64_t UrlSettleMs = 5000;
-constexpr uint64_t UrlDoneWhenInactiveMs = 8000;
-constexpr uint64_t UrlFailedWhenActiveMs = 12000;
-
-}  // namespace
 
 // --- The window procedure: what arrives is queued, never acted on directly. ---
 
@@ -83,10 +72,10 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
     if (WindowInput::HasPosition(m.kind)) {
         const Point before = input.GameMouse();
         const Point now = input.MoveMouse(m, inGameSpace);
-        if (cursorShownAsImage && !(now == before)) cursorDirty = true;
+        if (!(now == before)) cursors.MouseMoved();
         if (!mouseInWindow) {
             mouseInWindow = true;
-            ApplyCursor();
+            cursors.SetMouseInWindow(true);
         }
     }
 
@@ -108,23 +97,7 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
         case AppMessageKind::MouseUp:
         case AppMessageKind::MouseWheel: input.Deliver(m, platform.get()); break;
         case AppMessageKind::Timer: {
-            uint64_t now = GetClock().NowMs();
-            if (!urlBeingOpened.empty()) {
-                if (now - urlLastTimerTick > UrlTimerGapMs) urlTimerRunStart = now;
-                urlLastTimerTick = now;
-                if (now - urlTimerRunStart > UrlSettleMs) {
-                    uint64_t waited = now - urlOpenTick;
-                    std::string url = urlBeingOpened;
-                    if (!active && waited > UrlDoneWhenInactiveMs) {
-                        urlBeingOpened.clear();
-                        OnOpenUrlDone(url);
-                        if (shutdownAfterUrl) Shutdown();
-                    } else if (active && waited > UrlFailedWhenActiveMs) {
-                        urlBeingOpened.clear();
-                        OnOpenUrlFailed(url);
-                    }
-                }
-            }
+            TellUrlVerdict(urlOpening.Tick(GetClock().NowMs(), active));
             int x = 0;
             int y = 0;
             bool inside = platform && platform->GetMouseInWindow(&x, &y);
@@ -135,21 +108,16 @@ void AppBase::HandleDeferredMessage(const AppMessage& m, bool inGameSpace) {
             active = m.active;
             UpdateFocus();
             if (active && !isWindowed) widgetManager->InvalidateAll();
-            if (!active && !urlBeingOpened.empty()) {
-                std::string url = urlBeingOpened;
-                urlBeingOpened.clear();
-                OnOpenUrlDone(url);
-                if (shutdownAfterUrl) Shutdown();
-            }
+            if (!active) TellUrlVerdict(urlOpening.WindowDeactivated());
             break;
         case AppMessageKind::Size: {
             bool nowMinimized = m.size == SizeRequest::Minimize;
             if (nowMinimized != minimized) {
                 minimized = nowMinimized;
                 if (minimized) {
-                    if (muteOnLostFocus) Mute(true);
+                    volumes.WindowAway();
                 } else {
-                    if (muteOnLostFocus) Unmute(true);
+                    volumes.WindowBack();
                     widgetManager->InvalidateAll();
                 }
             }
@@ -182,7 +150,7 @@ void AppBase::ChangeMouseInWindow(bool inside) {
     demo.RecordMouseInside(inside, uint32_t(updateCount));
     mouseInWindow = inside;
     if (!inside) widgetManager->OnMouseExit();
-    ApplyCursor();
+    cursors.SetMouseInWindow(inside);
 }
 
 void AppBase::UpdateFocus() {
@@ -190,11 +158,11 @@ void AppBase::UpdateFocus() {
     if (focus == hasFocus) return;
     hasFocus = focus;
     if (focus) {
-        if (muteOnLostFocus) Unmute(true);
+        volumes.WindowBack();
         widgetManager->OnAppFocusGained();
         OnAppFocusGained();
     } else {
-        if (muteOnLostFocus) Mute(true);
+        volumes.WindowAway();
         widgetManager->OnAppFocusLost();
         OnAppFocusLost();
         input.ReleaseButtons(platform.get());
@@ -258,7 +226,7 @@ void AppBase::SwitchScreenMode(bool windowed, bool /*accelerated*/, bool force) 
     if (windowed == isWindowed && !force) return;
     isWindowed = windowed;
     CreateMainWindow();
-    platform->ShowWindow(urlBeingOpened.empty());
+    platform->ShowWindow(!urlOpening.Pending());
     if (soundManager) soundManager->SetCooperativeWindow(nullptr, isWindowed);
     pacer.Restart(GetClock().NowMs());
 }
@@ -271,11 +239,11 @@ void AppBase::HideAndClose() {
     if (musicInterface) musicInterface->SetVolume(0);
     if (platform) platform->HideWindow();
     closing = true;
-    ApplyCursor();
+    cursors.Close();
 }
 
 bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
-    if (!urlBeingOpened.empty() && url == urlBeingOpened) return true;
+    if (urlOpening.IsOpening(url)) return true;
     // A played-back click on a link must not open the viewer's browser: the
     // run goes on as if it had, and the recorded focus change ends it.
     const bool opened = demo.IsPlaying() || (platform && platform->OpenUrl(url));
@@ -283,61 +251,26 @@ bool AppBase::OpenUrl(const std::string& url, bool shutdownAfter) {
         OnOpenUrlFailed(url);
         return false;
     }
-    urlBeingOpened = url;
-    urlOpenTick = GetClock().NowMs();
-    urlTimerRunStart = urlLastTimerTick = urlOpenTick;
-    shutdownAfterUrl = shutdownAfter;
+    urlOpening.Begin(url, GetClock().NowMs(), shutdownAfter);
     return true;
+}
+
+void AppBase::TellUrlVerdict(const UrlOpening::Verdict& verdict) {
+    switch (verdict.outcome) {
+        case UrlOpening::Outcome::Pending: break;
+        case UrlOpening::Outcome::Done:
+            OnOpenUrlDone(verdict.url);
+            if (verdict.shutdownAfter) Shutdown();
+            break;
+        case UrlOpening::Outcome::Failed: OnOpenUrlFailed(verdict.url); break;
+    }
 }
 
 MemoryImage* AppBase::GetScreenImage() const { return platform ? platform->GetScreenImage() : nullptr; }
 
 // --- Cursors -----------------------------------------------------------------
 
-void AppBase::SetCursorKind(int kind) {
-    cursorNum = kind;
-    ApplyCursor();
-}
-
-void AppBase::SetCursorImage(int n, Image* image) {
-    if (n < 0 || n >= kCursorCount) return;
-    cursorImages[n] = image;
-    ApplyCursor();
-}
-
-void AppBase::EnableCustomCursors(bool on) {
-    customCursorsEnabled = on;
-    ApplyCursor();
-}
-
-void AppBase::ApplyCursor() {
-    bool wasImage = cursorShownAsImage;
-    int systemKind = 0;
-    cursorShownAsImage = false;
-    if (!closing && mouseInWindow) {
-        Image* image = cursorNum >= 0 && cursorNum < kCursorCount ? cursorImages[cursorNum] : nullptr;
-        if (image && (customCursorsEnabled || cursorNum == 12)) {
-            cursorShownAsImage = true;
-            systemKind = 11;
-        } else {
-            systemKind = cursorNum >= 0 && cursorNum < kCursorCount ? cursorNum : 0;
-        }
-    }
-    if (cursorShownAsImage || wasImage) cursorDirty = true;
-    if (platform) platform->SetSystemCursor(systemKind);
-}
-
-Point AppBase::CursorPictureOrigin(const Image& image, int mouseX, int mouseY) {
-    return Point(mouseX - image.GetWidth() / 2, mouseY - image.GetHeight() / 2);
-}
-
-void AppBase::DrawCursorOnto(MemoryImage& frame) {
-    Image* image = cursorImages[cursorNum];
-    if (!image) return;
-    const Point origin = CursorPictureOrigin(*image, input.GameMouse().x, input.GameMouse().y);
-    Graphics g(&frame);
-    g.DrawImage(image, origin.x, origin.y);
-}
+void AppBase::SetCursorKind(int kind) { cursors.SetKind(kind); }
 
 // --- Clipboard: the widgets speak the clipboard's code page, the desktop UTF-8. ---
 

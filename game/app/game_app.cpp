@@ -51,7 +51,10 @@ CGameApp::CGameApp(BoardFactory boardFactory)
     height = 600;
     fullscreenBits = 32;
     isWindowed = false;
-    customCursorsEnabled = true;
+    // The mouse widget draws the cursor's pictures inside the widget tree,
+    // above the screen fade; composited as well, they would show twice.
+    Cursors().SetDrawing(CursorSet::Drawing::ByProgram);
+    Cursors().EnablePictures(true);
     Demo().SetHost(&demoHostOfGame);
     // Numbers in data files use the decimal point whatever the desktop's language.
     std::setlocale(LC_ALL, "C");
@@ -62,7 +65,7 @@ CGameApp::~CGameApp() {
     // before they are, and it need not finish its preloading for that.
     stopLoading = true;
     if (pacer) pacer->Abandon();
-    if (loadingThread.joinable()) loadingThread.join();
+    Loading().Join();
     SetParticleImageSource({});
 
     // Dialogs and boards still waiting for deletion may reach the
@@ -77,7 +80,7 @@ CGameApp::~CGameApp() {
     nestDepth = 0;
     ProcessDeferredDeletes();
     mouseWidget.reset();
-    for (Image*& image : cursorImages) image = nullptr;
+    Cursors().ForgetPictures();
 
     StopLoop(penSound);
     StopLoop(saluteSound);
@@ -158,22 +161,12 @@ void CGameApp::LoadCursors() {
         {kCursorHitClose, "images/hud/cursors/hit_close_cursor"},
         {kCursorHitOpen, "images/hud/cursors/hit_open_cursor"},
     };
-    for (const auto& cursor : kCursors) SetCursorImage(cursor.number, GetCachedImage(cursor.path));
-    if (!frames.hammerSpellCursor.empty()) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor.front());
+    for (const auto& cursor : kCursors) Cursors().SetPicture(cursor.number, GetCachedImage(cursor.path));
+    if (!frames.hammerSpellCursor.empty()) Cursors().SetPicture(kCursorHammerSpell, frames.hammerSpellCursor.front());
     SetCursorKind(kCursorPointer);
 }
 
-void CGameApp::SetCursorKind(int kind) { AppBase::SetCursorKind(customCursorsEnabled ? kind : kCursorPointer); }
-
-// The game's cursor pictures are drawn by the mouse widget inside the widget
-// tree, above the screen fade; the framework's own picture cursor would draw
-// them a second time, so only the system cursor is chosen here: hidden
-// while a picture stands in for it.
-void CGameApp::ApplyCursor() {
-    const bool pictureShown = !closing && customCursorsEnabled && cursorNum >= 0 && cursorNum < kCursorCount &&
-                              cursorImages[cursorNum] != nullptr;
-    if (platform) platform->SetSystemCursor(pictureShown ? 11 : 0);
-}
+void CGameApp::SetCursorKind(int kind) { AppBase::SetCursorKind(Cursors().PicturesEnabled() ? kind : kCursorPointer); }
 
 std::wstring CGameApp::GetText(int id) const { return texts ? texts->Get(id) : std::wstring(); }
 
@@ -192,7 +185,7 @@ std::vector<std::string> CGameApp::MissingResources() const {
 }
 
 void CGameApp::UpdateFrame() {
-    if (pacer && !loaded) PaceLoading();
+    if (pacer && !Loading().Finished()) PaceLoading();
     AppBase::UpdateFrame();
     TrimImageCache();
     if (!IsActive()) return;
@@ -210,8 +203,8 @@ void CGameApp::TrimImageCache() {
 }
 
 void CGameApp::UpdateHammerCursor() {
-    const int shown = hammerCursor.Update(cursorNum == kCursorHammerSpell, int(frames.hammerSpellCursor.size()));
-    if (shown >= 0) SetCursorImage(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
+    const int shown = hammerCursor.Update(Cursors().Kind() == kCursorHammerSpell, int(frames.hammerSpellCursor.size()));
+    if (shown >= 0) Cursors().SetPicture(kCursorHammerSpell, frames.hammerSpellCursor[shown]);
 }
 
 bool CGameApp::ConfirmClose() { return !currentBoard || currentBoard->ConfirmQuit(); }
@@ -258,21 +251,21 @@ void CGameApp::WriteState(JsonWriter& json) {
     json.EndObject();
 
     json.Key("loading").BeginObject();
-    json.Field("completed", loaded);
+    json.Field("completed", Loading().Finished());
     json.Field("cached_images", int64_t(imageCache.Count()));
     json.Field("gray_images", int64_t(imageCache.GrayCount()));
     json.Key("boss_levels").BeginObject();
-    if (loaded)
+    if (Loading().Finished())
         for (const auto& [level, boss] : bossLevels.bossNumber) json.Field(std::to_string(level), boss);
     json.EndObject();
     json.EndObject();
 
     json.Field("language", Language());
-    json.Field("cursor", cursorNum);
-    json.Field("custom_cursors", customCursorsEnabled);
+    json.Field("cursor", Cursors().Kind());
+    json.Field("custom_cursors", Cursors().PicturesEnabled());
     json.Field("windowed", isWindowed);
-    json.Field("music_volume", GetMusicVolume());
-    json.Field("sound_volume", GetSoundVolume());
+    json.Field("music_volume", Volumes().Music());
+    json.Field("sound_volume", Volumes().Sound());
     json.Field("slow_motion_level", double(slowMotion.Level()));
 }
 

@@ -101,7 +101,6 @@ public:
     void LoadResources() override;
     void OnLoadingDone() override;
     void SetCursorKind(int kind) override;
-    void ApplyCursor() override;
     void OnBeforeWindow() override;
     void OnShutdown() override;
     bool ConfirmClose() override;

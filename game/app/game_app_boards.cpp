@@ -58,12 +58,10 @@ void CMouseWidget::Update() {
 void CMouseWidget::Draw(Graphics* /*g*/) { DeferOverlay(kOverlayPriority); }
 
 void CMouseWidget::DrawOverlay(Graphics* g) {
-    if (!gApp || !gApp->customCursorsEnabled || !manager) return;
-    const int n = gApp->cursorNum;
-    if (n < 0 || n >= AppBase::kCursorCount || !gApp->cursorImages[n]) return;
-    Image* image = gApp->cursorImages[n];
-    const Point origin = AppBase::CursorPictureOrigin(*image, manager->lastMouseX, manager->lastMouseY);
-    g->DrawImage(image, origin.x, origin.y);
+    Image* picture = gApp && manager ? gApp->Cursors().Picture() : nullptr;
+    if (!picture) return;
+    const Point origin = CursorSet::PictureOrigin(*picture, manager->lastMouseX, manager->lastMouseY);
+    g->DrawImage(picture, origin.x, origin.y);
 }
 
 }  // namespace Qorlu

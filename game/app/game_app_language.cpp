@@ -32,7 +32,7 @@ std::string CGameApp::ResolveLanguage() {
     }
     std::string saved;
     if (!languageOverride.empty()) return languageOverride;
-    if (RegistryReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty()) return MatchLanguage(saved);
+    if (Settings().ReadString(kLanguageSetting, &saved) && !MatchLanguage(saved).empty()) return MatchLanguage(saved);
     return LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
@@ -61,8 +61,8 @@ void CGameApp::UseLanguage(const std::string& code) {
 // changes only after it has finished.
 void CGameApp::ChooseLanguage(const std::string& code) {
     const std::string match = MatchLanguage(code);
-    if (!loaded || match.empty() || match == Language()) return;
-    RegistryWriteString(kLanguageSetting, match);
+    if (!Loading().Finished() || match.empty() || match == Language()) return;
+    Settings().WriteString(kLanguageSetting, match);
     UseLanguage(match);
     book = LoadBook(*texts);
     banners = LoadBanners(Localized(kWinImagesPath), Localized(kStartImagesPath));

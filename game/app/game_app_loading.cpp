@@ -31,10 +31,10 @@ void CGameApp::SetLoadingLockstep(int imagesPerUpdate) {
 // thread its next portion and wait for it, so that the cache holds the same
 // pictures at the same update on every run.
 void CGameApp::PaceLoading() {
-    if (!loadingThreadStarted) return;
+    if (!Loading().Started()) return;
     pacer->GrantAndWait(pacedImagesPerUpdate);
     if (pacer->Finished())
-        while (!loadingThreadCompleted) std::this_thread::yield();
+        while (!Loading().Completed()) std::this_thread::yield();
 }
 
 // Every picture is loaded once, under the name the game asks for: a pack
@@ -44,10 +44,10 @@ void CGameApp::LoadResources() {
     ScanBossLevels();
     std::vector<std::string> pictures;
     if (preloadPictures) pictures = ListPicturesToPreload("images", "main.pak");
-    loadingTaskCount = int(pictures.size());
+    Loading().SetTaskCount(int(pictures.size()));
     for (const std::string& picture : pictures) {
         if (!PreloadOne(picture)) break;
-        ++loadingTasksDone;
+        Loading().TaskDone();
     }
     if (pacer) pacer->Finish();
 }

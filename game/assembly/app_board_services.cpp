@@ -110,7 +110,7 @@ public:
     }
     std::wstring DeveloperName() override {
         std::string name;
-        if (gApp) gApp->RegistryReadString("DeveloperName", &name);
+        if (gApp) gApp->Settings().ReadString("DeveloperName", &name);
         return Utf8ToWide(name);
     }
     std::wstring PlayerName() override { return gApp ? gApp->Profiles().ActiveUserName() : std::wstring(); }

@@ -82,7 +82,7 @@ void CLoadScreen::NextLogo() {
 float CLoadScreen::Progress() const {
     // Measured against the pictures this pack really has, not a fixed count,
     // so that the bar fills exactly when the last one is in.
-    return gApp ? float(gApp->GetLoadingProgress()) : 0.0f;
+    return gApp ? float(gApp->Loading().Progress()) : 0.0f;
 }
 
 bool CLoadScreen::IsContinueShown() const { return continueButton->visible; }

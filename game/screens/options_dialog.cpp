@@ -64,12 +64,12 @@ COptionsDialog::COptionsDialog(Image* background, bool level, bool map, OptionsD
 
     musicSlider = MakeSlider(kMusicSlider, this, "music_tick");
     soundSlider = MakeSlider(kSoundSlider, this, "sound_tick");
-    musicSlider->SetValue(gApp->GetMusicVolume());
-    soundSlider->SetValue(gApp->GetSoundVolume());
+    musicSlider->SetValue(gApp->Volumes().Music());
+    soundSlider->SetValue(gApp->Volumes().Sound());
     windowedBox = MakeCheckbox(kWindowedCheckbox, this);
     cursorsBox = MakeCheckbox(kCursorsCheckbox, this);
     windowedBox->SetChecked(gApp->isWindowed, false);
-    cursorsBox->SetChecked(gApp->customCursorsEnabled, false);
+    cursorsBox->SetChecked(gApp->Cursors().PicturesEnabled(), false);
     for (Widget* control : {static_cast<Widget*>(musicSlider), static_cast<Widget*>(soundSlider),
                             static_cast<Widget*>(windowedBox), static_cast<Widget*>(cursorsBox)})
         AddControl(control);
@@ -217,9 +217,9 @@ void COptionsDialog::TakeWayOut(int id) {
 
 void COptionsDialog::OnSliderValue(int id, double value) {
     if (id == kMusicSlider) {
-        gApp->SetMusicVolume(value);
+        gApp->Volumes().SetMusic(value);
     } else if (id == kSoundSlider) {
-        gApp->SetSoundVolume(value);
+        gApp->Volumes().SetSound(value);
         sample.Request();
     }
 }
@@ -228,7 +228,7 @@ void COptionsDialog::OnCheckboxChanged(int id, bool checked) {
     if (id == kWindowedCheckbox)
         gApp->SwitchScreenMode(checked);
     else if (id == kCursorsCheckbox)
-        gApp->EnableCustomCursors(checked);
+        gApp->Cursors().EnablePictures(checked);
 }
 
 void COptionsDialog::OnPaperUpdate() {

@@ -198,7 +198,7 @@ void SimApp::WatchStartup() {
 std::string SimApp::StartupReport() const {
     if (!firstPicture || !clickable) return {};
     char loading[64];
-    std::snprintf(loading, sizeof loading, "; the loading thread's cpu %.0f ms", LoadingCpuSeconds() * 1e3);
+    std::snprintf(loading, sizeof loading, "; the loading thread's cpu %.0f ms", Loading().CpuSeconds() * 1e3);
     return "first picture after " + Describe(*firstPicture) + "; \"Click to play\" clickable after " +
            Describe(*clickable) + loading;
 }

@@ -136,7 +136,7 @@ void SampleBoard::SetStatus(const std::wstring& text) {
     Invalidate();
 }
 
-void SampleBoard::ApplyVolume() { app->SetSoundVolume(soundCheckbox->IsChecked() ? volumeSlider->value : 0.0); }
+void SampleBoard::ApplyVolume() { app->Volumes().SetSound(soundCheckbox->IsChecked() ? volumeSlider->value : 0.0); }
 
 void SampleBoard::OnButtonRelease(int id) {
     switch (id) {

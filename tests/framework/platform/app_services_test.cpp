@@ -143,7 +143,7 @@ protected:
         app.registryKey = "QorluTest";
         app.Init();
         std::string report;
-        EXPECT_TRUE(app.RegistryReadString("CrashReport", &report));
+        EXPECT_TRUE(app.Settings().ReadString("CrashReport", &report));
         EXPECT_EQ(report.rfind(app.GetAppDataFolder() + "crash_report_", 0), 0u) << report;
         std::ifstream file(SettingsPath(), std::ios::binary);
         settingsWhileRunning->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -167,33 +167,33 @@ TEST_F(AppSettings, SavedValuesComeBackAndACrashIsNoticed) {
         app.registryKey = "QorluTest";
         app.LoadSettings();
         EXPECT_TRUE(app.lastShutdownWasClean);
-        app.musicVolume = 0.4;
-        app.soundVolume = 0.25;
+        app.Volumes().SetMusic(0.4);
+        app.Volumes().SetSound(0.25);
         app.isWindowed = false;
         app.preferredX = 12;
         app.preferredY = 34;
-        app.customCursorsEnabled = true;
+        app.Cursors().EnablePictures(true);
         app.waitForVSync = true;
-        app.Mute(false);  // the user's mute is kept...
-        app.Mute(true);   // ...an automatic one is not
+        app.Volumes().Mute(false);  // the user's mute is kept...
+        app.Volumes().Mute(true);   // ...an automatic one is not
         app.SaveSettings();
     }
     {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_DOUBLE_EQ(app.musicVolume, 0.4);
-        EXPECT_DOUBLE_EQ(app.soundVolume, 0.25);
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), 0.4);
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.25);
         EXPECT_FALSE(app.isWindowed);
         EXPECT_EQ(app.preferredX, 12);
         EXPECT_EQ(app.preferredY, 34);
-        EXPECT_TRUE(app.customCursorsEnabled);
+        EXPECT_TRUE(app.Cursors().PicturesEnabled());
         EXPECT_TRUE(app.waitForVSync);
-        EXPECT_EQ(app.muteCount, 1);
+        EXPECT_TRUE(app.Volumes().IsMuted());
         EXPECT_TRUE(app.lastShutdownWasClean);
         // Init marks the session open once it knows this start goes on (a
         // start refused for a running game must not mark it).
-        app.RegistryWriteInt("InProgress", 1);
+        app.Settings().WriteInt("InProgress", 1);
         std::ifstream file(SettingsPath(), std::ios::binary);
         whileRunning.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
@@ -235,7 +235,7 @@ TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "a clean end keeps " << left;
+        EXPECT_FALSE(app.Settings().ReadString("CrashReport", &left)) << "a clean end keeps " << left;
     }
     // The next session crashes: its report is written, the settings stay as while running.
     LeaveACrash(whileRunning, report);
@@ -248,7 +248,7 @@ TEST_F(AppSettings, ACleanEndLeavesNoCrashReportName) {
     TestApp app;
     app.registryKey = "QorluTest";
     app.LoadSettings();
-    EXPECT_FALSE(app.RegistryReadString("CrashReport", &left)) << "after the report was shown: " << left;
+    EXPECT_FALSE(app.Settings().ReadString("CrashReport", &left)) << "after the report was shown: " << left;
 }
 
 // Volumes are stored in percent: a step must come back as itself, however
@@ -259,14 +259,14 @@ TEST_F(AppSettings, VolumeStepsSurviveRepeatedSaves) {
     app.LoadSettings();
     // 29, 57 and 58 are the steps whose hundredths fall just short in binary.
     for (int percent : {0, 1, 29, 50, 57, 58, 99, 100}) {
-        app.musicVolume = percent / 100.0;
-        app.soundVolume = (100 - percent) / 100.0;
+        app.Volumes().SetMusic(percent / 100.0);
+        app.Volumes().SetSound((100 - percent) / 100.0);
         for (int run = 0; run < 2; ++run) {
             app.SaveSettings();
             app.LoadSettings();
         }
-        EXPECT_DOUBLE_EQ(app.musicVolume, percent / 100.0) << percent;
-        EXPECT_DOUBLE_EQ(app.soundVolume, (100 - percent) / 100.0) << percent;
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), percent / 100.0) << percent;
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), (100 - percent) / 100.0) << percent;
     }
 }
 
@@ -282,8 +282,8 @@ TEST_F(AppSettings, DamagedFileKeepsTheDefaults) {
         TestApp app;
         app.registryKey = "QorluTest";
         app.LoadSettings();
-        EXPECT_DOUBLE_EQ(app.musicVolume, 0.85) << text;
-        EXPECT_DOUBLE_EQ(app.soundVolume, 0.85) << text;
+        EXPECT_DOUBLE_EQ(app.Volumes().Music(), 0.85) << text;
+        EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.85) << text;
         EXPECT_TRUE(app.lastShutdownWasClean) << text;
     }
 }
@@ -297,9 +297,9 @@ TEST_F(AppSettings, OutOfRangeValuesAreBounded) {
     TestApp app;
     app.registryKey = "QorluTest";
     app.LoadSettings();
-    EXPECT_DOUBLE_EQ(app.musicVolume, 1.0);
-    EXPECT_DOUBLE_EQ(app.soundVolume, 0.0);
-    EXPECT_FALSE(app.IsMuted());
+    EXPECT_DOUBLE_EQ(app.Volumes().Music(), 1.0);
+    EXPECT_DOUBLE_EQ(app.Volumes().Sound(), 0.0);
+    EXPECT_FALSE(app.Volumes().IsMuted());
 }
 
 TEST_F(AppSettings, StringTableCanRedirectOrDisableTheKey) {
@@ -307,7 +307,7 @@ TEST_F(AppSettings, StringTableCanRedirectOrDisableTheKey) {
     app.registryKey = "QorluTest";
     app.SetString("RegistryKey", L"..");
     app.LoadSettings();
-    EXPECT_FALSE(app.RegistryWriteInt("X", 1));  // a key leaving the config folder disables settings
+    EXPECT_FALSE(app.Settings().WriteInt("X", 1));  // a key leaving the config folder disables settings
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 

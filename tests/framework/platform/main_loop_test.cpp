@@ -256,8 +256,8 @@ TEST_F(MainLoop, CompositedCursorIsCentredOnTheMouse) {
     std::fill_n(cursor.GetBits(), 32 * 32, 0u);
     cursor.GetBits()[16 * 32 + 16] = 0xFF00FF00u;  // the hot spot
     cursor.BitsChanged();
-    app.SetCursorImage(0, &cursor);
-    app.EnableCustomCursors(true);
+    app.Cursors().SetPicture(0, &cursor);
+    app.Cursors().EnablePictures(true);
     app.SetCursorKind(0);
     app.headless->SetMouseInWindow(true, 300, 250);
     app.headless->InjectMessage(AppMessage::MouseMove(300, 250));
@@ -266,8 +266,8 @@ TEST_F(MainLoop, CompositedCursorIsCentredOnTheMouse) {
     auto* frame = const_cast<MemoryImage*>(app.headless->GetPresentedFrame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetPixel(300, 250), 0xFF00FF00u);
-    EXPECT_EQ(AppBase::CursorPictureOrigin(cursor, 300, 250), Point(284, 234));
-    app.SetCursorImage(0, nullptr);
+    EXPECT_EQ(CursorSet::PictureOrigin(cursor, 300, 250), Point(284, 234));
+    app.Cursors().SetPicture(0, nullptr);
     app.headless->SetMouseInWindow(false);
 }
 
@@ -294,15 +294,19 @@ TEST_F(MainLoop, MinimisingMutesAutomaticallyAndRestoringUnmutes) {
     app.headless->InjectMessage(AppMessage::Size(SizeRequest::Minimize));
     app.RunFor(30);
     EXPECT_TRUE(app.minimized);
-    EXPECT_TRUE(app.IsMuted());
-    EXPECT_EQ(app.muteCount, app.autoMuteCount);  // not saved as a mute of the user's
+    EXPECT_TRUE(app.Volumes().IsMuted());
+    SettingsStore saved;
+    app.Volumes().WriteTo(saved);
+    int mutedByPlayer = -1;
+    EXPECT_TRUE(saved.ReadInt("Muted", &mutedByPlayer));
+    EXPECT_EQ(mutedByPlayer, 0) << "not saved as a mute of the player's";
     int updates = app.updateCount;
     app.RunFor(100);
     EXPECT_GT(app.updateCount, updates);  // the game clock runs on; only the tree rests
 
     app.headless->InjectMessage(AppMessage::Size(SizeRequest::Restore));
     app.RunFor(30);
-    EXPECT_FALSE(app.IsMuted());
+    EXPECT_FALSE(app.Volumes().IsMuted());
 }
 
 // A widget whose handler deletes another one and then runs a modal loop, as

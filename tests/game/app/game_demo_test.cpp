@@ -50,7 +50,7 @@ public:
 
     void UpdateFrame() override {
         CGameApp::UpdateFrame();
-        if (!loaded) return;
+        if (!Loading().Finished()) return;
         if (loadedAt < 0) {
             loadedAt = updateCount;
             windowedAtLoad = backend->IsWindowed();

@@ -39,13 +39,13 @@ TEST_F(OptionsDialogTest, SlidersSetVolumesAtOnceAndTheSampleAtMostOnceASecond) 
     ASSERT_TRUE(dialog->Fade().IsShown());
 
     dialog->OnSliderValue(COptionsDialog::kMusicSlider, 0.25);
-    EXPECT_DOUBLE_EQ(app->GetMusicVolume(), 0.25);
+    EXPECT_DOUBLE_EQ(app->Volumes().Music(), 0.25);
     EXPECT_EQ(app->TimesPlayed(kSoundKnock), 0) << "the music slider plays no sample";
 
     // Three seconds of continuous movement.
     for (int i = 0; i < 300; ++i) {
         dialog->OnSliderValue(COptionsDialog::kSoundSlider, 0.5 + i / 1000.0);
-        EXPECT_DOUBLE_EQ(app->GetSoundVolume(), 0.5 + i / 1000.0);
+        EXPECT_DOUBLE_EQ(app->Volumes().Sound(), 0.5 + i / 1000.0);
         Step();
     }
     EXPECT_EQ(app->TimesPlayed(kSoundKnock), 2) << "at 1.01 s and 2.02 s of being shown";
@@ -64,12 +64,12 @@ TEST_F(OptionsDialogTest, FirstMoveLongAfterShowingPlaysTheSampleAtOnce) {
 }
 
 TEST_F(OptionsDialogTest, CheckboxesStartFromTheApplicationAndSwitchCursors) {
-    app->EnableCustomCursors(false);
+    app->Cursors().EnablePictures(false);
     COptionsDialog* dialog = Open();
     EXPECT_FALSE(dialog->CursorsCheckbox()->IsChecked());
     EXPECT_EQ(dialog->WindowedCheckbox()->IsChecked(), app->isWindowed);
     dialog->OnCheckboxChanged(COptionsDialog::kCursorsCheckbox, true);
-    EXPECT_TRUE(app->customCursorsEnabled);
+    EXPECT_TRUE(app->Cursors().PicturesEnabled());
 }
 
 struct RecordingOptionsActions : OptionsDialogActions {
