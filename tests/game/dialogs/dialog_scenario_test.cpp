@@ -261,7 +261,7 @@ TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
     }
     ASSERT_NE(shown, nullptr) << "the spell hint never came up whole";
     const JsonValue& hints = LevelOf(*shown)["dialogs"]["hints"];
-    const JsonValue& note = hints["spell_note"];
+    const JsonValue& note = hints["note"];
     ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
     const double left = note[size_t(0)].Number(), top = note[1].Number();
     const double right = left + note[2].Number(), bottom = top + note[3].Number();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/dialogs/spell_hint_spot.h"
+#include "game/dialogs/lesson_note_spot.h"
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@ namespace Qorlu {
 
 namespace {
 
+constexpr int kArrowReach = kSpellHintArrowSize - kSpellHintArrowPointInset;
 // The arrow stops just short of the button's corner, so that its point
 // touches the button without lying on it.
 constexpr int kPointGap = 2;
@@ -19,21 +20,22 @@ constexpr int kNoteAboveButton = 4;
 
 }  // namespace
 
-Point SpellHintArrowPoint(Point arrow) {
-    const int reach = kSpellHintArrowSize - kSpellHintArrowPointInset;
-    return Point(arrow.x + reach, arrow.y + reach);
+Point SpellHintArrowAt(const Rect& firstButton) {
+    return Point(firstButton.x - kPointGap - kArrowReach, firstButton.y - kPointGap - kArrowReach);
 }
 
-PointedSpot SpellHintSpot(const Rect& button, int w, int h) {
-    const int reach = kSpellHintArrowSize - kSpellHintArrowPointInset;
-    const Point arrow(button.x - kPointGap - reach, button.y - kPointGap - reach);
+Point SpellHintArrowPoint(Point arrow) { return Point(arrow.x + kArrowReach, arrow.y + kArrowReach); }
+
+Rect LessonNoteSpot(const Rect& firstButton, int w, int h) {
     const Rect& screen = kWholeScreen;
     const int width = std::min(w, screen.width), height = std::min(h, screen.height);
-    const int right = arrow.x + kSpellHintArrowPointInset + kNoteRightOfTail;
-    const int bottom = button.y - kNoteAboveButton;
+    // Where the spell hint's arrow has its tail, whether or not it is drawn:
+    // every note keeps the same right edge.
+    const int right = SpellHintArrowAt(firstButton).x + kSpellHintArrowPointInset + kNoteRightOfTail;
+    const int bottom = firstButton.y - kNoteAboveButton;
     const int x = std::clamp(right - width, screen.x, screen.x + screen.width - width);
     const int y = std::clamp(bottom - height, screen.y, screen.y + screen.height - height);
-    return {Rect(x, y, width, height), arrow};
+    return Rect(x, y, width, height);
 }
 
 }  // namespace Qorlu
