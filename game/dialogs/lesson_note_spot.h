@@ -3,11 +3,11 @@
 // Where the lesson's notes stand. The bar under the baskets holds the spell
 // panel's buttons across most of its width: a note there would hide the
 // spells the player holds, and the buttons would cover its words. So every
-// note of the lessons stands in one place, up and to the left of the
-// panel's first button, on the plank beside the panel: clear of every
-// button the panel can hold, of the baskets, and of the level's number
-// below it. The note that asks for a spell to be cast adds an arrow from
-// its corner down to that first button.
+// note of the lessons stands in one place: on the plank left of the
+// baskets, centred on it, its foot a little above the panel's first button,
+// so clear of every button the panel can hold, of the baskets, and of the
+// level's number below it. The note that asks for a spell to be cast adds
+// an arrow from its corner down to that first button.
 
 #include "framework/graphics/geometry.h"
 
@@ -23,9 +23,10 @@ inline constexpr const char* kSpellHintArrow = "arrow_3";
 inline constexpr int kSpellHintArrowSize = 64;
 inline constexpr int kSpellHintArrowPointInset = 10;
 
-// A w × h note for the panel whose first button is `firstButton` (its
-// rectangle on the screen), kept whole on the screen.
-Rect LessonNoteSpot(const Rect& firstButton, int w, int h);
+// A w × h note on the plank whose middle is at `plankMiddle`, beside the
+// panel whose first button is `firstButton` (its rectangle on the screen),
+// kept whole on the screen.
+Rect LessonNoteSpot(float plankMiddle, const Rect& firstButton, int w, int h);
 // The top left corner of the arrow that points at that button.
 Point SpellHintArrowAt(const Rect& firstButton);
 // Where the arrow drawn at `arrow` points.

@@ -129,7 +129,7 @@ Rect CTutorialHints::NotePlace(int textId) const {
     const Rect firstButton = host.SpellButtonRect(0);
     // A field without a spell panel leaves the bar under its baskets free.
     if (firstButton.width <= 0) return HintSpot(host.FieldFoot(), kLessonNoteWidth, height);
-    return LessonNoteSpot(firstButton, kLessonNoteWidth, height);
+    return LessonNoteSpot(host.PlankMiddle(), firstButton, kLessonNoteWidth, height);
 }
 
 Point CTutorialHints::SpellArrowAt() const { return SpellHintArrowAt(host.SpellButtonRect(0)); }

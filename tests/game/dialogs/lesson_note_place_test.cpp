@@ -127,6 +127,7 @@ TEST_P(LessonNotePlace, NoNoteCoversASpellButtonOrWhatIsInPlayAndNothingCoversIt
     for (BoardSize size : kBoards) {
         const Board board = BoardOf(size);
         host.spellButton = board.buttons.front();
+        host.plankMiddle = kLevelTitleAt.At(size).x;
         const CTutorialHints hints(host);
         for (int textId : kLessonTexts) {
             SCOPED_TRACE("text " + std::to_string(textId) + " on board " + std::to_string(int(size)));
