@@ -14,8 +14,8 @@ constexpr int kArrowReach = kSpellHintArrowSize - kSpellHintArrowPointInset;
 // The arrow stops just short of the button's corner, so that its point
 // touches the button without lying on it.
 constexpr int kPointGap = 2;
-// The note ends a little above the button's top; the arrow's tail lies on
-// its lower right corner, so that the two read as one.
+// The note ends a little above the button's top, so that the spell hint's
+// arrow runs from its lower right corner down to the button.
 constexpr int kNoteAboveButton = 4;
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the lesson's notes stand. The bar under the baskets holds the spell
+// Where the lessons' notes stand. The bar under the baskets holds the spell
 // panel's buttons across most of its width: a note there would hide the
 // spells the player holds, and the buttons would cover its words. So every
 // note of the lessons stands in one place: on the plank left of the

@@ -48,8 +48,8 @@ public:
     // With the overlay drawing: the bee and miss hints.
     void DrawOverlayHints(Graphics* g, bool dialogOpen) const;
     // Where the note of the hint with that text stands, as tall as its
-    // words need: beside the spell panel's first button, clear of every
-    // button of the panel.
+    // words need: on the plank beside the spell panel, clear of every
+    // button the panel can hold.
     Rect NotePlace(int textId) const;
     // The top left corner of the spell hint's arrow, pointing at that
     // button.
