@@ -6,6 +6,7 @@
 #include "framework/widgets/button_widget.h"
 #include "game/app/game_ids.h"
 #include "game/board/game_board.h"
+#include "game/board/side_panel_labels.h"
 #include "game/field/board_services.h"
 
 namespace Qorlu {
@@ -99,6 +100,8 @@ bool DialogHostAdapter::LevelThreeFlag() const { return board.Lesson().BeeHintSh
 float DialogHostAdapter::MissHint() const { return board.MissHint(); }
 
 float DialogHostAdapter::FieldFoot() const { return board.GetField().Row().FootLine(); }
+
+float DialogHostAdapter::PlankMiddle() const { return kLevelTitleAt.At(board.Level().state.settings.boardSize).x; }
 
 void DialogHostAdapter::ScheduleSlotSpell(int slot, const std::string& spell, float delay) {
     board.Spells().ScheduleSlotSpell(slot, spell, delay);

@@ -41,6 +41,7 @@ public:
     bool LevelThreeFlag() const override;
     float MissHint() const override;
     float FieldFoot() const override;
+    float PlankMiddle() const override;
 
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override;
     void FlashSlots() override;

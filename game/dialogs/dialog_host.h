@@ -61,8 +61,11 @@ public:
     // The miss hint's opacity 0..1 (a ball went into a wrong basket).
     virtual float MissHint() const = 0;
     // Where the baskets end: below it lie only the wooden bar and the side
-    // panels, where the hints stand.
+    // panels.
     virtual float FieldFoot() const = 0;
+    // The middle of the plank left of the baskets, where the level's number
+    // or name stands and the lessons' notes stand above it.
+    virtual float PlankMiddle() const = 0;
 
     // What the tutorial does to the level. Slots count from 0.
     virtual void ScheduleSlotSpell(int slot, const std::string& spell, float delay) = 0;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the level's paper hints stand: on the wooden bar under the baskets,
-// centred. Everything a player must watch (the tubes, the bricks, the wall
-// pockets, the balls' way down and the baskets they fall into) lies above
-// the baskets' feet, so a hint there hides none of it; and since every hint
-// stands in that one place, a new one never jumps about the screen.
+// Where the lessons' paper notes stand on a field without a spell panel: on
+// the wooden bar under the baskets, centred. Everything a player must watch
+// (the tubes, the bricks, the wall pockets, the balls' way down and the
+// baskets they fall into) lies above the baskets' feet, so a note there
+// hides none of it. Where a panel's buttons stand on that bar, the notes
+// stand beside it instead (lesson_note_spot.h).
 
 #include "framework/graphics/geometry.h"
 

@@ -10,6 +10,7 @@
 #include "game/app/paper_note.h"
 #include "game/dialogs/dialog_host.h"
 #include "game/dialogs/hint_spot.h"
+#include "game/dialogs/lesson_note_spot.h"
 #include "game/dialogs/tutorial_script.h"
 #include "game/field/board_services.h"
 
@@ -17,8 +18,7 @@ namespace Qorlu {
 
 namespace {
 
-constexpr const char* kFrame = "images/hud/dialogs/help_frame";
-constexpr const char* kSmallFrame = "images/hud/dialogs/help_frame_small";
+constexpr const char* kFrame = "images/hud/dialogs/help_frame_small";
 constexpr const char* kShowSound = "sounds/interface/012_paper_show";
 constexpr float kTick = 0.01f;
 constexpr float kSlow = 2.5f, kFast = 5.5f;
@@ -28,10 +28,8 @@ constexpr float kCoinHintSeconds = 5.5f;
 constexpr float kGoalFloor = -400.0f;
 constexpr float kGoalHintSeconds = 6.0f;
 constexpr float kBeeStep = 0.01f, kBeeMax = 7.0f;
-// The spell hint's note: narrow enough for the plank beside the spell
-// panel, and as tall as its words need with this much paper above and below.
-constexpr int kSpellNoteWidth = 240;
-constexpr int kSpellNoteRim = 12;
+// A note is as tall as its words need with this much paper above and below.
+constexpr int kNoteRim = 12;
 
 // Moves a value with a start-to-show sound when it crosses from below 0 to
 // 0 or above (the spell and coin hints).
@@ -77,8 +75,8 @@ void CTutorialHints::UpdateTutorialHints(TutorialStage stage) {
     const bool spellShown = stage == TutorialStage::kNeedUseBonus && hasBall && !host.IsSpellButtonDisabled(0);
     spell = Rise(host, spell, spellShown, kSpellFloor);
     if (spell > 0) {
-        const PointedSpot at = SpellHintPlace();
-        spellArrow.SetNamed(host.Services(), kSpellHintArrow, at.arrow.x, at.arrow.y);
+        const Point at = SpellArrowAt();
+        spellArrow.SetNamed(host.Services(), kSpellHintArrow, at.x, at.y);
         spellArrow.Update(kTick);
     }
 
@@ -111,29 +109,30 @@ void CTutorialHints::DrawPanel(Graphics* g, int textId, float alpha) const {
     if (alpha <= 0) return;
     Image* frame = host.Services().GetImage(kFrame);
     if (!frame) return;
-    DrawPaper(g, frame, HintRect(frame->GetWidth(), frame->GetHeight()), textId, int(alpha));
+    DrawPaper(g, frame, NotePlace(textId), textId, int(alpha));
 }
 
 void CTutorialHints::DrawSpellHint(Graphics* g) const {
     if (spell <= 0) return;
-    Image* frame = host.Services().GetImage(kSmallFrame);
-    if (!frame) return;
-    DrawPaper(g, frame, SpellHintPlace().note, kSpellText, int(spell));
+    DrawPanel(g, kSpellText, spell);
     // Over the note's corner, so that the note and its arrow read as one.
     spellArrow.Draw(g, int(spell));
 }
 
-Rect CTutorialHints::HintRect(int w, int h) const { return HintSpot(host.FieldFoot(), w, h); }
-
-PointedSpot CTutorialHints::SpellHintPlace() const {
+Rect CTutorialHints::NotePlace(int textId) const {
     BoardServices& services = host.Services();
-    const Image* frame = services.GetImage(kSmallFrame);
+    const Image* frame = services.GetImage(kFrame);
     Graphics g;
-    const Rect words = NoteTextRect(g, services.GetFont(BoardFont::Dialog), services.GetText(kSpellText),
-                                    Rect(0, 0, kSpellNoteWidth, 0));
-    const int height = std::max(frame ? frame->GetHeight() : 0, words.height + 2 * kSpellNoteRim);
-    return SpellHintSpot(host.SpellButtonRect(0), kSpellNoteWidth, height);
+    const Rect words =
+        NoteTextRect(g, services.GetFont(BoardFont::Dialog), services.GetText(textId), Rect(0, 0, kLessonNoteWidth, 0));
+    const int height = std::max(frame ? frame->GetHeight() : 0, words.height + 2 * kNoteRim);
+    const Rect firstButton = host.SpellButtonRect(0);
+    // A field without a spell panel leaves the bar under its baskets free.
+    if (firstButton.width <= 0) return HintSpot(host.FieldFoot(), kLessonNoteWidth, height);
+    return LessonNoteSpot(host.PlankMiddle(), firstButton, kLessonNoteWidth, height);
 }
+
+Point CTutorialHints::SpellArrowAt() const { return SpellHintArrowAt(host.SpellButtonRect(0)); }
 
 int CTutorialHints::HintInView(bool dialogOpen) const {
     if (dialogOpen || host.SpellTooltipShown()) return 0;
@@ -158,12 +157,11 @@ void CTutorialHints::DrawPlayHints(Graphics* g, bool dialogOpen) const {
 }
 
 void CTutorialHints::DrawOverlayHints(Graphics* g, bool dialogOpen) const {
-    const int inView = HintInView(dialogOpen);
-    if (inView == kBeesText) DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque);
-    if (inView != kMissText) return;
-    Image* frame = host.Services().GetImage(kSmallFrame);
-    if (!frame) return;
-    DrawPaper(g, frame, HintRect(frame->GetWidth(), frame->GetHeight()), kMissText, int(host.MissHint() * kOpaque));
+    switch (HintInView(dialogOpen)) {
+        case kBeesText: DrawPanel(g, kBeesText, std::min(bees, 1.0f) * kOpaque); break;
+        case kMissText: DrawPanel(g, kMissText, host.MissHint() * kOpaque); break;
+        default: break;
+    }
 }
 
 void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
@@ -175,11 +173,13 @@ void CTutorialHints::WriteState(JsonWriter& json, bool dialogOpen) const {
     json.Field("coins", double(coins));
     json.Field("bees", double(bees));
     json.Field("miss", double(host.MissHint()));
-    if (HintInView(dialogOpen) == kSpellText) {
-        const PointedSpot at = SpellHintPlace();
-        const Rect& note = at.note;
-        json.Key("spell_note").BeginArray().Int(note.x).Int(note.y).Int(note.width).Int(note.height).EndArray();
-        const Point point = SpellHintArrowPoint(at.arrow);
+    const int inView = HintInView(dialogOpen);
+    if (inView != 0) {
+        const Rect note = NotePlace(inView);
+        json.Key("note").BeginArray().Int(note.x).Int(note.y).Int(note.width).Int(note.height).EndArray();
+    }
+    if (inView == kSpellText) {
+        const Point point = SpellHintArrowPoint(SpellArrowAt());
         json.Key("spell_arrow_point").BeginArray().Int(point.x).Int(point.y).EndArray();
     }
     json.EndObject();

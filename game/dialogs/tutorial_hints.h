@@ -4,16 +4,16 @@
 // once the first brick has turned (1401), the bonus slots (text 71), using
 // a spell (72) and coins (76); on level 3 the bees
 // (84); and the tutorial's miss hint (77) when a ball went into a wrong
-// basket. All but the spell hint stand in one place, on the bar under the
-// baskets; the spell hint points at the spell panel from beside it
-// (spell_hint_spot.h). Each has an opacity value that rises while its moment
-// lasts and falls after; the spell and coin hints start below 0, so that they show only after a pause.
+// basket. All stand in one place, on the plank beside the spell panel
+// (lesson_note_spot.h); the spell hint adds an arrow to the panel's first
+// button. Each has an opacity value that rises while its moment lasts and
+// falls after; the spell and coin hints start below 0, so that they show
+// only after a pause.
 
 #include <string>
 
 #include "framework/graphics/geometry.h"
 #include "game/dialogs/dialog_arrow.h"
-#include "game/dialogs/spell_hint_spot.h"
 #include "game/field/tutorial_stage.h"
 
 namespace Qorlu {
@@ -47,12 +47,13 @@ public:
     void DrawPlayHints(Graphics* g, bool dialogOpen) const;
     // With the overlay drawing: the bee and miss hints.
     void DrawOverlayHints(Graphics* g, bool dialogOpen) const;
-    // Where a hint drawn w × h stands, whichever it is: on the bar under
-    // the baskets, clear of everything in play.
-    Rect HintRect(int w, int h) const;
-    // Where the spell hint stands now, with its arrow: beside the panel's
-    // first button, as tall as its words need.
-    PointedSpot SpellHintPlace() const;
+    // Where the note of the hint with that text stands, as tall as its
+    // words need: on the plank beside the spell panel, clear of every
+    // button the panel can hold.
+    Rect NotePlace(int textId) const;
+    // The top left corner of the spell hint's arrow, pointing at that
+    // button.
+    Point SpellArrowAt() const;
     void WriteState(JsonWriter& json, bool dialogOpen) const;
 
     float GoalValue() const { return goal; }

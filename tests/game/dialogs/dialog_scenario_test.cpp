@@ -2,7 +2,8 @@
 // The dialogs in the running game, through the simulator: a new player
 // plays the first level with the automatic player through the whole
 // tutorial to the win dialog; the hint that asks for the first spell
-// points at the spell panel from beside it; the second level opens its
+// points at the spell panel from beside it; the coin lesson's note leaves
+// the spells in the panel in sight; the second level opens its
 // dialog; a boss level opens its boss dialog before play; level 6's special
 // spell opens its dialog.
 
@@ -261,7 +262,7 @@ TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
     }
     ASSERT_NE(shown, nullptr) << "the spell hint never came up whole";
     const JsonValue& hints = LevelOf(*shown)["dialogs"]["hints"];
-    const JsonValue& note = hints["spell_note"];
+    const JsonValue& note = hints["note"];
     ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
     const double left = note[size_t(0)].Number(), top = note[1].Number();
     const double right = left + note[2].Number(), bottom = top + note[3].Number();
@@ -283,6 +284,53 @@ TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
         EXPECT_EQ(level["dialogs"]["hints"]["in_view"].Int(), 0) << "the hint shows under the tooltip";
     }
     EXPECT_GT(underTooltip, 0) << "the tooltip never showed while the hint was due";
+}
+
+// The coin lesson comes once the player has cast a spell, so the panel may
+// hold spells again by then: two coins sent into the wall pockets as it
+// begins bring two, and the lesson's note stands clear of every button.
+TEST_F(DialogScenarioTest, TheCoinHintLeavesTheSpellsInThePanelInSight) {
+    constexpr long kEvery = 500, kFrom = 120000, kEnd = 200000;
+    const std::string args = "--level data/levels/level_1.xml --autoplay --skill newcomer --draw-every 0";
+    std::string looks;
+    for (long t = kFrom; t <= kEnd; t += kEvery)
+        looks += "at " + std::to_string(t) + " state {dir}/coins_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run("coins", looks, args + " --seconds 200"), 0) << Output("coins");
+    long asked = -1;
+    for (long t = kFrom; t <= kEnd && asked < 0; t += kEvery) {
+        const fs::path file = dir / ("coins_" + std::to_string(t) + ".json");
+        if (fs::exists(file) &&
+            LevelOf(State(file.filename().string()))["dialogs"]["tutorial"]["stage"].String() == "need_collect_coins")
+            asked = t;
+    }
+    ASSERT_GT(asked, 0) << "the lesson never asked for coins";
+
+    // A coin at rest above the lowest pocket of each wall rolls into it.
+    std::string script = "at " + std::to_string(asked) + " autoplay off\n";
+    script += "at " + std::to_string(asked + 100) + " ball bonus 240 125\n";
+    script += "at " + std::to_string(asked + 200) + " ball bonus 560 125\n";
+    for (long t = asked + 1000; t <= asked + 6000; t += 250)
+        script += "at " + std::to_string(t) + " state {dir}/two_" + std::to_string(t) + ".json\n";
+    ASSERT_EQ(Run("two", script, args + " --seconds " + std::to_string(asked / 1000 + 10)), 0) << Output("two");
+    int seen = 0;
+    for (long t = asked + 1000; t <= asked + 6000; t += 250) {
+        const JsonValue& level = LevelOf(State("two_" + std::to_string(t) + ".json"));
+        const JsonValue& hints = level["dialogs"]["hints"];
+        int spells = 0;
+        for (const JsonValue& button : level["panel"].Items()) spells += !button.IsNull();
+        if (hints["in_view"].Int() != 76 || spells < 2) continue;
+        ++seen;
+        const JsonValue& note = hints["note"];
+        ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
+        const double left = note[size_t(0)].Number(), top = note[1].Number();
+        const double right = left + note[2].Number(), bottom = top + note[3].Number();
+        for (int i = 0; i < Qorlu::PanelButtonCount(Qorlu::BoardSize::Small); ++i) {
+            const Qorlu::FieldPoint button = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, i);
+            const bool covers = left < button.x + 40 && right > button.x && top < button.y + 40 && bottom > button.y;
+            EXPECT_FALSE(covers) << "the coin hint lies on spell button " << i << " at " << t << " ms";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the coin hint never stood while the panel held two spells";
 }
 
 TEST_F(DialogScenarioTest, TheSecondLevelOpensItsDialogAfterTheStartWait) {

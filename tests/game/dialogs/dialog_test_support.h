@@ -64,6 +64,7 @@ public:
     bool LevelThreeFlag() const override { return levelThree; }
     float MissHint() const override { return missHint; }
     float FieldFoot() const override { return fieldFoot; }
+    float PlankMiddle() const override { return plankMiddle; }
     void ScheduleSlotSpell(int slot, const std::string& spell, float delay) override {
         slotSpells.push_back({slot, spell, delay});
     }
@@ -91,7 +92,8 @@ public:
     int lives = 3;
     bool extraLifeShowing = false;
     float missHint = 0;
-    float fieldFoot = 500;  // the baskets' feet on a small board
+    float fieldFoot = 500;    // the baskets' feet on a small board
+    float plankMiddle = 142;  // and the middle of its plank
     bool spellButtonDisabled = false;
     Rect spellButton{302, 507, 40, 40};  // the first of a small board's panel
     bool spellTooltip = false;

@@ -11,7 +11,6 @@
 #include <functional>
 #include <vector>
 
-#include "game/dialogs/hint_spot.h"
 #include "game/dialogs/tutorial_script.h"
 #include "game/field/basket_row.h"
 #include "game/field/brick_layout.h"
@@ -227,17 +226,14 @@ TEST_F(TutorialHintsTest, AHintStepsAsideWhileTheSpellTooltipShows) {
     EXPECT_EQ(hints.SpellValue(), CTutorialHints::kOpaque);
 }
 
-// Every hint on the bar, on the boards of levels 1 (small) and 3 (medium)
-// and on the big one, stands whole on the screen and clear of all the
-// player watches: the tubes at the top, the bricks, and the baskets down to
-// their feet, across the grid's whole width. (The spell hint stands beside
-// the spell panel instead: spell_hint_place_test.cpp.)
-TEST_F(TutorialHintsTest, EveryHintStandsClearOfTheTubesBricksAndBaskets) {
-    struct Frame {
-        const char* hint;
-        int w, h;
-    };
-    const Frame frames[] = {{"goal, slots, coins and bees", 420, 110}, {"miss", 260, 80}};
+// A field without a spell panel has its bar under the baskets free: there,
+// on the boards of levels 1 (small) and 3 (medium) and on the big one, every
+// note stands whole on the screen and clear of all the player watches: the
+// tubes at the top, the bricks, and the baskets down to their feet, across
+// the grid's whole width. (With a panel the notes stand beside it:
+// lesson_note_place_test.cpp.)
+TEST_F(TutorialHintsTest, WithoutASpellPanelEveryNoteStandsOnTheBarClearOfThePlay) {
+    host.spellButton = Rect();
     for (BoardSize size : {BoardSize::Small, BoardSize::Medium, BoardSize::Big}) {
         const std::vector<BrickSlot> bricks = BrickLayout(size);
         ASSERT_FALSE(bricks.empty());
@@ -251,16 +247,15 @@ TEST_F(TutorialHintsTest, EveryHintStandsClearOfTheTubesBricksAndBaskets) {
         // flat reaches no further.
         const Rect inPlay(int(left) - 40, 0, int(right - left) + 80, int(row.FootLine()));
         host.fieldFoot = row.FootLine();
-        for (const Frame& frame : frames) {
-            const Rect at = hints.HintRect(frame.w, frame.h);
+        for (int text : {CTutorialHints::kCoinsText, CTutorialHints::kMissText, CTutorialHints::kBeesText}) {
+            const Rect at = hints.NotePlace(text);
             const Rect both = at.Intersection(inPlay);
-            EXPECT_FALSE(both.width > 0 && both.height > 0) << frame.hint << " on board " << int(size);
-            EXPECT_GE(at.height, kHintLeastHeight) << frame.hint;
-            EXPECT_LE(at.height, frame.h) << frame.hint;
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << text << " on board " << int(size);
+            EXPECT_GT(at.height, 0) << text;
             EXPECT_GE(at.x, 0);
-            EXPECT_GE(at.y, 0);
+            EXPECT_GE(at.y, int(row.FootLine())) << text << " on board " << int(size);
             EXPECT_LE(at.x + at.width, 800);
-            EXPECT_LE(at.y + at.height, 600) << frame.hint << " on board " << int(size);
+            EXPECT_LE(at.y + at.height, 600) << text << " on board " << int(size);
         }
     }
 }
