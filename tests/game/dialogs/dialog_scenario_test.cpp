@@ -47,6 +47,42 @@ protected:
         const JsonValue& dialog = LevelOf(state)["dialogs"]["dialog"];
         return dialog.IsNull() ? std::string() : dialog["file"].String();
     }
+
+    // The first level played by the newcomer's automatic player.
+    static constexpr const char* kNewcomerFirstLevel =
+        "--level data/levels/level_1.xml --autoplay --skill newcomer --draw-every 0";
+
+    // When the newcomer's lesson first stands at the stage, by a look every
+    // `everyMs` from `fromMs` to `endMs`; -1 when it never does.
+    long FirstLookAtStage(const std::string& stage, long fromMs, long everyMs, long endMs) {
+        const std::string name = "stage_" + stage;
+        std::string looks;
+        for (long t = fromMs; t <= endMs; t += everyMs)
+            looks += "at " + std::to_string(t) + " state {dir}/" + name + "_" + std::to_string(t) + ".json\n";
+        const std::string args = std::string(kNewcomerFirstLevel) + " --seconds " + std::to_string(endMs / 1000);
+        EXPECT_EQ(Run(name, looks, args), 0) << Output(name);
+        for (long t = fromMs; t <= endMs; t += everyMs) {
+            const fs::path file = dir / (name + "_" + std::to_string(t) + ".json");
+            if (fs::exists(file) &&
+                LevelOf(State(file.filename().string()))["dialogs"]["tutorial"]["stage"].String() == stage)
+                return t;
+        }
+        return -1;
+    }
+
+    // The lesson's note, as the state tells its place, lies on none of the
+    // small board's spell buttons.
+    static void ExpectNoteClearOfSpellButtons(const JsonValue& hints, const std::string& when) {
+        const JsonValue& note = hints["note"];
+        ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
+        const double left = note[size_t(0)].Number(), top = note[1].Number();
+        const double right = left + note[2].Number(), bottom = top + note[3].Number();
+        for (int i = 0; i < Qorlu::PanelButtonCount(Qorlu::BoardSize::Small); ++i) {
+            const Qorlu::FieldPoint button = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, i);
+            const bool covers = left < button.x + 40 && right > button.x && top < button.y + 40 && bottom > button.y;
+            EXPECT_FALSE(covers) << "the note lies on spell button " << i << when;
+        }
+    }
 };
 
 TEST_F(DialogScenarioTest, ANewPlayerIsLedThroughTheWholeTutorialToTheWin) {
@@ -223,19 +259,8 @@ TEST_F(DialogScenarioTest, AClickingPlayerReadsTheWelcomeAndMeetsTheFirstBallQui
 TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
     // The newcomer casts about a second after the lesson asks: a look every
     // 200 ms finds the moment in time to stop it.
-    constexpr long kEvery = 200, kFrom = 60000, kEnd = 200000;
-    const std::string args = "--level data/levels/level_1.xml --autoplay --skill newcomer --draw-every 0";
-    std::string looks;
-    for (long t = kFrom; t <= kEnd; t += kEvery)
-        looks += "at " + std::to_string(t) + " state {dir}/lesson_" + std::to_string(t) + ".json\n";
-    ASSERT_EQ(Run("lesson", looks, args + " --seconds 200"), 0) << Output("lesson");
-    long asked = -1;
-    for (long t = kFrom; t <= kEnd && asked < 0; t += kEvery) {
-        const fs::path file = dir / ("lesson_" + std::to_string(t) + ".json");
-        if (fs::exists(file) &&
-            LevelOf(State(file.filename().string()))["dialogs"]["tutorial"]["stage"].String() == "need_use_bonus")
-            asked = t;
-    }
+    const std::string args = kNewcomerFirstLevel;
+    const long asked = FirstLookAtStage("need_use_bonus", 60000, 200, 200000);
     ASSERT_GT(asked, 0) << "the lesson never asked for the spell";
 
     // From there on, a look every 100 ms while the player waits, once with
@@ -262,15 +287,7 @@ TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
     }
     ASSERT_NE(shown, nullptr) << "the spell hint never came up whole";
     const JsonValue& hints = LevelOf(*shown)["dialogs"]["hints"];
-    const JsonValue& note = hints["note"];
-    ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
-    const double left = note[size_t(0)].Number(), top = note[1].Number();
-    const double right = left + note[2].Number(), bottom = top + note[3].Number();
-    for (int i = 0; i < Qorlu::PanelButtonCount(Qorlu::BoardSize::Small); ++i) {
-        const Qorlu::FieldPoint button = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, i);
-        const bool covers = left < button.x + 40 && right > button.x && top < button.y + 40 && bottom > button.y;
-        EXPECT_FALSE(covers) << "the note lies on spell button " << i;
-    }
+    ExpectNoteClearOfSpellButtons(hints, "");
     const Qorlu::FieldPoint first = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, 0);
     const JsonValue& point = hints["spell_arrow_point"];
     EXPECT_NEAR(point[size_t(0)].Number(), first.x, 4) << "the arrow points beside the first button";
@@ -290,19 +307,8 @@ TEST_F(DialogScenarioTest, TheSpellHintPointsAtTheSpellPanelFromBesideIt) {
 // hold spells again by then: two coins sent into the wall pockets as it
 // begins bring two, and the lesson's note stands clear of every button.
 TEST_F(DialogScenarioTest, TheCoinHintLeavesTheSpellsInThePanelInSight) {
-    constexpr long kEvery = 500, kFrom = 120000, kEnd = 200000;
-    const std::string args = "--level data/levels/level_1.xml --autoplay --skill newcomer --draw-every 0";
-    std::string looks;
-    for (long t = kFrom; t <= kEnd; t += kEvery)
-        looks += "at " + std::to_string(t) + " state {dir}/coins_" + std::to_string(t) + ".json\n";
-    ASSERT_EQ(Run("coins", looks, args + " --seconds 200"), 0) << Output("coins");
-    long asked = -1;
-    for (long t = kFrom; t <= kEnd && asked < 0; t += kEvery) {
-        const fs::path file = dir / ("coins_" + std::to_string(t) + ".json");
-        if (fs::exists(file) &&
-            LevelOf(State(file.filename().string()))["dialogs"]["tutorial"]["stage"].String() == "need_collect_coins")
-            asked = t;
-    }
+    const std::string args = kNewcomerFirstLevel;
+    const long asked = FirstLookAtStage("need_collect_coins", 120000, 500, 200000);
     ASSERT_GT(asked, 0) << "the lesson never asked for coins";
 
     // A coin at rest above the lowest pocket of each wall rolls into it.
@@ -320,15 +326,7 @@ TEST_F(DialogScenarioTest, TheCoinHintLeavesTheSpellsInThePanelInSight) {
         for (const JsonValue& button : level["panel"].Items()) spells += !button.IsNull();
         if (hints["in_view"].Int() != 76 || spells < 2) continue;
         ++seen;
-        const JsonValue& note = hints["note"];
-        ASSERT_EQ(note.Items().size(), 4u) << "the state tells no place of the note";
-        const double left = note[size_t(0)].Number(), top = note[1].Number();
-        const double right = left + note[2].Number(), bottom = top + note[3].Number();
-        for (int i = 0; i < Qorlu::PanelButtonCount(Qorlu::BoardSize::Small); ++i) {
-            const Qorlu::FieldPoint button = Qorlu::PanelButtonPlace(Qorlu::BoardSize::Small, i);
-            const bool covers = left < button.x + 40 && right > button.x && top < button.y + 40 && bottom > button.y;
-            EXPECT_FALSE(covers) << "the coin hint lies on spell button " << i << " at " << t << " ms";
-        }
+        ExpectNoteClearOfSpellButtons(hints, " at " + std::to_string(t) + " ms");
     }
     EXPECT_GT(seen, 0) << "the coin hint never stood while the panel held two spells";
 }
