@@ -8,6 +8,7 @@
 #include "game/field/field.h"
 #include "game/hazards/hazards.h"
 #include "game/levels/level_model.h"
+#include "game/physics/board_size.h"
 #include "game/spells/level_spells.h"
 
 namespace Qorlu {
@@ -64,9 +65,8 @@ void LevelOutcome::Lose() {
 
 void LevelOutcome::EndSurvival(int score, int seconds) {
     if (!Decide(Result::Lost)) return;
-    static const char* const kSizeNames[] = {"big", "medium", "small"};
-    const std::string size = kSizeNames[int(level.state.settings.boardSize)];
-    if (!services.OpenSurvivalStats(size, score, seconds, &actions)) actions.StartLevelEnd();
+    if (!services.OpenSurvivalStats(BoardSizeName(level.state.settings.boardSize), score, seconds, &actions))
+        actions.StartLevelEnd();
 }
 
 void LevelOutcome::Leave(int score, int seconds) {

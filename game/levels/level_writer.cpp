@@ -7,19 +7,11 @@
 #include "framework/util/atomic_file.h"
 #include "framework/util/number_parse.h"
 #include "game/levels/level_path.h"
+#include "game/physics/board_size.h"
 #include "game/xml/xml_file.h"
 
 namespace Qorlu {
 namespace {
-
-const char* BoardSizeName(BoardSize size) {
-    switch (size) {
-        case BoardSize::Medium: return "medium";
-        case BoardSize::Small: return "small";
-        case BoardSize::Big: break;
-    }
-    return "big";
-}
 
 void Put(XmlNode& node, const char* name, const std::string& value) { node.AddAttr(name, value); }
 void Put(XmlNode& node, const char* name, int value) { node.AddAttr(name, std::to_string(value)); }

@@ -11,4 +11,14 @@ enum class BoardSize : int {
     Small = 2,
 };
 
+// The size's name in level files and the survival tables.
+inline const char* BoardSizeName(BoardSize size) {
+    switch (size) {
+        case BoardSize::Medium: return "medium";
+        case BoardSize::Small: return "small";
+        case BoardSize::Big: break;
+    }
+    return "big";
+}
+
 }  // namespace Qorlu

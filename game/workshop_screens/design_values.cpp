@@ -191,10 +191,6 @@ const LevelValueRange& SlotSpellRange() {
     return range;
 }
 
-const char* BoardSizeName(BoardSize size) {
-    return FindLevelRange("board_size")->choices[static_cast<size_t>(size)].c_str();
-}
-
 // The board's look: one for all three difficulties, as the board size is.
 constexpr std::string_view kLagoonKey = "lagoon";
 constexpr std::string_view kRowsLeftOutKey = "brick_rows_left_out";
