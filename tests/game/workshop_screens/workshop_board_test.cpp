@@ -137,7 +137,9 @@ TEST_F(WorkshopBoardTest, ACopyOfACampaignLevelSavedKeepsItsLook) {
         EXPECT_EQ(copy.level.HasBottomPlank(), campaign.level.HasBottomPlank());
         EXPECT_EQ(copy.field->Grid().Count(), campaign.field->Grid().Count());
         // The big board's 41 bricks, or 32 without the two bottom rows.
-        if (c.level == 35) EXPECT_EQ(copy.field->Grid().Count(), 32);
+        if (c.level == 35) {
+            EXPECT_EQ(copy.field->Grid().Count(), 32);
+        }
     }
 }
 
